@@ -586,6 +586,34 @@ TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
     EXPECT_EQ(ids(), before);
 }
 
+// The marks of a range of permission that stand between the blocks of what is pasted go in with the paragraphs beside
+// them, as those of a comment's range do: without them, the range would keep one end alone.
+TEST(Import, KeepsBothEndsOfARangeWhoseMarksStandBetweenBlocks) {
+    const std::string start = R"(<w:permStart w:id="5" w:edGrp="everyone"/>)", end = R"(<w:permEnd w:id="5"/>)";
+    const std::string one = "<w:p><w:r><w:t>one</w:t></w:r></w:p>", two = "<w:p><w:r><w:t>two</w:t></w:r></w:p>";
+    const std::string table =
+        R"(<w:tbl><w:tblGrid><w:gridCol w:w="2000"/></w:tblGrid><w:tr><w:tc>)" + one + "</w:tc></w:tr></w:tbl>";
+    const std::string sources[] = {
+        "<w:p>" + start + "<w:r><w:t>one</w:t></w:r></w:p>" + end + two,
+        one + start + "<w:p><w:r><w:t>two</w:t></w:r>" + end + "</w:p>",
+        start + one + two + end,
+        one + start + table + two + end,
+    };
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        const Edited pasted(Docx(source).bytes());
+        Edited doc(Docx("<w:p><w:r><w:t>ab</w:t></w:r></w:p>").bytes());
+        const std::string before = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        ASSERT_TRUE(doc.api().pclInsereContenu(pasted->pclGetRacine(), 1));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(nOccurrences(saved, "<w:permStart "), 1u) << saved;
+        EXPECT_EQ(nOccurrences(saved, "<w:permEnd "), 1u) << saved;
+        EXPECT_LT(saved.find("<w:permStart "), saved.find("<w:permEnd ")) << saved;
+        doc.undo();
+        EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before);
+    }
+}
+
 // A group of VML shapes is kept as XML with the ids of its shapes, by which the rules of its connectors name them: a
 // pasted group whose ids the document gives takes new ones, and its rules name its own shapes.
 TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {

@@ -877,8 +877,13 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
 /// What a content control holds is text like the rest: keys go into it, a caret at its edge types into the run on the
 /// caret's side as at a smart tag's, a selection typed over loses the part that lies in one, and the step is undone.
 // A smart tag or custom XML marks out text and is cut with it: the paragraph ends where the caret is, and each half of
-// the text stays marked.
+// the text stays marked, with the properties that hold its data.
 TEST(Keys, EndAParagraphInsideASmartTag) {
+    const auto tagged = [](const std::string& runs) {
+        return R"(<customXml element="x"><customXmlPr><attr name="n" val="v"/></customXmlPr>)"
+               R"(<smartTag element="s"><smartTagPr><attr name="m" val="w"/></smartTagPr>)" +
+               runs + "</smartTag></customXml>";
+    };
     const struct {
         std::string body;
         uint32_t at;
@@ -889,8 +894,10 @@ TEST(Keys, EndAParagraphInsideASmartTag) {
         {"<p>{a}<smartTag>{b}<customXml>{cd}</customXml></smartTag></p>", 3,
          "<p>{a}<smartTag>{b}<customXml>{c}</customXml></smartTag></p><p><smartTag><customXml>{d}</customXml></"
          "smartTag></p>"},
+        {"<p>{a}" + tagged("{bc}") + "{d}</p>", 2, "<p>{a}" + tagged("{b}") + "</p><p>" + tagged("{c}") + "{d}</p>"},
         // At its edge, it goes whole to one side.
         {"<p>{a}<smartTag>{bc}</smartTag>{d}</p>", 1, "<p>{a}</p><p><smartTag>{bc}</smartTag>{d}</p>"},
+        {"<p>{a}" + tagged("{bc}") + "{d}</p>", 1, "<p>{a}</p><p>" + tagged("{bc}") + "{d}</p>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body + " " + std::to_string(c.at));

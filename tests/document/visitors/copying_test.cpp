@@ -103,6 +103,23 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
 }
 
 // A copied cell whose selection ends in a table that it holds gets a paragraph after that table in the copy itself, not
+/// Text copied out of one cell loses the table, but not the marks that bound its ranges where they stand beside its
+/// paragraphs: those of a comment or a permission are kept as those of a bookmark are, and as a copy of the table keeps
+/// them.
+TEST(ImportBuilder, KeepsTheMarksOfRangesOfTextThatItTakesOutOfOneCell) {
+    for (const std::string mark : {"bookmark", "commentRange", "perm"}) {
+        SCOPED_TRACE(mark);
+        const std::string extra = mark == "bookmark" ? " name=\"b\"" : mark == "perm" ? " edGrp=\"everyone\"" : "";
+        const std::string start = "<" + mark + "Start id=\"0\"" + extra + "/>", end = "<" + mark + "End id=\"0\"/>";
+        // The start beside the paragraphs, the end in one of them.
+        const std::string cell = "<tc>" + start + "<p>{ab}</p><p>{c}" + end + "{d}</p></tc>";
+        const Story story("<tbl><tr>" + cell + textCell("x") + "</tr></tbl><p/>");
+        EXPECT_EQ(blocksOf(copyOf(story.package(), story.package(), {{0, 6}})),
+                  start + "<p>{ab}</p><p>{c}" + end + "{d}</p>");
+        EXPECT_THAT(blocksOf(copyOf(story.package(), story.package(), {{0, 8}})), HasSubstr("<tr>" + cell));
+    }
+}
+
 // only in its saved file, also when a content control or custom XML holds the table.
 TEST(ImportBuilder, EndsACellThatTheSelectionLeavesInATableWithAParagraph) {
     const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/><gridCol w="100"/></tblGrid><tr>)" + textCell("xy") +

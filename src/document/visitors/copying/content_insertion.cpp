@@ -9,6 +9,7 @@
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/tables/table.h"
 #include "platform/unicode.h"
 
@@ -77,6 +78,31 @@ void DecaleImageSeule(CElementOOXML& paragraphe) {
     PourChaqueJumeau(*sonde.objet, DecaleImage);
 }
 
+/// Copies, for a copy of the paragraph `parent`, of the marks of comments' ranges and of permissions that stand among
+/// the blocks right before a block, or right after it. Those of bookmarks are inserted otherwise.
+void CopieMarquesVoisines(const CElementOOXML& bloc, EVoisinage cote, CElementOOXML& parent,
+                          std::vector<ElementPossede>& marques) {
+    const auto* blocs = bloc.pclGetParent() ? bloc.pclGetParent()->pclEn<CConteneurOOXML>() : nullptr;
+    const size_t indice = blocs ? blocs->nIndiceElementTableau(&bloc) : CConteneurOOXML::kAucun;
+    if (indice == CConteneurOOXML::kAucun) return;
+    const std::span<const ElementPossede> voisins = blocs->Enfants();
+    const auto bSignet = [](const CElementOOXML& marque) {
+        return marque.nGetTypeElement() == ETypeElement::W_bookmarkStart ||
+               marque.nGetTypeElement() == ETypeElement::W_bookmarkEnd;
+    };
+    const size_t debut = marques.size();
+    if (cote == EVoisinage::Apres) {
+        for (size_t i = indice + 1; i < voisins.size() && bEstMarquePlage(*voisins[i]); ++i) {
+            if (!bSignet(*voisins[i])) marques.push_back(voisins[i]->pclClone(&parent));
+        }
+        return;
+    }
+    for (size_t i = indice; i-- > 0 && bEstMarquePlage(*voisins[i]);) {
+        if (!bSignet(*voisins[i])) marques.push_back(voisins[i]->pclClone(&parent));
+    }
+    std::reverse(marques.begin() + static_cast<ptrdiff_t>(debut), marques.end());
+}
+
 }  // namespace
 
 CVisiteurInsertionContenu::CVisiteurInsertionContenu(ICibleInsertion& cible, IParagrapheDocument& paragraphe,
@@ -93,19 +119,36 @@ void CVisiteurInsertionContenu::Execute(const SourceContenu& source) {
     source(*this);
 }
 
-STBlocAInserer CVisiteurInsertionContenu::Prepare(const CElementOOXML& source) {
+STBlocAInserer CVisiteurInsertionContenu::Prepare(const CElementOOXML& source, bool bDernier) {
     if (!std::exchange(m_bScinde, true)) m_cible.Scinde(m_nPosition);
     STBlocAInserer bloc{source, source.pclClone(m_pAncre->pclGetParent()), *m_pAncre, m_nPosition,
                         m_nTableauxOuverts > 0};
-    if (!bloc.bDansLigne) m_registre.Ajuste(*bloc.copie);
+    if (bloc.bDansLigne) return bloc;
+    // Only paragraphs are inserted with what they hold: the marks of a comment's range or of a permission that stand
+    // between the blocks go into the next paragraph, or into the last, or the range would keep one end alone.
+    if (auto* paragraphe = bloc.copie->pclEn<CElementW_p>()) {
+        std::vector<ElementPossede> marques = std::exchange(m_marquesEnAttente, {});
+        CopieMarquesVoisines(source, EVoisinage::Avant, *paragraphe, marques);
+        const std::span<const ElementPossede> enfants = paragraphe->Enfants();
+        const size_t debut = !enfants.empty() && enfants.front()->nGetTypeElement() == ETypeElement::W_pPr;
+        if (!marques.empty()) paragraphe->InsereElements(debut, std::move(marques));
+        if (bDernier) {
+            CopieMarquesVoisines(source, EVoisinage::Apres, *paragraphe, marques);
+            if (!marques.empty()) paragraphe->InsereElements(CConteneurOOXML::kAucun, std::move(marques));
+        }
+    } else {
+        CopieMarquesVoisines(source, EVoisinage::Avant, *m_pAncre, m_marquesEnAttente);
+    }
+    m_registre.Ajuste(*bloc.copie);
     return bloc;
 }
 
 EVisite CVisiteurInsertionContenu::nDebutParagraphe(IParagrapheDocument& paragraphe) {
-    STBlocAInserer bloc = Prepare(paragraphe);
+    const bool bDernier = m_nParagraphesVus + 1 == m_nParagraphes;
+    STBlocAInserer bloc = Prepare(paragraphe, bDernier);
     bloc.longueur = nCompteCaracteresParagraphe(paragraphe);
     bloc.bPremier = ++m_nParagraphesVus == 1;
-    bloc.bDernier = m_nParagraphesVus == m_nParagraphes;
+    bloc.bDernier = bDernier;
     if (m_bDecaleImage && m_nParagraphes == 1) DecaleImageSeule(*bloc.copie);
     m_nPosition += bloc.longueur + 1;
     m_pAncre = m_cible.pclInsereParagraphe(std::move(bloc));
@@ -114,7 +157,7 @@ EVisite CVisiteurInsertionContenu::nDebutParagraphe(IParagrapheDocument& paragra
 
 EVisite CVisiteurInsertionContenu::nDebutTableau(ITableauDocument& tableau) {
     const bool bEnTete = !m_bScinde;
-    m_pAncre = m_cible.pclInsereTableau(Prepare(tableau));
+    m_pAncre = m_cible.pclInsereTableau(Prepare(tableau, false));
     ++m_nTableauxOuverts;
     // A leading paragraph takes over the mark that the split has made; a leading table stands after it.
     m_nPosition += bEnTete;

@@ -50,13 +50,16 @@ private:
     EVisite nFinTableau(ITableauDocument&) override;
     EVisite nFinSignet(ISignetTexte& signet) override;
 
-    STBlocAInserer Prepare(const CElementOOXML& source);
+    /// `bDernier` for the last paragraph of the source.
+    STBlocAInserer Prepare(const CElementOOXML& source, bool bDernier);
 
     ICibleInsertion& m_cible;
     CElementOOXML* m_pAncre;
     uint32_t m_nPosition;
     const bool m_bDecaleImage;
     CRegistreNomsInsertion m_registre;
+    /// The marks of ranges that stood before a table, for the next paragraph.
+    std::vector<ElementPossede> m_marquesEnAttente;
     bool m_bScinde = false;
     uint32_t m_nParagraphes = 0;
     uint32_t m_nParagraphesVus = 0;

@@ -8,6 +8,7 @@
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/sections/section_marker.h"
@@ -38,11 +39,11 @@ void GardeCaracteres(CTexteDeRun& texte, std::span<const STEtendue> etendues) {
     texte.vSetTexte(CXString(garde));
 }
 
-/// Takes the paragraphs and the bookmark marks out of a table.
+/// Takes the paragraphs and the marks of ranges out of a table: those of a comment or a permission, as those of a
+/// bookmark, bound text that goes on in the copy, and the end of a pair that a paragraph holds would lose the other.
 void Extrait(CConteneurOOXML& conteneur, std::vector<ElementPossede>& blocs) {
     for (ElementPossede& enfant : conteneur.RetireElements()) {
-        const ETypeElement type = enfant->nGetTypeElement();
-        if (type == W_p || type == W_bookmarkStart || type == W_bookmarkEnd) {
+        if (enfant->nGetTypeElement() == W_p || bEstMarquePlage(*enfant)) {
             blocs.push_back(std::move(enfant));
         } else if (auto* suite = enfant->pclEn<CConteneurOOXML>()) {
             Extrait(*suite, blocs);
@@ -84,6 +85,8 @@ void RepareCellules(CElementW_tbl& tableau) {
 void RetireRelationsInutiles(CPartieOOXML& partie) {
     CPartieDocx_Relations* relations = partie.pclGetRelations();
     if (!relations) return;
+    // Letter case counts, as in the package's own look-up by id: an id that differs only by case names no relationship
+    // that content could reach, so keeping one for it would keep a picture or a link that nothing shows.
     std::unordered_set<std::string> utiles;
     PourChaqueIdRelation(partie, [&](const std::string& id) { utiles.insert(id); });
     for (CElementOPC_Relationship* relation : relations->Relations()) {

@@ -28,13 +28,6 @@ enum class EDernierBloc : uint8_t { Aucun, Paragraphe, Tableau };
 
 EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur);
 
-/// The properties of custom XML or a smart tag, which its holder keeps as it read them, and the end properties of a
-/// content control.
-bool bProprietesEnveloppe(const CElementOOXML& enfant) {
-    static constexpr STNom kProprietes[] = {"w:customXmlPr", "w:smartTagPr", "w:sdtEndPr"};
-    return std::ranges::find(kProprietes, enfant.Nom()) != std::end(kProprietes);
-}
-
 /// What a child of a story's content is written as. Paragraphs and bookmark marks, the children met most, are told by
 /// their type alone.
 EDernierBloc BlocEcrit(const ElementPossede& enfant) {

@@ -54,19 +54,21 @@ bool bSousDesEnveloppes(const CElementOOXML& run, const CElementOOXML& enfant) {
 }
 
 /// Cuts the wrappers that hold a place, from the innermost out, so that the place falls in the paragraph: what follows
-/// it goes into a copy of each wrapper, which follows the wrapper. A wrapper that the place starts or ends is not cut.
+/// it goes into a copy of each wrapper, which follows the wrapper and keeps its properties, the data of a custom XML
+/// element or of a smart tag that both halves mark out. A wrapper that the place starts or ends is not cut.
 STPlace CoupeEnveloppes(CJournalEdition& journal, STPlace place, const CElementW_p& paragraphe) {
     while (place.parent && place.parent != &paragraphe) {
         CElementOOXML& enveloppe = *place.parent;
-        const size_t nombre = enveloppe.pclEn<CConteneurOOXML>()->nGetNombreEnfants();
-        if (place.indice > 0 && place.indice < nombre) {
+        const std::span<const ElementPossede> enfants = enveloppe.Enfants();
+        const size_t debut = !enfants.empty() && bProprietesEnveloppe(*enfants.front());
+        if (place.indice > debut && place.indice < enfants.size()) {
             ElementPossede copie = enveloppe.pclClone(enveloppe.pclGetParent());
-            copie->pclEn<CConteneurOOXML>()->DetruitEnfants();
+            copie->pclEn<CConteneurOOXML>()->RetireElements(debut);
             auto& suite = *journal.Insere(STPlace::ACote(enveloppe, EVoisinage::Apres), std::move(copie))
                                .pclEn<CConteneurOOXML>();
             journal.DeplaceEnfants(*enveloppe.pclEn<CConteneurOOXML>(), place.indice, suite);
         }
-        place = STPlace::ACote(enveloppe, place.indice == 0 ? EVoisinage::Avant : EVoisinage::Apres);
+        place = STPlace::ACote(enveloppe, place.indice <= debut ? EVoisinage::Avant : EVoisinage::Apres);
     }
     return place;
 }

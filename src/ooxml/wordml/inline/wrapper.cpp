@@ -1,6 +1,8 @@
 // ooxml/wordml/inline/wrapper.cpp: the names and the children of the wrappers.
 #include "ooxml/wordml/inline/wrapper.h"
 
+#include <algorithm>
+
 #include "ooxml/tree/tables.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/revisions.h"
@@ -42,6 +44,11 @@ ElementPossede CElementEnveloppe::pclCreeEnfant(const STNomLu& nom) {
 
 void CElementEnveloppe::vAjouteEnfant(ElementPossede enfant) {
     if (!bAccepteRevisionEnfant(*enfant, *this)) CConteneurOOXML::vAjouteEnfant(std::move(enfant));
+}
+
+bool bProprietesEnveloppe(const CElementOOXML& enfant) {
+    static constexpr STNom kProprietes[] = {"w:customXmlPr", "w:smartTagPr", "w:sdtEndPr"};
+    return std::ranges::find(kProprietes, enfant.Nom()) != std::end(kProprietes);
 }
 
 bool bEstEnveloppe(const CElementOOXML& element) {

@@ -35,6 +35,10 @@ private:
 /// The wrappers, wherever the content that they hold may stand: `Famille(kEnveloppes)` in a table of children.
 extern const FamilleEnfants kEnveloppes;
 
+/// The properties of custom XML or a smart tag, which its holder keeps as it read them, and the end properties of a
+/// content control.
+bool bProprietesEnveloppe(const CElementOOXML& enfant);
+
 /// Whether an element stands among its holder's content only to mark it out: a wrapper, or a content control or its
 /// content. The walks that look for rows, cells or runs read through it.
 bool bEstEnveloppe(const CElementOOXML& element);
