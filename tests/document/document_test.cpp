@@ -718,6 +718,26 @@ TEST(Documents, TheHostsReadsInItsPackageWaitForTheDocumentsWriters) {
     }
 }
 
+/// A document that takes another content lets go of its former package while the host may be reading it on another
+/// thread, which asks the package for the lock that it waits on: the two meet on the package's handle to that lock.
+TEST(Documents, TheHostReadsItsPackageWhileTheDocumentLetsItGo) {
+    const Document doc("<p>{a}</p>");
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    for (int i = 0; i < 20; ++i) {
+        const Ref<IPaquetDocx> former(host->pclGetPaquet());
+        std::atomic<bool> started = false, done = false;
+        std::thread reader([&] {
+            started = true;
+            while (!done.load(std::memory_order_relaxed)) (void)former->nGetCouleurFond();
+        });
+        while (!started) std::this_thread::yield();
+        CXError error;
+        EXPECT_TRUE(doc->bNouveau(error));
+        done.store(true, std::memory_order_relaxed);
+        reader.join();
+    }
+}
+
 /// The password that the host opens the package with, or saves it with, is the one that the document reads and
 /// saves with: the language's copy of it, given that password back, opens again.
 TEST(Documents, ThePasswordOfTheHostsOpenOrSaveInItsPackageIsTheDocuments) {

@@ -21,6 +21,7 @@
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "ooxml/wordml/tables/table.h"
+#include "runtime/text/text_utils.h"
 #include "tests/editing/editing_fixture.h"
 #include "tests/support/occurrences.h"
 
@@ -659,6 +660,25 @@ TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {
     doc.undo();
     doc.undo();
     EXPECT_EQ(groups(), before);
+}
+
+// The shapes of a group are kept as XML and meet no walk of the document's drawings; their ids are taken all the same:
+// a pasted shape that has one of them takes another, and not one of theirs either.
+TEST(Import, GivesAPastedShapeNoIdOfAGroupedOne) {
+    const std::string group = R"(<w:p><w:r><w:pict><v:group id="g1" coordsize="100,50"><v:shape id="_x0000_s1030"/>)"
+                              R"(<v:shape id="_x0000_s1"/><v:shape id="_x0000_s2"/></v:group></w:pict></w:r></w:p>)";
+    Edited doc(Docx(group).bytes());
+    const Edited other(
+        Docx(R"(<w:p><w:r><w:pict><v:shape id="_x0000_S1030" style="width:10pt"/></w:pict></w:r></w:p>)").bytes());
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    std::smatch pasted;
+    ASSERT_TRUE(std::regex_search(saved, pasted, std::regex(R"re(<v:shape id="([^"]*)" style="width:10pt"/>)re")))
+        << saved;
+    for (const std::string id : {"_x0000_s1030", "_x0000_s1", "_x0000_s2"}) {
+        EXPECT_NE(sMinusculesASCII(pasted[1].str()), id) << saved;
+        EXPECT_EQ(nOccurrences(saved, "id=\"" + id + "\""), 1u) << id;
+    }
 }
 
 // An embedded object's ObjectID tells it from the others of its document: a pasted one whose id the document gives

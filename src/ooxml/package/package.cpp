@@ -20,6 +20,16 @@ CPaquetDocx::~CPaquetDocx() {
     m_parties.Vide();
 }
 
+CVerrouLectureEcriture* CPaquetDocx::pclGetVerrouDocument() const {
+    const std::scoped_lock garde(m_gardeVerrouDocument);
+    return m_verrouDocument.get();
+}
+
+void CPaquetDocx::SetVerrouDocument(Poignee<CVerrouLectureEcriture> verrou) {
+    const std::scoped_lock garde(m_gardeVerrouDocument);
+    m_verrouDocument = std::move(verrou);
+}
+
 void CPaquetDocx::Reinitialise() {
     m_parties.Vide();
     m_typesContenu = nullptr;

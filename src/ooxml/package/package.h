@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 
 #include "abi/stream.h"
 #include "ooxml/package/drawing_ids.h"
@@ -71,9 +72,10 @@ public:
     void Relie(STFichierLie fichier);
 
     /// The lock of the document that holds the package, which a walk from another document takes; null while none
-    /// holds it, as for a copy. That document sets it, and takes it back when it lets the package go.
-    CVerrouLectureEcriture* pclGetVerrouDocument() const { return m_verrouDocument.get(); }
-    void SetVerrouDocument(Poignee<CVerrouLectureEcriture> verrou) { m_verrouDocument = std::move(verrou); }
+    /// holds it, as for a copy. That document sets it, and takes it back when it lets the package go, while another
+    /// thread may be asking for it on the way to taking it.
+    CVerrouLectureEcriture* pclGetVerrouDocument() const;
+    void SetVerrouDocument(Poignee<CVerrouLectureEcriture> verrou);
 
     // IPaquetDocx
 
@@ -148,6 +150,7 @@ private:
     CXString m_sNomFichier;
     CXString m_sMotDePasse;  ///< The one it was last opened or saved with.
     std::vector<Ref<IObjetRefCompte>> m_objetsAttaches;
+    mutable std::mutex m_gardeVerrouDocument;  ///< Guards the handle itself, not what it points to.
     Poignee<CVerrouLectureEcriture> m_verrouDocument;
 };
 

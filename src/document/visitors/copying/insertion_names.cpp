@@ -193,6 +193,10 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
         m_idsVMLPrevus.erase(prevu);
         return;
     }
+    // The shapes that the document keeps as XML, such as those of a group, meet no walk of its drawings: they are
+    // read once a VML shape comes that could take one of their ids.
+    if (forme && !lu.empty() && m_pPaquet && !std::exchange(m_bFormesConserveesLues, true))
+        m_idsDessins.merge(IdsVMLHors(*m_pPaquet, m_pCopieEnPlace));
     for (std::string id = sMinusculesASCII(lu); !m_idsDessins.insert(id).second;) {
         objet.RenouvelleIdentifiant();
         const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));

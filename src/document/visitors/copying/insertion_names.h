@@ -75,6 +75,7 @@ private:
     const IConteneurHistoire* m_pHistoire = nullptr;
     const CPaquetDocx* m_pPaquet = nullptr;
     bool m_bMarquesSauveesLues = false;
+    bool m_bFormesConserveesLues = false;  ///< Whether `m_idsDessins` holds the ids of the VML shapes kept as XML.
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
     /// The ids that the inserted VML shapes have taken or will take, by the ids that they had.
     std::map<std::string, std::string, std::less<>> m_idsVML;

@@ -98,10 +98,11 @@ void RemplaceAttribut(CConteneurOOXML& element, STNom nom, std::string_view vale
     element.AttributsConserves() = std::move(remplaces);
 }
 
-/// The ids, in small letters, of the VML shapes of `paquet` but those of `hors`.
-std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML& hors) {
+}  // namespace
+
+std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors) {
     std::set<std::string> ids;
-    PourChaqueElementHors(paquet, &hors, [&](CElementOOXML& element) {
+    PourChaqueElementHors(paquet, hors, [&](CElementOOXML& element) {
         const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
         if (forme && !forme->id.empty()) ids.insert(sMinusculesASCII(forme->id));
         // The shapes of a group, which are kept as XML, are saved with their ids too.
@@ -111,6 +112,8 @@ std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML&
     });
     return ids;
 }
+
+namespace {
 
 /// Shows `visite` every text box and every link into a chain that `racine` holds, in every branch.
 template <class Visite>
@@ -176,7 +179,7 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
         auto* forme = dessin.bEstFormeVML() ? dessin.pclGetElement()->pclEn<CFormeVML>() : nullptr;
         CPaquetDocx* paquet = copie.pclGetPaquet();
         if (!forme || ancien.empty() || !paquet) return dessin.RenouvelleIdentifiant();
-        if (!idsVML) idsVML = IdsVMLHors(*paquet, copie);
+        if (!idsVML) idsVML = IdsVMLHors(*paquet, &copie);
         forme->PrendIdentifiant(CFormeVML::sNouvelIdentifiant(*paquet, *idsVML));
         nouveaux.emplace(std::move(ancien), forme->id);
     });
@@ -205,7 +208,7 @@ void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
     CPaquetDocx* paquet = copie.pclGetPaquet();
     // Most copies hold none, and cost no walk of the package.
     if (formes.empty() || !paquet) return;
-    std::set<std::string> pris = IdsVMLHors(*paquet, copie);
+    std::set<std::string> pris = IdsVMLHors(*paquet, &copie);
     std::map<std::string, std::string, std::less<>> nouveaux;
     for (CConteneurOOXML* forme : formes) {
         std::string ancien = sAttribut(*forme, STNom("id"));

@@ -13,6 +13,7 @@
 namespace zo {
 
 class CElementMc_AlternateContent;
+class CPaquetDocx;
 
 /// Shows `visite` every drawing of `racine` (itself included), those in text boxes and in every branch of an alternate
 /// content: a branch that the document does not show is saved too, with the ids that it holds.
@@ -25,6 +26,10 @@ CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin);
 /// place: those at their top, not those that their text boxes hold. A branch that the document does not show is saved,
 /// and shown by a reader that does not understand the choice.
 void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessin&)>& visite);
+
+/// The ids, in small letters, of the VML shapes of `paquet` but those of `hors`: those of the model, and those kept as
+/// XML, such as the shapes of a group, which are saved with their ids too.
+std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors = nullptr);
 
 /// Gives every drawing of a copy an id of its own, drops the ids of other programs and gives its chains of text boxes
 /// ids of their own (see below). The copy must know its package.
