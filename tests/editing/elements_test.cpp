@@ -515,6 +515,25 @@ TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
     EXPECT_EQ(savedMarks(*doc), before);
 }
 
+/// While a step is under way, removing a bookmark that the document lacks, or all of a document that has none, asks for
+/// no change: none is refused.
+TEST(Bookmarks, NoneToRemoveIsNoChangeToRefuse) {
+    Edited doc("<p>{abcd}</p>");
+    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    std::vector<std::pair<EStatutVM, EErreur>> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            CXError one, all;
+            const EStatutVM removed = bookmarks->veSupprime(CValeurVM::Texte(u"none"), STAppel{nullptr, one});
+            answers.emplace_back(removed, one.eGetCode());
+            const EStatutVM emptied = bookmarks->veSupprimeTout(STAppel{nullptr, all});
+            answers.emplace_back(emptied, all.eGetCode());
+        });
+    doc.api().Remplace(u"x", 0, 0, 0);
+    EXPECT_EQ(answers, (std::vector(2, std::pair(EStatutVM::Succes, EErreur::Aucune))));
+}
+
 /// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
 /// say that the change is refused.
 TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
