@@ -602,6 +602,34 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     EXPECT_EQ(document->sGetMotDePasse().Vue(), u"");
 }
 
+/// A field's format reads the first run of its instruction and writes them all: refused while a step is under way, a
+/// value that the first run has already but another lacks is a change refused all the same.
+TEST(LanguageSetters, SayThatAFormatRefusedOnAnyRunOfAFieldIsRefused) {
+    Edited doc(R"(<p><r><fldChar fldCharType="begin"/></r><r><rPr><b/></rPr><instrText>PA</instrText></r>)"
+               R"(<r><instrText>GE</instrText></r><r><fldChar fldCharType="separate"/></r>{1})"
+               R"(<r><fldChar fldCharType="end"/></r></p>)");
+    const Ref<IElementVM> format =
+        pclCreeAttache<CDocElementFormuleVM>(doc.get(), STPlaceFormule{.champ = &doc.nth<CElementW_fldChar>()})
+            ->pclGetMiseEnForme();
+    auto& object = *pclObjetDe<CDocMiseEnFormeVM>(format.get());
+    ASSERT_EQ(object.GetValeur(EProprieteCaractere::Gras).nEnEntier(), 1);
+    std::vector<EErreur> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const int32_t bold : {1, 0}) {
+                CXError error;
+                object.SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold), &error);
+                answers.push_back(error.eGetCode());
+            }
+        });
+    const std::string before = doc.shown();
+    doc.api().Remplace(u"x", 0, 0, 0);
+    EXPECT_EQ(answers, std::vector(2, EErreur::OperationImpossible));
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+}
+
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
 /// between the halves stands after the pair, where typing there would go.
 TEST(Bookmarks, TakeWholeTheSurrogatePairThatTheirRangeCuts) {
