@@ -306,7 +306,8 @@ TEST(Fields, ANewOneKeepsOfItsInstructionWhatAFileHolds) {
     doc.api().pclInsereElement(CCodeChamp(given), 1);
     EXPECT_EQ(doc.nth<CElementW_instrText>().GetTexte(), u"PAGE ");
     const auto free = pclCreeAttache<CDocElementFormuleVM>(nullptr, STPlaceFormule{.libre = Cree<CCodeChamp>()});
-    free->SetFormule(CXString(given));
+    CXError error;
+    free->SetFormule(CXString(given), error);
     EXPECT_EQ(free->sGetFormule(), u"PAGE ");
 }
 
@@ -562,6 +563,11 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
         {"run text", [&](CXError& e) { run->SetTexte(u"wxyz", &e); }},
         {"run style", [&](CXError& e) { run->SetStyle(u"Strong", e); }},
         {"link destination", [&](CXError& e) { link->SetDestination(u"bottom", e); }},
+        {"field instruction",
+         [&](CXError& e) {
+             pclCreeAttache<CDocElementFormuleVM>(doc.get(), STPlaceFormule{.champ = &doc.nth<CElementW_fldChar>()})
+                 ->SetFormule(u"TOC \\o \"1-2\"", e);
+         }},
         {"fragment bold", [&](CXError& e) { format->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(1), &e); }},
         {"fragment underlined", [&](CXError& e) { format->SetSoulignement(1, e); }},
         {"bookmark removed",
