@@ -504,6 +504,8 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     auto& levelObject = *pclObjetDe<CDocNiveauNumerotationVM>(level.get());
     const int32_t format = levelObject.nGetFormat(), alignment = levelObject.nGetAlignement();
     const int32_t suffix = levelObject.nGetSuffixe();
+    const Ref<CDocMiseEnFormeVM> levelFormat = pclCreeDocMiseEnFormeVM(levelObject.Niveau());
+    const int32_t bold = levelFormat->GetValeur(EProprieteCaractere::Gras).nEnEntier();
     const auto membership = Cree<CDocParagrapheNumerotationVM>(*doc, doc.nth<CElementW_p>(0));
     const auto setter = [](auto set) {
         return [set](const STAppel& call) {
@@ -554,6 +556,10 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
         {"level alignment set", setter([&](CXError& e) { levelObject.SetAlignement(alignment == 2 ? 1 : 2, e); }),
          EErreur::OperationImpossible},
         {"level suffix set", setter([&](CXError& e) { levelObject.SetSuffixe(suffix == 1 ? 2 : 1, e); }),
+         EErreur::OperationImpossible},
+        {"level made bold", setter([&](CXError& e) {
+             levelFormat->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold == 1 ? 0 : 1), &e);
+         }),
          EErreur::OperationImpossible},
         {"paragraph listed", setter([&](CXError& e) { membership->SetNumerotation(2, e); }),
          EErreur::OperationImpossible},
@@ -606,6 +612,7 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     EXPECT_EQ(levelObject.nGetFormat(), format);
     EXPECT_EQ(levelObject.nGetAlignement(), alignment);
     EXPECT_EQ(levelObject.nGetSuffixe(), suffix);
+    EXPECT_EQ(levelFormat->GetValeur(EProprieteCaractere::Gras).nEnEntier(), bold);
 }
 
 /// While a step is under way, removing the unused styles or lists once none is left asks for no change: none is
