@@ -306,7 +306,8 @@ TEST(Fields, ANewOneKeepsOfItsInstructionWhatAFileHolds) {
     doc.api().pclInsereElement(CCodeChamp(given), 1);
     EXPECT_EQ(doc.nth<CElementW_instrText>().GetTexte(), u"PAGE ");
     const auto free = pclCreeAttache<CDocElementFormuleVM>(nullptr, STPlaceFormule{.libre = Cree<CCodeChamp>()});
-    free->SetFormule(CXString(given));
+    CXError error;
+    free->SetFormule(CXString(given), error);
     EXPECT_EQ(free->sGetFormule(), u"PAGE ");
 }
 
@@ -515,6 +516,25 @@ TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
     EXPECT_EQ(savedMarks(*doc), before);
 }
 
+/// While a step is under way, removing a bookmark that the document lacks, or all of a document that has none, asks for
+/// no change: none is refused.
+TEST(Bookmarks, NoneToRemoveIsNoChangeToRefuse) {
+    Edited doc("<p>{abcd}</p>");
+    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    std::vector<std::pair<EStatutVM, EErreur>> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            CXError one, all;
+            const EStatutVM removed = bookmarks->veSupprime(CValeurVM::Texte(u"none"), STAppel{nullptr, one});
+            answers.emplace_back(removed, one.eGetCode());
+            const EStatutVM emptied = bookmarks->veSupprimeTout(STAppel{nullptr, all});
+            answers.emplace_back(emptied, all.eGetCode());
+        });
+    doc.api().Remplace(u"x", 0, 0, 0);
+    EXPECT_EQ(answers, (std::vector(2, std::pair(EStatutVM::Succes, EErreur::Aucune))));
+}
+
 /// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
 /// say that the change is refused.
 TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
@@ -543,6 +563,11 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
         {"run text", [&](CXError& e) { run->SetTexte(u"wxyz", &e); }},
         {"run style", [&](CXError& e) { run->SetStyle(u"Strong", e); }},
         {"link destination", [&](CXError& e) { link->SetDestination(u"bottom", e); }},
+        {"field instruction",
+         [&](CXError& e) {
+             pclCreeAttache<CDocElementFormuleVM>(doc.get(), STPlaceFormule{.champ = &doc.nth<CElementW_fldChar>()})
+                 ->SetFormule(u"TOC \\o \"1-2\"", e);
+         }},
         {"fragment bold", [&](CXError& e) { format->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(1), &e); }},
         {"fragment underlined", [&](CXError& e) { format->SetSoulignement(1, e); }},
         {"bookmark removed",
@@ -581,6 +606,34 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/document.xml"), before);
     EXPECT_FALSE(document->bPagesPairesImpaires());
     EXPECT_EQ(document->sGetMotDePasse().Vue(), u"");
+}
+
+/// A field's format reads the first run of its instruction and writes them all: refused while a step is under way, a
+/// value that the first run has already but another lacks is a change refused all the same.
+TEST(LanguageSetters, SayThatAFormatRefusedOnAnyRunOfAFieldIsRefused) {
+    Edited doc(R"(<p><r><fldChar fldCharType="begin"/></r><r><rPr><b/></rPr><instrText>PA</instrText></r>)"
+               R"(<r><instrText>GE</instrText></r><r><fldChar fldCharType="separate"/></r>{1})"
+               R"(<r><fldChar fldCharType="end"/></r></p>)");
+    const Ref<IElementVM> format =
+        pclCreeAttache<CDocElementFormuleVM>(doc.get(), STPlaceFormule{.champ = &doc.nth<CElementW_fldChar>()})
+            ->pclGetMiseEnForme();
+    auto& object = *pclObjetDe<CDocMiseEnFormeVM>(format.get());
+    ASSERT_EQ(object.GetValeur(EProprieteCaractere::Gras).nEnEntier(), 1);
+    std::vector<EErreur> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const int32_t bold : {1, 0}) {
+                CXError error;
+                object.SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold), &error);
+                answers.push_back(error.eGetCode());
+            }
+        });
+    const std::string before = doc.shown();
+    doc.api().Remplace(u"x", 0, 0, 0);
+    EXPECT_EQ(answers, std::vector(2, EErreur::OperationImpossible));
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret

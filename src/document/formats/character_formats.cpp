@@ -135,6 +135,12 @@ std::optional<ValeurCaractere> CMiseEnFormeDocElement::vLit(Propriete propriete)
     return m_cibles.empty() ? std::nullopt : LitCible(m_cibles.front(), propriete);
 }
 
+bool CMiseEnFormeDocElement::vbEnVigueur(Propriete propriete, const ValeurCaractere& valeur) const {
+    return !m_cibles.empty() && std::ranges::all_of(m_cibles, [&](const CCibleFormat& cible) {
+        return LitCible(cible, propriete) == valeur;
+    });
+}
+
 template <class Edition>
 void CMiseEnFormeDocElement::ModifieTous(const Edition& edition) {
     // Held from the first element to the last, so that no step of another thread joins the group.

@@ -36,6 +36,10 @@ public:
     /// The value in force.
     virtual std::optional<ValeurCaractere> vLit(EProprieteCaractere propriete) const = 0;
     virtual void vModifie(EProprieteCaractere propriete, const ValeurCaractere& valeur) = 0;
+    /// Whether the value is in force wherever `vModifie` writes it.
+    virtual bool vbEnVigueur(EProprieteCaractere propriete, const ValeurCaractere& valeur) const {
+        return vLit(propriete) == valeur;
+    }
     virtual void vAppliqueFormat(const CMiseEnFormeCaractere& format) = 0;
     /// Runs `edition`, changes made one after another, as a whole where no history groups them.
     virtual void vEnUneFois(const std::function<void()>& edition) { edition(); }
@@ -97,6 +101,8 @@ public:
     IDocument* piGetHistoire() const override { return m_cibles.empty() ? nullptr : m_cibles.front().piGetHistoire(); }
     std::optional<ValeurCaractere> vLit(EProprieteCaractere propriete) const override;
     void vModifie(EProprieteCaractere propriete, const ValeurCaractere& valeur) override;
+    /// In each of its elements, where the first is all that it reads.
+    bool vbEnVigueur(EProprieteCaractere propriete, const ValeurCaractere& valeur) const override;
     void vAppliqueFormat(const CMiseEnFormeCaractere& format) override;
 
 private:

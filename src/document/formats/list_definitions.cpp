@@ -50,6 +50,12 @@ std::set<int32_t> Utilisees(IDocument& document) {
     return NumerotationsUtilisees(*document.pclGetPaquet());
 }
 
+bool bExiste(IDocument& document, int32_t id) {
+    const CVerrouLectureDocument verrou(document);
+    const CPartieDocx_numbering* listes = document.pclGetPaquet()->piGetNumerotations();
+    return listes && listes->pclChercheNum(id);
+}
+
 /// False when there is no such list, which leaves nothing to record.
 bool bSupprime(IDocument& document, int32_t id) {
     return bModifieListes(document, [id](CPartieDocx_numbering& listes) { return listes.SupprimeNum(id); });
@@ -117,7 +123,9 @@ bool bRemplaceNumerotation(IDocument& document, int32_t id, Ref<CTableNiveaux> m
 ESuppressionListe eSupprimeNumerotationInutilisee(IDocument& document, int32_t id) {
     if (Utilisees(document).contains(id)) return ESuppressionListe::Utilisee;
     if (bSupprime(document, id)) return ESuppressionListe::Supprimee;
-    return bHistoireRefuse(&document) ? ESuppressionListe::Refusee : ESuppressionListe::Absente;
+    // One that the document lacks asks for no change, and none is refused.
+    return bHistoireRefuse(&document) && bExiste(document, id) ? ESuppressionListe::Refusee
+                                                               : ESuppressionListe::Absente;
 }
 
 bool bSupprimeNumerotationsInutilisees(IDocument& document) {

@@ -123,7 +123,7 @@ bool bModifieStyle(const CCibleFormat& cible, EProprieteStyle propriete, const C
     return bFait;
 }
 
-bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
+bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source, CXError* erreur) {
     const Style* lui = cible.Lit<Style>([](Style& style) { return &style; });
     // Redo must not depend on what has become of the source. A style of a document is copied whole: its formats hold
     // only part of its properties, and not, among others, its borders or its tab stops.
@@ -139,7 +139,8 @@ bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
             copie.element = Transtype<CElementW_style>(element->pclClone(nullptr));
         return copie;
     });
-    return modele && cible.bModifie<Style>([modele = *modele](CJournalEdition& journal, Style& style) {
+    if (!modele) return false;
+    const bool bFait = cible.bModifie<Style>([modele = *modele](CJournalEdition& journal, Style& style) {
         // Only what differs, so that a value that the style gives already stays as it is written. An identifier or a
         // name that the sheet refuses stays as it was.
         for (size_t rang = 0; rang < std::size(kLignes); ++rang) {
@@ -159,6 +160,8 @@ bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source) {
         RemplaceProprietes(journal, *element, &CPorteurProprietes::pPr, modele.element->pPr.get());
         RemplaceProprietes(journal, *element, &CPorteurProprietes::rPr, modele.element->rPr.get());
     });
+    if (!bFait && erreur) bSignaleRefus(cible.piGetHistoire(), *erreur);
+    return bFait;
 }
 
 }  // namespace zo

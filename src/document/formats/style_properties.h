@@ -31,7 +31,7 @@ Ref<IRestauration> piEcritProprieteStyle(EProprieteStyle propriete, IStyleDocume
 bool bModifieStyle(const CCibleFormat& style, EProprieteStyle propriete, const CValeurVM& valeur,
                    CXError* erreur = nullptr);
 /// Every property and both formats, in one step. An identifier that another style of the document has, or an empty
-/// one, is not taken.
-bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source);
+/// one, is not taken. `erreur` says when the history refuses the step.
+bool bCopieStyle(const CCibleFormat& cible, const CCibleFormat& source, CXError* erreur = nullptr);
 
 }  // namespace zo

@@ -206,7 +206,9 @@ bool bStyleRequis(IDocument& document, std::u16string_view identifiant) {
 }
 
 bool bSupprimeStylesInutilises(IDocument& document) {
-    return bEnregistre<CActionSupprimeStyle>(document, StylesInutilises(document));
+    // None to remove asks for no change, and none is refused.
+    std::vector<std::string> inutilises = StylesInutilises(document);
+    return inutilises.empty() || bEnregistre<CActionSupprimeStyle>(document, std::move(inutilises));
 }
 
 void VideStyles(IDocument& document) {
@@ -234,7 +236,7 @@ void VideStyles(IDocument& document) {
     oublieHistorique();
 }
 
-bool bCopieTheme(IDocument& document, IDocument& source) {
+bool bCopieTheme(IDocument& document, IDocument& source, CXError* erreur) {
     if (document.pclGetDocument() == source.pclGetDocument()) return false;
     // Read before this document is held, into a package of its own: the source's writer may be waiting to read this
     // document, as a copy the other way would.
@@ -252,7 +254,10 @@ bool bCopieTheme(IDocument& document, IDocument& source) {
         if (!lu || !document.pclGetPaquet()->bADocument()) return false;
         copie = lu->pclCloneVersDocument(*document.pclGetPaquet());
     }
-    return copie && bEnregistre<CModifTheme>(document, std::move(copie));
+    if (!copie) return false;
+    if (bEnregistre<CModifTheme>(document, std::move(copie))) return true;
+    if (erreur) bSignaleRefus(&document, *erreur);
+    return false;
 }
 
 }  // namespace zo

@@ -11,6 +11,8 @@
 
 namespace zo {
 
+class CXError;
+
 /// Also adds the styles that it is based on or linked to in its own document, when `document` has neither their
 /// identifier nor their name. Answers its identifier; nothing when that or its name is taken (`bStylePresent`), and
 /// when the history refuses the step.
@@ -23,12 +25,12 @@ bool bStylePresent(IDocument& document, const CCibleFormat& source);
 bool bSupprimeStyleInutilise(IDocument& document, std::u16string_view identifiant);
 /// Whether it, or the style linked to it, is in use or is the base of another: it may not be removed.
 bool bStyleRequis(IDocument& document, std::u16string_view identifiant);
-/// All but those in use, and those that they are based on or linked to. False when none went.
+/// All but those in use, and those that they are based on or linked to. False when the history refuses the step.
 bool bSupprimeStylesInutilises(IDocument& document);
 /// All, used or not, outside the history and unannounced.
 void VideStyles(IDocument& document);
 
-/// Does nothing within one document, or when `source` has no theme.
-bool bCopieTheme(IDocument& document, IDocument& source);
+/// Does nothing within one document, or when `source` has no theme. `erreur` says when the history refuses the step.
+bool bCopieTheme(IDocument& document, IDocument& source, CXError* erreur = nullptr);
 
 }  // namespace zo

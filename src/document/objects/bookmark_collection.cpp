@@ -82,9 +82,20 @@ EStatutVM CCollectionSignets::veSupprime(const CValeurVM& cle, const STAppel& ap
 }
 
 EStatutVM CCollectionSignets::veSupprimeTout(const STAppel& appel) {
-    if (!TexteRicheDe(*m_document).bSupprimeSignet({}) && bSignaleRefus(m_document.get(), appel.erreur))
+    if (TexteRicheDe(*m_document).bSupprimeSignet({})) return EStatutVM::Succes;
+    // A document without bookmarks asks for no change, and none is refused.
+    if (bHistoireRefuse(m_document.get()) && bASignets()) {
+        appel.erreur.SetErreur(EErreur::OperationImpossible);
         return EStatutVM::Refuse;
+    }
     return EStatutVM::Succes;
+}
+
+bool CCollectionSignets::bASignets() const {
+    const CVerrouLectureDocument verrou(*m_document);
+    CVisiteurSignets visiteur(m_document->pclGetRacine());
+    visiteur.Execute();
+    return !visiteur.Signets().empty();
 }
 
 std::vector<CValeurVM> CCollectionSignets::vtabCles() {

@@ -26,6 +26,8 @@ private:
     /// Null when there is no such bookmark; see `ChercheSignet`.
     Ref<CPlageDocument> pclCherche(std::u16string_view nom, bool* pbExact = nullptr) const;
     Ref<CPlageDocument> pclPlageDe(const CValeurVM& valeur, CXError& erreur) const;
+    /// Whether the document has any bookmark.
+    bool bASignets() const;
 
     const Ref<CDocument> m_document;
     /// Those that the enumeration found when it started.

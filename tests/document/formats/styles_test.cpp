@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "document/editing/rich_text.h"
 #include "document/formats/free_style.h"
 #include "document/formats/list_definitions.h"
 #include "document/formats/style_commands.h"
@@ -478,7 +479,8 @@ TEST(Theme, SharedByTwoRelationshipsComesBackWhole) {
 }
 
 /// A change that the language asks for while the document's listeners hear of a step is refused whole: it says so
-/// (700073) and records nothing, where a refusal for the style's or the list's own sake says why as before.
+/// (700073) and records nothing, where a refusal for the style's or the list's own sake says why as before, and a key
+/// that names nothing, or nothing to remove, answers as it does at any other time.
 TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     Styled doc("<p>{ab}</p>");
     const Styled other;
@@ -491,12 +493,19 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     const CValeurVM title = object(Cree<CDocStyleVM>(*other, *other.styles().pclChercheStyle("Title")));
     const CValeurVM list = object(Cree<CDocNumerotationVM>(*doc, 1));
     const auto grid = Cree<CDocStyleVM>(*doc, *doc.styles().pclChercheStyle("Grid"));
+    const auto otherTitle = Cree<CDocStyleVM>(*other, *other.styles().pclChercheStyle("Title"));
     CXError none;
+    Document themed;
+    ASSERT_TRUE(themed->bNouveau(none));
+    themed->pclGetPaquet()->piGetTheme()->nom = "Other";
+    const ITheme* theme = doc->pclGetPaquet()->piGetTheme();
     // Of the second list, which the first's definition serves, and which nothing uses.
     const Ref<IElementVM> level = Cree<CDocNumerotationVM>(*doc, 2)->vpiGetItem(0, STAppel{nullptr, none});
     auto& levelObject = *pclObjetDe<CDocNiveauNumerotationVM>(level.get());
     const int32_t format = levelObject.nGetFormat(), alignment = levelObject.nGetAlignement();
     const int32_t suffix = levelObject.nGetSuffixe();
+    const Ref<CDocMiseEnFormeVM> levelFormat = pclCreeDocMiseEnFormeVM(levelObject.Niveau());
+    const int32_t bold = levelFormat->GetValeur(EProprieteCaractere::Gras).nEnEntier();
     const auto membership = Cree<CDocParagrapheNumerotationVM>(*doc, doc.nth<CElementW_p>(0));
     const auto setter = [](auto set) {
         return [set](const STAppel& call) {
@@ -508,6 +517,7 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
         const char* change;
         std::function<EStatutVM(const STAppel&)> ask;
         EErreur answer;
+        EStatutVM status = EStatutVM::Refuse;
     };
     const std::vector<Case> cases{
         {"style added",
@@ -533,11 +543,23 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
         {"style renamed",
          setter([&](CXError& e) { grid->EnregistreModification(EProprieteStyle::Nom, CValeurVM::Texte(u"Mesh"), e); }),
          EErreur::OperationImpossible},
+        {"style copied", setter([&](CXError& e) {
+             grid->vCopieDepuis(*otherTitle, STAppel{nullptr, e});
+         }),
+         EErreur::OperationImpossible},
+        {"theme copied", setter([&](CXError& e) {
+             Cree<CDocThemeVM>(doc.get())->vCopieDepuis(*Cree<CDocThemeVM>(themed.get()), STAppel{nullptr, e});
+         }),
+         EErreur::OperationImpossible},
         {"level format set", setter([&](CXError& e) { levelObject.SetFormat(format + 1, e); }),
          EErreur::OperationImpossible},
         {"level alignment set", setter([&](CXError& e) { levelObject.SetAlignement(alignment == 2 ? 1 : 2, e); }),
          EErreur::OperationImpossible},
         {"level suffix set", setter([&](CXError& e) { levelObject.SetSuffixe(suffix == 1 ? 2 : 1, e); }),
+         EErreur::OperationImpossible},
+        {"level made bold", setter([&](CXError& e) {
+             levelFormat->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold == 1 ? 0 : 1), &e);
+         }),
          EErreur::OperationImpossible},
         {"paragraph listed", setter([&](CXError& e) { membership->SetNumerotation(2, e); }),
          EErreur::OperationImpossible},
@@ -550,6 +572,12 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
          EErreur::OperationImpossible},
         {"list replaced", [&](const STAppel& call) { return lists->veSet(CValeurVM::Entier(2), list, call); },
          EErreur::OperationImpossible},
+        {"list that the document lacks replaced",
+         [&](const STAppel& call) { return lists->veSet(CValeurVM::Entier(9), list, call); }, EErreur::Aucune,
+         EStatutVM::Introuvable},
+        {"list that the document lacks removed",
+         [&](const STAppel& call) { return lists->veSupprime(CValeurVM::Entier(9), call); }, EErreur::Aucune,
+         EStatutVM::Succes},
         {"list added",
          [&](const STAppel& call) {
              CValeurVM key;
@@ -572,17 +600,42 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(0), u"Title"));
     ASSERT_EQ(answers.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(answers[i], std::tuple(std::string(cases[i].change), EStatutVM::Refuse, cases[i].answer));
+        EXPECT_EQ(answers[i], std::tuple(std::string(cases[i].change), cases[i].status, cases[i].answer));
     }
     EXPECT_EQ(doc.steps(), 1u);
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/styles.xml"), sheet);
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/numbering.xml"), numbering);
+    EXPECT_EQ(doc->pclGetPaquet()->piGetTheme(), theme);
     EXPECT_EQ(doc.shown(), R"(<p><pPr><pStyle val="Title"/></pPr>{ab}</p>)");
     // Nor did the level's own copy take the refused values, which it shows once the document no longer has the list.
     ASSERT_EQ(eSupprimeNumerotationInutilisee(doc, 2), ESuppressionListe::Supprimee);
     EXPECT_EQ(levelObject.nGetFormat(), format);
     EXPECT_EQ(levelObject.nGetAlignement(), alignment);
     EXPECT_EQ(levelObject.nGetSuffixe(), suffix);
+    EXPECT_EQ(levelFormat->GetValeur(EProprieteCaractere::Gras).nEnEntier(), bold);
+}
+
+/// While a step is under way, removing the unused styles or lists once none is left asks for no change: none is
+/// refused.
+TEST(StyleAndListCollections, HaveNothingToRefuseWhenNoneIsLeftToRemove) {
+    Styled doc(kTitled);
+    ASSERT_TRUE(bSupprimeStylesInutilises(doc));
+    ASSERT_TRUE(bSupprimeNumerotationsInutilisees(doc));
+    const auto styles = Cree<CCollectionStyles>(doc.get());
+    const auto lists = Cree<CCollectionNumerotations>(doc.get());
+    std::vector<std::pair<EStatutVM, EErreur>> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (CCollectionCleVM* collection : std::initializer_list<CCollectionCleVM*>{styles.get(), lists.get()}) {
+                CXError error;
+                const EStatutVM status = collection->veSupprimeTout(STAppel{nullptr, error});
+                answers.emplace_back(status, error.eGetCode());
+            }
+        });
+    // A step that leaves every style and list as it was used.
+    ASSERT_TRUE(TexteRicheDe(*doc).Remplace(u"x", 0, 0, 0));
+    EXPECT_EQ(answers, (std::vector(2, std::pair(EStatutVM::Succes, EErreur::Aucune))));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM
     if (bSurCaret) return;
     Cible()->vModifie(propriete, valeur);
     // Refused, a change leaves the value that was in force; one that was in force already was none to refuse.
-    if (bHistoireRefuse(piGetHistoire()) && Cible()->vLit(propriete) != valeur && erreur)
+    if (bHistoireRefuse(piGetHistoire()) && !Cible()->vbEnVigueur(propriete, valeur) && erreur)
         bSignaleRefus(piGetHistoire(), *erreur);
 }
 

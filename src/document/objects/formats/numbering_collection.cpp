@@ -52,7 +52,8 @@ EStatutVM CCollectionNumerotations::veSet(const CValeurVM& cle, const CValeurVM&
     Ref<CTableNiveaux> modele = pclModeleDe(valeur);
     if (!modele) return EStatutVM::Refuse;
     if (bRemplaceNumerotation(*m_document, *id, std::move(modele))) return EStatutVM::Succes;
-    return bSignaleRefus(m_document.get(), appel.erreur) ? EStatutVM::Refuse : EStatutVM::Introuvable;
+    // An identifier that names no list says so, whether or not the history would have taken the step.
+    return bContient(*id) && bSignaleRefus(m_document.get(), appel.erreur) ? EStatutVM::Refuse : EStatutVM::Introuvable;
 }
 
 EStatutVM CCollectionNumerotations::veSupprime(const CValeurVM& cle, const STAppel& appel) {

@@ -30,10 +30,12 @@ Ref<CDocMiseEnPageVM> CDocStyleVM::pclGetMiseEnPage(CXError& erreur) const {
     return bVerifieStyle(erreur) ? pclCreeDocMiseEnPageVM(Style()) : Cree<CDocMiseEnPageVM>();
 }
 
-void CDocThemeVM::vCopieDepuis(const CDocThemeVM& source, const STAppel&) {
+void CDocThemeVM::vCopieDepuis(const CDocThemeVM& source, const STAppel& appel) {
     // Between objects of one document, from a document without a theme, or without a document on either side, there
     // is nothing to take over: the copy does nothing, as the setters of a free-standing object do, and refuses nothing.
-    if (piGetHistoire() && source.piGetHistoire()) bCopieTheme(*piGetHistoire(), *source.piGetHistoire());
+    // One that the history refuses says so.
+    if (piGetHistoire() && source.piGetHistoire())
+        bCopieTheme(*piGetHistoire(), *source.piGetHistoire(), &appel.erreur);
 }
 
 }  // namespace zo

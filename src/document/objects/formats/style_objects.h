@@ -29,9 +29,10 @@ public:
     Ref<CDocMiseEnPageVM> pclGetMiseEnPage(CXError& erreur) const;
 
     /// Changes the style that it stands for. One that has no style refuses the copy, as it refuses changes, and has
-    /// none to give.
+    /// none to give; a copy that the history refuses says so.
     void vCopieDepuis(const CDocStyleVM& source, const STAppel& appel) override {
-        if (bVerifieStyle(appel.erreur) && source.bVerifieStyle(appel.erreur)) bCopieStyle(Style(), source.Style());
+        if (bVerifieStyle(appel.erreur) && source.bVerifieStyle(appel.erreur))
+            bCopieStyle(Style(), source.Style(), &appel.erreur);
     }
     /// Starts again from a new free-standing style. One that had a document keeps it: the document's own style is
     /// left as it was, and the changes of the new style are steps of that document's history.

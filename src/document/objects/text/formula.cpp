@@ -4,6 +4,7 @@
 #include "document/locks.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/text/element_arrays.h"
+#include "document/undo/undo_manager.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -19,11 +20,11 @@ CXString CDocElementFormuleVM::sGetFormule() const {
     return champ ? champ->sGetInstruction() : CXString();
 }
 
-void CDocElementFormuleVM::SetFormule(const CXString& instruction) {
+void CDocElementFormuleVM::SetFormule(const CXString& instruction, CXError& erreur) {
     if (Cible().libre) Cible().libre->instruction = sTenuParFichier(instruction.Vue());
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const std::optional<STChampSitue> champ = Champ();
-    if (champ) bEnregistreInstruction(*piGetHistoire(), *champ, instruction);
+    if (champ && !bEnregistreInstruction(*piGetHistoire(), *champ, instruction)) bSignaleRefus(piGetHistoire(), erreur);
 }
 
 Ref<IElementVM> CDocElementFormuleVM::pclGetMiseEnForme() {

@@ -20,8 +20,8 @@ class CDocElementFormuleVM final
 public:
     /// The instruction.
     CXString sGetFormule() const;
-    /// The fields of the story are then updated.
-    void SetFormule(const CXString& instruction);
+    /// The fields of the story are then updated. A change that the history refuses says so.
+    void SetFormule(const CXString& instruction, CXError& erreur);
     /// That of the instruction, which the result takes when it is next updated.
     Ref<IElementVM> pclGetMiseEnForme();
     /// The elements of the result.
