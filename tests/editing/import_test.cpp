@@ -633,6 +633,39 @@ TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {
     EXPECT_EQ(groups(), before);
 }
 
+// A VML shape that the model knows and one that a group keeps as XML are saved alike, each with its id: a pasted shape
+// of either kind takes no id that one of the other kind has, in the document or in the same paste.
+TEST(Import, GivesPastedVmlShapesNoIdThatAShapeOfAGroupHas) {
+    const auto shape = [](const std::string& id) {
+        return R"(<w:r><w:pict><v:shape id=")" + id + R"(" style="width:9pt;height:9pt"/></w:pict></w:r>)";
+    };
+    const auto group = [](const std::string& first) {
+        return R"(<w:r><w:pict><v:group id="g" style="width:90pt;height:50pt" coordsize="100,50"><v:shape id=")" +
+               first + R"(" style="width:10pt"/><v:shape id="_x0000_s2" style="width:10pt"/></v:group></w:pict></w:r>)";
+    };
+    // A shape whose id the document has takes the next that the package gives: _x0000_s1, then _x0000_s2.
+    const struct {
+        const char* what;
+        std::string document, pasted;
+    } cases[] = {
+        {"a shape of the document's group", "<w:p>" + group("_x0000_s1") + shape("a") + "</w:p>",
+         "<w:p>" + group("_x0000_s1") + shape("a") + "</w:p>"},
+        {"a shape of a pasted group", "<w:p>" + shape("a") + "</w:p>",
+         "<w:p>" + group("_x0000_s1") + shape("a") + "</w:p>"},
+        {"a shape of a group of an earlier block", "<w:p>" + shape("a") + shape("b") + "</w:p>",
+         "<w:p>" + shape("a") + "</w:p><w:p>" + group("_x0000_s9") + "</w:p><w:p>" + shape("b") + "</w:p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(Docx(c.document).bytes());
+        const Edited source(Docx(c.pasted).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> ids = allMatches(saved, R"re(<v:(?:shape|group) id="([^"]*)")re");
+        EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << saved;
+    }
+}
+
 // An embedded object's ObjectID tells it from the others of its document: a pasted one whose id the document gives
 // takes a new one, after the highest.
 TEST(Import, GivesAPastedEmbeddedObjectAnIdOfItsOwn) {

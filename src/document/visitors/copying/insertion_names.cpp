@@ -193,6 +193,10 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
         m_idsVMLPrevus.erase(prevu);
         return;
     }
+    // The shapes that the document keeps as XML, such as those of a group, are saved with their ids too; a walk of the
+    // stories does not meet them. Only a VML shape's id can be theirs.
+    if (objet.bEstFormeVML() && !lu.empty() && m_pPaquet && !std::exchange(m_bIdsVMLConservesLus, true))
+        m_idsDessins.merge(IdsVMLHors(*m_pPaquet, m_pCopieEnPlace));
     for (std::string id = sMinusculesASCII(lu); !m_idsDessins.insert(id).second;) {
         objet.RenouvelleIdentifiant();
         const std::string ancien = std::exchange(id, sMinusculesASCII(objet.sGetIdentifiant()));
@@ -287,7 +291,8 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
     if (!m_pCopieEnPlace) {
-        RenouvelleIdentifiantsGroupesVML(copie);
+        // The VML shapes of later blocks give way to those that this one keeps as XML.
+        m_idsDessins.merge(RenouvelleIdentifiantsGroupesVML(copie));
         RenouvelleIdentifiantsObjetsOLE(copie);
     }
     OublieIdentifiantsExternes(copie);

@@ -61,6 +61,7 @@ private:
     /// same bookmark to the list of bookmarks and to the page references, which reach only the first.
     std::set<std::u16string> m_nomsDestination;
     std::set<std::string> m_idsDessins;  ///< In small letters.
+    bool m_bIdsVMLConservesLus = false;  ///< Those of the VML elements that the document keeps as XML are among them.
     /// Those of the document's drawings, and those that the inserted drawings take, by a key that is the same whatever
     /// the case of their letters, accented ones too.
     std::set<std::string> m_nomsDessins;

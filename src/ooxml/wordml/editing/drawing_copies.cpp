@@ -98,19 +98,26 @@ void RemplaceAttribut(CConteneurOOXML& element, STNom nom, std::string_view vale
     element.AttributsConserves() = std::move(remplaces);
 }
 
-/// The ids, in small letters, of the VML shapes of `paquet` but those of `hors`.
-std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML& hors) {
+/// The id, in small letters, of a VML shape or of a VML element kept as XML; empty for any other.
+std::string sIdVML(CElementOOXML& element) {
+    const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
+    if (forme) return sMinusculesASCII(forme->id);
+    // The shapes of a group, which are kept as XML, are saved with their ids too.
+    const CConteneurOOXML* conservee = pclFormeConservee(element);
+    return conservee ? sMinusculesASCII(sAttribut(*conservee, STNom("id"))) : std::string();
+}
+
+}  // namespace
+
+std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors) {
     std::set<std::string> ids;
-    PourChaqueElementHors(paquet, &hors, [&](CElementOOXML& element) {
-        const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
-        if (forme && !forme->id.empty()) ids.insert(sMinusculesASCII(forme->id));
-        // The shapes of a group, which are kept as XML, are saved with their ids too.
-        const CConteneurOOXML* conservee = forme ? nullptr : pclFormeConservee(element);
-        if (const std::string id = conservee ? sAttribut(*conservee, STNom("id")) : ""; !id.empty())
-            ids.insert(sMinusculesASCII(id));
+    PourChaqueElementHors(paquet, hors, [&](CElementOOXML& element) {
+        if (std::string id = sIdVML(element); !id.empty()) ids.insert(std::move(id));
     });
     return ids;
 }
+
+namespace {
 
 /// Shows `visite` every text box and every link into a chain that `racine` holds, in every branch.
 template <class Visite>
@@ -176,7 +183,7 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
         auto* forme = dessin.bEstFormeVML() ? dessin.pclGetElement()->pclEn<CFormeVML>() : nullptr;
         CPaquetDocx* paquet = copie.pclGetPaquet();
         if (!forme || ancien.empty() || !paquet) return dessin.RenouvelleIdentifiant();
-        if (!idsVML) idsVML = IdsVMLHors(*paquet, copie);
+        if (!idsVML) idsVML = IdsVMLHors(*paquet, &copie);
         forme->PrendIdentifiant(CFormeVML::sNouvelIdentifiant(*paquet, *idsVML));
         nouveaux.emplace(std::move(ancien), forme->id);
     });
@@ -191,30 +198,40 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
 
-void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
+std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
     constexpr bool kToutesBranches = true;
     std::vector<CConteneurOOXML*> formes;
+    std::set<std::string> idsFormesCopie;  // Of the VML shapes that the model knows, which keep theirs.
     VisiteArbre(
         copie,
         [&](CElementOOXML& element) {
-            if (CConteneurOOXML* forme = pclFormeConservee(element); forme && !sAttribut(*forme, STNom("id")).empty())
+            if (CConteneurOOXML* forme = pclFormeConservee(element); forme && !sAttribut(*forme, STNom("id")).empty()) {
                 formes.push_back(forme);
+            } else if (std::string id = sIdVML(element); !id.empty()) {
+                idsFormesCopie.insert(std::move(id));
+            }
             return EVisite::Entre;
         },
         kToutesBranches);
     CPaquetDocx* paquet = copie.pclGetPaquet();
+    std::set<std::string> gardes;
     // Most copies hold none, and cost no walk of the package.
-    if (formes.empty() || !paquet) return;
-    std::set<std::string> pris = IdsVMLHors(*paquet, copie);
+    if (formes.empty() || !paquet) return gardes;
+    std::set<std::string> pris = IdsVMLHors(*paquet, &copie);
+    pris.merge(idsFormesCopie);
     std::map<std::string, std::string, std::less<>> nouveaux;
     for (CConteneurOOXML* forme : formes) {
         std::string ancien = sAttribut(*forme, STNom("id"));
-        if (!pris.contains(sMinusculesASCII(ancien))) continue;
+        if (!pris.contains(sMinusculesASCII(ancien))) {
+            gardes.insert(sMinusculesASCII(ancien));
+            continue;
+        }
         std::string nouveau = CFormeVML::sNouvelIdentifiant(*paquet, pris);
         RemplaceAttribut(*forme, STNom("id"), nouveau);
+        gardes.insert(sMinusculesASCII(nouveau));
         nouveaux.emplace(std::move(ancien), std::move(nouveau));
     }
-    if (nouveaux.empty()) return;
+    if (nouveaux.empty()) return gardes;
     // The rules of a group join its connectors to its shapes by their ids (`o:r`, `o:proxy`).
     VisiteArbre(
         copie,
@@ -228,6 +245,7 @@ void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
             return EVisite::Entre;
         },
         kToutesBranches);
+    return gardes;
 }
 
 void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie) {

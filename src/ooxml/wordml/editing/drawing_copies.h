@@ -13,6 +13,7 @@
 namespace zo {
 
 class CElementMc_AlternateContent;
+class CPaquetDocx;
 
 /// Shows `visite` every drawing of `racine` (itself included), those in text boxes and in every branch of an alternate
 /// content: a branch that the document does not show is saved too, with the ids that it holds.
@@ -33,8 +34,13 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 /// Gives the VML elements of a copy that no class of the model knows, kept as XML with their ids, such as a group and
 /// the shapes within it, ids that the rest of the package does not give when it gives theirs, and the rules that name
 /// them (`o:r` and `o:proxy`, by `idref`) the new ids: else a copy's connectors would join its original's shapes, and
-/// two shapes of one id would stand in the file. The copy must know its package.
-void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie);
+/// two shapes of one id would stand in the file. A kept element whose id a VML shape of the copy has takes a new one
+/// too. The copy must know its package. Answers the ids, in small letters, that the kept elements have afterwards.
+std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie);
+
+/// The ids, in small letters, of the VML shapes of `paquet`, those that it keeps as XML (a group and the shapes within
+/// it) too, in every story and every branch, but those of `hors`.
+std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors);
 
 /// Gives each embedded object of a copy (`o:OLEObject`) whose ObjectID the rest of the package gives a new one, after
 /// the highest there: that id tells an object from the others of its document. The copy must know its package.
