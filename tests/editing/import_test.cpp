@@ -586,6 +586,23 @@ TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
     EXPECT_EQ(ids(), before);
 }
 
+// A header that no section shows is saved with its ranges of permission: a pasted range does not take the id of one.
+TEST(Import, GivesARangeOfPermissionNoIdThatAHeaderNotShownHas) {
+    Edited doc("<p>{x}</p>", [](Docx& docx) {
+        const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
+        docx.entry("word/header1.xml",
+                   R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p>)"
+                   R"(<w:permStart w:id="5"/><w:r><w:t>h</w:t></w:r><w:permEnd w:id="5"/></w:p></w:hdr>)",
+                   header.typeContenu);
+        docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+    });
+    const Edited source(R"(<p><w:permStart w:id="5"/><w:r><w:t>a</w:t></w:r><w:permEnd w:id="5"/></p>)");
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    EXPECT_EQ(allMatches(saved, R"re(<w:perm(?:Start|End) w:id="([^"]*)")re"), (std::vector<std::string>{"0", "0"}))
+        << saved;
+}
+
 // A group of VML shapes is kept as XML with the ids of its shapes, by which the rules of its connectors name them: a
 // pasted group whose ids the document gives takes new ones, and its rules name its own shapes.
 TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_registry.h"
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/tree/tree_walk.h"
@@ -42,9 +43,10 @@ void CIdsPermissions::Ajuste(CElementOOXML& copie) {
     if (marques.empty()) return;
     if (!std::exchange(m_bLu, true)) {
         const CPaquetDocx* paquet = copie.pclGetPaquet();
-        CPartieOOXML* principale = paquet ? paquet->pclGetPartieDocument() : nullptr;
-        if (principale)
-            PourChaqueMarque(*principale, [&](CConteneurOOXML&, std::string_view id) { m_pris.emplace(id); });
+        const CPartieOOXML* principale = paquet ? paquet->pclGetPartieDocument() : nullptr;
+        // Those of every part: a header or a footer that no section shows is saved too.
+        for (CPartieOOXML* partie : principale ? PartiesAtteignables(*principale) : std::vector<CPartieOOXML*>())
+            PourChaqueMarque(*partie, [&](CConteneurOOXML&, std::string_view id) { m_pris.emplace(id); });
     }
     for (CConteneurOOXML* marque : marques) {
         // Rebuilt in their order, the new list whole before it replaces the old.
