@@ -438,6 +438,32 @@ TEST(Import, TakesNoBookmarkNameOrIdThatAHeaderNotShownHolds) {
     EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1"));
 }
 
+// The comments and notes are kept as the file gave them, and saved with their bookmarks: a new or pasted bookmark takes
+// neither the name nor the id of one of them.
+TEST(Import, TakesNoBookmarkNameOrIdThatACommentOrANoteHolds) {
+    const std::string w = R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
+    const std::string marks = R"(<w:p><w:bookmarkStart w:id="0" w:name="f"/><w:bookmarkEnd w:id="0"/></w:p>)";
+    for (const std::string kind : {"comment", "footnote", "endnote"}) {
+        SCOPED_TRACE(kind);
+        const auto withPart = [&](Docx& docx) {
+            docx.entry(
+                "word/" + kind + "s.xml",
+                "<w:" + kind + "s" + w + "><w:" + kind + " w:id=\"1\">" + marks + "</w:" + kind + "></w:" + kind + "s>",
+                "application/vnd.openxmlformats-officedocument.wordprocessingml." + kind + "s+xml");
+            docx.relate("word/document.xml", kind + "s", kind + "s.xml");
+        };
+        Edited doc("<p>{xy}</p>", withPart);
+        const Edited source(R"(<p><bookmarkStart id="3" name="F"/>{a}<bookmarkEnd id="3"/>)"
+                            R"(<bookmarkStart id="0" name="g"/>{b}<bookmarkEnd id="0"/></p>)");
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1"));
+        Edited other("<p>{xy}</p>", withPart);
+        EXPECT_FALSE(other.api().bAjouteSignet(u"F", *other.range(0, 1)));
+        ASSERT_TRUE(other.api().bAjouteSignet(u"h", *other.range(0, 1)));
+        EXPECT_THAT(savedMarks(*other), testing::ElementsAre("Start1h", "End1"));
+    }
+}
+
 // A mark that the body keeps as XML, below an element that the model does not know or in a branch of an alternate
 // content that the document does not show, is saved too: a pasted bookmark of its name, in any case, is left out, as
 // one of its id takes another.

@@ -162,7 +162,10 @@ void CRegistreNomsInsertion::NoteMarquesSauvees() {
         if (id) m_idsDestination.insert(*id);
     };
     if (m_pHistoire) VisiteSignetsSauves(m_pHistoire->Blocs(), note, m_pCopieEnPlace);
-    if (m_pPaquet) VisiteSignetsEntetesPieds(*m_pPaquet, note, m_pCopieEnPlace);
+    if (m_pPaquet) {
+        VisiteSignetsEntetesPieds(*m_pPaquet, note, m_pCopieEnPlace);
+        VisiteSignetsNotes(*m_pPaquet, note);
+    }
 }
 
 int32_t CRegistreNomsInsertion::IdConserve(int32_t id) {

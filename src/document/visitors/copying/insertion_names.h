@@ -39,8 +39,8 @@ private:
     class CCollecteurSignetsSource;
 
     /// Notes, once, the names and ids of the marks that the file saves and a walk of the stories does not meet: those
-    /// of the branches of alternate contents that the document does not show, those that it keeps as XML, and those of
-    /// the headers and footers that no section shows.
+    /// of the branches of alternate contents that the document does not show, those that it keeps as XML, those of
+    /// the headers and footers that no section shows, and those of the comments and notes.
     void NoteMarquesSauvees();
     /// The id that a mark kept as XML in a copy takes: its own while no bookmark of the document or of the insertion
     /// has it.
