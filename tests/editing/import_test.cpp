@@ -676,6 +676,27 @@ TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {
     EXPECT_EQ(groups(), before);
 }
 
+// The text box of a shape of a group continues in another of its shapes by id: the pasted group's chain keeps to the
+// pasted shapes.
+TEST(Import, KeepsTheChainOfTextBoxesOfAPastedGroupToItsOwnShapes) {
+    const std::string body =
+        R"(<w:p><w:r><w:pict><v:group id="g" style="width:90pt;height:50pt" coordsize="100,50">)"
+        R"(<v:shape id="_x0000_s1030" style="width:10pt"><v:textbox style="mso-next-textbox:#_x0000_s1031">)"
+        R"(<w:txbxContent><w:p><w:r><w:t>t</w:t></w:r></w:p></w:txbxContent></v:textbox></v:shape>)"
+        R"(<v:shape id="_x0000_s1031" style="left:50;width:10pt"><v:textbox/></v:shape></v:group></w:pict></w:r></w:p>)";
+    Edited doc(Docx(body).bytes());
+    const Edited other(Docx(body).bytes());
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const std::vector<std::string> groups = allMatches(saved, R"re((<v:group .*?</v:group>))re");
+    ASSERT_EQ(groups.size(), 2u) << saved;
+    for (const std::string& group : groups) {
+        const std::vector<std::string> shapes = allMatches(group, R"re(<v:shape id="([^"]*)")re");
+        ASSERT_EQ(shapes.size(), 2u) << group;
+        EXPECT_EQ(allMatches(group, R"re(mso-next-textbox:#([^;"]*))re"), std::vector<std::string>{shapes[1]}) << group;
+    }
+}
+
 // A VML shape that the model knows and one that a group keeps as XML are saved alike, each with its id: a pasted shape
 // of either kind takes no id that one of the other kind has, in the document or in the same paste.
 TEST(Import, GivesPastedVmlShapesNoIdThatAShapeOfAGroupHas) {

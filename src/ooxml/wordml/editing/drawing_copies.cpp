@@ -14,6 +14,7 @@
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/tree/unknown_element.h"
+#include "ooxml/values/style_map.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/text/text_utils.h"
 
@@ -232,16 +233,31 @@ std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
         nouveaux.emplace(std::move(ancien), std::move(nouveau));
     }
     if (nouveaux.empty()) return gardes;
-    // The rules of a group join its connectors to its shapes by their ids (`o:r`, `o:proxy`).
+    // The rules of a group join its connectors to its shapes by their ids (`o:r`, `o:proxy`), and the text box of one
+    // of its shapes continues in another by its id (`mso-next-textbox` in its style).
+    constexpr std::string_view kSuivante = "mso-next-textbox";
     VisiteArbre(
         copie,
         [&](CElementOOXML& element) {
             auto* inconnu =
                 element.nGetTypeElement() == ETypeElement::Inconnu ? element.pclEn<CConteneurOOXML>() : nullptr;
-            const std::string reference = inconnu ? sAttribut(*inconnu, STNom("idref")) : std::string();
+            if (!inconnu) return EVisite::Entre;
+            const std::string reference = sAttribut(*inconnu, STNom("idref"));
             const auto nouveau =
                 reference.starts_with('#') ? nouveaux.find(std::string_view(reference).substr(1)) : nouveaux.end();
             if (nouveau != nouveaux.end()) RemplaceAttribut(*inconnu, STNom("idref"), "#" + nouveau->second);
+            if (const std::string texte = sAttribut(*inconnu, STNom("style"));
+                texte.find(kSuivante) != std::string::npos) {
+                CDictionnaireStyle style;
+                style.LitStyleCSS(texte);
+                const std::optional<std::string_view> suivante = style.szGetProprieteStyle(kSuivante);
+                const auto suite =
+                    suivante && suivante->starts_with('#') ? nouveaux.find(suivante->substr(1)) : nouveaux.end();
+                if (suite != nouveaux.end()) {
+                    style.SetProprieteStyle(kSuivante, "#" + suite->second);
+                    RemplaceAttribut(*inconnu, STNom("style"), style.sGetTexte());
+                }
+            }
             return EVisite::Entre;
         },
         kToutesBranches);

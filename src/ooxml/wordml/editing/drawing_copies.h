@@ -33,8 +33,9 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 
 /// Gives the VML elements of a copy that no class of the model knows, kept as XML with their ids, such as a group and
 /// the shapes within it, ids that the rest of the package does not give when it gives theirs, and the rules that name
-/// them (`o:r` and `o:proxy`, by `idref`) the new ids: else a copy's connectors would join its original's shapes, and
-/// two shapes of one id would stand in the file. A kept element whose id a VML shape of the copy has takes a new one
+/// them (`o:r` and `o:proxy`, by `idref`) and the text boxes that continue in them (`mso-next-textbox`) the new ids:
+/// else a copy's connectors and chains would join its original's shapes, and two shapes of one id would stand in the
+/// file. A kept element whose id a VML shape of the copy has takes a new one
 /// too. The copy must know its package. Answers the ids, in small letters, that the kept elements have afterwards.
 std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie);
 
