@@ -295,8 +295,8 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
     });
     if (!m_pCopieEnPlace) {
         // The VML shapes of later blocks give way to those that this one keeps as XML.
-        m_idsDessins.merge(RenouvelleIdentifiantsGroupesVML(copie));
-        RenouvelleIdentifiantsObjetsOLE(copie);
+        m_idsDessins.merge(RenouvelleIdentifiantsGroupesVML(copie, &m_idsCopies));
+        RenouvelleIdentifiantsObjetsOLE(copie, &m_idsCopies);
     }
     OublieIdentifiantsExternes(copie);
     SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });

@@ -86,6 +86,7 @@ private:
     CChainesZonesTexte m_chaines;
     CRenvoisNotes m_renvois;
     CIdsPermissions m_permissions;
+    STIdsInsertion m_idsCopies;
 };
 
 }  // namespace zo

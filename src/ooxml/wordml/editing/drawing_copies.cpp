@@ -199,7 +199,7 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
 
-std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
+std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie, STIdsInsertion* insertion) {
     constexpr bool kToutesBranches = true;
     std::vector<CConteneurOOXML*> formes;
     std::set<std::string> idsFormesCopie;  // Of the VML shapes that the model knows, which keep theirs.
@@ -216,14 +216,18 @@ std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
         kToutesBranches);
     CPaquetDocx* paquet = copie.pclGetPaquet();
     std::set<std::string> gardes;
+    // The next copies of the insertion give way to this one's shapes.
+    if (insertion && insertion->vml) insertion->vml->insert(idsFormesCopie.begin(), idsFormesCopie.end());
     // Most copies hold none, and cost no walk of the package.
     if (formes.empty() || !paquet) return gardes;
-    std::set<std::string> pris = IdsVMLHors(*paquet, &copie);
-    pris.merge(idsFormesCopie);
+    std::set<std::string> seuls;
+    if (insertion && !insertion->vml) insertion->vml = IdsVMLHors(*paquet, &copie);
+    std::set<std::string>& pris = insertion ? *insertion->vml : (seuls = IdsVMLHors(*paquet, &copie));
+    pris.insert(idsFormesCopie.begin(), idsFormesCopie.end());
     std::map<std::string, std::string, std::less<>> nouveaux;
     for (CConteneurOOXML* forme : formes) {
         std::string ancien = sAttribut(*forme, STNom("id"));
-        if (!pris.contains(sMinusculesASCII(ancien))) {
+        if (pris.insert(sMinusculesASCII(ancien)).second) {
             gardes.insert(sMinusculesASCII(ancien));
             continue;
         }
@@ -264,7 +268,7 @@ std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
     return gardes;
 }
 
-void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie) {
+void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie, STIdsInsertion* insertion) {
     const auto pclObjetOLE = [](CElementOOXML& element) -> CConteneurOOXML* {
         auto* inconnu =
             element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
@@ -284,18 +288,23 @@ void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie) {
     // Most copies hold none, and cost no walk of the package.
     if (objets.empty() || !paquet) return;
     // An id is an underscore and a number: a new one follows the highest.
-    std::set<std::string> pris;
-    uint64_t nPlusGrand = 0;
+    STIdsInsertion seuls;
+    STIdsInsertion& ids = insertion ? *insertion : seuls;
+    uint64_t& nPlusGrand = ids.nPlusGrandObjet;
     const auto note = [&](std::string_view id, bool bPris) {
         uint64_t numero = 0;
         const char* fin = id.data() + id.size();
         if (id.starts_with('_') && std::from_chars(id.data() + 1, fin, numero).ptr == fin)
             nPlusGrand = std::max(nPlusGrand, numero);
-        if (bPris) pris.emplace(id);
+        if (bPris) ids.objets->emplace(id);
     };
-    PourChaqueElementHors(*paquet, &copie, [&](CElementOOXML& element) {
-        if (const CConteneurOOXML* objet = pclObjetOLE(element)) note(sAttribut(*objet, STNom("ObjectID")), true);
-    });
+    if (!ids.objets) {
+        ids.objets.emplace();
+        PourChaqueElementHors(*paquet, &copie, [&](CElementOOXML& element) {
+            if (const CConteneurOOXML* objet = pclObjetOLE(element)) note(sAttribut(*objet, STNom("ObjectID")), true);
+        });
+    }
+    std::set<std::string>& pris = *ids.objets;
     for (const CConteneurOOXML* objet : objets) note(sAttribut(*objet, STNom("ObjectID")), false);
     for (CConteneurOOXML* objet : objets) {
         if (pris.insert(sAttribut(*objet, STNom("ObjectID"))).second) continue;
