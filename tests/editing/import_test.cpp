@@ -612,21 +612,35 @@ TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
     EXPECT_EQ(ids(), before);
 }
 
-// A header that no section shows is saved with its ranges of permission: a pasted range does not take the id of one.
-TEST(Import, GivesARangeOfPermissionNoIdThatAHeaderNotShownHas) {
-    Edited doc("<p>{x}</p>", [](Docx& docx) {
-        const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
-        docx.entry("word/header1.xml",
-                   R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p>)"
-                   R"(<w:permStart w:id="5"/><w:r><w:t>h</w:t></w:r><w:permEnd w:id="5"/></w:p></w:hdr>)",
-                   header.typeContenu);
-        docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
-    });
-    const Edited source(R"(<p><w:permStart w:id="5"/><w:r><w:t>a</w:t></w:r><w:permEnd w:id="5"/></p>)");
-    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
-    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
-    EXPECT_EQ(allMatches(saved, R"re(<w:perm(?:Start|End) w:id="([^"]*)")re"), (std::vector<std::string>{"0", "0"}))
-        << saved;
+// A header that no section shows is saved with its ranges of permission, and a reader takes an id for the number that
+// it writes: a pasted range takes the id of none of them.
+TEST(Import, GivesARangeOfPermissionNoIdThatAPartOrANumberGives) {
+    const std::string range = R"(<w:permStart w:id="5"/><w:r><w:t>h</w:t></w:r><w:permEnd w:id="5"/>)";
+    const struct {
+        const char* what;
+        std::string body, header, pasted;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {"in a header that no section shows", "<p>{x}</p>", range, "5", {"0", "0"}},
+        {"written otherwise", "<p>{x}" + range + "</p>", "", "05", {"0", "0", "5", "5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, [&](Docx& docx) {
+            if (c.header.empty()) return;
+            const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p>)" +
+                           c.header + "</w:p></w:hdr>",
+                       header.typeContenu);
+            docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+        });
+        const Edited source(R"(<p><w:permStart w:id=")" + c.pasted + R"("/><w:r><w:t>a</w:t></w:r><w:permEnd w:id=")" +
+                            c.pasted + R"("/></p>)");
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(allMatches(saved, R"re(<w:perm(?:Start|End) w:id="([^"]*)")re"), c.ids) << saved;
+    }
 }
 
 // A group of VML shapes is kept as XML with the ids of its shapes, by which the rules of its connectors name them: a
