@@ -11,7 +11,6 @@
 #include "ooxml/tree/namespaces.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
-#include "runtime/values/value.h"
 
 namespace zo::bench {
 namespace {
@@ -84,18 +83,15 @@ Ref<CDocument> withObjects(int paragraphs, bool bObjets) {
                     : "<w:t>Text.</w:t>";
         xml += "<w:p><w:r>" + objet + "</w:r><w:r><w:t>An equation.</w:t></w:r></w:p>";
     }
-    const auto require = [](bool bFait) {
-        if (!bFait) throw std::runtime_error("the document could not be made");
-    };
-    CPaquetDocx package;
+    const Ref<CDocument> document = book(0);
     CXError error;
-    CXBuffer bytes;
-    require(package.bNouveau(error));
-    package.pclGetPartieDocument()->DetruitEnfants();
-    require(package.pclGetPartieDocument()->bAnalyseTexte(xml + "</w:body></w:document>", error));
-    require(package.bEnregistreTamponSimple(bytes, error));
-    Ref<CDocument> document = pclCreeDocumentModele();
-    require(document->bChargeSimple(nullptr, CValeurVM::BufferPartage(bytes), {}, EModeOuverture::Lecture, error));
+    bool bLu = false;
+    document->bRemplaceContenu(*document->pclGetPaquet(), [&] {
+        CPartieOOXML& partie = *document->pclGetPaquet()->pclGetPartieDocument();
+        partie.DetruitEnfants();
+        bLu = partie.bAnalyseTexte(xml + "</w:body></w:document>", error);
+    });
+    if (!bLu) throw std::runtime_error("the document could not be made");
     return document;
 }
 
