@@ -1,12 +1,16 @@
 // bench/document/editing_bench.cpp: the cost of an edit follows the change, not the document.
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "bench/support/bench.h"
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/guarded_document.h"
+#include "ooxml/package/package.h"
+#include "ooxml/tree/namespaces.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 
 namespace zo::bench {
 namespace {
@@ -69,6 +73,36 @@ double replacing(int matches, int books) {
         1);
 }
 
+/// A document whose paragraphs each hold an embedded object, as old files hold their equations, or only text.
+Ref<CDocument> withObjects(int paragraphs, bool bObjets) {
+    std::string xml = sFormate(R"(<w:document xmlns:w="%s" xmlns:o="%s"><w:body>)", sUriEspaceNoms(EEspaceNoms::W),
+                               sUriEspaceNoms(EEspaceNoms::O));
+    for (int i = 0; i < paragraphs; ++i) {
+        const std::string objet =
+            bObjets ? sFormate(R"(<w:object><o:OLEObject ProgID="Equation.3" ObjectID="_%d"/></w:object>)", 1000 + i)
+                    : "<w:t>Text.</w:t>";
+        xml += "<w:p><w:r>" + objet + "</w:r><w:r><w:t>An equation.</w:t></w:r></w:p>";
+    }
+    const Ref<CDocument> document = book(0);
+    CXError error;
+    bool bLu = false;
+    document->bRemplaceContenu(*document->pclGetPaquet(), [&] {
+        CPartieOOXML& partie = *document->pclGetPaquet()->pclGetPartieDocument();
+        partie.DetruitEnfants();
+        bLu = partie.bAnalyseTexte(xml + "</w:body></w:document>", error);
+    });
+    if (!bLu) throw std::runtime_error("the document could not be made");
+    return document;
+}
+
+/// Twice the same paragraphs into a book: each block is measured against the ids that the document gives, which are
+/// read once for the whole paste, so that a block that holds an object costs about what one of text does.
+double pasting(CDocument& source) {
+    return secondsOnBook(2000, [&](CDocument& document) {
+        for (int i = 0; i < 2; ++i) keep(TexteRicheDe(document).pclInsereContenu(source.pclGetRacine(), 0));
+    });
+}
+
 const Benchmark kAppending("editing: appending 100,000 paragraphs / 10,000", 12, [] {
     return Times{appending(100'000), appending(10'000)};
 });
@@ -77,6 +111,11 @@ const Benchmark kTyping("editing: a keystroke in 2,000 pages / in 10", 2, [] {
 });
 const Benchmark kTypingAsTheHost("editing: a keystroke of the host, guarded / not", 1.3, [] {
     return Times{typingAsTheHost(true), typingAsTheHost(false)};
+});
+const Benchmark kPasting("editing: pasting 300 paragraphs of embedded objects / of text", 3, [] {
+    const Ref<CDocument> objects = withObjects(300, true);
+    const Ref<CDocument> text = withObjects(300, false);
+    return Times{pasting(*objects), pasting(*text)};
 });
 // The first round of the large case grows the heap, which the next ones reuse.
 const Benchmark kReplacing("editing: replacing 20,000 matches / 2,000", 12, inTurns(replacing, 20'000, 2000, 5));

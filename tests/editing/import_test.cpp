@@ -439,6 +439,32 @@ TEST(Import, TakesNoBookmarkNameOrIdThatAHeaderNotShownHolds) {
     EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1"));
 }
 
+// The comments and notes are kept as the file gave them, and saved with their bookmarks: a new or pasted bookmark takes
+// neither the name nor the id of one of them.
+TEST(Import, TakesNoBookmarkNameOrIdThatACommentOrANoteHolds) {
+    const std::string w = R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
+    const std::string marks = R"(<w:p><w:bookmarkStart w:id="0" w:name="f"/><w:bookmarkEnd w:id="0"/></w:p>)";
+    for (const std::string kind : {"comment", "footnote", "endnote"}) {
+        SCOPED_TRACE(kind);
+        const auto withPart = [&](Docx& docx) {
+            docx.entry(
+                "word/" + kind + "s.xml",
+                "<w:" + kind + "s" + w + "><w:" + kind + " w:id=\"1\">" + marks + "</w:" + kind + "></w:" + kind + "s>",
+                "application/vnd.openxmlformats-officedocument.wordprocessingml." + kind + "s+xml");
+            docx.relate("word/document.xml", kind + "s", kind + "s.xml");
+        };
+        Edited doc("<p>{xy}</p>", withPart);
+        const Edited source(R"(<p><bookmarkStart id="3" name="F"/>{a}<bookmarkEnd id="3"/>)"
+                            R"(<bookmarkStart id="0" name="g"/>{b}<bookmarkEnd id="0"/></p>)");
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        EXPECT_THAT(savedMarks(*doc), testing::ElementsAre("Start1g", "End1"));
+        Edited other("<p>{xy}</p>", withPart);
+        EXPECT_FALSE(other.api().bAjouteSignet(u"F", *other.range(0, 1)));
+        ASSERT_TRUE(other.api().bAjouteSignet(u"h", *other.range(0, 1)));
+        EXPECT_THAT(savedMarks(*other), testing::ElementsAre("Start1h", "End1"));
+    }
+}
+
 // A mark that the body keeps as XML, below an element that the model does not know or in a branch of an alternate
 // content that the document does not show, is saved too: a pasted bookmark of its name, in any case, is left out, as
 // one of its id takes another.
@@ -615,6 +641,37 @@ TEST(Import, KeepsBothEndsOfARangeWhoseMarksStandBetweenBlocks) {
     }
 }
 
+// A header that no section shows is saved with its ranges of permission, and a reader takes an id for the number that
+// it writes: a pasted range takes the id of none of them.
+TEST(Import, GivesARangeOfPermissionNoIdThatAPartOrANumberGives) {
+    const std::string range = R"(<w:permStart w:id="5"/><w:r><w:t>h</w:t></w:r><w:permEnd w:id="5"/>)";
+    const struct {
+        const char* what;
+        std::string body, header, pasted;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {"in a header that no section shows", "<p>{x}</p>", range, "5", {"0", "0"}},
+        {"written otherwise", "<p>{x}" + range + "</p>", "", "05", {"0", "0", "5", "5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(c.body, [&](Docx& docx) {
+            if (c.header.empty()) return;
+            const STGenrePartie& header = *pclGenreParType(ETypeElement::PartieHeader);
+            docx.entry("word/header1.xml",
+                       R"(<w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p>)" +
+                           c.header + "</w:p></w:hdr>",
+                       header.typeContenu);
+            docx.relate("word/document.xml", header.typeRelation, "header1.xml", "h");
+        });
+        const Edited source(R"(<p><w:permStart w:id=")" + c.pasted + R"("/><w:r><w:t>a</w:t></w:r><w:permEnd w:id=")" +
+                            c.pasted + R"("/></p>)");
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(allMatches(saved, R"re(<w:perm(?:Start|End) w:id="([^"]*)")re"), c.ids) << saved;
+    }
+}
+
 // A group of VML shapes is kept as XML with the ids of its shapes, by which the rules of its connectors name them: a
 // pasted group whose ids the document gives takes new ones, and its rules name its own shapes.
 TEST(Import, GivesTheShapesOfAPastedGroupIdsOfTheirOwn) {
@@ -678,6 +735,60 @@ TEST(Import, GivesAPastedShapeNoIdOfAGroupedOne) {
     for (const std::string id : {"_x0000_s1030", "_x0000_s1", "_x0000_s2"}) {
         EXPECT_NE(sMinusculesASCII(pasted[1].str()), id) << saved;
         EXPECT_EQ(nOccurrences(saved, "id=\"" + id + "\""), 1u) << id;
+    }
+}
+
+// The text box of a shape of a group continues in another of its shapes by id: the pasted group's chain keeps to the
+// pasted shapes.
+TEST(Import, KeepsTheChainOfTextBoxesOfAPastedGroupToItsOwnShapes) {
+    const std::string body =
+        R"(<w:p><w:r><w:pict><v:group id="g" style="width:90pt;height:50pt" coordsize="100,50">)"
+        R"(<v:shape id="_x0000_s1030" style="width:10pt"><v:textbox style="mso-next-textbox:#_x0000_s1031">)"
+        R"(<w:txbxContent><w:p><w:r><w:t>t</w:t></w:r></w:p></w:txbxContent></v:textbox></v:shape>)"
+        R"(<v:shape id="_x0000_s1031" style="left:50;width:10pt"><v:textbox/></v:shape></v:group></w:pict></w:r></w:p>)";
+    Edited doc(Docx(body).bytes());
+    const Edited other(Docx(body).bytes());
+    ASSERT_TRUE(doc.api().pclInsereContenu(other->pclGetRacine(), 0));
+    const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+    const std::vector<std::string> groups = allMatches(saved, R"re((<v:group .*?</v:group>))re");
+    ASSERT_EQ(groups.size(), 2u) << saved;
+    for (const std::string& group : groups) {
+        const std::vector<std::string> shapes = allMatches(group, R"re(<v:shape id="([^"]*)")re");
+        ASSERT_EQ(shapes.size(), 2u) << group;
+        EXPECT_EQ(allMatches(group, R"re(mso-next-textbox:#([^;"]*))re"), std::vector<std::string>{shapes[1]}) << group;
+    }
+}
+
+// A VML shape that the model knows and one that a group keeps as XML are saved alike, each with its id: a pasted shape
+// of either kind takes no id that one of the other kind has, in the document or in the same paste.
+TEST(Import, GivesPastedVmlShapesNoIdThatAShapeOfAGroupHas) {
+    const auto shape = [](const std::string& id) {
+        return R"(<w:r><w:pict><v:shape id=")" + id + R"(" style="width:9pt;height:9pt"/></w:pict></w:r>)";
+    };
+    const auto group = [](const std::string& first) {
+        return R"(<w:r><w:pict><v:group id="g" style="width:90pt;height:50pt" coordsize="100,50"><v:shape id=")" +
+               first + R"(" style="width:10pt"/><v:shape id="_x0000_s2" style="width:10pt"/></v:group></w:pict></w:r>)";
+    };
+    // A shape whose id the document has takes the next that the package gives: _x0000_s1, then _x0000_s2.
+    const struct {
+        const char* what;
+        std::string document, pasted;
+    } cases[] = {
+        {"a shape of the document's group", "<w:p>" + group("_x0000_s1") + shape("a") + "</w:p>",
+         "<w:p>" + group("_x0000_s1") + shape("a") + "</w:p>"},
+        {"a shape of a pasted group", "<w:p>" + shape("a") + "</w:p>",
+         "<w:p>" + group("_x0000_s1") + shape("a") + "</w:p>"},
+        {"a shape of a group of an earlier block", "<w:p>" + shape("a") + shape("b") + "</w:p>",
+         "<w:p>" + shape("a") + "</w:p><w:p>" + group("_x0000_s9") + "</w:p><w:p>" + shape("b") + "</w:p>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc(Docx(c.document).bytes());
+        const Edited source(Docx(c.pasted).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> ids = allMatches(saved, R"re(<v:(?:shape|group) id="([^"]*)")re");
+        EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << saved;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <regex>
 
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/drawing_holder.h"
@@ -507,6 +508,53 @@ TEST(DocumentEdits, ReadTheTextsOfRunsAndInstructionsWhole) {
         });
     EXPECT_GT(refused, 0u);
     ASSERT_TRUE(read);
+}
+
+/// A paste whose ids the document gives, that memory runs out for at any point, leaves each id of a VML shape or an
+/// embedded object once in the file, each range of permission with its two ends, and no bookmark that a note names.
+TEST(DocumentEdits, PasteIdsOfTheirOwnOrNothing) {
+    const auto body = [](const std::string& bookmark) {
+        return R"(<w:p><w:r><w:pict><v:group id="g" style="width:90pt;height:50pt" coordsize="100,50">)"
+               R"(<v:shape id="_x0000_s1" style="width:10pt"/></v:group></w:pict></w:r>)"
+               R"(<w:r><w:pict><v:shape id="a" style="width:9pt;height:9pt"/></w:pict></w:r>)"
+               R"(<w:r><w:object><o:OLEObject ProgID="P" ObjectID="_5"/></w:object></w:r>)"
+               R"(<w:permStart w:id="5"/><w:r><w:t>x</w:t></w:r><w:permEnd w:id="5"/><w:bookmarkStart w:id="0" w:name=")" +
+               bookmark + R"("/><w:r><w:t>y</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p>)";
+    };
+    // The pasted bookmark's name is that of a footnote's.
+    const Document source(Docx(body("g")).bytes());
+    Docx file(body("f"));
+    file.entry("word/footnotes.xml",
+               R"(<w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+               R"(<w:footnote w:id="1"><w:p><w:bookmarkStart w:id="7" w:name="g"/><w:bookmarkEnd w:id="7"/>)"
+               "</w:p></w:footnote></w:footnotes>",
+               "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+    file.relate("word/document.xml", "footnotes", "footnotes.xml");
+    const CXBuffer bytes = file.bytes();
+    std::optional<Document> document;
+    const auto all = [](const std::string& text, const std::regex& pattern) {
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+            found.push_back((*it)[1].str());
+        return found;
+    };
+    const size_t refused = failEachAllocationInTurn(
+        [&] { document.emplace(bytes); }, [&] { TexteRicheDe(**document).pclInsereContenu(source->pclGetRacine(), 0); },
+        [&](size_t allowed) {
+            const std::string saved = Saved(*(*document)->pclGetPaquet())["word/document.xml"];
+            static const std::regex vml(R"re(<v:(?:shape|group) id="([^"]*)")re"), object(R"re(ObjectID="([^"]*)")re"),
+                permission(R"re(<w:perm(?:Start|End) w:id="([^"]*)")re"),
+                bookmark(R"re(<w:bookmarkStart [^>]*w:name="([^"]*)")re");
+            for (const std::regex* unique : {&vml, &object}) {
+                const std::vector<std::string> ids = all(saved, *unique);
+                EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << allowed << ": " << saved;
+            }
+            std::map<std::string, int> ends;
+            for (const std::string& id : all(saved, permission)) ++ends[id];
+            for (const auto& [id, count] : ends) EXPECT_EQ(count, 2) << id << ", " << allowed << ": " << saved;
+            for (const std::string& name : all(saved, bookmark)) EXPECT_NE(name, "g") << allowed;
+        });
+    EXPECT_GT(refused, 0u);
 }
 
 /// An import that memory runs out for leaves none of the relationships that its copy carried, and takes each back once:

@@ -44,13 +44,16 @@ private:
 };
 
 /// Shows `visite` the marks that the file saves where the walk does not go: those of the branches of alternate
-/// contents that the document does not show, those that it keeps as XML, and those of each header and footer that
-/// no section shows, which the file keeps all the same.
+/// contents that the document does not show, those that it keeps as XML, those of each header and footer that no
+/// section shows, and those of the comments and notes, which the file keeps all the same.
 void VisiteMarquesHorsParcours(CDocument& document,
                                const std::function<void(std::optional<int32_t>, std::u16string_view)>& visite) {
     if (const IConteneurHistoire* corps = document.pclGetRacine().pclGetHistoire())
         VisiteSignetsSauves(corps->Blocs(), visite);
-    if (const CPaquetDocx* paquet = document.pclGetPaquet()) VisiteSignetsEntetesPieds(*paquet, visite);
+    if (const CPaquetDocx* paquet = document.pclGetPaquet()) {
+        VisiteSignetsEntetesPieds(*paquet, visite);
+        VisiteSignetsNotes(*paquet, visite);
+    }
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ void VisiteSignetsEntetesPieds(const CPaquetDocx& paquet,
                                const std::function<void(std::optional<int32_t> id, std::u16string_view nom)>& visite,
                                const CElementOOXML* sauf = nullptr);
 
+/// Shows `visite` the marks of the comments, footnotes and endnotes, which the package keeps as the file gave them: the
+/// file saves them, yet no walk of the stories meets them.
+void VisiteSignetsNotes(const CPaquetDocx& paquet,
+                        const std::function<void(std::optional<int32_t> id, std::u16string_view nom)>& visite);
+
 /// Tells whether a new bookmark may have a name, and which id it can take.
 class CVisiteurRechercheSignet final : public CVisiteurHistoires {
 public:

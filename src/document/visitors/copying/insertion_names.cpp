@@ -162,7 +162,10 @@ void CRegistreNomsInsertion::NoteMarquesSauvees() {
         if (id) m_idsDestination.insert(*id);
     };
     if (m_pHistoire) VisiteSignetsSauves(m_pHistoire->Blocs(), note, m_pCopieEnPlace);
-    if (m_pPaquet) VisiteSignetsEntetesPieds(*m_pPaquet, note, m_pCopieEnPlace);
+    if (m_pPaquet) {
+        VisiteSignetsEntetesPieds(*m_pPaquet, note, m_pCopieEnPlace);
+        VisiteSignetsNotes(*m_pPaquet, note);
+    }
 }
 
 int32_t CRegistreNomsInsertion::IdConserve(int32_t id) {
@@ -193,9 +196,9 @@ void CRegistreNomsInsertion::RenouvelleSiPris(IObjetDessin& objet) {
         m_idsVMLPrevus.erase(prevu);
         return;
     }
-    // The shapes that the document keeps as XML, such as those of a group, meet no walk of its drawings: they are
-    // read once a VML shape comes that could take one of their ids.
-    if (forme && !lu.empty() && m_pPaquet && !std::exchange(m_bFormesConserveesLues, true))
+    // The shapes that the document keeps as XML, such as those of a group, are saved with their ids too; a walk of the
+    // stories does not meet them. Only a VML shape's id can be theirs.
+    if (objet.bEstFormeVML() && !lu.empty() && m_pPaquet && !std::exchange(m_bIdsVMLConservesLus, true))
         m_idsDessins.merge(IdsVMLHors(*m_pPaquet, m_pCopieEnPlace));
     for (std::string id = sMinusculesASCII(lu); !m_idsDessins.insert(id).second;) {
         objet.RenouvelleIdentifiant();
@@ -291,8 +294,9 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
     if (!m_pCopieEnPlace) {
-        RenouvelleIdentifiantsGroupesVML(copie);
-        RenouvelleIdentifiantsObjetsOLE(copie);
+        // The VML shapes of later blocks give way to those that this one keeps as XML.
+        m_idsDessins.merge(RenouvelleIdentifiantsGroupesVML(copie, &m_idsCopies));
+        RenouvelleIdentifiantsObjetsOLE(copie, &m_idsCopies);
     }
     OublieIdentifiantsExternes(copie);
     SuitIdentifiantsVML(copie, [&](std::string_view suivante) { return SuiteVML(copie, suivante); });

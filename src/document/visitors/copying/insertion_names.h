@@ -39,8 +39,8 @@ private:
     class CCollecteurSignetsSource;
 
     /// Notes, once, the names and ids of the marks that the file saves and a walk of the stories does not meet: those
-    /// of the branches of alternate contents that the document does not show, those that it keeps as XML, and those of
-    /// the headers and footers that no section shows.
+    /// of the branches of alternate contents that the document does not show, those that it keeps as XML, those of
+    /// the headers and footers that no section shows, and those of the comments and notes.
     void NoteMarquesSauvees();
     /// The id that a mark kept as XML in a copy takes: its own while no bookmark of the document or of the insertion
     /// has it.
@@ -61,6 +61,7 @@ private:
     /// same bookmark to the list of bookmarks and to the page references, which reach only the first.
     std::set<std::u16string> m_nomsDestination;
     std::set<std::string> m_idsDessins;  ///< In small letters.
+    bool m_bIdsVMLConservesLus = false;  ///< Those of the VML elements that the document keeps as XML are among them.
     /// Those of the document's drawings, and those that the inserted drawings take, by a key that is the same whatever
     /// the case of their letters, accented ones too.
     std::set<std::string> m_nomsDessins;
@@ -75,7 +76,6 @@ private:
     const IConteneurHistoire* m_pHistoire = nullptr;
     const CPaquetDocx* m_pPaquet = nullptr;
     bool m_bMarquesSauveesLues = false;
-    bool m_bFormesConserveesLues = false;  ///< Whether `m_idsDessins` holds the ids of the VML shapes kept as XML.
     const CElementOOXML* m_pCopieEnPlace = nullptr;  ///< Left out of the document's names.
     /// The ids that the inserted VML shapes have taken or will take, by the ids that they had.
     std::map<std::string, std::string, std::less<>> m_idsVML;
@@ -86,6 +86,7 @@ private:
     CChainesZonesTexte m_chaines;
     CRenvoisNotes m_renvois;
     CIdsPermissions m_permissions;
+    STIdsInsertion m_idsCopies;
 };
 
 }  // namespace zo

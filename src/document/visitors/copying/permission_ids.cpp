@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "ooxml/package/package.h"
+#include "ooxml/package/part_registry.h"
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/values/forms.h"
 
 namespace zo {
 namespace {
@@ -33,6 +35,12 @@ void PourChaqueMarque(CElementOOXML& racine, const Visite& visite) {
         kToutesBranches);
 }
 
+/// What an id is known by: a reader takes "05" for the number 5.
+std::string sCle(std::string_view id) {
+    const std::optional<int64_t> nombre = LitEntierSeul(id);
+    return nombre ? std::to_string(*nombre) : std::string(id);
+}
+
 }  // namespace
 
 void CIdsPermissions::Ajuste(CElementOOXML& copie) {
@@ -42,9 +50,10 @@ void CIdsPermissions::Ajuste(CElementOOXML& copie) {
     if (marques.empty()) return;
     if (!std::exchange(m_bLu, true)) {
         const CPaquetDocx* paquet = copie.pclGetPaquet();
-        CPartieOOXML* principale = paquet ? paquet->pclGetPartieDocument() : nullptr;
-        if (principale)
-            PourChaqueMarque(*principale, [&](CConteneurOOXML&, std::string_view id) { m_pris.emplace(id); });
+        const CPartieOOXML* principale = paquet ? paquet->pclGetPartieDocument() : nullptr;
+        // Those of every part: a header or a footer that no section shows is saved too.
+        for (CPartieOOXML* partie : principale ? PartiesAtteignables(*principale) : std::vector<CPartieOOXML*>())
+            PourChaqueMarque(*partie, [&](CConteneurOOXML&, std::string_view id) { m_pris.insert(sCle(id)); });
     }
     for (CConteneurOOXML* marque : marques) {
         // Rebuilt in their order, the new list whole before it replaces the old.
@@ -59,11 +68,12 @@ void CIdsPermissions::Ajuste(CElementOOXML& copie) {
 }
 
 std::string CIdsPermissions::NouvelId(std::string_view id) {
-    if (const auto donne = m_donnes.find(id); donne != m_donnes.end()) return donne->second;
+    std::string cle = sCle(id);
+    if (const auto donne = m_donnes.find(cle); donne != m_donnes.end()) return donne->second;
     std::string nouveau(id);
-    while (m_pris.contains(nouveau)) nouveau = std::to_string(m_nCandidat++);
-    m_pris.insert(nouveau);
-    return m_donnes.emplace(std::string(id), std::move(nouveau)).first->second;
+    while (m_pris.contains(sCle(nouveau))) nouveau = std::to_string(m_nCandidat++);
+    m_pris.insert(sCle(nouveau));
+    return m_donnes.emplace(std::move(cle), std::move(nouveau)).first->second;
 }
 
 }  // namespace zo

@@ -21,8 +21,9 @@ public:
 private:
     std::string NouvelId(std::string_view id);
 
-    /// Those of the document, and those given.
+    /// Those of the document, and those given, as numbers where they are: "05" is taken with "5".
     std::set<std::string, std::less<>> m_pris;
+    /// By the id of the source, as a number where it is one.
     std::map<std::string, std::string, std::less<>> m_donnes;
     bool m_bLu = false;
     uint64_t m_nCandidat = 0;

@@ -14,6 +14,7 @@
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/tree/unknown_element.h"
+#include "ooxml/values/style_map.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "runtime/text/text_utils.h"
 
@@ -98,17 +99,21 @@ void RemplaceAttribut(CConteneurOOXML& element, STNom nom, std::string_view vale
     element.AttributsConserves() = std::move(remplaces);
 }
 
+/// The id, in small letters, of a VML shape or of a VML element kept as XML; empty for any other.
+std::string sIdVML(CElementOOXML& element) {
+    const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
+    if (forme) return sMinusculesASCII(forme->id);
+    // The shapes of a group, which are kept as XML, are saved with their ids too.
+    const CConteneurOOXML* conservee = pclFormeConservee(element);
+    return conservee ? sMinusculesASCII(sAttribut(*conservee, STNom("id"))) : std::string();
+}
+
 }  // namespace
 
 std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors) {
     std::set<std::string> ids;
     PourChaqueElementHors(paquet, hors, [&](CElementOOXML& element) {
-        const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
-        if (forme && !forme->id.empty()) ids.insert(sMinusculesASCII(forme->id));
-        // The shapes of a group, which are kept as XML, are saved with their ids too.
-        const CConteneurOOXML* conservee = forme ? nullptr : pclFormeConservee(element);
-        if (const std::string id = conservee ? sAttribut(*conservee, STNom("id")) : ""; !id.empty())
-            ids.insert(sMinusculesASCII(id));
+        if (std::string id = sIdVML(element); !id.empty()) ids.insert(std::move(id));
     });
     return ids;
 }
@@ -194,46 +199,76 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
 }
 
-void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie) {
+std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie, STIdsInsertion* insertion) {
     constexpr bool kToutesBranches = true;
     std::vector<CConteneurOOXML*> formes;
+    std::set<std::string> idsFormesCopie;  // Of the VML shapes that the model knows, which keep theirs.
     VisiteArbre(
         copie,
         [&](CElementOOXML& element) {
-            if (CConteneurOOXML* forme = pclFormeConservee(element); forme && !sAttribut(*forme, STNom("id")).empty())
+            if (CConteneurOOXML* forme = pclFormeConservee(element); forme && !sAttribut(*forme, STNom("id")).empty()) {
                 formes.push_back(forme);
+            } else if (std::string id = sIdVML(element); !id.empty()) {
+                idsFormesCopie.insert(std::move(id));
+            }
             return EVisite::Entre;
         },
         kToutesBranches);
     CPaquetDocx* paquet = copie.pclGetPaquet();
+    std::set<std::string> gardes;
+    // The next copies of the insertion give way to this one's shapes.
+    if (insertion && insertion->vml) insertion->vml->insert(idsFormesCopie.begin(), idsFormesCopie.end());
     // Most copies hold none, and cost no walk of the package.
-    if (formes.empty() || !paquet) return;
-    std::set<std::string> pris = IdsVMLHors(*paquet, &copie);
+    if (formes.empty() || !paquet) return gardes;
+    std::set<std::string> seuls;
+    if (insertion && !insertion->vml) insertion->vml = IdsVMLHors(*paquet, &copie);
+    std::set<std::string>& pris = insertion ? *insertion->vml : (seuls = IdsVMLHors(*paquet, &copie));
+    pris.insert(idsFormesCopie.begin(), idsFormesCopie.end());
     std::map<std::string, std::string, std::less<>> nouveaux;
     for (CConteneurOOXML* forme : formes) {
         std::string ancien = sAttribut(*forme, STNom("id"));
-        if (!pris.contains(sMinusculesASCII(ancien))) continue;
+        if (pris.insert(sMinusculesASCII(ancien)).second) {
+            gardes.insert(sMinusculesASCII(ancien));
+            continue;
+        }
         std::string nouveau = CFormeVML::sNouvelIdentifiant(*paquet, pris);
         RemplaceAttribut(*forme, STNom("id"), nouveau);
+        gardes.insert(sMinusculesASCII(nouveau));
         nouveaux.emplace(std::move(ancien), std::move(nouveau));
     }
-    if (nouveaux.empty()) return;
-    // The rules of a group join its connectors to its shapes by their ids (`o:r`, `o:proxy`).
+    if (nouveaux.empty()) return gardes;
+    // The rules of a group join its connectors to its shapes by their ids (`o:r`, `o:proxy`), and the text box of one
+    // of its shapes continues in another by its id (`mso-next-textbox` in its style).
+    constexpr std::string_view kSuivante = "mso-next-textbox";
     VisiteArbre(
         copie,
         [&](CElementOOXML& element) {
             auto* inconnu =
                 element.nGetTypeElement() == ETypeElement::Inconnu ? element.pclEn<CConteneurOOXML>() : nullptr;
-            const std::string reference = inconnu ? sAttribut(*inconnu, STNom("idref")) : std::string();
+            if (!inconnu) return EVisite::Entre;
+            const std::string reference = sAttribut(*inconnu, STNom("idref"));
             const auto nouveau =
                 reference.starts_with('#') ? nouveaux.find(std::string_view(reference).substr(1)) : nouveaux.end();
             if (nouveau != nouveaux.end()) RemplaceAttribut(*inconnu, STNom("idref"), "#" + nouveau->second);
+            if (const std::string texte = sAttribut(*inconnu, STNom("style"));
+                texte.find(kSuivante) != std::string::npos) {
+                CDictionnaireStyle style;
+                style.LitStyleCSS(texte);
+                const std::optional<std::string_view> suivante = style.szGetProprieteStyle(kSuivante);
+                const auto suite =
+                    suivante && suivante->starts_with('#') ? nouveaux.find(suivante->substr(1)) : nouveaux.end();
+                if (suite != nouveaux.end()) {
+                    style.SetProprieteStyle(kSuivante, "#" + suite->second);
+                    RemplaceAttribut(*inconnu, STNom("style"), style.sGetTexte());
+                }
+            }
             return EVisite::Entre;
         },
         kToutesBranches);
+    return gardes;
 }
 
-void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie) {
+void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie, STIdsInsertion* insertion) {
     const auto pclObjetOLE = [](CElementOOXML& element) -> CConteneurOOXML* {
         auto* inconnu =
             element.nGetTypeElement() == ETypeElement::Inconnu ? dynamic_cast<CElementInconnu*>(&element) : nullptr;
@@ -253,18 +288,23 @@ void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie) {
     // Most copies hold none, and cost no walk of the package.
     if (objets.empty() || !paquet) return;
     // An id is an underscore and a number: a new one follows the highest.
-    std::set<std::string> pris;
-    uint64_t nPlusGrand = 0;
+    STIdsInsertion seuls;
+    STIdsInsertion& ids = insertion ? *insertion : seuls;
+    uint64_t& nPlusGrand = ids.nPlusGrandObjet;
     const auto note = [&](std::string_view id, bool bPris) {
         uint64_t numero = 0;
         const char* fin = id.data() + id.size();
         if (id.starts_with('_') && std::from_chars(id.data() + 1, fin, numero).ptr == fin)
             nPlusGrand = std::max(nPlusGrand, numero);
-        if (bPris) pris.emplace(id);
+        if (bPris) ids.objets->emplace(id);
     };
-    PourChaqueElementHors(*paquet, &copie, [&](CElementOOXML& element) {
-        if (const CConteneurOOXML* objet = pclObjetOLE(element)) note(sAttribut(*objet, STNom("ObjectID")), true);
-    });
+    if (!ids.objets) {
+        ids.objets.emplace();
+        PourChaqueElementHors(*paquet, &copie, [&](CElementOOXML& element) {
+            if (const CConteneurOOXML* objet = pclObjetOLE(element)) note(sAttribut(*objet, STNom("ObjectID")), true);
+        });
+    }
+    std::set<std::string>& pris = *ids.objets;
     for (const CConteneurOOXML* objet : objets) note(sAttribut(*objet, STNom("ObjectID")), false);
     for (CConteneurOOXML* objet : objets) {
         if (pris.insert(sAttribut(*objet, STNom("ObjectID"))).second) continue;

@@ -27,23 +27,35 @@ CElementMc_AlternateContent* pclAlternativesDe(CElementOOXML& dessin);
 /// and shown by a reader that does not understand the choice.
 void PourChaqueJumeau(IObjetDessin& dessin, const std::function<void(IObjetDessin&)>& visite);
 
-/// The ids, in small letters, of the VML shapes of `paquet` but those of `hors`: those of the model, and those kept as
-/// XML, such as the shapes of a group, which are saved with their ids too.
-std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors = nullptr);
-
 /// Gives every drawing of a copy an id of its own, drops the ids of other programs and gives its chains of text boxes
 /// ids of their own (see below). The copy must know its package.
 void RenouvelleIdentifiantsDessins(CElementOOXML& copie);
 
+/// The ids that the copies of one insertion give way to, read from the package for the first copy that needs them and
+/// kept, with those that the copies take, for the next: each block of a long paste then costs no walk of the document.
+struct STIdsInsertion {
+    std::optional<std::set<std::string>> vml;     ///< Of VML shapes and elements kept as XML, in small letters.
+    std::optional<std::set<std::string>> objets;  ///< ObjectIDs of embedded objects.
+    uint64_t nPlusGrandObjet = 0;                 ///< The highest number of an ObjectID among them.
+};
+
 /// Gives the VML elements of a copy that no class of the model knows, kept as XML with their ids, such as a group and
 /// the shapes within it, ids that the rest of the package does not give when it gives theirs, and the rules that name
-/// them (`o:r` and `o:proxy`, by `idref`) the new ids: else a copy's connectors would join its original's shapes, and
-/// two shapes of one id would stand in the file. The copy must know its package.
-void RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie);
+/// them (`o:r` and `o:proxy`, by `idref`) and the text boxes that continue in them (`mso-next-textbox`) the new ids:
+/// else a copy's connectors and chains would join its original's shapes, and two shapes of one id would stand in the
+/// file. A kept element whose id a VML shape of the copy has takes a new one
+/// too. The copy must know its package. Answers the ids, in small letters, that the kept elements have afterwards.
+/// With `insertion`, the package is the one read then, with the copies that stand in it since.
+std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie, STIdsInsertion* insertion = nullptr);
+
+/// The ids, in small letters, of the VML shapes of `paquet`, those that it keeps as XML (a group and the shapes within
+/// it) too, in every story and every branch, but those of `hors`.
+std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors);
 
 /// Gives each embedded object of a copy (`o:OLEObject`) whose ObjectID the rest of the package gives a new one, after
-/// the highest there: that id tells an object from the others of its document. The copy must know its package.
-void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie);
+/// the highest there: that id tells an object from the others of its document. The copy must know its package. With
+/// `insertion`, the package is the one read then, with the copies that stand in it since.
+void RenouvelleIdentifiantsObjetsOLE(CElementOOXML& copie, STIdsInsertion* insertion = nullptr);
 
 /// Drops from a copy the ids that other programs give paragraphs, table rows and drawings to tell each from the others
 /// of its package (w14:paraId, wp14:anchorId, and o:spid on VML shapes), with the version ids that go with them, and
