@@ -43,6 +43,18 @@ TEST(PathRecorder, AStrokeTurnedOverStillHasItsWidth) {
     EXPECT_NEAR(recorder.Formes().back()->Bordure().trait.epaisseur, 6, 1e-9);
 }
 
+TEST(PathRecorder, ComposesInFrontAndMeasuresTowardsZero) {
+    CPeintreEnregistreur recorder;
+    recorder.vComposeTransforme(CMatrice::Echelle(2, 2));
+    recorder.vComposeTransforme(CMatrice::Translation(10, 0));
+    recorder.vRemplitPath(kRedBrush, outline({0, 0, 1, 1}));
+    // A matrix composed later acts on what the earlier ones give.
+    EXPECT_EQ(recorder.Formes().back()->chemin.GetRectangleEnglobant(), (CRectF{10, 0, 2, 2}));
+    // Measuring takes the given matrix alone, and drops the fractions of the edges towards zero.
+    EXPECT_EQ(recorder.vclCalculeRectangleEnglobant(outline({-1.5, 0.5, 3, 2.25}), CMatrice::Translation(0, 1)),
+              (CXRect{-1, 1, 1, 3}));
+}
+
 TEST(PathRecorder, RestoresTheMatrixAtAnyDepth) {
     CPeintreEnregistreur recorder;
     for (int depth = 0; depth < 4; ++depth) {
