@@ -89,6 +89,21 @@ TEST(PathRecorder, FitsTheDrawingToItsBox) {
     }
 }
 
+TEST(PathRecorder, ADotIsPartOfTheDrawingThatIsFitted) {
+    // A line of no length, as a picture draws a dot with, lies outside the box: the drawing is scaled to bring it in.
+    CPeintreEnregistreur recorder;
+    recorder.vRemplitPath(kRedBrush, outline({10, 10, 40, 40}));
+    CPath dot;
+    dot.AjouteLigne(150, 150, 150, 150);
+    recorder.vDessinePath(CStylo::Plein(kBlue, 2), dot);
+    ASSERT_TRUE(recorder.pclAssembleFormes());
+    const CRectF square = recorder.Formes()[0]->chemin.GetRectangleEnglobant();
+    const CPointF end = recorder.Formes()[1]->chemin.Commande(0).Point(0);
+    EXPECT_NEAR(square.largeur, 40.0 * 100 / 140, 1e-9);
+    EXPECT_NEAR(end.x, 100, 1e-9);
+    EXPECT_NEAR(end.y, 100, 1e-9);
+}
+
 TEST(PathRecorder, ImportsAVectorFile) {
     const TemporaryFolder folder;
     writeFile(folder / "flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
