@@ -6,7 +6,6 @@
 #include "graphics/images/image_style.h"
 #include "graphics/painting/generic_brush.h"
 #include "graphics/painting/painter_access.h"
-#include "runtime/geometry/rectangles.h"
 
 namespace zo {
 
@@ -51,8 +50,10 @@ CDiagChemin& CPeintreEnregistreur::FormePour(const CPath& chemin) {
 }
 
 void CPeintreEnregistreur::AjusteFormes() {
-    CRectF limites;
-    for (const auto& forme : m_formes) limites = UnionRectangles(limites, forme->chemin.GetRectangleEnglobant());
+    // Every point counts, that of a dot too, whose bounds have no size.
+    CLimites points;
+    for (const auto& forme : m_formes) forme->chemin.Etend(points);
+    const CRectF limites = points.Rectangle();
 
     CTransformation2D vue;
     if (limites.x < 0 || limites.y < 0 || limites.dDroite() > m_surface.largeur || limites.dBas() > m_surface.hauteur) {

@@ -122,6 +122,11 @@ void CPath::Transforme(const CMatrice& matrice) {
 
 CRectF CPath::GetRectangleEnglobant() const {
     CLimites limites;
+    Etend(limites);
+    return limites.Rectangle();
+}
+
+void CPath::Etend(CLimites& limites) const {
     Parcourt([&](const STCommandePath& commande) {
         for (size_t i = 0; i < commande.nPoints(); ++i) limites.Ajoute(commande.Point(i));
         if (commande.code == ECommandePath::Arc) {
@@ -130,7 +135,6 @@ CRectF CPath::GetRectangleEnglobant() const {
             arc.Etend(limites);
         }
     });
-    return limites.Rectangle();
 }
 
 bool CPath::bMemeTrace(const CPath& autre) const {

@@ -86,6 +86,8 @@ public:
     void Transforme(const CMatrice& matrice);
     /// Takes in the control points of Béziers, and the top left corner of an arc's box.
     CRectF GetRectangleEnglobant() const;
+    /// Adds the points that those bounds take in; a path without any adds none, where its bounds are all zero.
+    void Etend(CLimites& limites) const;
     /// The same commands, values and matrix.
     bool bMemeTrace(const CPath& autre) const;
 

@@ -43,6 +43,18 @@ TEST(PathRecorder, AStrokeTurnedOverStillHasItsWidth) {
     EXPECT_NEAR(recorder.Formes().back()->Bordure().trait.epaisseur, 6, 1e-9);
 }
 
+TEST(PathRecorder, ComposesInFrontAndMeasuresTowardsZero) {
+    CPeintreEnregistreur recorder;
+    recorder.vComposeTransforme(CMatrice::Echelle(2, 2));
+    recorder.vComposeTransforme(CMatrice::Translation(10, 0));
+    recorder.vRemplitPath(kRedBrush, outline({0, 0, 1, 1}));
+    // A matrix composed later acts on what the earlier ones give.
+    EXPECT_EQ(recorder.Formes().back()->chemin.GetRectangleEnglobant(), (CRectF{10, 0, 2, 2}));
+    // Measuring takes the given matrix alone, and drops the fractions of the edges towards zero.
+    EXPECT_EQ(recorder.vclCalculeRectangleEnglobant(outline({-1.5, 0.5, 3, 2.25}), CMatrice::Translation(0, 1)),
+              (CXRect{-1, 1, 1, 3}));
+}
+
 TEST(PathRecorder, RestoresTheMatrixAtAnyDepth) {
     CPeintreEnregistreur recorder;
     for (int depth = 0; depth < 4; ++depth) {
@@ -75,6 +87,21 @@ TEST(PathRecorder, FitsTheDrawingToItsBox) {
         EXPECT_EQ(shape->vpclCommeChemin()->chemin.GetRectangleEnglobant(), c.path) << c.what;
         EXPECT_EQ(shape->BoiteStockee(), (CRectF{0, 0, c.box.largeur, c.box.hauteur})) << c.what;
     }
+}
+
+TEST(PathRecorder, ADotIsPartOfTheDrawingThatIsFitted) {
+    // A line of no length, as a picture draws a dot with, lies outside the box: the drawing is scaled to bring it in.
+    CPeintreEnregistreur recorder;
+    recorder.vRemplitPath(kRedBrush, outline({10, 10, 40, 40}));
+    CPath dot;
+    dot.AjouteLigne(150, 150, 150, 150);
+    recorder.vDessinePath(CStylo::Plein(kBlue, 2), dot);
+    ASSERT_TRUE(recorder.pclAssembleFormes());
+    const CRectF square = recorder.Formes()[0]->chemin.GetRectangleEnglobant();
+    const CPointF end = recorder.Formes()[1]->chemin.Commande(0).Point(0);
+    EXPECT_NEAR(square.largeur, 40.0 * 100 / 140, 1e-9);
+    EXPECT_NEAR(end.x, 100, 1e-9);
+    EXPECT_NEAR(end.y, 100, 1e-9);
 }
 
 TEST(PathRecorder, ImportsAVectorFile) {
