@@ -159,6 +159,8 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
     const std::string fieldEnd = "<r><fldChar fldCharType=\"end\"/></r>";
     const std::string fieldStart = field("X", "").substr(0, field("X", "").size() - fieldEnd.size());
     const std::string kPermission = "<permStart id=\"4\"/>";
+    const std::string kPermissionEnd = "<permEnd id=\"4\"/>";
+    const std::string kComment = "<commentRangeStart id=\"5\"/>", kCommentEnd = "<commentRangeEnd id=\"5\"/>";
     const struct {
         std::string body;
         int32_t start, length;
@@ -205,6 +207,16 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
          1, 3, 0, "<p>{a}" + kStart + kPermission + "{d}" + kEnd + "</p><sdt><sdtContent><p/></sdtContent></sdt>"},
         {"<sdt><sdtContent><p>{ab}</p>" + kStart + "</sdtContent></sdt><p>{cd}" + kEnd + "</p><p/>", 1, 3, 0,
          "<sdt><sdtContent><p>{a}" + kStart + "{d}" + kEnd + "</p></sdtContent></sdt><p/>"},
+        // The removal of text takes no mark of a comment's range or a permission, which the document keeps as XML:
+        // those of a paragraph or a link that goes whole stay, as do those of bookmarks that the range cuts.
+        {"<p>{ab}</p><p>" + kComment + "{c}</p><p>{de}" + kCommentEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + kComment + "{e}" + kCommentEnd + "</p>"},
+        {"<p>{ab}" + kComment + "</p><p>{c}" + kCommentEnd + "</p><p>{de}</p>", 1, 5, 0,
+         "<p>{a}" + kComment + kCommentEnd + "{e}</p>"},
+        {"<p>{ab}</p><p><smartTag>" + kPermission + "</smartTag>{c}</p><p>{de}" + kPermissionEnd + "</p>", 1, 5, 0,
+         "<p>{a}" + kPermission + "{e}" + kPermissionEnd + "</p>"},
+        {"<p>{a}" + link(kComment + "{bc}") + "{d}" + kCommentEnd + "{e}</p>", 1, 3, 0,
+         "<p>{a}" + kComment + "{d}" + kCommentEnd + "{e}</p>"},
     };
     for (const auto& c : cases) {
         Edited doc(c.body);

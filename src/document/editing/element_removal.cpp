@@ -144,16 +144,24 @@ bool CCommandeSupprimeElement::Applique() {
     GardeLesSignetsQuiSortent(journal, *element);
     Garde(journal.pclRestauration());
     if (!Garde(pclSupprimeBloc(*element))) return false;
+    const uint32_t longueurRetrait = histoire.Blocs().nGetLongueur();
+    // The paragraph that a cell left without a last one gets stands at its end: where the element stood, or, in a cell
+    // that ended with a table already, after that table.
+    std::optional<STEtendue> ajoute;
+    if (Garde(pclAssureDernierParagraphe(conteneur))) ajoute = EtendueDe(Histoire(), *conteneur.Enfants().back());
+    const bool bAjouteAilleurs = ajoute && ajoute->debut != etendue->debut;
     // The empty paragraph that ends a cell or a header, given another as bare in its place, leaves the story as it was:
     // there is nothing to undo.
-    if (Garde(pclAssureDernierParagraphe(conteneur)) && bNu) return false;
+    if (ajoute && !bAjouteAilleurs && bNu) return false;
 
     if (etiquette) {
         SignaleTexte(etendue->debut, etiquette, -1);
         Modifications().back().nature = ENatureModification::Structure;
     }
-    const auto delta = static_cast<int32_t>(histoire.Blocs().nGetLongueur() + etiquette - longueurAvant);
+    const uint32_t longueurApres = bAjouteAilleurs ? longueurRetrait : histoire.Blocs().nGetLongueur();
+    const auto delta = static_cast<int32_t>(longueurApres + etiquette - longueurAvant);
     SignaleTexte(etendue->debut, etendue->nLongueur() - etiquette, delta);
+    if (bAjouteAilleurs) SignaleTexte(ajoute->debut, 0, static_cast<int32_t>(ajoute->nLongueur()));
     if (bFermeUneSection) SignaleTout();
     return true;
 }

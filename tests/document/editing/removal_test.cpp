@@ -39,6 +39,23 @@ TEST(ElementRemoval, LeavesACellThatWouldEndWithATableAnEmptyParagraph) {
     }
 }
 
+// A cell that ended with a table already, as it was read, gets its paragraph after the table, away from the paragraph
+// that goes: what follows moves by what went and by what came, each where it did, and a bare paragraph goes too.
+TEST(ElementRemoval, ReportsTheParagraphThatACellEndingWithATableGetsWhereItStands) {
+    const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/></tblGrid><tr>)" + textCell("x") + "</tr></tbl>";
+    for (const std::string& removed : {std::string("<p>{ab}</p>"), std::string("<p/>")}) {
+        SCOPED_TRACE(removed);
+        Document doc("<tbl><tr><tc><p>{c}</p>" + removed + inner + "</tc></tr></tbl><p>{yz}</p>");
+        const auto on = [&](char what) { return doc.range(static_cast<uint32_t>(textOf(doc).find(what)), 1); };
+        const auto onX = on('x'), onZ = on('z');
+        expectOneExactStep(*doc,
+                           [&] { EXPECT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, doc.nth<CElementW_p>(1))); });
+        EXPECT_EQ(textOf(doc), "c\nx\n\nyz\n");
+        EXPECT_EQ(onX->Etendue(), (STEtendue{2, 3}));
+        EXPECT_EQ(onZ->Etendue(), (STEtendue{6, 7}));
+    }
+}
+
 // A cell or a header that would be given back the bare paragraph that it loses is left as it is, with no step to undo;
 // an empty paragraph that has a format of its own goes, and its bare successor is one step.
 TEST(ElementRemoval, TakesNoStepToReplaceABareParagraphByAnother) {

@@ -10,6 +10,7 @@
 #include "ooxml/wordml/editing/story_edits.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
+#include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/tables/cell.h"
@@ -66,12 +67,12 @@ void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentT
     for (const STSegmentTexte& segment : segments) note(segment.format, note);
 }
 
-/// The runs and bookmark marks that an element holds, at any depth through what holds runs and `bEntre` accepts, in
-/// their order.
+/// The runs and the marks of ranges (bookmarks, comments, permissions, proofing errors) that an element holds, at any
+/// depth through what holds runs and `bEntre` accepts, in their order.
 template <class Critere>
 void AjouteRunsEtSignets(const CElementOOXML& conteneur, std::vector<CElementOOXML*>& elements, const Critere& bEntre) {
     for (const ElementPossede& enfant : conteneur.Enfants()) {
-        if (enfant->pclEn<CElementW_r>() || enfant->pclEn<ISignetTexte>()) {
+        if (enfant->pclEn<CElementW_r>() || bEstMarquePlage(*enfant)) {
             elements.push_back(enfant.get());
         } else if (bEnglobeDesRuns(*enfant) && bEntre(*enfant)) {
             AjouteRunsEtSignets(*enfant, elements, bEntre);
@@ -87,11 +88,12 @@ std::vector<CElementOOXML*> RunsEtSignets(const CElementOOXML& conteneur, const 
 }
 
 /// A link that lies whole in the range goes as one node, but the marks of bookmarks that it holds, which the range does
-/// not take whole, stay before it. A simple field takes its marks with it, as it does its result.
+/// not take whole, stay before it, as do those of comments' ranges and permissions, which the removal of text never
+/// takes, wherever they stand. A simple field takes its marks with it, as it does its result.
 void GardeSignetsDuLien(CJournalEdition& journal, CElementOOXML& lien) {
     const auto bHorsChampSimple = [](const CElementOOXML& enfant) { return !enfant.pclEn<CElementW_fldSimple>(); };
     for (CElementOOXML* element : RunsEtSignets(lien, bHorsChampSimple)) {
-        if (element->pclEn<ISignetTexte>()) journal.Deplace(*element, STPlace::ACote(lien, EVoisinage::Avant));
+        if (bEstMarquePlage(*element)) journal.Deplace(*element, STPlace::ACote(lien, EVoisinage::Avant));
     }
 }
 
@@ -144,8 +146,9 @@ bool bCoupeUnChamp(std::span<CElementOOXML* const> contenu) {
     return ouverts != 0;
 }
 
-/// What pairs with something outside the range moves to the paragraph that follows in the story, which may be in a
-/// table: past it, a mark could land after its counterpart in the table. What a link, a simple field, a wrapper or a
+/// The marks of ranges that the removal leaves, those of comments and permissions among them, and what pairs with
+/// something outside the range move to the paragraph that follows in the story, which may be in a table: past it, a
+/// mark could land after its counterpart in the table. What a link, a simple field, a wrapper or a
 /// content control of the paragraph holds of such moves as well, out of it. The last of a container stays.
 void SupprimeParagrapheCouvert(CJournalEdition& journal, CElementW_p& paragraphe) {
     if (!pclParagrapheVoisin(paragraphe, EVoisinage::Apres)) return;
@@ -153,7 +156,7 @@ void SupprimeParagrapheCouvert(CJournalEdition& journal, CElementW_p& paragraphe
     const std::vector<CElementOOXML*> contenu = RunsEtSignets(paragraphe, [](const CElementOOXML&) { return true; });
     const bool bChampCoupe = bCoupeUnChamp(contenu);
     for (CElementOOXML* element : contenu | std::views::reverse) {
-        if (element->pclEn<ISignetTexte>() || (bChampCoupe && bPorteUnMorceauDeChamp(*element))) {
+        if (bEstMarquePlage(*element) || (bChampCoupe && bPorteUnMorceauDeChamp(*element))) {
             journal.Deplace(*element, {suivant, 0});
         }
     }
