@@ -641,13 +641,14 @@ TEST(TabStops, KeepWhatAnUndoOnAnotherThreadTookBack) {
     Styled doc(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{ab}</p>)");
     const CTabulationsDoc tabs(doc.paragraph());
     const auto tab = pclCreeAttache<CDocTabulationVM>(doc.get(), STPlaceTabulation{tabs, *tabs.Identite(0)});
-    tab->SetAlignement(static_cast<int32_t>(EGenreTabulation::Centre));
+    CXError refused;
+    tab->SetAlignement(static_cast<int32_t>(EGenreTabulation::Centre), refused);
     ASSERT_EQ(doc.steps(), 1u);
     std::thread writer;
     {
         // The change waits for the lock to write, while this thread reads, then undoes.
         const CVerrouLectureDocument reading(doc.get());
-        writer = std::thread([&] { tab->SetPosition(20); });
+        writer = std::thread([&] { tab->SetPosition(20, refused); });
         while (!doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
         doc.undo();
     }
