@@ -12,6 +12,7 @@
 #include "document/objects/drawings/image_object.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
+#include "document/objects/formats/style_objects.h"
 #include "document/objects/formats/tab_objects.h"
 #include "document/objects/operations/field_operations.h"
 #include "document/objects/sections/column_objects.h"
@@ -610,6 +611,10 @@ TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWh
     const auto column = pclCreeAttache<CDocColonneVM>(doc.get(), STPlaceColonne{&doc.nth<CElementW_tbl>(), 0});
     const auto contents = pclCreeAttache<CDocTableDesMatieresVM>(
         doc.get(), *TableDesMatieresDans(*doc.get(), {0, doc->pclGetRacine().nGetLongueur()}));
+    Document themed;
+    CXError made;
+    ASSERT_TRUE(themed->bNouveau(made));
+    const auto theme = Cree<CDocThemeVM>(doc.get());
     using enum EProprieteObjet;
     const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
         {"picture width", [&](CXError& e) { image->SetLongueur(Largeur, 30, e); }},
@@ -633,6 +638,10 @@ TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWh
         {"row height rule", [&](CXError& e) { row->SetRegleHauteur(static_cast<int32_t>(ERegleHauteur::Exacte), e); }},
         {"column width", [&](CXError& e) { column->SetLargeur(30, e); }},
         {"contents page numbers", [&](CXError& e) { contents->SetNumerosPage(false, e); }},
+        {"theme",
+         [&](CXError& e) {
+             theme->vCopieDepuis(*Cree<CDocThemeVM>(themed.get()), STAppel{nullptr, e});
+         }},
     };
     std::vector<std::pair<std::string, EErreur>> answers;
     const CAbonnement listening =

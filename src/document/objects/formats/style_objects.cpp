@@ -2,6 +2,7 @@
 #include "document/objects/formats/style_objects.h"
 
 #include "document/formats/style_sheet.h"
+#include "document/undo/undo_manager.h"
 
 namespace zo {
 
@@ -30,10 +31,14 @@ Ref<CDocMiseEnPageVM> CDocStyleVM::pclGetMiseEnPage(CXError& erreur) const {
     return bVerifieStyle(erreur) ? pclCreeDocMiseEnPageVM(Style()) : Cree<CDocMiseEnPageVM>();
 }
 
-void CDocThemeVM::vCopieDepuis(const CDocThemeVM& source, const STAppel&) {
+void CDocThemeVM::vCopieDepuis(const CDocThemeVM& source, const STAppel& appel) {
     // Between objects of one document, from a document without a theme, or without a document on either side, there
     // is nothing to take over: the copy does nothing, as the setters of a free-standing object do, and refuses nothing.
-    if (piGetHistoire() && source.piGetHistoire()) bCopieTheme(*piGetHistoire(), *source.piGetHistoire());
+    // The history refuses one asked for while a step is under way, which is told.
+    IDocument* histoire = piGetHistoire();
+    if (histoire && source.piGetHistoire() && !bCopieTheme(*histoire, *source.piGetHistoire()) &&
+        histoire->pclGetDocument() != source.piGetHistoire()->pclGetDocument())
+        bSignaleRefus(histoire, appel.erreur);
 }
 
 }  // namespace zo
