@@ -7,10 +7,19 @@
 #include "document/editing/node_commands.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/bookmark_collection.h"
+#include "document/objects/contents_object.h"
 #include "document/objects/document_vm.h"
+#include "document/objects/drawings/image_object.h"
 #include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/paragraph_layout_object.h"
+#include "document/objects/formats/style_objects.h"
+#include "document/objects/formats/tab_objects.h"
 #include "document/objects/operations/field_operations.h"
+#include "document/objects/sections/column_objects.h"
+#include "document/objects/sections/section_object.h"
+#include "document/objects/tables/row_column_objects.h"
 #include "document/objects/text/element.h"
+#include "document/objects/text/field_search.h"
 #include "document/objects/text/formula.h"
 #include "document/objects/text/link.h"
 #include "document/objects/text/named_fragment.h"
@@ -634,6 +643,86 @@ TEST(LanguageSetters, SayThatAFormatRefusedOnAnyRunOfAFieldIsRefused) {
     EXPECT_EQ(answers, std::vector(2, EErreur::OperationImpossible));
     doc.undo();
     EXPECT_EQ(doc.shown(), before);
+}
+
+/// So do those of drawings, paragraph layouts, tab stops, sections, their columns, and table rows and columns.
+TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc(std::string(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{abcd}</p>)") +
+               R"(<tbl><tblGrid><gridCol w="2000"/></tblGrid><tr><tc><p>{e}</p></tc></tr></tbl>)" + "<p>" +
+               field(R"(TOC \o "1-3")", "{g}") + "</p><sectPr/>");
+    ASSERT_NE(doc.api().pclInsereImage(*picture(), 1), nullptr);
+    const auto image = Cree<CDocElementImageVM>();
+    image->Attache(doc.get(), doc.nth<CElementWp_anchor>());
+    const Ref<CDocMiseEnPageVM> layout = pclCreeDocMiseEnPageVM(CCibleFormat(doc.get(), &doc.nth<CElementW_p>()));
+    const Ref<CDocMiseEnPageVM> fragmentLayout = pclCreeDocMiseEnPageVM(doc.range(2, 2));
+    const CTabulationsDoc tabs(CCibleFormat(doc.get(), &doc.nth<CElementW_p>()));
+    const auto tab = pclCreeAttache<CDocTabulationVM>(doc.get(), STPlaceTabulation{tabs, *tabs.Identite(0)});
+    const auto section = Cree<CDocSectionVM>();
+    section->Attache(doc.get(), doc.nth<CElementW_sectPr>());
+    const Ref<CDocFormatMulticolonneVM> columns = section->pclGetMulticolonne();
+    const auto row = pclCreeAttache<CDocLigneVM>(doc.get(), Poignee<CElementW_tr>(&doc.nth<CElementW_tr>()));
+    const auto column = pclCreeAttache<CDocColonneVM>(doc.get(), STPlaceColonne{&doc.nth<CElementW_tbl>(), 0});
+    const auto contents = pclCreeAttache<CDocTableDesMatieresVM>(
+        doc.get(), *TableDesMatieresDans(*doc.get(), {0, doc->pclGetRacine().nGetLongueur()}));
+    Document themed;
+    CXError made;
+    ASSERT_TRUE(themed->bNouveau(made));
+    const auto theme = Cree<CDocThemeVM>(doc.get());
+    using enum EProprieteObjet;
+    const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
+        {"picture width", [&](CXError& e) { image->SetLongueur(Largeur, 30, e); }},
+        {"picture wrapping", [&](CXError& e) { image->SetHabillage(4, e); }},
+        {"picture order", [&](CXError& e) { image->SetEntier(OrdrePile, 7, e); }},
+        {"picture file", [&](CXError& e) { image->SetFichier(u"other.png", e); }},
+        {"indent", [&](CXError& e) { layout->SetLongueur(EValeurParagraphe::RetraitGauche, 5, e); }},
+        {"alignment", [&](CXError& e) { layout->SetAlignement(1, e); }},
+        {"shading", [&](CXError& e) { layout->SetCouleurOmbrage(CCouleur(0x00FF00), e); }},
+        {"fragment shading", [&](CXError& e) { fragmentLayout->SetCouleurOmbrage(CCouleur(0x0000FF), e); }},
+        {"line spacing rule", [&](CXError& e) { layout->SetRegleInterligne(0, e); }},
+        {"tab position", [&](CXError& e) { tab->SetPosition(20, e); }},
+        {"tab alignment", [&](CXError& e) { tab->SetAlignement(static_cast<int32_t>(EGenreTabulation::Centre), e); }},
+        {"orientation", [&](CXError& e) { section->SetOrientation(1, e); }},
+        {"top margin", [&](CXError& e) { section->SetLongueur(ELongueurSection::Haut, 10, e); }},
+        {"section start", [&](CXError& e) { section->SetTypeDebut(3, e); }},
+        {"first page", [&](CXError& e) { section->SetPremierePageDistincte(true, e); }},
+        {"column count", [&](CXError& e) { columns->SetNombre(2, e); }},
+        {"column separator", [&](CXError& e) { columns->SetLigneSeparation(true, e); }},
+        {"row height", [&](CXError& e) { row->SetHauteur(20, e); }},
+        {"row height rule", [&](CXError& e) { row->SetRegleHauteur(static_cast<int32_t>(ERegleHauteur::Exacte), e); }},
+        {"column width", [&](CXError& e) { column->SetLargeur(30, e); }},
+        {"contents page numbers", [&](CXError& e) { contents->SetNumerosPage(false, e); }},
+        {"theme",
+         [&](CXError& e) {
+             theme->vCopieDepuis(*Cree<CDocThemeVM>(themed.get()), STAppel{nullptr, e});
+         }},
+    };
+    std::vector<std::pair<std::string, EErreur>> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const auto& [name, set] : setters) {
+                CXError error;
+                set(error);
+                answers.emplace_back(name, error.eGetCode());
+            }
+        });
+    const uint32_t steps = doc.history().nGetNbAnnulations();
+    const std::string before = Saved(*doc->pclGetPaquet()).entries.at("word/document.xml");
+    doc.api().Remplace(u"x", 0, 0, 0);
+    ASSERT_EQ(answers.size(), setters.size());
+    for (size_t i = 0; i < setters.size(); ++i)
+        EXPECT_EQ(answers[i], std::pair(std::string(setters[i].first), EErreur::OperationImpossible));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps + 1);
+    doc.undo();
+    EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/document.xml"), before);
+    // Each is a change that is taken once no step is under way.
+    for (const auto& [name, set] : setters) {
+        const uint32_t made = doc.history().nGetNbAnnulations();
+        CXError error;
+        set(error);
+        EXPECT_EQ(error.eGetCode(), EErreur::Aucune) << name;
+        EXPECT_EQ(doc.history().nGetNbAnnulations(), made + 1) << name;
+    }
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret

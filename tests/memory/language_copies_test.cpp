@@ -190,10 +190,10 @@ TEST(ShortageInACopy, TheFormatOfAFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) 
 Ref<CDocMiseEnPageVM> layoutOf(const Ref<CDocStyleVM>& style, double indent, int32_t alignment, CCouleur shading) {
     CXError error;
     Ref<CDocMiseEnPageVM> layout = style->pclGetMiseEnPage(error);
-    layout->SetLongueur(EValeurParagraphe::RetraitGauche, indent);
-    layout->SetLongueur(EValeurParagraphe::EspaceAvant, indent / 2);
-    layout->SetAlignement(alignment);
-    layout->SetCouleurOmbrage(shading);
+    layout->SetLongueur(EValeurParagraphe::RetraitGauche, indent, error);
+    layout->SetLongueur(EValeurParagraphe::EspaceAvant, indent / 2, error);
+    layout->SetAlignement(alignment, error);
+    layout->SetCouleurOmbrage(shading, error);
     return layout;
 }
 

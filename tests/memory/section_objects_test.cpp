@@ -23,6 +23,7 @@ struct Objects {
     Ref<CDocSectionVM> section;
     Ref<CDocFormatMulticolonneVM> columns;
     Ref<CDocSectionEnteteVM> headers;
+    CXError refused;  ///< Where the setters say that the history refused a change.
 
     /// The second of two sections, with two individual columns.
     void fresh() {
@@ -62,11 +63,11 @@ TEST(SectionObjects, ChangeTheSectionInOneWholeStepOrNotAtAll) {
         const char* what;
         std::function<void(Objects&)> change;
     } changes[] = {
-        {"orientation", [](Objects& o) { o.section->SetOrientation(1); }},
-        {"top margin", [](Objects& o) { o.section->SetLongueur(ELongueurSection::Haut, 10); }},
-        {"page width", [](Objects& o) { o.section->SetLongueur(ELongueurSection::Largeur, 300); }},
-        {"start", [](Objects& o) { o.section->SetTypeDebut(3); }},
-        {"first page", [](Objects& o) { o.section->SetPremierePageDistincte(true); }},
+        {"orientation", [](Objects& o) { o.section->SetOrientation(1, o.refused); }},
+        {"top margin", [](Objects& o) { o.section->SetLongueur(ELongueurSection::Haut, 10, o.refused); }},
+        {"page width", [](Objects& o) { o.section->SetLongueur(ELongueurSection::Largeur, 300, o.refused); }},
+        {"start", [](Objects& o) { o.section->SetTypeDebut(3, o.refused); }},
+        {"first page", [](Objects& o) { o.section->SetPremierePageDistincte(true, o.refused); }},
         {"mode",
          [](Objects& o) {
              CXError error;
@@ -82,7 +83,7 @@ TEST(SectionObjects, ChangeTheSectionInOneWholeStepOrNotAtAll) {
              CXError error;
              o.columns->SetNombre(0, error);
          }},
-        {"separator", [](Objects& o) { o.columns->SetLigneSeparation(true); }},
+        {"separator", [](Objects& o) { o.columns->SetLigneSeparation(true, o.refused); }},
         {"column width",
          [](Objects& o) {
              CXError error;

@@ -174,6 +174,17 @@ TEST(DocFragment, EndsAtTheLargestPositionThatItsLengthReaches) {
     }
 }
 
+/// A start moved far before an end that lies past every story leaves a fragment that still runs forward to that end.
+TEST(DocFragment, MovedFarBeforeAFarEndStillRunsForward) {
+    const OpenedDocument doc("<p>{abc}</p>");
+    const Value part = fragmentOf(doc, INT32_MAX, INT32_MAX);
+    part.set(fragment::kStart, 1).check();
+    EXPECT_EQ(part.get(fragment::kStart).integer(), 1);
+    EXPECT_EQ(part.get(fragment::kLength).integer(), INT32_MAX);
+    EXPECT_EQ(part.get(fragment::kEnd).integer(), INT32_MAX);
+    EXPECT_EQ(part.get(fragment::kText).utf8(), "abc");
+}
+
 /// A negative length runs back from the start, one character as well as more: whichever way the fragment came by it,
 /// it covers those characters and no others, and what it writes stays within them.
 TEST(DocFragment, RunsBackOverWhatItsNegativeLengthCounts) {

@@ -18,12 +18,12 @@ int32_t nGetEntier(Dessin& dessin) {
     return dessin.nGetEntier(Laquelle);
 }
 
-void SetOrdrePile(Dessin& dessin, TDans<int32_t, plage::kOrdrePile> ordre) {
-    dessin.SetEntier(EProprieteObjet::OrdrePile, ordre);
+void SetOrdrePile(Dessin& dessin, TDans<int32_t, plage::kOrdrePile> ordre, CXError& erreur) {
+    dessin.SetEntier(EProprieteObjet::OrdrePile, ordre, erreur);
 }
 
-void SetHabillage(Dessin& dessin, TDans<int32_t, plage::kHabillage> mode) {
-    dessin.SetHabillage(mode);
+void SetHabillage(Dessin& dessin, TDans<int32_t, plage::kHabillage> mode, CXError& erreur) {
+    dessin.SetHabillage(mode, erreur);
 }
 
 // A name and a linked file are attributes of the file.
@@ -33,8 +33,9 @@ constexpr auto kEcritNom = Par<TTexte<ECaracteresTexte::Fichier>, &Zone::SetNom>
 template <EProprieteObjet Laquelle, STPlage Plage>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](Dessin& dessin) { return dessin.dGetLongueur(Laquelle); },
-                     [](Dessin& dessin, TDans<double, Plage> valeur) { dessin.SetLongueur(Laquelle, valeur); }>(
-        id, hachage);
+                     [](Dessin& dessin, TDans<double, Plage> valeur, CXError& erreur) {
+                         dessin.SetLongueur(Laquelle, valeur, erreur);
+                     }>(id, hachage);
 }
 
 template <EProprieteObjet Laquelle>

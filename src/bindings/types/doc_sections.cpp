@@ -19,8 +19,9 @@ constexpr uint64_t kDrapeaux = 0x48081EB200010;
 template <ELongueurSection Laquelle, STPlage Plage = plage::kLongueur>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
     return Propriete<kReel, [](Section& section) { return section.dGetLongueur(Laquelle); },
-                     [](Section& section, TDans<double, Plage> valeur) { section.SetLongueur(Laquelle, valeur); }>(
-        id, hachage);
+                     [](Section& section, TDans<double, Plage> valeur, CXError& erreur) {
+                         section.SetLongueur(Laquelle, valeur, erreur);
+                     }>(id, hachage);
 }
 
 // An orientation that is neither portrait (0) nor landscape (1) is refused, and the section left as it was: ignored, it

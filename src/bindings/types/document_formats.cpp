@@ -72,15 +72,17 @@ constexpr auto kProprietesForme =
 template <Paragraphe Code, STPlage Plage>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Page& page) { return page.dGetLongueur(Code); };
-    constexpr auto kEcrit = [](Page& page, TDans<double, Plage> longueur) { page.SetLongueur(Code, longueur); };
+    constexpr auto kEcrit = [](Page& page, TDans<double, Plage> longueur, CXError& erreur) {
+        page.SetLongueur(Code, longueur, erreur);
+    };
     return Propriete<kReel, kLit, kEcrit>(id, hachage);
 }
 
 template <ECoteBordure Cote>
 consteval auto Espacement(uint32_t id, uint32_t hachage) {
     constexpr auto kLit = [](Page& page) { return page.dGetEspacementBordure(Cote); };
-    constexpr auto kEcrit = [](Page& page, TDans<double, plage::kLongueur> espace) {
-        page.SetEspacementBordure(Cote, espace);
+    constexpr auto kEcrit = [](Page& page, TDans<double, plage::kLongueur> espace, CXError& erreur) {
+        page.SetEspacementBordure(Cote, espace, erreur);
     };
     return Propriete<kReel, kLit, kEcrit>(id, hachage);
 }
@@ -100,8 +102,9 @@ constexpr auto kProprietesPage =
             Espacement<ECoteBordure::Gauche>(528, 0x2C3DDE8A), Espacement<ECoteBordure::Droite>(529, 0x46FB99DF),
             Espacement<ECoteBordure::Haut>(530, 0xCBDAFE2F), Espacement<ECoteBordure::Bas>(531, 0x253514F3),
             Propriete<Objet(Fond), &Page::piGetFond>(532, 0x1C36CC25),
-            Propriete<kEntier, &Page::GetCouleurOmbrage,
-                      [](Page& page, TCouleurDocument couleur) { page.SetCouleurOmbrage(couleur); }>(533, 0x6E792CEB));
+            Propriete<kEntier, &Page::GetCouleurOmbrage, [](Page& page, TCouleurDocument couleur, CXError& erreur) {
+                page.SetCouleurOmbrage(couleur, erreur);
+            }>(533, 0x6E792CEB));
 
 constexpr auto kTabulations =
     Membres(kDrapeaux, Enumerateur<Objet(DocTabulation), &Page::piGetTabulations>(534, 0xA1FBC421, 0x20204));

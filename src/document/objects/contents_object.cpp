@@ -8,6 +8,7 @@
 
 #include "document/locks.h"
 #include "document/objects/text/field_search.h"
+#include "document/undo/undo_manager.h"
 #include "runtime/text/format.h"
 
 namespace zo {
@@ -149,7 +150,7 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u1
     return m_bNumerosPage ? code : code + u" " + std::u16string(sansNumeros);
 }
 
-void CDocTableDesMatieresVM::AppliqueCode() {
+void CDocTableDesMatieresVM::AppliqueCode(CXError& erreur) {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
@@ -161,32 +162,35 @@ void CDocTableDesMatieresVM::AppliqueCode() {
         sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros) + reste.commutateurs,
         m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
-    if (!bEnregistreInstruction(*histoire, *champ, code)) return;
+    if (!bEnregistreInstruction(*histoire, *champ, code)) {
+        bSignaleRefus(histoire, erreur);
+        return;
+    }
     m_sCode = std::move(code);
     m_ecrits = std::move(ecrits);
 }
 
-void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux) {
+void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux, CXError& erreur) {
     // Unless the field takes the change, which it may not when memory runs out, the settings are read from it again.
     m_sCode.reset();
     m_bNumerosPage = bNumeros;
     m_niveaux = std::move(niveaux);
-    AppliqueCode();
+    AppliqueCode(erreur);
 }
 
-void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros) {
-    Applique(bNumeros, Niveaux());
+void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros, CXError& erreur) {
+    Applique(bNumeros, Niveaux(), erreur);
 }
 
-void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux) {
-    Applique(bGetNumerosPage(), niveaux);
+void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux, CXError& erreur) {
+    Applique(bGetNumerosPage(), niveaux, erreur);
 }
 
-void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel&) {
+void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel& appel) {
     CTableauCXString niveaux = source.Niveaux();
     NomsParNiveau lus = source.m_nomsLus;
     m_nomsLus = std::move(lus);
-    Applique(source.bGetNumerosPage(), std::move(niveaux));
+    Applique(source.bGetNumerosPage(), std::move(niveaux), appel.erreur);
 }
 
 void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {

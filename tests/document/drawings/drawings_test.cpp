@@ -2,11 +2,14 @@
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/drawing_handle.h"
 #include "document/editing/replace_command.h"
+#include "document/objects/drawings/text_box_object.h"
+#include "host/vm/machine.h"
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
+#include "runtime/geometry/millimetres.h"
 #include "tests/document/support/undo_checks.h"
 #include "tests/document/visitors/samples.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
@@ -54,6 +57,27 @@ struct Drawings {
 
     Ref<CDocument> document = pclCreeDocumentModele();
 };
+
+/// A text box's line that the language changes while a step is under way shows again what the text box keeps.
+TEST(DrawingProperties, ALineChangedWhileAStepIsUnderWayShowsWhatTheTextBoxKeeps) {
+    Drawings d(floating());
+    const auto box = Cree<CDocElementZoneDeTexteVM>();
+    box->Attache(d.document.get(), *d.at().piGetObjet());
+    CXError error;
+    const Ref<ITraitVM> line = piModeleDe<ITraitVM>(box->piGetTrait(&host::machine(), error).get());
+    ASSERT_TRUE(line);
+    const double before = line->vdGetEpaisseur();
+    bool bAsked = false;
+    const CAbonnement listening =
+        d.document->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!std::exchange(bAsked, true)) line->vSetEpaisseur(before + 2);
+        });
+    d.at().SetEntier(Largeur, 500000);
+    ASSERT_TRUE(bAsked);
+    EXPECT_EQ(d.steps(), 1u);
+    EXPECT_EQ(line->vdGetEpaisseur(), before);
+    EXPECT_EQ(d.at().nGetEntier(EpaisseurTrait), nMicronsTronques(before));
+}
 
 TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     Drawings d(floating());

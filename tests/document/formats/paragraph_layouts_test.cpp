@@ -4,6 +4,7 @@
 #include "abi/model_types.h"
 #include "document/formats/range_formats.h"
 #include "document/formats/tab_stops.h"
+#include "document/objects/formats/paragraph_layout_object.h"
 #include "document/objects/formats/tab_objects.h"
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
@@ -240,6 +241,32 @@ TEST(ParagraphLayout, PatternsGoThroughABackground) {
     background->vSetCouleur(0, 255);
     background->vSetGenre(EGenreFond{3});
     EXPECT_EQ(FondDe(*background)->motif, Nul) << "a kind of fill without a pattern";
+}
+
+/// A frame or a background that the language changes while a step is under way shows again what the paragraph keeps.
+TEST(ParagraphLayout, AFrameOrBackgroundChangedWhileAStepIsUnderWayShowsWhatTheParagraphKeeps) {
+    Styled doc(R"(<p><pPr><pBdr><left val="single" sz="4"/></pBdr><shd val="clear" fill="FFFF00"/></pPr>{a}</p>)");
+    const Ref<CDocMiseEnPageVM> layout = pclCreeDocMiseEnPageVM(doc.paragraph());
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const Ref<CBordureDocVM> frame = layout->pclGetBordure(call);
+    const Ref<IFondVM> background = layout->piGetFond(call);
+    const auto style = [&] { return frame->vpiGetTrait(ECoteCadre::Gauche)->vnGetStyle(); };
+    const auto colour = [&] { return background->vpiGetCouleur()->vnGetCouleur(); };
+    const auto styleBefore = style();
+    const auto colourBefore = colour();
+    bool bAsked = false;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (std::exchange(bAsked, true)) return;
+            frame->vpiGetTrait(ECoteCadre::Gauche)->vSetStyle(2);
+            background->vSetCouleur(0xFF, ICouleurVM::kOpaque);
+        });
+    Cree<CMiseEnPageDoc>(doc.paragraph())->SetLongueur(EValeurParagraphe::RetraitGauche, 1000);
+    ASSERT_TRUE(bAsked);
+    EXPECT_EQ(doc.steps(), 1u);
+    EXPECT_EQ(style(), styleBefore);
+    EXPECT_EQ(colour(), colourBefore);
 }
 
 TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
@@ -641,13 +668,14 @@ TEST(TabStops, KeepWhatAnUndoOnAnotherThreadTookBack) {
     Styled doc(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{ab}</p>)");
     const CTabulationsDoc tabs(doc.paragraph());
     const auto tab = pclCreeAttache<CDocTabulationVM>(doc.get(), STPlaceTabulation{tabs, *tabs.Identite(0)});
-    tab->SetAlignement(static_cast<int32_t>(EGenreTabulation::Centre));
+    CXError refused;
+    tab->SetAlignement(static_cast<int32_t>(EGenreTabulation::Centre), refused);
     ASSERT_EQ(doc.steps(), 1u);
     std::thread writer;
     {
         // The change waits for the lock to write, while this thread reads, then undoes.
         const CVerrouLectureDocument reading(doc.get());
-        writer = std::thread([&] { tab->SetPosition(20); });
+        writer = std::thread([&] { tab->SetPosition(20, refused); });
         while (!doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
         doc.undo();
     }

@@ -278,12 +278,13 @@ TEST(SectionSetters, KeepWhatAnUndoOnAnotherThreadTookBack) {
     Document doc(kTwoSections);
     const auto section = Cree<CDocSectionVM>();
     section->Attache(doc.get(), doc.nth<CElementW_sectPr>(0));
-    section->SetOrientation(1);
+    CXError refused;
+    section->SetOrientation(1, refused);
     std::thread writer;
     {
         // The change waits for the lock to write, while this thread reads, then undoes.
         const CVerrouLectureDocument reading(doc.get());
-        writer = std::thread([&] { section->SetLongueur(ELongueurSection::Haut, 10); });
+        writer = std::thread([&] { section->SetLongueur(ELongueurSection::Haut, 10, refused); });
         while (!doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
         doc.undo();
     }

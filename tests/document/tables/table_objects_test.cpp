@@ -107,10 +107,12 @@ TEST(TableCells, APlaceInsideAMergeIsCovered) {
 TEST_F(TableObjects, AColumnsWidthIsFixedInTheSameStep) {
     const Ref<CDocColonneVM> column = RefVers<CDocColonneVM>(object()->piGetColonnes()->vpiGetItem(1, call));
     ASSERT_TRUE(column);
-    column->SetTypeLargeur(static_cast<int32_t>(ETypeLargeur::Auto));
+    CXError written;
+    column->SetTypeLargeur(static_cast<int32_t>(ETypeLargeur::Auto), written);
     EXPECT_EQ(column->dGetLargeur(error), 0);
     EXPECT_EQ(error.eGetCode(), EErreur::LargeurColonneNonFixe);
-    column->SetLargeur(25.4);
+    column->SetLargeur(25.4, written);
+    EXPECT_FALSE(written.bEnErreur());
     EXPECT_EQ(column->nGetTypeLargeur(), static_cast<int32_t>(ETypeLargeur::Twips));
     CXError none;
     EXPECT_NEAR(column->dGetLargeur(none), 25.4, 0.02);

@@ -19,26 +19,30 @@ CValeurVM CDocObjetFlottant::GetPropriete(EProprieteObjet propriete) const {
     return Proprietes().GetPropriete(propriete);
 }
 
-void CDocObjetFlottant::SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur) const {
+void CDocObjetFlottant::SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur, CXError& erreur) const {
     const CVerrouEcritureDocument verrou(piGetHistoireObjet());
-    Proprietes().SetPropriete(propriete, valeur);
+    if (!Proprietes().SetPropriete(propriete, valeur)) bSignaleRefus(piGetHistoireObjet(), erreur);
 }
 
 double CDocObjetFlottant::dGetLongueur(EProprieteObjet propriete) const {
     return dEnMillimetres(nGetEntier(propriete));
 }
 
-void CDocObjetFlottant::SetLongueur(EProprieteObjet propriete, double longueur) const {
-    SetEntier(propriete, nMicronsArrondis(longueur));
+void CDocObjetFlottant::SetLongueur(EProprieteObjet propriete, double longueur, CXError& erreur) const {
+    SetEntier(propriete, nMicronsArrondis(longueur), erreur);
 }
 
-void CDocObjetFlottant::SetHabillage(int32_t mode) const {
+void CDocObjetFlottant::SetHabillage(int32_t mode, CXError& erreur) const {
     using enum EProprieteObjet;
     const CVerrouEcritureDocument verrou(piGetHistoireObjet());
     const CProprietesObjetFlottant objet = Proprietes();
     const bool bEnLigne = static_cast<EModeHabillage>(objet.nGetEntier(Habillage)) == EModeHabillage::EnLigne;
     const CPorteeGroupe groupe(piGetHistoireObjet());
-    if (objet.SetEntier(Habillage, mode) && bEnLigne) objet.SetEntier(DecalageV, objet.nGetEntier(Hauteur) / 2);
+    if (!objet.SetEntier(Habillage, mode)) {
+        bSignaleRefus(piGetHistoireObjet(), erreur);
+    } else if (bEnLigne) {
+        objet.SetEntier(DecalageV, objet.nGetEntier(Hauteur) / 2);
+    }
 }
 
 }  // namespace zo

@@ -7,20 +7,21 @@
 
 namespace zo {
 
-/// Each operation takes the lock. Without a drawing, it reads 0 or nothing, and writes nothing.
+/// Each operation takes the lock. Without a drawing, it reads 0 or nothing, and writes nothing. A change that the
+/// history refuses, while a step is under way, says so in `erreur`.
 class CDocObjetFlottant {
 public:
     CValeurVM GetPropriete(EProprieteObjet propriete) const;
-    void SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur) const;
+    void SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur, CXError& erreur) const;
     int32_t nGetEntier(EProprieteObjet propriete) const { return nValeurVMEnEntier(GetPropriete(propriete)); }
-    void SetEntier(EProprieteObjet propriete, int32_t valeur) const {
-        SetPropriete(propriete, CValeurVM::Entier(valeur));
+    void SetEntier(EProprieteObjet propriete, int32_t valeur, CXError& erreur) const {
+        SetPropriete(propriete, CValeurVM::Entier(valeur), erreur);
     }
     /// In millimetres.
     double dGetLongueur(EProprieteObjet propriete) const;
-    void SetLongueur(EProprieteObjet propriete, double longueur) const;
+    void SetLongueur(EProprieteObjet propriete, double longueur, CXError& erreur) const;
     /// An object that starts to float is also put half its height down, in the same step.
-    void SetHabillage(int32_t mode) const;
+    void SetHabillage(int32_t mode, CXError& erreur) const;
 
     /// Null for a drawing that is in no document.
     virtual IDocument* piGetHistoireObjet() const = 0;

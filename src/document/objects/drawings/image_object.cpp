@@ -26,7 +26,7 @@ void CDocElementImageVM::SetImage(const CImage* image, CXError& erreur) {
     const size_t nOctets = valeur.EnBuffer().Vue().size();
     if (nOctets > 0 && ChargeImageBlip(valeur).extension.empty() && bADessin())
         return erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int64_t>(nOctets));
-    SetPropriete(EProprieteObjet::Image, valeur);
+    SetPropriete(EProprieteObjet::Image, valeur, erreur);
 }
 
 bool CDocElementImageVM::bADessin() const {

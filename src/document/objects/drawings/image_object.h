@@ -14,7 +14,9 @@ public:
     void SetImage(const CImage* image, CXError& erreur);
     /// Empty unless the picture is linked.
     CXString sGetFichier() const;
-    void SetFichier(const CXString& fichier) { SetPropriete(EProprieteObjet::Image, CValeurVM::Chaine(fichier)); }
+    void SetFichier(const CXString& fichier, CXError& erreur) {
+        SetPropriete(EProprieteObjet::Image, CValeurVM::Chaine(fichier), erreur);
+    }
 
     void vReinitialise(const STAppel&) override {}
 

@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "document/drawings/shape_values.h"
 #include "document/objects/text/fragment.h"
+#include "document/undo/undo_manager.h"
 #include "module/boundary.h"
 #include "module/object_creation.h"
 #include "ooxml/drawingml/objects/image_description.h"
@@ -102,6 +103,8 @@ public:
             [&](CXError& erreur) {
                 if (!bAccepte(modele, erreur)) return false;
                 const CVerrouEcritureDocument verrou(histoire);
+                // Refused while a step is under way, the value shows again what the text box keeps.
+                if (bSignaleRefus(histoire, erreur)) return false;
                 const CPorteeGroupe groupe(histoire);
                 Ecrit(ProprietesA(histoire, *m_liaison), modele);
                 return true;

@@ -10,7 +10,9 @@ class CDocElementZoneDeTexteVM final
 public:
     /// The name that the drawing gives itself, not that of its shape.
     CXString sGetNom() const { return GetPropriete(EProprieteObjet::Nom).sEnChaine(); }
-    void SetNom(const CXString& nom) { SetPropriete(EProprieteObjet::Nom, CValeurVM::Chaine(nom)); }
+    void SetNom(const CXString& nom, CXError& erreur) {
+        SetPropriete(EProprieteObjet::Nom, CValeurVM::Chaine(nom), erreur);
+    }
 
     /// A docFragment over its text, without the last paragraph mark.
     Ref<IElementVM> piGetContenu(CXError& erreur) const;

@@ -5,6 +5,7 @@
 
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/tab_objects.h"
+#include "document/undo/undo_manager.h"
 #include "module/boundary.h"
 #include "module/object_creation.h"
 #include "ooxml/wordml/tables/cell.h"
@@ -31,7 +32,8 @@ public:
         SuitOuRefuse(
             valeur, m_vm,
             [&](CXError& erreur) {
-                if (!bCouleurEnregistrable(fond, erreur)) return false;
+                if (!bCouleurEnregistrable(fond, erreur) || bSignaleRefus(m_miseEnPage->piGetHistoire(), erreur))
+                    return false;
                 m_miseEnPage->SetFondMontre(fond);
                 return true;
             },
@@ -90,7 +92,8 @@ void CBordureDocVM::SuitCadre(IVMHote* vm, ICadreVM& cadre) {
                 erreur.SetErreur(EErreur::BordureSurFragment);
                 return false;
             }
-            if (!bCouleursEnregistrables(cadre, erreur)) return false;
+            if (!bCouleursEnregistrables(cadre, erreur) || bSignaleRefus(m_miseEnPage->piGetHistoire(), erreur))
+                return false;
             m_miseEnPage->SetBorduresDuCadre(cadre);
             return true;
         },
@@ -128,25 +131,29 @@ double CDocMiseEnPageVM::dGetLongueur(EValeurParagraphe code) const {
     return pclMiseEnPage() ? dEnMillimetres(pclMiseEnPage()->nGetLongueur(code)) : 0;
 }
 
-void CDocMiseEnPageVM::SetLongueur(EValeurParagraphe code, double longueur) {
-    if (pclMiseEnPage()) pclMiseEnPage()->SetLongueur(code, nMicronsArrondis(longueur));
+bool CDocMiseEnPageVM::bEcrivable(CXError& erreur) const {
+    return pclMiseEnPage() && !bSignaleRefus(pclMiseEnPage()->piGetHistoire(), erreur);
+}
+
+void CDocMiseEnPageVM::SetLongueur(EValeurParagraphe code, double longueur, CXError& erreur) {
+    if (bEcrivable(erreur)) pclMiseEnPage()->SetLongueur(code, nMicronsArrondis(longueur));
 }
 
 double CDocMiseEnPageVM::dGetEspacementBordure(ECoteBordure cote) const {
     return pclMiseEnPage() ? dEnMillimetres(pclMiseEnPage()->nGetEspacementBordure(cote)) : 0;
 }
 
-void CDocMiseEnPageVM::SetEspacementBordure(ECoteBordure cote, double espace) {
-    if (pclMiseEnPage()) pclMiseEnPage()->SetEspacementBordure(cote, std::max(nMicronsArrondis(espace), 0));
+void CDocMiseEnPageVM::SetEspacementBordure(ECoteBordure cote, double espace, CXError& erreur) {
+    if (bEcrivable(erreur)) pclMiseEnPage()->SetEspacementBordure(cote, std::max(nMicronsArrondis(espace), 0));
 }
 
 ERegleInterligne CDocMiseEnPageVM::nGetRegleInterligne() const {
     return pclMiseEnPage() ? pclMiseEnPage()->nGetRegleInterligne() : ERegleInterligne();
 }
 
-void CDocMiseEnPageVM::SetRegleInterligne(int32_t regle) {
+void CDocMiseEnPageVM::SetRegleInterligne(int32_t regle, CXError& erreur) {
     const bool bConnue = regle >= 0 && regle <= static_cast<int32_t>(ERegleInterligne::Proportionnelle);
-    if (pclMiseEnPage() && bConnue) pclMiseEnPage()->SetRegleInterligne(static_cast<ERegleInterligne>(regle));
+    if (bConnue && bEcrivable(erreur)) pclMiseEnPage()->SetRegleInterligne(static_cast<ERegleInterligne>(regle));
 }
 
 int32_t CDocMiseEnPageVM::nGetAlignement() const {
@@ -155,10 +162,10 @@ int32_t CDocMiseEnPageVM::nGetAlignement() const {
     return trouve == kAlignements.end() ? kSansAlignement : static_cast<int32_t>(trouve - kAlignements.begin());
 }
 
-void CDocMiseEnPageVM::SetAlignement(int32_t alignement) {
+void CDocMiseEnPageVM::SetAlignement(int32_t alignement, CXError& erreur) {
     // -1, which a layout reads whose paragraphs differ or that has none, leaves them as they are; a code that names no
     // alignment writes left, which every paragraph can hold and which reads back as it is.
-    if (!pclMiseEnPage() || alignement == kSansAlignement) return;
+    if (alignement == kSansAlignement || !bEcrivable(erreur)) return;
     const bool bConnu = alignement >= 0 && alignement < std::ssize(kAlignements);
     pclMiseEnPage()->vSetAlignement(kAlignements[bConnu ? alignement : 0]);
 }
@@ -168,8 +175,8 @@ CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {
     return pclMiseEnPage()->GetCouleurOmbrage();
 }
 
-void CDocMiseEnPageVM::SetCouleurOmbrage(CCouleur couleur) {
-    if (pclMiseEnPage()) pclMiseEnPage()->SetCouleurOmbrage(couleur);
+void CDocMiseEnPageVM::SetCouleurOmbrage(CCouleur couleur, CXError& erreur) {
+    if (bEcrivable(erreur)) pclMiseEnPage()->SetCouleurOmbrage(couleur);
 }
 
 Ref<CBordureDocVM> CDocMiseEnPageVM::pclGetBordure(const STAppel& appel) {
@@ -185,7 +192,7 @@ void CDocMiseEnPageVM::SetBordure(const ICadreVM* cadre, const STAppel& appel) {
     // A fragment takes no borders, whether or not its document still holds it.
     if (pclMiseEnPage() ? !pclMiseEnPage()->vbAccepteBordures() : m_bPlage)
         return appel.erreur.SetErreur(EErreur::BordureSurFragment);
-    if (!pclMiseEnPage()) return;
+    if (!bEcrivable(appel.erreur)) return;
     (Cible().bordure ? Cible().bordure : pclGetBordure(appel))->Remplace(*cadre, appel);
 }
 
@@ -210,8 +217,8 @@ Ref<ICollectionVM> CDocMiseEnPageVM::piGetTabulations() const {
     return Cree<CTableauVMTabulations>(pclMiseEnPage() ? pclMiseEnPage()->Cible() : CCibleFormat());
 }
 
-void CDocMiseEnPageVM::vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel&) {
-    if (pclMiseEnPage() && source.pclMiseEnPage()) pclMiseEnPage()->CopieDepuis(*source.pclMiseEnPage());
+void CDocMiseEnPageVM::vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel& appel) {
+    if (source.pclMiseEnPage() && bEcrivable(appel.erreur)) pclMiseEnPage()->CopieDepuis(*source.pclMiseEnPage());
 }
 
 }  // namespace zo

@@ -39,7 +39,8 @@ struct STMiseEnPageLiee {
     Ref<IEcouteurValeur> veilleFond{};
 };
 
-/// A front over the layout of some owner, with lengths in millimetres. Without one, it reads 0 and writes nothing.
+/// A front over the layout of some owner, with lengths in millimetres. Without one, it reads 0 and writes nothing. A
+/// change asked for while a step is under way is refused, as the history refuses it, and says so in `erreur`.
 class CDocMiseEnPageVM final : public CObjetDocument<CDocMiseEnPageVM, ETypeModele::DocMiseEnPage, STMiseEnPageLiee> {
 public:
     CDocMiseEnPageVM() = default;
@@ -48,16 +49,16 @@ public:
 
     /// Under the proportional rule, `Interligne` is a number of lines.
     double dGetLongueur(EValeurParagraphe code) const;
-    void SetLongueur(EValeurParagraphe code, double longueur);
+    void SetLongueur(EValeurParagraphe code, double longueur, CXError& erreur);
     double dGetEspacementBordure(ECoteBordure cote) const;
-    void SetEspacementBordure(ECoteBordure cote, double espace);
+    void SetEspacementBordure(ECoteBordure cote, double espace, CXError& erreur);
     ERegleInterligne nGetRegleInterligne() const;
-    void SetRegleInterligne(int32_t regle);
+    void SetRegleInterligne(int32_t regle, CXError& erreur);
     /// Left, centre, right, justified; -1 for none in common, which is not written.
     int32_t nGetAlignement() const;
-    void SetAlignement(int32_t alignement);
+    void SetAlignement(int32_t alignement, CXError& erreur);
     CCouleur GetCouleurOmbrage() const;
-    void SetCouleurOmbrage(CCouleur couleur);
+    void SetCouleurOmbrage(CCouleur couleur, CXError& erreur);
 
     /// The same object at each call, brought up to date; changing it changes the owner.
     Ref<CBordureDocVM> pclGetBordure(const STAppel& appel);
@@ -68,11 +69,13 @@ public:
     Ref<ICollectionVM> piGetTabulations() const;
 
     /// Takes the values; the owner stays.
-    void vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel&) override;
+    void vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel& appel) override;
     void vReinitialise(const STAppel&) override {}
 
 private:
     CMiseEnPageDoc* pclMiseEnPage() const { return Cible().miseEnPage.get(); }
+    /// Whether there is an owner to write, whose history does not refuse the change.
+    bool bEcrivable(CXError& erreur) const;
 
     /// A fragment's, which reads as a range without a piece once the document has let go of it.
     bool m_bPlage = false;

@@ -56,7 +56,7 @@ class CDocThemeVM final : public CObjetDocument<CDocThemeVM, ETypeModele::DocThe
 public:
     explicit CDocThemeVM(IDocument* document = nullptr) { Attache(document, {}); }
 
-    void vCopieDepuis(const CDocThemeVM& source, const STAppel&) override;
+    void vCopieDepuis(const CDocThemeVM& source, const STAppel& appel) override;
     void vReinitialise(const STAppel&) override {}
 };
 

@@ -5,6 +5,7 @@
 
 #include "document/locks.h"
 #include "document/objects/remembered_values.h"
+#include "document/undo/undo_manager.h"
 #include "runtime/geometry/millimetres.h"
 
 namespace zo {
@@ -30,7 +31,7 @@ STTabulation CDocTabulationVM::Memorisee(const STMemoire& memoire) {
 }
 
 template <class Change, class Prend>
-void CDocTabulationVM::Ecrit(Change change, Prend prend) {
+void CDocTabulationVM::Ecrit(Change change, Prend prend, CXError& erreur) {
     // The memory and the stop are read under the lock that an undo on another thread runs under: read before it, they
     // would write back what the undo took from them.
     const CVerrouEcritureDocument verrou(piGetHistoire());
@@ -43,7 +44,8 @@ void CDocTabulationVM::Ecrit(Change change, Prend prend) {
     }
     prend(*valeur, Memorisee(apres));
     // Written beside the document, the memory would keep what an undo took back, and answer it once the stop is gone.
-    Cible().tabulations.bRemplace(Cible().arret, *valeur, RetientDansLeMemePas(m_memoire, std::move(apres)));
+    if (!Cible().tabulations.bRemplace(Cible().arret, *valeur, RetientDansLeMemePas(m_memoire, std::move(apres))))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 int32_t CDocTabulationVM::nGetAlignement() const {
@@ -51,9 +53,9 @@ int32_t CDocTabulationVM::nGetAlignement() const {
     return liee ? static_cast<int32_t>(liee->genre) : m_memoire->genre;
 }
 
-void CDocTabulationVM::SetAlignement(int32_t genre) {
+void CDocTabulationVM::SetAlignement(int32_t genre, CXError& erreur) {
     Ecrit([&](STMemoire& apres) { apres.genre = genre; },
-          [](STTabulation& arret, const STTabulation& voulu) { arret.genre = voulu.genre; });
+          [](STTabulation& arret, const STTabulation& voulu) { arret.genre = voulu.genre; }, erreur);
 }
 
 CXString CDocTabulationVM::sGetPoints() const {
@@ -61,11 +63,12 @@ CXString CDocTabulationVM::sGetPoints() const {
     return liee ? CXString(kPoints[static_cast<size_t>(liee->pointille)]) : m_memoire->points;
 }
 
-void CDocTabulationVM::SetPoints(const CXString& points) {
+void CDocTabulationVM::SetPoints(const CXString& points, CXError& erreur) {
     Ecrit([&](STMemoire& apres) { apres.points = points; },
           [](STTabulation& arret, const STTabulation& voulu) {
               arret.pointille = PointilleDonne(arret.pointille, voulu.pointille);
-          });
+          },
+          erreur);
 }
 
 double CDocTabulationVM::dGetPosition() const {
@@ -73,12 +76,12 @@ double CDocTabulationVM::dGetPosition() const {
     return liee ? dEnMillimetres(liee->position) : m_memoire->position;
 }
 
-void CDocTabulationVM::SetPosition(double position) {
+void CDocTabulationVM::SetPosition(double position, CXError& erreur) {
     Ecrit([&](STMemoire& apres) { apres.position = position; },
-          [](STTabulation& arret, const STTabulation& voulu) { arret.position = voulu.position; });
+          [](STTabulation& arret, const STTabulation& voulu) { arret.position = voulu.position; }, erreur);
 }
 
-void CDocTabulationVM::vCopieDepuis(const CDocTabulationVM& source, const STAppel&) {
+void CDocTabulationVM::vCopieDepuis(const CDocTabulationVM& source, const STAppel& appel) {
     const STMemoire valeurs{source.nGetAlignement(), source.sGetPoints(), source.dGetPosition()};
     // The leader of a source's stop goes as it is: a heavy one reads as dots, as a dotted one does.
     const std::optional<STTabulation> liee = source.Liee();
@@ -86,7 +89,8 @@ void CDocTabulationVM::vCopieDepuis(const CDocTabulationVM& source, const STAppe
     Ecrit([&](STMemoire& apres) { apres = valeurs; },
           [&](STTabulation& arret, const STTabulation& voulu) {
               arret = {voulu.genre, pointille.value_or(voulu.pointille), voulu.position};
-          });
+          },
+          appel.erreur);
 }
 
 Ref<IElementVM> CTableauVMTabulations::vpiGetItem(int64_t position, const STAppel&) {

@@ -2,6 +2,7 @@
 #include "document/objects/sections/column_objects.h"
 
 #include "document/locks.h"
+#include "document/undo/undo_manager.h"
 #include "module/indexed_collection.h"
 #include "runtime/geometry/millimetres.h"
 
@@ -37,6 +38,11 @@ int32_t nEspacementDe(const CElementW_sectPr& section) {
 bool bExige(bool bCondition, CXError& erreur) {
     if (!bCondition) erreur.SetErreur(EErreur::OperationImpossible);
     return bCondition;
+}
+
+/// A change that the history refuses, while a step is under way, says so.
+void SignaleSiRefuse(IDocument* histoire, bool bFait, CXError& erreur) {
+    if (!bFait) bSignaleRefus(histoire, erreur);
 }
 
 class CListeColonnesFormat final : public CCollectionIndexeeVM {
@@ -78,7 +84,7 @@ EModeColonnes CDocFormatMulticolonneVM::nGetMode() const {
 void CDocFormatMulticolonneVM::SetMode(EModeColonnes mode, CXError& erreur) {
     if (Cible() && bExige(mode >= EModeColonnes::Aucune && mode <= EModeColonnes::Individuelles, erreur) &&
         mode != nGetMode())
-        Cible()->SetModeColonnes(mode);
+        SignaleSiRefuse(piGetHistoire(), Cible()->SetModeColonnes(mode), erreur);
 }
 
 int32_t CDocFormatMulticolonneVM::nGetNombre() const {
@@ -87,11 +93,9 @@ int32_t CDocFormatMulticolonneVM::nGetNombre() const {
 
 void CDocFormatMulticolonneVM::SetNombre(int32_t nombre, CXError& erreur) {
     if (!Cible() || !bExige(nombre >= 0, erreur) || nombre == nGetNombre()) return;
-    if (nombre == 0) {
-        Cible()->SetModeColonnes(EModeColonnes::Aucune);
-    } else {
-        Cible()->SetNombreColonnes(nombre);
-    }
+    SignaleSiRefuse(piGetHistoire(),
+                    nombre == 0 ? Cible()->SetModeColonnes(EModeColonnes::Aucune) : Cible()->SetNombreColonnes(nombre),
+                    erreur);
 }
 
 double CDocFormatMulticolonneVM::dGetEspacement(CXError& erreur) const {
@@ -105,7 +109,7 @@ void CDocFormatMulticolonneVM::SetEspacement(double espacement, CXError& erreur)
     if (!Cible() || !bExige(espacement >= 0, erreur)) return;
     const int32_t microns = nMicronsTronques(espacement);
     if (std::abs(int64_t{microns} - LitSection(piGetHistoire(), Cible(), nEspacementDe)) >= kToleranceEspacement)
-        Cible()->SetEspacementColonnes(microns);
+        SignaleSiRefuse(piGetHistoire(), Cible()->SetEspacementColonnes(microns), erreur);
 }
 
 bool CDocFormatMulticolonneVM::bGetLigneSeparation() const {
@@ -114,8 +118,8 @@ bool CDocFormatMulticolonneVM::bGetLigneSeparation() const {
     });
 }
 
-void CDocFormatMulticolonneVM::SetLigneSeparation(bool bLigne) {
-    if (Cible()) Cible()->SetLigneSeparation(bLigne);
+void CDocFormatMulticolonneVM::SetLigneSeparation(bool bLigne, CXError& erreur) {
+    if (Cible()) SignaleSiRefuse(piGetHistoire(), Cible()->SetLigneSeparation(bLigne), erreur);
 }
 
 Ref<ICollectionVM> CDocFormatMulticolonneVM::piGetColonnes() const {
@@ -131,7 +135,8 @@ double CDocFormatColonneVM::dLit(int32_t (IColonneSection::*lit)() const) const 
 
 void CDocFormatColonneVM::Ecrit(bool (CSectionDoc::*ecrit)(size_t, int32_t), double longueur, CXError& erreur) {
     if (bExige(longueur >= 0, erreur) && Cible().section)
-        std::invoke(ecrit, *Cible().section, Cible().rang, nMicronsTronques(longueur));
+        SignaleSiRefuse(piGetHistoire(), std::invoke(ecrit, *Cible().section, Cible().rang, nMicronsTronques(longueur)),
+                        erreur);
 }
 
 }  // namespace zo

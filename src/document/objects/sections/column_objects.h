@@ -1,7 +1,8 @@
 // document/objects/sections/column_objects.h: docFormatMulticolonne and docFormatColonne, the text columns of a
 // section.
 //
-// Lengths are in millimetres, and a negative one is an error. Without a section, they read 0 and write nothing.
+// Lengths are in millimetres, and a negative one is an error. Without a section, they read 0 and write nothing. A
+// change that the history refuses, while a step is under way, says so in `erreur`.
 #pragma once
 
 #include "abi/vm_collections.h"
@@ -23,7 +24,7 @@ public:
     double dGetEspacement(CXError& erreur) const;
     void SetEspacement(double espacement, CXError& erreur);
     bool bGetLigneSeparation() const;
-    void SetLigneSeparation(bool bLigne);
+    void SetLigneSeparation(bool bLigne, CXError& erreur);
 
     /// Empty unless the columns are individual.
     Ref<ICollectionVM> piGetColonnes() const;

@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/objects/text/paragraph_arrays.h"
 #include "document/stories/header_commands.h"
+#include "document/undo/undo_manager.h"
 
 namespace zo {
 
@@ -32,7 +33,8 @@ void CDocSectionEnteteVM::SetOption(EGenrePage page, bool bHerite, CXError& erre
     if (bHerite && !section->pclGetSectionPrecedente()) return erreur.SetErreur(EErreur::ValeurInvalide, 1);
     // The reference given or taken is the one that such pages show, which is the one that the getter asks about: where
     // first or even pages are not set to differ, they show the usual one.
-    Cible()->ModifieEntetePied(m_bEntete, !bHerite, section->nGetGenreEntetePied(page));
+    if (!Cible()->ModifieEntetePied(m_bEntete, !bHerite, section->nGetGenreEntetePied(page)))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 Ref<CDocEntetePiedDePageVM> CDocSectionEnteteVM::pclGetEntetePiedDePage(EGenrePage page, CXError& erreur) const {

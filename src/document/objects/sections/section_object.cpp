@@ -60,7 +60,7 @@ int32_t CDocSectionVM::nGetOrientation() const {
 }
 
 template <class Change, class Ecriture>
-void CDocSectionVM::Modifie(Change change, Ecriture ecrit) {
+void CDocSectionVM::Modifie(Change change, Ecriture ecrit, CXError& erreur) {
     // The memory is shared with the steps, which an undo on another thread runs under this lock.
     const CVerrouEcritureDocument verrou(piGetHistoire());
     STDescription apres = *m_description;
@@ -71,38 +71,37 @@ void CDocSectionVM::Modifie(Change change, Ecriture ecrit) {
     }
     // Written beside the section, the description would keep what an undo took back, and answer it once the section is
     // gone.
-    ecrit(*Cible(), RetientDansLeMemePas(m_description, std::move(apres)));
+    if (!ecrit(*Cible(), RetientDansLeMemePas(m_description, std::move(apres)))) bSignaleRefus(piGetHistoire(), erreur);
 }
 
-void CDocSectionVM::SetOrientation(int32_t orientation) {
+void CDocSectionVM::SetOrientation(int32_t orientation, CXError& erreur) {
     if (orientation != 0 && orientation != 1) return;
     Modifie([&](STDescription& description) { description.orientation = orientation; },
             [&](CSectionDoc& section, const CSectionDoc::Aussi& aussi) {
-                section.SetOrientation(static_cast<EOrientation>(orientation), aussi);
-            });
+                return section.SetOrientation(static_cast<EOrientation>(orientation), aussi);
+            },
+            erreur);
 }
 
 double CDocSectionVM::dGetLongueur(ELongueurSection longueur) const {
     return LitDescription().longueurs[static_cast<size_t>(longueur)];
 }
 
-void CDocSectionVM::SetLongueur(ELongueurSection longueur, double valeur) {
+void CDocSectionVM::SetLongueur(ELongueurSection longueur, double valeur, CXError& erreur) {
     Modifie([&](STDescription& description) { description.longueurs[static_cast<size_t>(longueur)] = valeur; },
             [&](CSectionDoc& modele, const CSectionDoc::Aussi& aussi) {
                 const CVerrouEcritureDocument verrou(piGetHistoire());
                 const CElementW_sectPr* section = modele.pclGetSection();
-                if (!section) return;
+                if (!section) return true;
                 STPage page(*section);
                 // A file holds no other negative length of a page: it would be refused.
                 const bool bSigne = longueur == ELongueurSection::Haut || longueur == ELongueurSection::Bas;
                 page[static_cast<size_t>(longueur)] =
                     bSigne ? nMicronsArrondis(valeur) : std::max(nMicronsArrondis(valeur), 0);
-                if (longueur >= ELongueurSection::Largeur) {
-                    modele.SetTaillePage(page.taille, aussi);
-                } else {
-                    modele.SetMarges(page.marges, aussi);
-                }
-            });
+                return longueur >= ELongueurSection::Largeur ? modele.SetTaillePage(page.taille, aussi)
+                                                             : modele.SetMarges(page.marges, aussi);
+            },
+            erreur);
 }
 
 int32_t CDocSectionVM::nGetTypeDebut() const {
@@ -111,22 +110,25 @@ int32_t CDocSectionVM::nGetTypeDebut() const {
 
 /// A continuous start (4) reaches the document like the other three: kept in the object alone, it would answer success
 /// for a section that still starts on a new page, and a paragraph could give a continuous start to a new break only.
-void CDocSectionVM::SetTypeDebut(int32_t type) {
+void CDocSectionVM::SetTypeDebut(int32_t type, CXError& erreur) {
     if (type < 1 || type > std::ssize(kDebuts)) return;
-    Modifie(
-        [&](STDescription& description) { description.typeDebut = type; },
-        [&](CSectionDoc& section, const CSectionDoc::Aussi& aussi) { section.SetTypeDebut(kDebuts[type - 1], aussi); });
+    Modifie([&](STDescription& description) { description.typeDebut = type; },
+            [&](CSectionDoc& section, const CSectionDoc::Aussi& aussi) {
+                return section.SetTypeDebut(kDebuts[type - 1], aussi);
+            },
+            erreur);
 }
 
 bool CDocSectionVM::bGetPremierePageDistincte() const {
     return LitDescription().bPremierePageDistincte;
 }
 
-void CDocSectionVM::SetPremierePageDistincte(bool bDistincte) {
+void CDocSectionVM::SetPremierePageDistincte(bool bDistincte, CXError& erreur) {
     Modifie([&](STDescription& description) { description.bPremierePageDistincte = bDistincte; },
             [&](CSectionDoc& section, const CSectionDoc::Aussi& aussi) {
-                section.SetPremierePageDistincte(bDistincte, aussi);
-            });
+                return section.SetPremierePageDistincte(bDistincte, aussi);
+            },
+            erreur);
 }
 
 int32_t CDocSectionVM::nGetNumeroSection() const {
@@ -162,11 +164,11 @@ void CDocSectionVM::vCopieDepuis(const CDocSectionVM& source, const STAppel& app
         return;
     }
     const STDescription valeurs = *source.m_description;
-    SetOrientation(valeurs.orientation);
+    SetOrientation(valeurs.orientation, appel.erreur);
     for (size_t i = 0; i < valeurs.longueurs.size(); ++i)
-        SetLongueur(static_cast<ELongueurSection>(i), valeurs.longueurs[i]);
-    SetTypeDebut(valeurs.typeDebut);
-    SetPremierePageDistincte(valeurs.bPremierePageDistincte);
+        SetLongueur(static_cast<ELongueurSection>(i), valeurs.longueurs[i], appel.erreur);
+    SetTypeDebut(valeurs.typeDebut, appel.erreur);
+    SetPremierePageDistincte(valeurs.bPremierePageDistincte, appel.erreur);
 }
 
 void CDocSectionVM::vReinitialise(const STAppel&) {

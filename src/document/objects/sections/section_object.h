@@ -20,7 +20,7 @@ enum class ELongueurSection : size_t { Haut, Bas, Gauche, Droite, Entete, PiedDe
 ETypeSautSection eTypeSautDe(EDebutSection debut);
 
 /// Without a section, it reads what was last written, less what undo took back while it stood for one. Lengths are in
-/// millimetres.
+/// millimetres. A change that the history refuses, while a step is under way, says so in `erreur`.
 class CDocSectionVM final : public CObjetDocument<CDocSectionVM, ETypeModele::DocSection, Ref<CSectionDoc>> {
 public:
     using CObjetDocument::Attache;
@@ -29,14 +29,14 @@ public:
 
     /// 0 or 1; any other value is ignored.
     int32_t nGetOrientation() const;
-    void SetOrientation(int32_t orientation);
+    void SetOrientation(int32_t orientation, CXError& erreur);
     double dGetLongueur(ELongueurSection longueur) const;
-    void SetLongueur(ELongueurSection longueur, double valeur);
+    void SetLongueur(ELongueurSection longueur, double valeur, CXError& erreur);
     /// An `ETypeSautSection` from 1 to 4; any other value is ignored.
     int32_t nGetTypeDebut() const;
-    void SetTypeDebut(int32_t type);
+    void SetTypeDebut(int32_t type, CXError& erreur);
     bool bGetPremierePageDistincte() const;
-    void SetPremierePageDistincte(bool bDistincte);
+    void SetPremierePageDistincte(bool bDistincte, CXError& erreur);
     /// From 1, which is also the answer without a section.
     int32_t nGetNumeroSection() const;
 
@@ -62,7 +62,7 @@ private:
     /// Gives the description what `change` makes of it and, while there is a section, the section what
     /// `ecrit(modele, aussi)` writes in one step.
     template <class Change, class Ecriture>
-    void Modifie(Change change, Ecriture ecrit);
+    void Modifie(Change change, Ecriture ecrit, CXError& erreur);
 
     /// Shared with the steps that change it, which may outlive the object. A reset, or a copy that binds it to another
     /// section, gives it one of its own.

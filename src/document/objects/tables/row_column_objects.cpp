@@ -19,9 +19,11 @@ double CDocLigneVM::dGetHauteur() const {
     return ligne ? dEnMillimetres(ligne->nGetHauteur()) : 0;
 }
 
-void CDocLigneVM::SetHauteur(double hauteur) {
+void CDocLigneVM::SetHauteur(double hauteur, CXError& erreur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
-    if (CElementW_tr* ligne = pclGetLigne()) bEcritHauteurLigne(*piGetHistoire(), *ligne, nMicronsTronques(hauteur));
+    CElementW_tr* ligne = pclGetLigne();
+    if (ligne && !bEcritHauteurLigne(*piGetHistoire(), *ligne, nMicronsTronques(hauteur)))
+        bSignaleRefus(piGetHistoire(), erreur);
 }
 
 ERegleHauteur CDocLigneVM::nGetRegleHauteur() const {
@@ -30,9 +32,10 @@ ERegleHauteur CDocLigneVM::nGetRegleHauteur() const {
     return ligne ? ligne->nGetRegleHauteur() : ERegleHauteur::Aucune;
 }
 
-void CDocLigneVM::SetRegleHauteur(int32_t regle) {
+void CDocLigneVM::SetRegleHauteur(int32_t regle, CXError& erreur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
-    if (CElementW_tr* ligne = pclGetLigne()) bEcritRegleHauteurLigne(*piGetHistoire(), *ligne, regle);
+    CElementW_tr* ligne = pclGetLigne();
+    if (ligne && !bEcritRegleHauteurLigne(*piGetHistoire(), *ligne, regle)) bSignaleRefus(piGetHistoire(), erreur);
 }
 
 int32_t CDocLigneVM::nGetNombreCellules() const {
@@ -56,12 +59,14 @@ double CDocColonneVM::dLit(EValeurColonne valeur) const {
     return tableau ? ValeurCommuneColonne(*tableau, Cible().rang, valeur).value_or(0) : 0;
 }
 
-void CDocColonneVM::Ecrit(EValeurColonne valeur, int32_t nouvelle) {
+bool CDocColonneVM::bEcrit(EValeurColonne valeur, int32_t nouvelle, CXError& erreur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
     CElementW_tbl* tableau = pclGetTableau();
     // The column may have been removed since, and must not come back into the grid.
-    if (tableau && Cible().rang < tableau->nGetNbColonnesGrille())
-        bEcritValeurColonne(*piGetHistoire(), *tableau, Cible().rang, valeur, nouvelle);
+    if (!tableau || Cible().rang >= tableau->nGetNbColonnesGrille()) return false;
+    if (bEcritValeurColonne(*piGetHistoire(), *tableau, Cible().rang, valeur, nouvelle)) return true;
+    bSignaleRefus(piGetHistoire(), erreur);
+    return false;
 }
 
 double CDocColonneVM::dGetLargeur(CXError& erreur) const {
@@ -72,19 +77,20 @@ double CDocColonneVM::dGetLargeur(CXError& erreur) const {
     return 0;
 }
 
-void CDocColonneVM::SetLargeur(double largeur) {
+void CDocColonneVM::SetLargeur(double largeur, CXError& erreur) {
     const CVerrouEcritureDocument verrou(piGetHistoire());
     const CPorteeGroupe groupe(piGetHistoire());
-    SetTypeLargeur(static_cast<int32_t>(ETypeLargeur::Twips));
-    Ecrit(EValeurColonne::Largeur, nMicronsTronques(largeur));
+    // Once the kind is refused, the width is not asked for: the error says it once.
+    bEcrit(EValeurColonne::TypeLargeur, static_cast<int32_t>(ETypeLargeur::Twips), erreur);
+    if (!erreur.bEnErreur()) bEcrit(EValeurColonne::Largeur, nMicronsTronques(largeur), erreur);
 }
 
 int32_t CDocColonneVM::nGetTypeLargeur() const {
     return static_cast<int32_t>(dLit(EValeurColonne::TypeLargeur));
 }
 
-void CDocColonneVM::SetTypeLargeur(int32_t type) {
-    Ecrit(EValeurColonne::TypeLargeur, type);
+void CDocColonneVM::SetTypeLargeur(int32_t type, CXError& erreur) {
+    bEcrit(EValeurColonne::TypeLargeur, type, erreur);
 }
 
 }  // namespace zo

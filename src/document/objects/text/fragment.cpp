@@ -88,7 +88,9 @@ int32_t CDocFragmentVM::nGetDebut() const {
 void CDocFragmentVM::SetDebut(int32_t position) {
     if (!m_plage) return;
     const uint32_t debut = nPositionDans(piGetHistoire(), position);
-    m_plage->SetPlageSignee(debut, static_cast<int32_t>(m_plage->nGetFin() - debut));
+    // An end that lies more than the largest length away, past every story, is not taken as one that lies before.
+    const int64_t longueur = int64_t{m_plage->nGetFin()} - debut;
+    m_plage->SetPlageSignee(debut, static_cast<int32_t>(std::clamp<int64_t>(longueur, INT32_MIN, INT32_MAX)));
 }
 
 int32_t CDocFragmentVM::nGetFin() const {

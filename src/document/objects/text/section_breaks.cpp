@@ -33,8 +33,9 @@ ETypeSautSection eSautSection(const IParagrapheDocument& paragraphe, EVoisinage 
 
 bool bChangeSautSection(IDocument& histoire, IParagrapheDocument& paragraphe, EVoisinage cote, ETypeSautSection type) {
     if (CElementW_sectPr* section = pclSectionVoisine(paragraphe, cote)) {
-        pclCreeAttache<CDocSectionVM>(&histoire, *section)->SetTypeDebut(static_cast<int32_t>(type));
-        return true;
+        CXError refus;
+        pclCreeAttache<CDocSectionVM>(&histoire, *section)->SetTypeDebut(static_cast<int32_t>(type), refus);
+        return !refus.bEnErreur();
     }
     return type == ETypeSautSection::Aucun || bInsereSautSection(histoire, paragraphe, cote, type);
 }
