@@ -22,10 +22,10 @@ std::u16string_view sSansPrefixe(std::u16string_view chemin) {
     return chemin.substr(chemin.starts_with(kPrefixeCheminLong) ? kPrefixeCheminLong.size() : 0);
 }
 
-/// "C:name" is an ordinary file name here; only "C:" as a whole element is a drive.
+/// "C:name" is an ordinary file name here, and so is "1:"; only a letter and a colon as a whole element are a drive.
 bool bSurLecteur(std::u16string_view chemin) {
     const std::u16string_view premier = chemin.substr(0, chemin.find_first_of(u"\\/"));
-    return premier.size() == 2 && premier[1] == u':';
+    return premier.size() == 2 && bEstLettreASCII(premier[0]) && premier[1] == u':';
 }
 
 /// Two separators of either kind begin a share, as the system reads them: "//server/share" is no local folder.

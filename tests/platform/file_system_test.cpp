@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/last_error.h"
 
 namespace zo {
@@ -25,6 +27,14 @@ TEST(Paths, ANameThatNoFileHereCanHaveIsRefused) {
         EXPECT_EQ(sCheminNatif(c.path), c.native) << testing::PrintToString(std::u16string(c.path));
         EXPECT_EQ(nDerniereErreur(), c.native ? 0 : kErreurNomInvalide);
     }
+}
+
+// "1:" is a folder's name here, as any other: a drive is a letter and a colon.
+TEST(Paths, OnlyALetterAndAColonMakeADrive) {
+    EXPECT_EQ(sCheminNatif(uR"(1:\x)"), "1:/x");
+    EXPECT_EQ(sCheminAbsolu(uR"(1:\x)"), (std::filesystem::current_path() / "1:/x").u16string());
+    EXPECT_EQ(sCheminNatif(uR"(C:\x)"), std::nullopt);
+    EXPECT_EQ(sCheminAbsolu(uR"(C:\x)"), uR"(C:\x)");
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ bool bEstSeparateur(char16_t c) {
     return c == u'\\' || c == u'/';
 }
 
-/// A letter and a colon. A colon after another first character makes no drive that a file name or ".." stops at, though
-/// the path is no relative one either.
+/// A letter and a colon. A colon after another first character makes no drive: "1:x" is a file of the current folder.
 bool bCommenceParLecteur(std::u16string_view chemin) {
     return chemin.size() >= 2 && bEstLettreASCII(chemin[0]) && chemin[1] == u':';
 }
@@ -116,8 +115,7 @@ void CChemin::Normalise(std::u16string_view base) {
 }
 
 bool bEstCheminRelatif(std::u16string_view chemin) {
-    return chemin.empty() ||
-           !(bEstSeparateur(chemin.front()) || (chemin.size() >= 2 && chemin[1] == u':') || chemin.back() == u':');
+    return chemin.empty() || !(bEstSeparateur(chemin.front()) || bCommenceParLecteur(chemin) || chemin.back() == u':');
 }
 
 bool bCheminsEgaux(std::u16string_view a, std::u16string_view b) {

@@ -65,6 +65,8 @@ TEST_F(PackageFiles, ALinkedFileIsFoundByItsUriOldAndNew) {
         // A relative path written after "file:///" is sought beside the package first.
         {"file:///b%20c.png", folder / "b c.png"},
         {"./b%20c.png", folder / "b c.png"},
+        // Only a letter before a colon makes a drive: any other name with a colon is a file of this folder.
+        {"1:b.png", folder / "1:b.png"},
         // Without a host, a relative path is sought beside the package alone.
         {"file:b%20c.png", folder / "b c.png"},
         {"file:./b%20c.png", folder / "b c.png"},
