@@ -194,6 +194,10 @@ TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
                                     style("Grid", R"(<w:name w:val="table grid"/>)", R"(w:type="table")"));
     CPartieDocx_styles& styles = *package->piGetStyles();
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(false), "Fuss");
+    // A header style that no paragraph can name, for want of an identifier, is no header style.
+    EXPECT_EQ(
+        withStyles(R"(<w:style><w:name w:val="header"/></w:style>)")->piGetStyles()->ChargeStylesEnTetePiedDePage(true),
+        "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.pclChercheStyleParNom("header")->nGetNbTabulations(), 2u);
@@ -217,9 +221,10 @@ TEST(Styles, ForTablesAreAddedOnlyWhenNoneHasTheirName) {
         {normal + grid, "", "TableGrid", ""},
         {normal, "Grilledutableau ", "Grilledutableau", "TableNormal"},
         {style("Grid", R"(<w:name w:val="table grid"/>)", R"(w:type="table")"), "TableauNormal ", "Grid", ""},
-        // A paragraph style of that name is no table style.
-        {style("P", R"(<w:name w:val="Table Grid"/>)"), "TableauNormal Grilledutableau ", "Grilledutableau",
-         "TableauNormal"},
+        // A paragraph style of that name is no table style, and one without an identifier can be named by no table.
+        {style("P", R"(<w:name w:val="Table Grid"/>)") +
+             R"(<w:style w:type="table"><w:name w:val="Table Grid"/></w:style>)",
+         "TableauNormal Grilledutableau ", "Grilledutableau", "TableauNormal"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.styles);

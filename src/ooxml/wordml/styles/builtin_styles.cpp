@@ -85,10 +85,13 @@ CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& int
     return &ajoute;
 }
 
+// A style that its file gave no identifier cannot be named by a paragraph or a table, which would then have no style
+// at all: a look-up by name passes over it.
+
 /// The style of that name, else the one with the built-in identifier; null when the document has neither.
 const CElementW_style* pclStyleEntetePied(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
     for (const CElementW_style* style : styles.pclEnumereStyles()) {
-        if (style->type == integre.type && style->nom == integre.nom) return style;
+        if (style->type == integre.type && style->nom == integre.nom && !style->identifiant.empty()) return style;
     }
     return styles.pclChercheStyle(integre.identifiant);
 }
@@ -98,7 +101,9 @@ const CElementW_style* pclStyleEntetePied(const CPartieDocx_styles& styles, cons
 CElementW_style* pclStyleTableau(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
     if (CElementW_style* style = styles.pclChercheStyle(integre.identifiant)) return style;
     for (CElementW_style* style : styles.pclEnumereStyles()) {
-        if (style->type == integre.type && bEgalSansCasseASCII(style->pszGetNomStyle(), integre.nom)) return style;
+        if (style->type == integre.type && bEgalSansCasseASCII(style->pszGetNomStyle(), integre.nom) &&
+            !style->identifiant.empty())
+            return style;
     }
     return nullptr;
 }
