@@ -194,17 +194,57 @@ TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
                                     style("Grid", R"(<w:name w:val="table grid"/>)", R"(w:type="table")"));
     CPartieDocx_styles& styles = *package->piGetStyles();
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(false), "Fuss");
+    // A header style that no paragraph can name, for want of an identifier, is no header style.
+    EXPECT_EQ(
+        withStyles(R"(<w:style><w:name w:val="header"/></w:style>)")->piGetStyles()->ChargeStylesEnTetePiedDePage(true),
+        "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.pclChercheStyleParNom("header")->nGetNbTabulations(), 2u);
     EXPECT_EQ(styles.piGetStyleGrilleTableau()->identifiant, "Grid");
+}
 
-    std::vector<CElementW_style*> added;
-    EXPECT_THAT(xmlOf(*styles.piAssureStylesTableau(&added)), HasSubstr("<w:insideV "));
-    styles.piAssureStylesTableau(&added);
-    EXPECT_EQ(ids(added), "TableauNormal Grilledutableau ");
-    EXPECT_EQ(styles.pclGetStyleParDefaut(ETypeStyle::Tableau), added.front());
-    EXPECT_EQ(styles.pclEnumereStyles().size(), 5u);
+// The two table styles that a new table needs are found by their names in any case, as a document made elsewhere
+// gives them identifiers of its own: a second "Normal Table" would be a second default table style, and a second
+// "Table Grid" would stand beside the one that the document's tables use.
+TEST(Styles, ForTablesAreAddedOnlyWhenNoneHasTheirName) {
+    const std::string normal =
+        style("TableNormal", R"(<w:name w:val="Normal Table"/>)", R"(w:type="table" w:default="1")");
+    const std::string grid = style("TableGrid", R"(<w:name w:val="Table Grid"/>)", R"(w:type="table")");
+    const struct {
+        std::string styles;
+        const char* added;
+        const char* grid;
+        const char* gridBase;
+    } cases[] = {
+        {"", "TableauNormal Grilledutableau ", "Grilledutableau", "TableauNormal"},
+        {normal + grid, "", "TableGrid", ""},
+        {normal, "Grilledutableau ", "Grilledutableau", "TableNormal"},
+        {style("Grid", R"(<w:name w:val="table grid"/>)", R"(w:type="table")"), "TableauNormal ", "Grid", ""},
+        // A paragraph style of that name is no table style, and one without an identifier can be named by no table.
+        {style("P", R"(<w:name w:val="Table Grid"/>)") +
+             R"(<w:style w:type="table"><w:name w:val="Table Grid"/></w:style>)",
+         "TableauNormal Grilledutableau ", "Grilledutableau", "TableauNormal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.styles);
+        const auto package = withStyles(c.styles);
+        CPartieDocx_styles& styles = *package->piGetStyles();
+        const size_t before = styles.pclEnumereStyles().size();
+        std::vector<CElementW_style*> added;
+        const CElementW_style* table = styles.piAssureStylesTableau(&added);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->identifiant, c.grid);
+        EXPECT_EQ(table->pszGetBaseSur(), c.gridBase);
+        EXPECT_EQ(ids(added), c.added);
+        EXPECT_EQ(styles.piAssureStylesTableau(&added), table);
+        EXPECT_EQ(ids(added), c.added);
+        EXPECT_EQ(styles.pclEnumereStyles().size(), before + added.size());
+        if (c.grid == std::string("Grilledutableau")) {
+            EXPECT_THAT(xmlOf(*table), HasSubstr("<w:insideV "));
+        }
+        EXPECT_NE(styles.pclGetStyleParDefaut(ETypeStyle::Tableau), nullptr);
+    }
 }
 
 TEST(StyleEdits, ShowInTheFileAndAreUndone) {

@@ -59,8 +59,8 @@ constexpr STStyleIntegre kTableauNormal{ETypeStyle::Tableau, "TableauNormal", "N
                                         true};
 constexpr STStyleIntegre kGrille{ETypeStyle::Tableau, "Grilledutableau", "Table Grid", kEnfantsGrille};
 
-/// Null when the host has no XML service.
-CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& integre) {
+/// Null when the host has no XML service. `base`, when not empty, replaces the style that the built-in one is based on.
+CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& integre, std::string_view base = {}) {
     const auto brouillon = Cree<CPartieDocx_styles>();
     const std::string xml = sConcatene({R"(<w:styles xmlns:w=")", brouillon->sUriEspaceNoms(EEspaceNoms::W),
                                         R"("><w:style>)", integre.enfants, "</w:style></w:styles>"});
@@ -71,6 +71,7 @@ CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& int
     style->identifiant = integre.identifiant;
     style->nom = integre.nom;
     style->bParDefaut = integre.bParDefaut;
+    if (!base.empty()) style->base = base;
     // With room made first, the style is placed whole; one that could not be filed then goes again, so that a caller
     // that memory ran out for has no style that it does not know of.
     styles.PrevoitEnfants(1);
@@ -84,12 +85,27 @@ CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& int
     return &ajoute;
 }
 
+// A style that its file gave no identifier cannot be named by a paragraph or a table, which would then have no style
+// at all: a look-up by name passes over it.
+
 /// The style of that name, else the one with the built-in identifier; null when the document has neither.
 const CElementW_style* pclStyleEntetePied(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
     for (const CElementW_style* style : styles.pclEnumereStyles()) {
-        if (style->type == integre.type && style->nom == integre.nom) return style;
+        if (style->type == integre.type && style->nom == integre.nom && !style->identifiant.empty()) return style;
     }
     return styles.pclChercheStyle(integre.identifiant);
+}
+
+/// The table style with the built-in identifier, else the first table style of its name in any case; null when the
+/// document has neither.
+CElementW_style* pclStyleTableau(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
+    if (CElementW_style* style = styles.pclChercheStyle(integre.identifiant)) return style;
+    for (CElementW_style* style : styles.pclEnumereStyles()) {
+        if (style->type == integre.type && bEgalSansCasseASCII(style->pszGetNomStyle(), integre.nom) &&
+            !style->identifiant.empty())
+            return style;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -114,21 +130,23 @@ Ref<IRestauration> CPartieDocx_styles::pclAssureStyleEntetePied(bool bEntete) {
 }
 
 CElementW_style* CPartieDocx_styles::piGetStyleGrilleTableau() const {
-    if (CElementW_style* style = pclChercheStyle(kGrille.identifiant)) return style;
-    for (CElementW_style* style : pclEnumereStyles()) {
-        if (style->type == kGrille.type && bEgalSansCasseASCII(style->pszGetNomStyle(), kGrille.nom)) return style;
-    }
-    return nullptr;
+    return pclStyleTableau(*this, kGrille);
 }
 
+// A document made elsewhere has both table styles under identifiers of its own, and is not given a second style of
+// either name: that would be a second default table style, and a second "Table Grid" beside the one that its tables
+// use. A grid that is added is based on the document's "Normal Table", whatever its identifier.
 CElementW_style* CPartieDocx_styles::piAssureStylesTableau(std::vector<CElementW_style*>* ajoutes) {
-    for (const STStyleIntegre& integre : {kTableauNormal, kGrille}) {
-        if (pclChercheStyle(integre.identifiant)) continue;
-        CElementW_style* style = pclAjoute(*this, integre);
-        if (!style) return nullptr;
-        if (ajoutes) ajoutes->push_back(style);
+    CElementW_style* normal = pclStyleTableau(*this, kTableauNormal);
+    if (!normal) {
+        normal = pclAjoute(*this, kTableauNormal);
+        if (!normal) return nullptr;
+        if (ajoutes) ajoutes->push_back(normal);
     }
-    return piGetStyleGrilleTableau();
+    if (CElementW_style* grille = piGetStyleGrilleTableau()) return grille;
+    CElementW_style* grille = pclAjoute(*this, kGrille, normal->identifiant);
+    if (grille && ajoutes) ajoutes->push_back(grille);
+    return grille;
 }
 
 }  // namespace zo
