@@ -759,6 +759,40 @@ TEST(Import, KeepsTheChainOfTextBoxesOfAPastedGroupToItsOwnShapes) {
     }
 }
 
+// A text box continues in a shape of a group as in any other shape, by id, and the text box of a shape of a group in a
+// shape outside it: a pasted chain that goes into a group and out of it again continues in the copies of its shapes,
+// whatever blocks they stand in and in whatever order, and leaves the original's chain alone.
+TEST(Import, LinksAPastedChainOfTextBoxesThatGoesThroughAGroupToItsCopies) {
+    const std::string head =
+        R"(<w:r><w:pict><v:shape id="a" style="width:9pt"><v:textbox style="mso-next-textbox:#gs">)"
+        R"(<w:txbxContent><w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r>)";
+    const std::string group =
+        R"(<w:r><w:pict><v:group id="g" style="width:90pt;height:50pt" coordsize="100,50"><v:shape id="gs" )"
+        R"(style="width:10pt"><v:textbox style="mso-next-textbox:#c"><w:txbxContent><w:p/></w:txbxContent></v:textbox>)"
+        R"(</v:shape></v:group></w:pict></w:r>)";
+    const std::string last = R"(<w:r><w:pict><v:shape id="c" style="width:9pt"><v:textbox/></v:shape></w:pict></w:r>)";
+    const struct {
+        std::string body;
+        std::vector<size_t> links;  ///< By the place of the shape among those of the saved file.
+    } cases[] = {
+        {"<w:p>" + head + group + last + "</w:p>", {1, 2, 4, 5}},
+        {"<w:p>" + head + "</w:p><w:p>" + group + "</w:p><w:p>" + last + "</w:p>", {1, 2, 4, 5}},
+        {"<w:p>" + last + "</w:p><w:p>" + group + "</w:p><w:p>" + head + "</w:p>", {0, 1, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Edited doc(Docx(c.body).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+        ASSERT_EQ(shapes.size(), 6u) << saved;
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << saved;
+        std::vector<std::string> expected;
+        for (const size_t link : c.links) expected.push_back(shapes[link]);
+        EXPECT_EQ(allMatches(saved, R"re(mso-next-textbox:#([^";]+))re"), expected) << saved;
+    }
+}
+
 // A VML shape that the model knows and one that a group keeps as XML are saved alike, each with its id: a pasted shape
 // of either kind takes no id that one of the other kind has, in the document or in the same paste.
 TEST(Import, GivesPastedVmlShapesNoIdThatAShapeOfAGroupHas) {
