@@ -614,17 +614,23 @@ TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
 }
 
 // The marks of a range of permission that stand between the blocks of what is pasted go in with the paragraphs beside
-// them, as those of a comment's range do: without them, the range would keep one end alone.
+// them, as those of a comment's range do: without them, the range would keep one end alone. So do those beside a
+// content control, which goes in as the blocks that it holds, and those around a table that ends what is pasted, which
+// go into its cells.
 TEST(Import, KeepsBothEndsOfARangeWhoseMarksStandBetweenBlocks) {
     const std::string start = R"(<w:permStart w:id="5" w:edGrp="everyone"/>)", end = R"(<w:permEnd w:id="5"/>)";
     const std::string one = "<w:p><w:r><w:t>one</w:t></w:r></w:p>", two = "<w:p><w:r><w:t>two</w:t></w:r></w:p>";
+    const std::string startsOne = "<w:p>" + start + "<w:r><w:t>one</w:t></w:r></w:p>";
     const std::string table =
         R"(<w:tbl><w:tblGrid><w:gridCol w:w="2000"/></w:tblGrid><w:tr><w:tc>)" + one + "</w:tc></w:tr></w:tbl>";
+    const std::string control =
+        R"(<w:sdt><w:sdtPr><w:alias w:val="c"/></w:sdtPr><w:sdtContent>)" + two + "</w:sdtContent></w:sdt>";
     const std::string sources[] = {
-        "<w:p>" + start + "<w:r><w:t>one</w:t></w:r></w:p>" + end + two,
-        one + start + "<w:p><w:r><w:t>two</w:t></w:r>" + end + "</w:p>",
-        start + one + two + end,
-        one + start + table + two + end,
+        startsOne + end + two,       one + start + "<w:p><w:r><w:t>two</w:t></w:r>" + end + "</w:p>",
+        start + one + two + end,     one + start + table + two + end,
+        startsOne + end + control,   start + control + one + end,
+        one + start + control + end, startsOne + table + end,
+        startsOne + end + table,     start + table + end,
     };
     for (const std::string& source : sources) {
         SCOPED_TRACE(source);
