@@ -614,17 +614,23 @@ TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {
 }
 
 // The marks of a range of permission that stand between the blocks of what is pasted go in with the paragraphs beside
-// them, as those of a comment's range do: without them, the range would keep one end alone.
+// them, as those of a comment's range do: without them, the range would keep one end alone. So do those beside a
+// content control, which goes in as the blocks that it holds, and those around a table that ends what is pasted, which
+// go into its cells.
 TEST(Import, KeepsBothEndsOfARangeWhoseMarksStandBetweenBlocks) {
     const std::string start = R"(<w:permStart w:id="5" w:edGrp="everyone"/>)", end = R"(<w:permEnd w:id="5"/>)";
     const std::string one = "<w:p><w:r><w:t>one</w:t></w:r></w:p>", two = "<w:p><w:r><w:t>two</w:t></w:r></w:p>";
+    const std::string startsOne = "<w:p>" + start + "<w:r><w:t>one</w:t></w:r></w:p>";
     const std::string table =
         R"(<w:tbl><w:tblGrid><w:gridCol w:w="2000"/></w:tblGrid><w:tr><w:tc>)" + one + "</w:tc></w:tr></w:tbl>";
+    const std::string control =
+        R"(<w:sdt><w:sdtPr><w:alias w:val="c"/></w:sdtPr><w:sdtContent>)" + two + "</w:sdtContent></w:sdt>";
     const std::string sources[] = {
-        "<w:p>" + start + "<w:r><w:t>one</w:t></w:r></w:p>" + end + two,
-        one + start + "<w:p><w:r><w:t>two</w:t></w:r>" + end + "</w:p>",
-        start + one + two + end,
-        one + start + table + two + end,
+        startsOne + end + two,       one + start + "<w:p><w:r><w:t>two</w:t></w:r>" + end + "</w:p>",
+        start + one + two + end,     one + start + table + two + end,
+        startsOne + end + control,   start + control + one + end,
+        one + start + control + end, startsOne + table + end,
+        startsOne + end + table,     start + table + end,
     };
     for (const std::string& source : sources) {
         SCOPED_TRACE(source);
@@ -756,6 +762,40 @@ TEST(Import, KeepsTheChainOfTextBoxesOfAPastedGroupToItsOwnShapes) {
         const std::vector<std::string> shapes = allMatches(group, R"re(<v:shape id="([^"]*)")re");
         ASSERT_EQ(shapes.size(), 2u) << group;
         EXPECT_EQ(allMatches(group, R"re(mso-next-textbox:#([^;"]*))re"), std::vector<std::string>{shapes[1]}) << group;
+    }
+}
+
+// A text box continues in a shape of a group as in any other shape, by id, and the text box of a shape of a group in a
+// shape outside it: a pasted chain that goes into a group and out of it again continues in the copies of its shapes,
+// whatever blocks they stand in and in whatever order, and leaves the original's chain alone.
+TEST(Import, LinksAPastedChainOfTextBoxesThatGoesThroughAGroupToItsCopies) {
+    const std::string head =
+        R"(<w:r><w:pict><v:shape id="a" style="width:9pt"><v:textbox style="mso-next-textbox:#gs">)"
+        R"(<w:txbxContent><w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r>)";
+    const std::string group =
+        R"(<w:r><w:pict><v:group id="g" style="width:90pt;height:50pt" coordsize="100,50"><v:shape id="gs" )"
+        R"(style="width:10pt"><v:textbox style="mso-next-textbox:#c"><w:txbxContent><w:p/></w:txbxContent></v:textbox>)"
+        R"(</v:shape></v:group></w:pict></w:r>)";
+    const std::string last = R"(<w:r><w:pict><v:shape id="c" style="width:9pt"><v:textbox/></v:shape></w:pict></w:r>)";
+    const struct {
+        std::string body;
+        std::vector<size_t> links;  ///< By the place of the shape among those of the saved file.
+    } cases[] = {
+        {"<w:p>" + head + group + last + "</w:p>", {1, 2, 4, 5}},
+        {"<w:p>" + head + "</w:p><w:p>" + group + "</w:p><w:p>" + last + "</w:p>", {1, 2, 4, 5}},
+        {"<w:p>" + last + "</w:p><w:p>" + group + "</w:p><w:p>" + head + "</w:p>", {0, 1, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Edited doc(Docx(c.body).bytes());
+        ASSERT_TRUE(doc.api().pclInsereContenu(doc->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const std::vector<std::string> shapes = allMatches(saved, R"re(<v:shape id="([^"]+)")re");
+        ASSERT_EQ(shapes.size(), 6u) << saved;
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), shapes.size()) << saved;
+        std::vector<std::string> expected;
+        for (const size_t link : c.links) expected.push_back(shapes[link]);
+        EXPECT_EQ(allMatches(saved, R"re(mso-next-textbox:#([^";]+))re"), expected) << saved;
     }
 }
 

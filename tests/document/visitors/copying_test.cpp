@@ -102,10 +102,9 @@ TEST(ImportBuilder, KeepsOnlyTheSelection) {
     }
 }
 
-// A copied cell whose selection ends in a table that it holds gets a paragraph after that table in the copy itself, not
-/// Text copied out of one cell loses the table, but not the marks that bound its ranges where they stand beside its
-/// paragraphs: those of a comment or a permission are kept as those of a bookmark are, and as a copy of the table keeps
-/// them.
+// Text copied out of one cell loses the table, but not the marks that bound its ranges where they stand beside its
+// paragraphs: those of a comment or a permission are kept as those of a bookmark are, and as a copy of the table keeps
+// them.
 TEST(ImportBuilder, KeepsTheMarksOfRangesOfTextThatItTakesOutOfOneCell) {
     for (const std::string mark : {"bookmark", "commentRange", "perm"}) {
         SCOPED_TRACE(mark);
@@ -120,6 +119,7 @@ TEST(ImportBuilder, KeepsTheMarksOfRangesOfTextThatItTakesOutOfOneCell) {
     }
 }
 
+// A copied cell whose selection ends in a table that it holds gets a paragraph after that table in the copy itself, not
 // only in its saved file, also when a content control or custom XML holds the table.
 TEST(ImportBuilder, EndsACellThatTheSelectionLeavesInATableWithAParagraph) {
     const std::string inner = R"(<tbl><tblGrid><gridCol w="100"/><gridCol w="100"/></tblGrid><tr>)" + textCell("xy") +

@@ -5,11 +5,13 @@
 #include "ooxml/drawingml/objects/drawing_object.h"
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/package/package.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/range_marks.h"
+#include "ooxml/wordml/inline/wrapper.h"
 #include "ooxml/wordml/tables/table.h"
 #include "platform/unicode.h"
 
@@ -20,11 +22,24 @@ constexpr int32_t kDecalageCollage = 5000;  ///< Micrometres.
 
 struct CCompteurParagraphes final : IVisiteurDocument {
     uint32_t nombre = 0;
+    uint32_t nBlocs = 0;  ///< The paragraphs and tables that no table holds.
 
     EVisite nDebutParagraphe(IParagrapheDocument&) override {
         ++nombre;
+        nBlocs += nTableauxOuverts == 0;
         return EVisite::Continue;
     }
+    EVisite nDebutTableau(ITableauDocument&) override {
+        nBlocs += nTableauxOuverts++ == 0;
+        return EVisite::Entre;
+    }
+    EVisite nFinTableau(ITableauDocument&) override {
+        --nTableauxOuverts;
+        return EVisite::Continue;
+    }
+
+private:
+    uint32_t nTableauxOuverts = 0;
 };
 
 /// Finds the shape, group or canvas of a paragraph that holds nothing else.
@@ -78,29 +93,65 @@ void DecaleImageSeule(CElementOOXML& paragraphe) {
     PourChaqueJumeau(*sonde.objet, DecaleImage);
 }
 
-/// Copies, for a copy of the paragraph `parent`, of the marks of comments' ranges and of permissions that stand among
-/// the blocks right before a block, or right after it. Those of bookmarks are inserted otherwise.
+/// Copies, for the copy `parent` that they are to go into, of the marks of comments' ranges and of permissions that
+/// stand among the blocks right before a block, or right after it. Those of bookmarks are inserted otherwise. A content
+/// control or custom XML that holds blocks is not inserted, only what it holds: the marks beside it count as those
+/// beside the block that begins or ends its content.
 void CopieMarquesVoisines(const CElementOOXML& bloc, EVoisinage cote, CElementOOXML& parent,
                           std::vector<ElementPossede>& marques) {
-    const auto* blocs = bloc.pclGetParent() ? bloc.pclGetParent()->pclEn<CConteneurOOXML>() : nullptr;
-    const size_t indice = blocs ? blocs->nIndiceElementTableau(&bloc) : CConteneurOOXML::kAucun;
-    if (indice == CConteneurOOXML::kAucun) return;
-    const std::span<const ElementPossede> voisins = blocs->Enfants();
     const auto bSignet = [](const CElementOOXML& marque) {
         return marque.nGetTypeElement() == ETypeElement::W_bookmarkStart ||
                marque.nGetTypeElement() == ETypeElement::W_bookmarkEnd;
     };
+    const auto bProprietes = [](const CElementOOXML& element) {
+        return element.nGetTypeElement() == ETypeElement::W_sdtPr || bProprietesEnveloppe(element);
+    };
     const size_t debut = marques.size();
-    if (cote == EVoisinage::Apres) {
-        for (size_t i = indice + 1; i < voisins.size() && bEstMarquePlage(*voisins[i]); ++i) {
-            if (!bSignet(*voisins[i])) marques.push_back(voisins[i]->pclClone(&parent));
+    for (const CElementOOXML* niveau = &bloc; niveau;) {
+        const CElementOOXML* conteneur = niveau->pclGetParent();
+        const auto* blocs = conteneur ? conteneur->pclEn<CConteneurOOXML>() : nullptr;
+        const size_t indice = blocs ? blocs->nIndiceElementTableau(niveau) : CConteneurOOXML::kAucun;
+        if (indice == CConteneurOOXML::kAucun) break;
+        const std::span<const ElementPossede> voisins = blocs->Enfants();
+        // Whether nothing but marks and properties stand between the block and the edge of its holder.
+        const auto bNote = [&](const CElementOOXML& voisin) {
+            if (!bEstMarquePlage(voisin)) return bProprietes(voisin);
+            if (!bSignet(voisin)) marques.push_back(voisin.pclClone(&parent));
+            return true;
+        };
+        bool bBord = true;
+        if (cote == EVoisinage::Apres) {
+            for (size_t i = indice + 1; bBord && i < voisins.size(); ++i) bBord = bNote(*voisins[i]);
+        } else {
+            for (size_t i = indice; bBord && i-- > 0;) bBord = bNote(*voisins[i]);
         }
-        return;
+        niveau = bBord && bEstEnveloppe(*conteneur) ? conteneur : nullptr;
     }
-    for (size_t i = indice; i-- > 0 && bEstMarquePlage(*voisins[i]);) {
-        if (!bSignet(*voisins[i])) marques.push_back(voisins[i]->pclClone(&parent));
-    }
-    std::reverse(marques.begin() + static_cast<ptrdiff_t>(debut), marques.end());
+    if (cote == EVoisinage::Avant) std::reverse(marques.begin() + static_cast<ptrdiff_t>(debut), marques.end());
+}
+
+/// Puts marks at the start of a paragraph's content, after its properties.
+void InsereAuDebut(CElementW_p& paragraphe, std::vector<ElementPossede> marques) {
+    if (marques.empty()) return;
+    const std::span<const ElementPossede> enfants = paragraphe.Enfants();
+    const size_t debut = !enfants.empty() && enfants.front()->nGetTypeElement() == ETypeElement::W_pPr;
+    paragraphe.InsereElements(debut, std::move(marques));
+}
+
+/// Puts marks at the start of the first paragraph of a table's cells, and others at the end of the last.
+void InsereAuxBords(CElementOOXML& tableau, std::vector<ElementPossede> debut, std::vector<ElementPossede> fin) {
+    CElementW_p* premier = nullptr;
+    CElementW_p* dernier = nullptr;
+    VisiteArbre(tableau, [&](CElementOOXML& element) {
+        auto* paragraphe = element.pclEn<CElementW_p>();
+        if (!paragraphe) return EVisite::Entre;
+        if (!premier) premier = paragraphe;
+        dernier = paragraphe;
+        return EVisite::Continue;
+    });
+    if (!premier) return;
+    InsereAuDebut(*premier, std::move(debut));
+    if (!fin.empty()) dernier->InsereElements(CConteneurOOXML::kAucun, std::move(fin));
 }
 
 }  // namespace
@@ -116,6 +167,7 @@ void CVisiteurInsertionContenu::Execute(const SourceContenu& source) {
     CCompteurParagraphes compteur;
     source(compteur);
     m_nParagraphes = compteur.nombre;
+    m_nBlocs = compteur.nBlocs;
     source(*this);
 }
 
@@ -124,18 +176,24 @@ STBlocAInserer CVisiteurInsertionContenu::Prepare(const CElementOOXML& source, b
     STBlocAInserer bloc{source, source.pclClone(m_pAncre->pclGetParent()), *m_pAncre, m_nPosition,
                         m_nTableauxOuverts > 0};
     if (bloc.bDansLigne) return bloc;
-    // Only paragraphs are inserted with what they hold: the marks of a comment's range or of a permission that stand
-    // between the blocks go into the next paragraph, or into the last, or the range would keep one end alone.
+    const bool bDernierBloc = ++m_nBlocsVus == m_nBlocs;
+    // Only paragraphs and tables are inserted with what they hold: the marks of a comment's range or of a permission
+    // that stand between the blocks go into the next paragraph, or into the last, or the range would keep one end
+    // alone. Those around a table that ends what is pasted go into the first and the last paragraph of its cells.
     if (auto* paragraphe = bloc.copie->pclEn<CElementW_p>()) {
         std::vector<ElementPossede> marques = std::exchange(m_marquesEnAttente, {});
         CopieMarquesVoisines(source, EVoisinage::Avant, *paragraphe, marques);
-        const std::span<const ElementPossede> enfants = paragraphe->Enfants();
-        const size_t debut = !enfants.empty() && enfants.front()->nGetTypeElement() == ETypeElement::W_pPr;
-        if (!marques.empty()) paragraphe->InsereElements(debut, std::move(marques));
+        InsereAuDebut(*paragraphe, std::move(marques));
         if (bDernier) {
-            CopieMarquesVoisines(source, EVoisinage::Apres, *paragraphe, marques);
-            if (!marques.empty()) paragraphe->InsereElements(CConteneurOOXML::kAucun, std::move(marques));
+            std::vector<ElementPossede> apres;
+            CopieMarquesVoisines(source, EVoisinage::Apres, *paragraphe, apres);
+            if (!apres.empty()) paragraphe->InsereElements(CConteneurOOXML::kAucun, std::move(apres));
         }
+    } else if (bDernierBloc) {
+        std::vector<ElementPossede> avant = std::exchange(m_marquesEnAttente, {}), apres;
+        CopieMarquesVoisines(source, EVoisinage::Avant, *bloc.copie, avant);
+        CopieMarquesVoisines(source, EVoisinage::Apres, *bloc.copie, apres);
+        InsereAuxBords(*bloc.copie, std::move(avant), std::move(apres));
     } else {
         CopieMarquesVoisines(source, EVoisinage::Avant, *m_pAncre, m_marquesEnAttente);
     }

@@ -58,11 +58,13 @@ private:
     uint32_t m_nPosition;
     const bool m_bDecaleImage;
     CRegistreNomsInsertion m_registre;
-    /// The marks of ranges that stood before a table, for the next paragraph.
+    /// The marks of ranges that stood before a table, for the next paragraph, or for the table when it is the last.
     std::vector<ElementPossede> m_marquesEnAttente;
     bool m_bScinde = false;
     uint32_t m_nParagraphes = 0;
     uint32_t m_nParagraphesVus = 0;
+    uint32_t m_nBlocs = 0;  ///< Those that no table of the source holds.
+    uint32_t m_nBlocsVus = 0;
     uint32_t m_nTableauxOuverts = 0;
 };
 

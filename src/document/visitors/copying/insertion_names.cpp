@@ -90,10 +90,8 @@ public:
     std::set<std::string, std::less<>> idsVML;  ///< Of the source's VML shapes.
 
     EVisite nDebutParagraphe(IParagrapheDocument& paragraphe) override {
-        // Those of every branch, which text boxes of VML may name.
-        PourChaqueDessin(paragraphe, [&](IObjetDessin& objet) {
-            if (objet.bEstFormeVML() && !objet.sGetIdentifiant().empty()) idsVML.emplace(objet.sGetIdentifiant());
-        });
+        // Those of every branch, which text boxes of VML may name, those of the shapes of a group too.
+        PourChaqueIdVML(paragraphe, [&](std::string_view id) { idsVML.emplace(id); });
         return nEntreDansBloc();
     }
     EVisite nFinParagraphe(IParagrapheDocument&) override { return nSortDuBloc(); }
@@ -294,8 +292,13 @@ void CRegistreNomsInsertion::Ajuste(CElementOOXML& copie) {
         if (!m_pCopieEnPlace) RenommeSiPris(objet);
     });
     if (!m_pCopieEnPlace) {
-        // The VML shapes of later blocks give way to those that this one keeps as XML.
+        // The VML shapes of later blocks give way to those that this one keeps as XML, and a text box continues in
+        // one of those as in a shape of the model, and the other way round.
+        m_idsCopies.idsVML = &m_idsVML;
+        m_idsCopies.prevus = &m_idsVMLPrevus;
+        m_idsCopies.suite = [&](std::string_view suivante) { return SuiteVML(copie, suivante); };
         m_idsDessins.merge(RenouvelleIdentifiantsGroupesVML(copie, &m_idsCopies));
+        m_idsCopies.suite = nullptr;
         RenouvelleIdentifiantsObjetsOLE(copie, &m_idsCopies);
     }
     OublieIdentifiantsExternes(copie);

@@ -99,16 +99,32 @@ void RemplaceAttribut(CConteneurOOXML& element, STNom nom, std::string_view vale
     element.AttributsConserves() = std::move(remplaces);
 }
 
-/// The id, in small letters, of a VML shape or of a VML element kept as XML; empty for any other.
-std::string sIdVML(CElementOOXML& element) {
+/// The id, as it is written, of a VML shape or of a VML element kept as XML; empty for any other.
+std::string sIdVMLLu(CElementOOXML& element) {
     const auto* forme = element.eGetEspaceNoms() == EEspaceNoms::V ? element.pclEn<CFormeVML>() : nullptr;
-    if (forme) return sMinusculesASCII(forme->id);
+    if (forme) return forme->id;
     // The shapes of a group, which are kept as XML, are saved with their ids too.
     const CConteneurOOXML* conservee = pclFormeConservee(element);
-    return conservee ? sMinusculesASCII(sAttribut(*conservee, STNom("id"))) : std::string();
+    return conservee ? sAttribut(*conservee, STNom("id")) : std::string();
+}
+
+/// The same in small letters.
+std::string sIdVML(CElementOOXML& element) {
+    return sMinusculesASCII(sIdVMLLu(element));
 }
 
 }  // namespace
+
+void PourChaqueIdVML(CElementOOXML& racine, const std::function<void(std::string_view)>& visite) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        racine,
+        [&](CElementOOXML& element) {
+            if (const std::string id = sIdVMLLu(element); !id.empty()) visite(id);
+            return EVisite::Entre;
+        },
+        kToutesBranches);
+}
 
 std::set<std::string> IdsVMLHors(const CPaquetDocx& paquet, const CElementOOXML* hors) {
     std::set<std::string> ids;
@@ -188,12 +204,15 @@ void RenouvelleIdentifiantsDessins(CElementOOXML& copie) {
         forme->PrendIdentifiant(CFormeVML::sNouvelIdentifiant(*paquet, *idsVML));
         nouveaux.emplace(std::move(ancien), forme->id);
     });
-    // Its drawings are copied one by one: a text box that continues in another drawing continues nowhere.
-    SuitIdentifiantsVML(copie, [&](std::string_view ancien) {
+    // Its drawings are copied one by one: a text box that continues in another drawing continues nowhere. The shapes
+    // that it keeps as XML, such as those of a group, are given theirs first, for the text boxes that continue in them.
+    const auto suite = [&](std::string_view ancien) {
         const auto nouveau = nouveaux.find(ancien);
         return std::optional(nouveau == nouveaux.end() ? std::string() : nouveau->second);
-    });
-    RenouvelleIdentifiantsGroupesVML(copie);
+    };
+    STIdsInsertion seule{.idsVML = &nouveaux, .suite = suite};
+    RenouvelleIdentifiantsGroupesVML(copie, &seule);
+    SuitIdentifiantsVML(copie, suite);
     RenouvelleIdentifiantsObjetsOLE(copie);
     OublieIdentifiantsExternes(copie);
     CChainesZonesTexte().Renumerote(copie, CChainesZonesTexte::TetesDe(copie), &copie);
@@ -225,18 +244,27 @@ std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie, STI
     std::set<std::string>& pris = insertion ? *insertion->vml : (seuls = IdsVMLHors(*paquet, &copie));
     pris.insert(idsFormesCopie.begin(), idsFormesCopie.end());
     std::map<std::string, std::string, std::less<>> nouveaux;
+    std::set<std::string, std::less<>>* prevus = insertion ? insertion->prevus : nullptr;
     for (CConteneurOOXML* forme : formes) {
         std::string ancien = sAttribut(*forme, STNom("id"));
-        if (pris.insert(sMinusculesASCII(ancien)).second) {
-            gardes.insert(sMinusculesASCII(ancien));
-            continue;
+        std::string nouveau;
+        if (prevus && prevus->erase(ancien) > 0) {
+            // A text box of an earlier copy names the id that it takes.
+            nouveau = insertion->idsVML->at(ancien);
+            pris.insert(sMinusculesASCII(nouveau));
+        } else if (pris.insert(sMinusculesASCII(ancien)).second) {
+            nouveau = ancien;
+        } else {
+            nouveau = CFormeVML::sNouvelIdentifiant(*paquet, pris);
         }
-        std::string nouveau = CFormeVML::sNouvelIdentifiant(*paquet, pris);
-        RemplaceAttribut(*forme, STNom("id"), nouveau);
         gardes.insert(sMinusculesASCII(nouveau));
+        if (insertion && insertion->idsVML) insertion->idsVML->insert_or_assign(ancien, nouveau);
+        if (nouveau == ancien) continue;
+        RemplaceAttribut(*forme, STNom("id"), nouveau);
         nouveaux.emplace(std::move(ancien), std::move(nouveau));
     }
-    if (nouveaux.empty()) return gardes;
+    const bool bSuite = insertion && insertion->suite;
+    if (nouveaux.empty() && !bSuite) return gardes;
     // The rules of a group join its connectors to its shapes by their ids (`o:r`, `o:proxy`), and the text box of one
     // of its shapes continues in another by its id (`mso-next-textbox` in its style).
     constexpr std::string_view kSuivante = "mso-next-textbox";
@@ -255,12 +283,21 @@ std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie, STI
                 CDictionnaireStyle style;
                 style.LitStyleCSS(texte);
                 const std::optional<std::string_view> suivante = style.szGetProprieteStyle(kSuivante);
-                const auto suite =
-                    suivante && suivante->starts_with('#') ? nouveaux.find(suivante->substr(1)) : nouveaux.end();
-                if (suite != nouveaux.end()) {
-                    style.SetProprieteStyle(kSuivante, "#" + suite->second);
-                    RemplaceAttribut(*inconnu, STNom("style"), style.sGetTexte());
+                std::optional<std::string> suite;
+                if (suivante && suivante->starts_with('#') && bSuite) {
+                    suite = insertion->suite(suivante->substr(1));
+                } else if (suivante && suivante->starts_with('#')) {
+                    const auto nouveau = nouveaux.find(suivante->substr(1));
+                    if (nouveau != nouveaux.end()) suite = nouveau->second;
                 }
+                if (suite && suite->empty()) {
+                    style.RetireProprieteStyle(kSuivante);
+                } else if (suite && *suite != suivante->substr(1)) {
+                    style.SetProprieteStyle(kSuivante, "#" + *suite);
+                } else {
+                    suite.reset();
+                }
+                if (suite) RemplaceAttribut(*inconnu, STNom("style"), style.sGetTexte());
             }
             return EVisite::Entre;
         },

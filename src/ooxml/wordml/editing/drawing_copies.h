@@ -37,16 +37,29 @@ struct STIdsInsertion {
     std::optional<std::set<std::string>> vml;     ///< Of VML shapes and elements kept as XML, in small letters.
     std::optional<std::set<std::string>> objets;  ///< ObjectIDs of embedded objects.
     uint64_t nPlusGrandObjet = 0;                 ///< The highest number of an ObjectID among them.
+    /// The ids that the VML shapes of the insertion take, by the ids that they had: those of the elements kept as XML
+    /// are added, whether they change or not.
+    std::map<std::string, std::string, std::less<>>* idsVML = nullptr;
+    /// Those of `idsVML` that a text box of an earlier copy names, and that an element kept as XML has still to take.
+    std::set<std::string, std::less<>>* prevus = nullptr;
+    /// The id that the text box of an element kept as XML continues in, as `SuitIdentifiantsVML`'s `nouvelId` answers,
+    /// once the kept elements of the copy have theirs; without it, it follows only those.
+    std::function<std::optional<std::string>(std::string_view)> suite;
 };
 
 /// Gives the VML elements of a copy that no class of the model knows, kept as XML with their ids, such as a group and
 /// the shapes within it, ids that the rest of the package does not give when it gives theirs, and the rules that name
 /// them (`o:r` and `o:proxy`, by `idref`) and the text boxes that continue in them (`mso-next-textbox`) the new ids:
 /// else a copy's connectors and chains would join its original's shapes, and two shapes of one id would stand in the
-/// file. A kept element whose id a VML shape of the copy has takes a new one
-/// too. The copy must know its package. Answers the ids, in small letters, that the kept elements have afterwards.
-/// With `insertion`, the package is the one read then, with the copies that stand in it since.
+/// file. A kept element whose id a VML shape of the copy has takes a new one too. The copy must know its package.
+/// Answers the ids, in small letters, that the kept elements have afterwards. With `insertion`, the package is the one
+/// read then, with the copies that stand in it since, and the text boxes of the kept elements continue where its
+/// `suite` says, in a shape that the model knows as well as in a kept one.
 std::set<std::string> RenouvelleIdentifiantsGroupesVML(CElementOOXML& copie, STIdsInsertion* insertion = nullptr);
+
+/// Shows `visite` the id, as it is written, of each VML shape of `racine`, whether the model knows it or keeps it as
+/// XML (a group and the shapes within it), in every branch.
+void PourChaqueIdVML(CElementOOXML& racine, const std::function<void(std::string_view)>& visite);
 
 /// The ids, in small letters, of the VML shapes of `paquet`, those that it keeps as XML (a group and the shapes within
 /// it) too, in every story and every branch, but those of `hors`.
