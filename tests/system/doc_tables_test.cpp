@@ -70,7 +70,8 @@ TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
     const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
     EXPECT_EQ(cell(1, 0).errorCode(), 700083u);
     // An index past 32 bits names no cell, though it wraps round to one.
-    for (const Value& past : Value::List{(int64_t{1} << 32) + 1, 4294967297.0})
+    for (const Value& past : Value::List{(int64_t{1} << 32) + 1, 4294967297.0, 1e300, -1e300, HUGE_VAL,
+                                         std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(cells.subscript(0, {past, 1}).errorCode(), 700083u) << past.utf8();
     EXPECT_TRUE(cell(1, 1).get(kCovered).boolean());
     EXPECT_THAT(text(cell(1, 1)), testing::StartsWith("b"));
