@@ -1,4 +1,5 @@
 // tests/system/doc_tables_test.cpp: tables, rows, columns and cells, through the loaded library.
+#include "host/vm/call.h"
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/system/opened_document.h"
 
@@ -159,6 +160,14 @@ TEST_F(DocTables, RowsAndColumnsComeAndGo) {
     EXPECT_EQ(rows.at(3).get(kHeightRule).integer(), 3);
     EXPECT_EQ(rows.at(1).get(kCellCount).integer(), 2);
     EXPECT_EQ(rows.at(2).get(kCellCount).integer(), 1);
+    // A position past 32 bits, or below 0, names no row, though the first wraps round to one.
+    const int32_t steps = document.steps();
+    for (const Value& past : Value::List{int64_t{1} << 32, (int64_t{1} << 32) + 3, 4294967299.0, -1, 1e300}) {
+        EXPECT_EQ(rows.insert(past, Value()).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+        EXPECT_EQ(rows.remove(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+    }
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_EQ(document.steps(), steps);
     rows.remove(3).check();
     EXPECT_EQ(added.get(kHeight).real(), 0);
 

@@ -65,6 +65,12 @@ bool edit(const Content& content, int64_t lastPosition, Call& call, Change chang
 
 constexpr int64_t kNoPosition = -1;
 
+/// A position that the language gives, as the VM's 32-bit word holds it: nothing for a number that no 32-bit integer
+/// holds, which the conversion would wrap round to another position, or make the first.
+std::optional<int32_t> positionOf(const Value& key) {
+    return key.scalar().EnIndice();
+}
+
 }  // namespace
 
 size_t Value::size() const {
@@ -173,9 +179,12 @@ Value Value::insert(const Value& key, const Value& item) const {
         if (ICollectionCleVM* collection = keyed(content_)) {
             succeeded(collection->veAjoute(key.scalar(), item.scalar(), call.frame()), call);
         } else if (ICollectionNommeeVM* rows = named(content_); rows && item.object()) {
-            succeeded(rows->vpiGetModification()->veInsere(key.integer(), *item.object()), call);
+            const auto row = positionOf(key);
+            succeeded(row ? rows->vpiGetModification()->veInsere(*row, *item.object()) : EStatutVM::Introuvable, call);
+        } else if (const auto given = positionOf(key); !given || *given < 0) {
+            succeeded(EStatutVM::Introuvable, call);
         } else {
-            const auto position = static_cast<uint32_t>(key.integer());
+            const auto position = static_cast<uint32_t>(*given);
             edit(content_, int64_t{position} - 1, call, [&](IModificationCollectionVM& editor) {
                 if (item.isNull()) return editor.veInsereNouveau(position, call.frame());
                 return item.object() ? editor.veInsere(position, *item.object(), call.frame()) : EStatutVM::Refuse;
@@ -200,8 +209,10 @@ Value Value::remove(const Value& key) const {
             succeeded(collection->veSupprime(key.scalar(), call.frame()), call);
         } else if (ICollectionNommeeVM* rows = named(content_)) {
             succeeded(rows->vpiGetModification()->veSupprime(designation(key), call.frame()), call);
+        } else if (const auto given = positionOf(key); !given || *given < 0) {
+            succeeded(EStatutVM::Introuvable, call);
         } else {
-            const auto position = static_cast<uint32_t>(key.integer());
+            const auto position = static_cast<uint32_t>(*given);
             edit(content_, position, call, [&](auto& editor) { return editor.veSupprime(position, call.frame()); });
         }
         return std::nullopt;
