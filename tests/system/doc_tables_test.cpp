@@ -160,12 +160,16 @@ TEST_F(DocTables, RowsAndColumnsComeAndGo) {
     EXPECT_EQ(rows.at(3).get(kHeightRule).integer(), 3);
     EXPECT_EQ(rows.at(1).get(kCellCount).integer(), 2);
     EXPECT_EQ(rows.at(2).get(kCellCount).integer(), 1);
-    // A position past 32 bits, or below 0, names no row, though the first wraps round to one.
+    // A position past 32 bits, or below 0, names no row, though the first wraps round to one, and one that converts
+    // to no integer at all to the first.
     const int32_t steps = document.steps();
     for (const Value& past : Value::List{int64_t{1} << 32, (int64_t{1} << 32) + 3, 4294967299.0, -1, 1e300}) {
         EXPECT_EQ(rows.insert(past, Value()).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
         EXPECT_EQ(rows.remove(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
     }
+    for (const Value& past :
+         Value::List{(int64_t{1} << 32) + 3, 1e300, HUGE_VAL, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(rows.at(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
     EXPECT_EQ(rows.size(), 4u);
     EXPECT_EQ(document.steps(), steps);
     rows.remove(3).check();

@@ -93,7 +93,12 @@ Value Value::at(const Value& key) const {
             const Ref<IBaseVM> item = collection->vpiGetItemDesigne(designation(key), call.frame());
             return CValeurVM::Objet(item ? item->vpiGetElement().get() : nullptr);
         }
-        const int64_t position = key.integer64();
+        const auto given = positionOf(key);
+        if (!given) {
+            succeeded(EStatutVM::Introuvable, call);
+            return {};
+        }
+        const int64_t position = *given;
         const auto* texts = std::get_if<CTableauCXString>(&content_);
         Array* array = arrayOf(content_);
         if (ICollectionVM* collection = indexed(content_)) {
