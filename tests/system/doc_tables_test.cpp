@@ -1,4 +1,5 @@
 // tests/system/doc_tables_test.cpp: tables, rows, columns and cells, through the loaded library.
+#include "host/vm/call.h"
 #include "tests/ooxml/support/docx_fixture.h"
 #include "tests/system/opened_document.h"
 
@@ -70,7 +71,8 @@ TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
     const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
     EXPECT_EQ(cell(1, 0).errorCode(), 700083u);
     // An index past 32 bits names no cell, though it wraps round to one.
-    for (const Value& past : Value::List{(int64_t{1} << 32) + 1, 4294967297.0})
+    for (const Value& past : Value::List{(int64_t{1} << 32) + 1, 4294967297.0, 1e300, -1e300, HUGE_VAL,
+                                         std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(cells.subscript(0, {past, 1}).errorCode(), 700083u) << past.utf8();
     EXPECT_TRUE(cell(1, 1).get(kCovered).boolean());
     EXPECT_THAT(text(cell(1, 1)), testing::StartsWith("b"));
@@ -158,6 +160,18 @@ TEST_F(DocTables, RowsAndColumnsComeAndGo) {
     EXPECT_EQ(rows.at(3).get(kHeightRule).integer(), 3);
     EXPECT_EQ(rows.at(1).get(kCellCount).integer(), 2);
     EXPECT_EQ(rows.at(2).get(kCellCount).integer(), 1);
+    // A position past 32 bits, or below 0, names no row, though the first wraps round to one, and one that converts
+    // to no integer at all to the first.
+    const int32_t steps = document.steps();
+    for (const Value& past : Value::List{int64_t{1} << 32, (int64_t{1} << 32) + 3, 4294967299.0, -1, 1e300}) {
+        EXPECT_EQ(rows.insert(past, Value()).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+        EXPECT_EQ(rows.remove(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+    }
+    for (const Value& past :
+         Value::List{(int64_t{1} << 32) + 3, 1e300, HUGE_VAL, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(rows.at(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+    EXPECT_EQ(rows.size(), 4u);
+    EXPECT_EQ(document.steps(), steps);
     rows.remove(3).check();
     EXPECT_EQ(added.get(kHeight).real(), 0);
 

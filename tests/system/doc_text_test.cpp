@@ -162,6 +162,23 @@ TEST(DocFragment, CoversWhatEachSubscriptNames) {
     EXPECT_EQ(doc.get(document::kFragments).subscript(6, {}).get(fragment::kLength).integer(), 9);
 }
 
+/// A number that no 32-bit integer holds names no place, though the conversion wraps it round to one, or makes it 0.
+TEST(DocFragment, ASubscriptPastThirtyTwoBitsIsRefused) {
+    const OpenedDocument doc("<p>{hello world}</p>");
+    const Value fragments = doc.get(document::kFragments);
+    EXPECT_EQ(fragments.subscript(4, {3, 2}).get(fragment::kText).utf8(), "ll");
+    EXPECT_EQ(fragments.subscript(4, {int64_t{3}, 2.0}).get(fragment::kText).utf8(), "ll");
+    constexpr int64_t kWord = int64_t{1} << 32;
+    for (const Value& past : Value::List{kWord + 3, 4294967299.0, 3 - kWord, 1e300, -1e300, HUGE_VAL,
+                                         std::numeric_limits<double>::quiet_NaN()}) {
+        for (const auto& [mode, indexes] : {std::pair{4, Value::List{past, 2}}, {4, {3, past}}, {2, {past}}}) {
+            const Value refused = fragments.subscript(mode, indexes);
+            EXPECT_EQ(refused.errorCode(), 700001u) << mode << " given " << past.utf8();
+        }
+    }
+    EXPECT_EQ(doc.steps(), 0);
+}
+
 TEST(DocFragment, EndsAtTheLargestPositionThatItsLengthReaches) {
     const OpenedDocument doc("<p>{abc}</p>");
     const struct {

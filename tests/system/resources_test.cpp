@@ -2,6 +2,7 @@
 #include "abi/planning/contexts.h"
 #include "abi/planning/resource_objects.h"
 #include "host/controls/planning_control.h"
+#include "host/vm/call.h"
 #include "host/vm/client/event_ids.h"
 #include "runtime/errors/error.h"
 #include "tests/support/recording_planning.h"
@@ -61,6 +62,12 @@ TEST_F(Resources, ANameFindsTheRowOfItsOwnLettersNotOfTheirCapitals) {
 TEST_F(Resources, RefuseWhatDesignatesNoRowOrIsNoResource) {
     EXPECT_EQ(rows.at(-1).errorCode(), 700049u);
     EXPECT_EQ(rows.remove(int64_t{1} << 32).errorCode(), 700049u);
+    // A number that no 64-bit integer holds names no row, though the conversion wraps it round, or makes it the first.
+    for (const Value& past : Value::List{1e20, 1e300, HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(rows.at(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+        EXPECT_EQ(rows.remove(past).errorCode(), static_cast<uint32_t>(Fault::NoSuchItem)) << past.utf8();
+    }
+    EXPECT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows.swap(0, 2).errorCode(), 700049u);
     EXPECT_FALSE(rows.add(resource("")).ok());
     EXPECT_FALSE(rows.add(library().create(ETypeModele::Rappel)).ok());

@@ -37,9 +37,15 @@ ICollectionNommeeVM* named(const Content& content) {
     return collectionOf<ICollectionNommeeVM>(content, ICollectionNommeeVM::kGenre);
 }
 
-/// A named collection takes a name, or a number from 1.
-CValeurVM designation(const Value& key) {
-    return key.scalar().bEstTexte() ? key.scalar() : CValeurVM::Entier64(key.integer64() + 1);
+/// A named collection takes a name, or a number from 1: nothing for a number that no 64-bit integer holds, which the
+/// conversion would wrap round, or make the first row.
+std::optional<CValeurVM> designation(const Value& key) {
+    if (key.scalar().bEstTexte()) return key.scalar();
+    CValeurVM row = key.scalar();
+    if (row.nConvertit(ETypeVM::Entier64) != resultat_valeur::kOk) return std::nullopt;
+    const auto position = row.Charge().Lit<int64_t>();
+    if (position == INT64_MAX) return std::nullopt;
+    return CValeurVM::Entier64(position + 1);
 }
 
 Array* arrayOf(const Content& content) {
@@ -65,6 +71,12 @@ bool edit(const Content& content, int64_t lastPosition, Call& call, Change chang
 
 constexpr int64_t kNoPosition = -1;
 
+/// A position that the language gives, as the VM's 32-bit word holds it: nothing for a number that no 32-bit integer
+/// holds, which the conversion would wrap round to another position, or make the first.
+std::optional<int32_t> positionOf(const Value& key) {
+    return key.scalar().EnIndice();
+}
+
 }  // namespace
 
 size_t Value::size() const {
@@ -84,10 +96,17 @@ Value Value::at(const Value& key) const {
             return item.value;
         }
         if (ICollectionNommeeVM* collection = named(content_)) {
-            const Ref<IBaseVM> item = collection->vpiGetItemDesigne(designation(key), call.frame());
+            const auto row = designation(key);
+            const Ref<IBaseVM> item = row ? collection->vpiGetItemDesigne(*row, call.frame()) : nullptr;
+            if (!row) succeeded(EStatutVM::Introuvable, call);
             return CValeurVM::Objet(item ? item->vpiGetElement().get() : nullptr);
         }
-        const int64_t position = key.integer64();
+        const auto given = positionOf(key);
+        if (!given) {
+            succeeded(EStatutVM::Introuvable, call);
+            return {};
+        }
+        const int64_t position = *given;
         const auto* texts = std::get_if<CTableauCXString>(&content_);
         Array* array = arrayOf(content_);
         if (ICollectionVM* collection = indexed(content_)) {
@@ -173,9 +192,12 @@ Value Value::insert(const Value& key, const Value& item) const {
         if (ICollectionCleVM* collection = keyed(content_)) {
             succeeded(collection->veAjoute(key.scalar(), item.scalar(), call.frame()), call);
         } else if (ICollectionNommeeVM* rows = named(content_); rows && item.object()) {
-            succeeded(rows->vpiGetModification()->veInsere(key.integer(), *item.object()), call);
+            const auto row = positionOf(key);
+            succeeded(row ? rows->vpiGetModification()->veInsere(*row, *item.object()) : EStatutVM::Introuvable, call);
+        } else if (const auto given = positionOf(key); !given || *given < 0) {
+            succeeded(EStatutVM::Introuvable, call);
         } else {
-            const auto position = static_cast<uint32_t>(key.integer());
+            const auto position = static_cast<uint32_t>(*given);
             edit(content_, int64_t{position} - 1, call, [&](IModificationCollectionVM& editor) {
                 if (item.isNull()) return editor.veInsereNouveau(position, call.frame());
                 return item.object() ? editor.veInsere(position, *item.object(), call.frame()) : EStatutVM::Refuse;
@@ -199,9 +221,12 @@ Value Value::remove(const Value& key) const {
         if (ICollectionCleVM* collection = keyed(content_)) {
             succeeded(collection->veSupprime(key.scalar(), call.frame()), call);
         } else if (ICollectionNommeeVM* rows = named(content_)) {
-            succeeded(rows->vpiGetModification()->veSupprime(designation(key), call.frame()), call);
+            const auto row = designation(key);
+            succeeded(row ? rows->vpiGetModification()->veSupprime(*row, call.frame()) : EStatutVM::Introuvable, call);
+        } else if (const auto given = positionOf(key); !given || *given < 0) {
+            succeeded(EStatutVM::Introuvable, call);
         } else {
-            const auto position = static_cast<uint32_t>(key.integer());
+            const auto position = static_cast<uint32_t>(*given);
             edit(content_, position, call, [&](auto& editor) { return editor.veSupprime(position, call.frame()); });
         }
         return std::nullopt;
@@ -223,7 +248,7 @@ Value Value::clear() const {
 Value Value::swap(uint32_t a, uint32_t b) const {
     return then({}, [&](Call& call) {
         if (ICollectionNommeeVM* rows = named(content_))
-            succeeded(rows->vpiGetModification()->veEchange(designation(a), designation(b), call.frame()), call);
+            succeeded(rows->vpiGetModification()->veEchange(*designation(a), *designation(b), call.frame()), call);
         else
             edit(content_, std::max(a, b), call, [&](auto& editor) { return editor.veEchange(a, b); });
         return std::nullopt;
@@ -233,7 +258,7 @@ Value Value::swap(uint32_t a, uint32_t b) const {
 Value Value::move(uint32_t from, uint32_t to) const {
     return then({}, [&](Call& call) {
         if (ICollectionNommeeVM* rows = named(content_))
-            succeeded(rows->vpiGetModification()->veDeplace(designation(from), designation(to), call.frame()), call);
+            succeeded(rows->vpiGetModification()->veDeplace(*designation(from), *designation(to), call.frame()), call);
         else
             edit(content_, std::max(from, to), call, [&](auto& editor) { return editor.veDeplace(from, to); });
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "document/drawings/drawing_handle.h"
 
 #include "document/drawings/drawing_commands.h"
+#include "document/drawings/shape_values.h"
 #include "document/locks.h"
 #include "document/notifications.h"
 #include "document/rich_text_interface.h"
@@ -24,6 +25,12 @@ int32_t nSomme(int32_t valeur, int64_t ajout, int32_t minimum = INT32_MIN) {
 /// A size that the gesture leaves alone stays as it is: a move of a line, which has no height, would make it slant.
 int32_t nTaille(int32_t valeur, int32_t ajout) {
     return ajout == 0 ? valeur : nSomme(valeur, ajout, kTailleMin);
+}
+
+/// An offset that the gesture takes past what the file holds stops there, as a size stops at its floor: the record
+/// would be refused that offset, and be a step that moves nothing.
+int32_t nDecalage(int32_t valeur, int32_t ajout) {
+    return ajout == 0 ? valeur : std::clamp(nSomme(valeur, ajout), -kMicronsEmu32Max, kMicronsEmu32Max);
 }
 
 /// The parameter is the bits of a pixel, the quality, or the colours of the palette.
@@ -77,7 +84,7 @@ void CPoigneeObjetFlottant::Redimensionne(int32_t x, int32_t y, int32_t largeur,
         const STCadreObjet cadre = CadreDe(objet);
         bEnregistre<CModifCadreObjetFlottant>(
             *proprietes.piGetDocument(), objet,
-            STCadreObjet{nSomme(cadre.decalageH, ajout.decalageH), nSomme(cadre.decalageV, ajout.decalageV),
+            STCadreObjet{nDecalage(cadre.decalageH, ajout.decalageH), nDecalage(cadre.decalageV, ajout.decalageV),
                          nTaille(cadre.largeur, ajout.largeur), nTaille(cadre.hauteur, ajout.hauteur)});
     });
 }

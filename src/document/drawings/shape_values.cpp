@@ -18,8 +18,6 @@ constexpr uint8_t STCouleurRVBA::*kOctets[] = {&STCouleurRVBA::rouge, &STCouleur
                                                &STCouleurRVBA::alpha};
 /// In micrometres.
 constexpr int32_t kEpaisseurTraitMax = 20'116'800 / kEmuParMicron;
-/// In micrometres: the file keeps an offset and an inner margin in EMU in a signed 32-bit value.
-constexpr int32_t kMargeMax = INT32_MAX / kEmuParMicron;
 
 constexpr EMargeTexte kMarges[] = {EMargeTexte::Droite, EMargeTexte::Gauche, EMargeTexte::Bas, EMargeTexte::Haut};
 
@@ -33,7 +31,7 @@ STCouleurRVBA AvecOctet(STCouleurRVBA couleur, size_t rang, int32_t valeur) {
 }  // namespace
 
 bool bTientEnEmu32(int32_t microns) {
-    return microns >= -kMargeMax && microns <= kMargeMax;
+    return microns >= -kMicronsEmu32Max && microns <= kMicronsEmu32Max;
 }
 
 bool bEpaisseurTraitPermise(int32_t microns) {

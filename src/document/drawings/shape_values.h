@@ -4,8 +4,12 @@
 
 #include "document/drawings/drawing_properties.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
+#include "ooxml/values/units.h"
 
 namespace zo {
+
+/// In micrometres, the most that the file's signed 32-bit EMU holds, either way: an offset or an inner margin.
+inline constexpr int32_t kMicronsEmu32Max = INT32_MAX / kEmuParMicron;
 
 /// `propriete` is one of those from `FondRouge` to `MargeHaute`, and the shape is drawn.
 int32_t nLitEntierForme(IFormeTexte& forme, EProprieteObjet propriete);

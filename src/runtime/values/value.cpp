@@ -196,6 +196,12 @@ std::optional<int32_t> CValeurVM::EnEntierTenu() const {
     return LitComme<int32_t>(*this, ETypeVM::Entier32, true);
 }
 
+std::optional<int32_t> CValeurVM::EnIndice() const {
+    if (const auto indice = EnEntierTenu()) return indice;
+    if (LitComme<double>(*this, ETypeVM::Reel64)) return std::nullopt;
+    return 0;
+}
+
 uint32_t CValeurVM::nEnNaturel() const {
     return LitComme<uint32_t>(*this, Type() == ETypeVM::Entier32 ? Type() : ETypeVM::Naturel32).value_or(0);
 }

@@ -95,6 +95,10 @@ public:
     /// As `EnEntier`, but nothing for a number that a 32-bit integer does not hold, which the host's conversion wraps
     /// round (and answers so) rather than refuse.
     std::optional<int32_t> EnEntierTenu() const;
+    /// An index or a position that the language gives: as `nEnEntier` for a value that is no number (0), and nothing
+    /// for a number that no 32-bit integer holds, past 32 bits, infinite or NaN, which the conversion would wrap round
+    /// or make 0, and which would then name another.
+    std::optional<int32_t> EnIndice() const;
     /// For colours and other words whose top bit may be set, whichever 32-bit type carries them.
     uint32_t nEnNaturel() const;
     int64_t nEnEntier64() const;

@@ -306,6 +306,20 @@ TEST(DrawingHandle, KeepsASizeThatTheGestureLeavesAlone) {
     }
 }
 
+/// A drag stops at the farthest offset that the file's signed 32-bit EMU holds, as a size stops at its floor: the step
+/// moves the object there, and a drag on from there records nothing.
+TEST(DrawingHandle, StopsAnOffsetAtTheFarthestThatTheFileHolds) {
+    constexpr int32_t kFarthest = INT32_MAX / 36;
+    Drawings d(floating());
+    const auto handle = d.handle();
+    expectOneExactStep(*d.document, [&] { handle->Redimensionne(INT32_MAX, INT32_MIN, 0, 0); });
+    EXPECT_EQ(CadreDe(*d.at().piGetObjet()), (STCadreObjet{kFarthest, -kFarthest, 10000, 20000}));
+    handle->FigeModification();
+    expectNoChange(*d.document, [&] { handle->Redimensionne(1, -1, 0, 0); });
+    expectOneExactStep(*d.document, [&] { handle->Redimensionne(-1, 1, 0, 0); });
+    EXPECT_EQ(CadreDe(*d.at().piGetObjet()), (STCadreObjet{kFarthest - 1, 1 - kFarthest, 10000, 20000}));
+}
+
 TEST(DrawingHandle, OnlyResizesAnObjectInLine) {
     Drawings d(floating());
     const auto handle = d.handle();

@@ -128,11 +128,10 @@ private:
 using CCollectionLignesTableau = TCollectionTableau<STLignes>;
 using CCollectionColonnesTableau = TCollectionTableau<STColonnes>;
 
-/// An index of the grid as the language gave it: one past 32 bits names no cell, rather than the one that it wraps
-/// round to; one that is no number is 0.
+/// An index of the grid as the language gave it: a number that no 32-bit integer holds names no cell, rather than the
+/// one that it wraps round to, or the first.
 int64_t nIndexGrille(const CValeurVM& indice) {
-    if (const auto index = indice.EnEntierTenu()) return *index;
-    return indice.EnEntier() ? -1 : 0;
+    return indice.EnIndice().value_or(-1);
 }
 
 class CCollectionCellulesTableau final : public CObjetRefCompte<IAccesVM> {

@@ -25,10 +25,23 @@ class CAccesFragmentsVM final : public CObjetRefCompte<IAccesVM> {
 public:
     explicit CAccesFragmentsVM(Ref<IPorteurDocument> porteur) : m_porteur(std::move(porteur)) {}
 
-    Ref<IElementVM> vpiAccede(int32_t mode, std::span<const CValeurVM> indices, const STAppel&) override {
+    /// A number that no 32-bit integer holds is refused, on a fragment of nothing: wrapped round, or made 0, it would
+    /// name another place.
+    Ref<IElementVM> vpiAccede(int32_t mode, std::span<const CValeurVM> indices, const STAppel& appel) override {
+        int32_t nombres[2] = {0, 0};
+        for (size_t i = 0; i < std::min(indices.size(), std::size(nombres)); ++i) {
+            const auto nombre = indices[i].EnIndice();
+            if (!nombre) {
+                CXError erreur;
+                const auto refus =
+                    pclCreeEnErreur<CDocFragmentVM>(erreur, EErreur::ValeurInvalide, indices[i].dEnReel());
+                refus->vLeveErreur(appel.vm, erreur);
+                return refus;
+            }
+            nombres[i] = *nombre;
+        }
+        const auto [a, b] = nombres;
         const auto histoire = Ref<IDocument>::Adopte(m_porteur->vpiGetDocument());
-        const int32_t a = indices.size() > 0 ? indices[0].nEnEntier() : 0;
-        const int32_t b = indices.size() > 1 ? indices[1].nEnEntier() : 0;
         using enum EAccesFragment;
         switch (EAccesFragment{mode}) {
             case Position:
