@@ -9,6 +9,7 @@
 #include "document/objects/bookmark_collection.h"
 #include "document/objects/document_vm.h"
 #include "document/objects/formats/character_format_object.h"
+#include "document/objects/formats/style_objects.h"
 #include "document/objects/operations/field_operations.h"
 #include "document/objects/text/element.h"
 #include "document/objects/text/formula.h"
@@ -23,6 +24,8 @@
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/editing/editing_fixture.h"
 #include "tests/support/occurrences.h"
@@ -634,6 +637,64 @@ TEST(LanguageSetters, SayThatAFormatRefusedOnAnyRunOfAFieldIsRefused) {
     EXPECT_EQ(answers, std::vector(2, EErreur::OperationImpossible));
     doc.undo();
     EXPECT_EQ(doc.shown(), before);
+}
+
+/// A paragraph's mark and a style take no font that differs from theirs only by blanks at its ends, where a run writes
+/// it as given: refused while a step is under way, only a font that would have been written says so.
+TEST(LanguageSetters, SayThatAFontIsRefusedOnlyWhereItWouldBeWritten) {
+    Edited doc(
+        R"(<p><pPr><rPr><rFonts ascii="Arial"/></rPr></pPr><r><rPr><rFonts ascii="Arial"/></rPr><t>ab</t></r></p>)",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="character" styleId="Plain"><name val="Plain"/>)"
+                                R"(<rPr><rFonts ascii="Arial"/></rPr></style>)"));
+        });
+    CXError none;
+    const Ref<IElementVM> mark = pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>()})
+                                     ->pclGetMiseEnForme(none);
+    const Ref<IElementVM> run =
+        pclCreeAttache<CDocElementTexteVM>(doc.get(), STPlaceTexte{.texte = &doc.nth<CElementW_t>()})
+            ->pclGetMiseEnForme();
+    const Ref<CDocMiseEnFormeVM> style =
+        Cree<CDocStyleVM>(*doc, *doc->pclGetPaquet()->piGetStyles()->pclChercheStyle("Plain"))->pclGetMiseEnForme(none);
+    const std::pair<const char*, CDocMiseEnFormeVM*> owners[] = {
+        {"mark", pclObjetDe<CDocMiseEnFormeVM>(mark.get())},
+        {"run", pclObjetDe<CDocMiseEnFormeVM>(run.get())},
+        {"style", style.get()},
+    };
+    const std::u16string_view fonts[] = {u"Arial", u" Arial ", u"Arial Black"};
+    using Answer = std::tuple<std::string, std::u16string, EErreur>;
+    std::vector<Answer> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const auto& [owner, format] : owners) {
+                for (const std::u16string_view font : fonts) {
+                    CXError error;
+                    format->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Texte(font), &error);
+                    answers.emplace_back(owner, font, error.eGetCode());
+                }
+            }
+        });
+    const std::string before = doc.shown();
+    doc.api().Remplace(u"x", 0, 0, 0);
+    const EErreur refused = EErreur::OperationImpossible, kept = EErreur::Aucune;
+    EXPECT_THAT(answers, ElementsAre(Answer("mark", u"Arial", kept), Answer("mark", u" Arial ", kept),
+                                     Answer("mark", u"Arial Black", refused), Answer("run", u"Arial", kept),
+                                     Answer("run", u" Arial ", refused), Answer("run", u"Arial Black", refused),
+                                     Answer("style", u"Arial", kept), Answer("style", u" Arial ", kept),
+                                     Answer("style", u"Arial Black", refused)));
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    // Outside a step, the run writes the font as given, and the mark keeps its own.
+    for (const auto& [owner, format] : owners)
+        format->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Texte(u" Arial "), &none);
+    const auto font = [](CDocMiseEnFormeVM* format) {
+        return std::u16string(format->GetValeur(EProprieteCaractere::PoliceAscii).sEnChaine().Vue());
+    };
+    EXPECT_EQ(font(owners[0].second), u"Arial");
+    EXPECT_EQ(font(owners[1].second), u" Arial ");
+    EXPECT_EQ(font(owners[2].second), u"Arial");
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
