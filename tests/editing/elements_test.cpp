@@ -7,6 +7,7 @@
 #include "document/editing/node_commands.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/bookmark_collection.h"
+#include "document/objects/contents_object.h"
 #include "document/objects/document_vm.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/style_objects.h"
@@ -557,6 +558,14 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
         pclCreeAttache<CDocElementLienVM>(doc.get(), STPlaceLien{.lien = &doc.nth<CElementW_hyperlink>()});
     const Ref<CDocMiseEnFormeVM> format = pclCreeDocMiseEnFormeVM(doc.range(1, 2));
     const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    CXError none;
+    // Reset, the settings of a table of contents are its own until the next write, which is refused.
+    const Ref<IElementVM> contentsElement =
+        pclCreeDocElementVM(*doc, &doc.nth<CElementW_fldChar>())->pclGetTableDesMatieres(none);
+    auto& contents = *pclObjetDe<CDocTableDesMatieresVM>(contentsElement.get());
+    contents.vReinitialise(STAppel{nullptr, none});
+    const auto freeContents = Cree<CDocTableDesMatieresVM>();
+    freeContents->SetNumerosPage(true, none);
     const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
         {"even and odd pages", [&](CXError& e) { document->SetPagesPairesImpaires(true, e); }},
         {"password", [&](CXError& e) { document->SetMotDePasse(u"secret", e); }},
@@ -583,6 +592,12 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
          }},
         {"link removed", [&](CXError& e) { pclCreeDocElementVM(*doc, &doc.nth<CElementW_hyperlink>())->Supprime(e); }},
         {"table of contents removed", [&](CXError& e) { SupprimeTableDesMatieres(*doc.range(8, 0), e); }},
+        {"table of contents with page numbers", [&](CXError& e) { contents.SetNumerosPage(true, e); }},
+        {"table of contents levels", [&](CXError& e) { contents.SetNiveaux({CXString(u"Other")}, e); }},
+        {"table of contents copied",
+         [&](CXError& e) {
+             contents.vCopieDepuis(*freeContents, STAppel{nullptr, e});
+         }},
     };
     std::vector<std::pair<std::string, EErreur>> answers;
     const CAbonnement listening =
@@ -609,6 +624,8 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/document.xml"), before);
     EXPECT_FALSE(document->bPagesPairesImpaires());
     EXPECT_EQ(document->sGetMotDePasse().Vue(), u"");
+    EXPECT_FALSE(contents.bGetNumerosPage());
+    EXPECT_EQ(contents.Niveaux(), CTableauCXString(9));
 }
 
 /// A field's format reads the first run of its instruction and writes them all: refused while a step is under way, a
