@@ -32,6 +32,8 @@
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/table.h"
 #include "tests/editing/editing_fixture.h"
 #include "tests/support/occurrences.h"
@@ -563,6 +565,14 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
         pclCreeAttache<CDocElementLienVM>(doc.get(), STPlaceLien{.lien = &doc.nth<CElementW_hyperlink>()});
     const Ref<CDocMiseEnFormeVM> format = pclCreeDocMiseEnFormeVM(doc.range(1, 2));
     const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    CXError none;
+    // Reset, the settings of a table of contents are its own until the next write, which is refused.
+    const Ref<IElementVM> contentsElement =
+        pclCreeDocElementVM(*doc, &doc.nth<CElementW_fldChar>())->pclGetTableDesMatieres(none);
+    auto& contents = *pclObjetDe<CDocTableDesMatieresVM>(contentsElement.get());
+    contents.vReinitialise(STAppel{nullptr, none});
+    const auto freeContents = Cree<CDocTableDesMatieresVM>();
+    freeContents->SetNumerosPage(true, none);
     const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
         {"even and odd pages", [&](CXError& e) { document->SetPagesPairesImpaires(true, e); }},
         {"password", [&](CXError& e) { document->SetMotDePasse(u"secret", e); }},
@@ -589,6 +599,12 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
          }},
         {"link removed", [&](CXError& e) { pclCreeDocElementVM(*doc, &doc.nth<CElementW_hyperlink>())->Supprime(e); }},
         {"table of contents removed", [&](CXError& e) { SupprimeTableDesMatieres(*doc.range(8, 0), e); }},
+        {"table of contents with page numbers", [&](CXError& e) { contents.SetNumerosPage(true, e); }},
+        {"table of contents levels", [&](CXError& e) { contents.SetNiveaux({CXString(u"Other")}, e); }},
+        {"table of contents copied",
+         [&](CXError& e) {
+             contents.vCopieDepuis(*freeContents, STAppel{nullptr, e});
+         }},
     };
     std::vector<std::pair<std::string, EErreur>> answers;
     const CAbonnement listening =
@@ -615,6 +631,8 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).entries.at("word/document.xml"), before);
     EXPECT_FALSE(document->bPagesPairesImpaires());
     EXPECT_EQ(document->sGetMotDePasse().Vue(), u"");
+    EXPECT_FALSE(contents.bGetNumerosPage());
+    EXPECT_EQ(contents.Niveaux(), CTableauCXString(9));
 }
 
 /// A field's format reads the first run of its instruction and writes them all: refused while a step is under way, a
@@ -723,6 +741,64 @@ TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWh
         EXPECT_EQ(error.eGetCode(), EErreur::Aucune) << name;
         EXPECT_EQ(doc.history().nGetNbAnnulations(), made + 1) << name;
     }
+}
+
+/// A paragraph's mark and a style take no font that differs from theirs only by blanks at its ends, where a run writes
+/// it as given: refused while a step is under way, only a font that would have been written says so.
+TEST(LanguageSetters, SayThatAFontIsRefusedOnlyWhereItWouldBeWritten) {
+    Edited doc(
+        R"(<p><pPr><rPr><rFonts ascii="Arial"/></rPr></pPr><r><rPr><rFonts ascii="Arial"/></rPr><t>ab</t></r></p>)",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="character" styleId="Plain"><name val="Plain"/>)"
+                                R"(<rPr><rFonts ascii="Arial"/></rPr></style>)"));
+        });
+    CXError none;
+    const Ref<IElementVM> mark = pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>()})
+                                     ->pclGetMiseEnForme(none);
+    const Ref<IElementVM> run =
+        pclCreeAttache<CDocElementTexteVM>(doc.get(), STPlaceTexte{.texte = &doc.nth<CElementW_t>()})
+            ->pclGetMiseEnForme();
+    const Ref<CDocMiseEnFormeVM> style =
+        Cree<CDocStyleVM>(*doc, *doc->pclGetPaquet()->piGetStyles()->pclChercheStyle("Plain"))->pclGetMiseEnForme(none);
+    const std::pair<const char*, CDocMiseEnFormeVM*> owners[] = {
+        {"mark", pclObjetDe<CDocMiseEnFormeVM>(mark.get())},
+        {"run", pclObjetDe<CDocMiseEnFormeVM>(run.get())},
+        {"style", style.get()},
+    };
+    const std::u16string_view fonts[] = {u"Arial", u" Arial ", u"Arial Black"};
+    using Answer = std::tuple<std::string, std::u16string, EErreur>;
+    std::vector<Answer> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!answers.empty()) return;
+            for (const auto& [owner, format] : owners) {
+                for (const std::u16string_view font : fonts) {
+                    CXError error;
+                    format->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Texte(font), &error);
+                    answers.emplace_back(owner, font, error.eGetCode());
+                }
+            }
+        });
+    const std::string before = doc.shown();
+    doc.api().Remplace(u"x", 0, 0, 0);
+    const EErreur refused = EErreur::OperationImpossible, kept = EErreur::Aucune;
+    EXPECT_THAT(answers, ElementsAre(Answer("mark", u"Arial", kept), Answer("mark", u" Arial ", kept),
+                                     Answer("mark", u"Arial Black", refused), Answer("run", u"Arial", kept),
+                                     Answer("run", u" Arial ", refused), Answer("run", u"Arial Black", refused),
+                                     Answer("style", u"Arial", kept), Answer("style", u" Arial ", kept),
+                                     Answer("style", u"Arial Black", refused)));
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    // Outside a step, the run writes the font as given, and the mark keeps its own.
+    for (const auto& [owner, format] : owners)
+        format->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Texte(u" Arial "), &none);
+    const auto font = [](CDocMiseEnFormeVM* format) {
+        return std::u16string(format->GetValeur(EProprieteCaractere::PoliceAscii).sEnChaine().Vue());
+    };
+    EXPECT_EQ(font(owners[0].second), u"Arial");
+    EXPECT_EQ(font(owners[1].second), u" Arial ");
+    EXPECT_EQ(font(owners[2].second), u"Arial");
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret

@@ -121,6 +121,18 @@ void CMiseEnFormeDocFormat::vModifie(Propriete propriete, const ValeurCaractere&
         });
 }
 
+bool CMiseEnFormeDocFormat::vbEnVigueur(Propriete propriete, const ValeurCaractere& valeur) const {
+    return m_cible.Lit<IFormatCaractereResolu>(
+        [&](IFormatCaractereResolu& format) {
+            if (format.pclGetElement()) return bDejaEnVigueur(format, propriete, valeur, m_cible.bEstNiveau());
+            // A format of its own takes every value that it is given: only the one that it holds already, a font once
+            // set, changes nothing.
+            return (!bEstPolice(propriete) || format.bEstDefini(propriete)) &&
+                   format.GetValeurCaractere(propriete) == valeur;
+        },
+        false);
+}
+
 void CMiseEnFormeDocFormat::vAppliqueFormat(const CMiseEnFormeCaractere& modele) {
     m_cible.bModifie<IFormatCaractereResolu>([=](CJournalEdition& journal, IFormatCaractereResolu& format) {
         if (!format.bEgalFormatEffectif(modele)) CopieFormatCaractere(journal, format, modele);

@@ -85,6 +85,8 @@ public:
     IDocument* piGetHistoire() const override { return m_cible.piGetHistoire(); }
     std::optional<ValeurCaractere> vLit(EProprieteCaractere propriete) const override;
     void vModifie(EProprieteCaractere propriete, const ValeurCaractere& valeur) override;
+    /// As `vModifie` compares: a font in force but for blanks at its ends counts, unless it is a list level's.
+    bool vbEnVigueur(EProprieteCaractere propriete, const ValeurCaractere& valeur) const override;
     void vAppliqueFormat(const CMiseEnFormeCaractere& format) override;
     void vEnUneFois(const std::function<void()>& edition) override { m_cible.EnUneFois(edition); }
 

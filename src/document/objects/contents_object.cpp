@@ -150,11 +150,11 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u1
     return m_bNumerosPage ? code : code + u" " + std::u16string(sansNumeros);
 }
 
-void CDocTableDesMatieresVM::AppliqueCode(CXError& erreur) {
+bool CDocTableDesMatieresVM::bAppliqueCode() {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
-    if (!champ) return;
+    if (!champ) return true;
     // What wants memory comes before the step: once the field has taken it, the write no longer fails.
     // A table that names no level, read as one of every heading, does not become one while its levels stay so.
     const STResteDuChamp reste = ResteDuChamp(champ->sGetInstruction().Vue());
@@ -162,35 +162,45 @@ void CDocTableDesMatieresVM::AppliqueCode(CXError& erreur) {
         sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros) + reste.commutateurs,
         m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
-    if (!bEnregistreInstruction(*histoire, *champ, code)) {
-        bSignaleRefus(histoire, erreur);
-        return;
-    }
+    if (!bEnregistreInstruction(*histoire, *champ, code)) return false;
     m_sCode = std::move(code);
     m_ecrits = std::move(ecrits);
+    return true;
 }
 
-void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux, CXError& erreur) {
+void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux, std::optional<NomsParNiveau> lus,
+                                      CXError& erreur) {
+    // A change that the history refuses is refused whole: the object keeps the settings that it had, those of a reset
+    // included, which the field does not hold. They are copied before any is replaced.
+    CTableauCXString niveauxAvant = m_niveaux;
+    NomsParNiveau lusAvant = m_nomsLus;
+    std::optional<std::u16string> codeAvant = m_sCode;
+    const bool bNumerosAvant = m_bNumerosPage;
     // Unless the field takes the change, which it may not when memory runs out, the settings are read from it again.
     m_sCode.reset();
     m_bNumerosPage = bNumeros;
     m_niveaux = std::move(niveaux);
-    AppliqueCode(erreur);
+    if (lus) m_nomsLus = std::move(*lus);
+    if (bAppliqueCode() || !bHistoireRefuse(piGetHistoire())) return;
+    m_bNumerosPage = bNumerosAvant;
+    m_niveaux = std::move(niveauxAvant);
+    m_nomsLus = std::move(lusAvant);
+    m_sCode = std::move(codeAvant);
+    erreur.SetErreur(EErreur::OperationImpossible);
 }
 
 void CDocTableDesMatieresVM::SetNumerosPage(bool bNumeros, CXError& erreur) {
-    Applique(bNumeros, Niveaux(), erreur);
+    Applique(bNumeros, Niveaux(), std::nullopt, erreur);
 }
 
 void CDocTableDesMatieresVM::SetNiveaux(const CTableauCXString& niveaux, CXError& erreur) {
-    Applique(bGetNumerosPage(), niveaux, erreur);
+    Applique(bGetNumerosPage(), niveaux, std::nullopt, erreur);
 }
 
 void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel& appel) {
     CTableauCXString niveaux = source.Niveaux();
     NomsParNiveau lus = source.m_nomsLus;
-    m_nomsLus = std::move(lus);
-    Applique(source.bGetNumerosPage(), std::move(niveaux), appel.erreur);
+    Applique(source.bGetNumerosPage(), std::move(niveaux), std::move(lus), appel.erreur);
 }
 
 void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {

@@ -25,7 +25,7 @@ public:
         Relit();
         return m_bNumerosPage;
     }
-    /// A change that the history refuses, while a step is under way, says so in `erreur`.
+    /// A change that the history refuses says so, and leaves the settings as they were.
     void SetNumerosPage(bool bNumeros, CXError& erreur);
     /// For each level, the names of its paragraph styles, between commas, tabs or line ends.
     const CTableauCXString& Niveaux() const {
@@ -37,7 +37,7 @@ public:
     /// The instruction of a field that has these settings.
     std::u16string sConstruitCode() const;
 
-    /// Both concern only the settings, and a reset leaves the field as it is.
+    /// Both concern only the settings, and a reset leaves the field as it is. A copy that the history refuses says so.
     void vCopieDepuis(const CDocTableDesMatieresVM& source, const STAppel& appel) override;
     void vReinitialise(const STAppel&) override;
 
@@ -58,8 +58,10 @@ private:
     /// Reads the settings from the field again when its instruction is no longer the one that they were read from or
     /// written to: undo, redo and other edits change the instruction, not the object.
     void Relit() const;
-    void Applique(bool bNumeros, CTableauCXString niveaux, CXError& erreur);
-    void AppliqueCode(CXError& erreur);
+    /// `lus` replaces the names read from the field, when it is given.
+    void Applique(bool bNumeros, CTableauCXString niveaux, std::optional<NomsParNiveau> lus, CXError& erreur);
+    /// False when the field does not take the instruction.
+    bool bAppliqueCode();
 
     // What a bound object reads is what its field holds, unless it was reset since: an undo, a redo or another edit of
     // the instruction changes the field alone, and so does a write that memory runs out for, which the field may have

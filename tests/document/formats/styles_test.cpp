@@ -507,6 +507,12 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     const Ref<CDocMiseEnFormeVM> levelFormat = pclCreeDocMiseEnFormeVM(levelObject.Niveau());
     const int32_t bold = levelFormat->GetValeur(EProprieteCaractere::Gras).nEnEntier();
     const auto membership = Cree<CDocParagrapheNumerotationVM>(*doc, doc.nth<CElementW_p>(0));
+    // A style of its own, whose changes are steps of the document's history: the font that it reads is not yet set.
+    const auto own = Cree<CDocStyleVM>(*doc, *doc.styles().pclChercheStyle("Grid"));
+    own->vReinitialise(STAppel{nullptr, none});
+    const Ref<CDocMiseEnFormeVM> ownFormat = own->pclGetMiseEnForme(none);
+    const CValeurVM ownFont = ownFormat->GetValeur(EProprieteCaractere::PoliceAscii);
+    ASSERT_FALSE(ownFont.sEnChaine().empty());
     const auto setter = [](auto set) {
         return [set](const STAppel& call) {
             set(call.erreur);
@@ -560,6 +566,9 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
         {"level made bold", setter([&](CXError& e) {
              levelFormat->SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold == 1 ? 0 : 1), &e);
          }),
+         EErreur::OperationImpossible},
+        {"own style given the font that it reads",
+         setter([&](CXError& e) { ownFormat->SetValeur(EProprieteCaractere::PoliceAscii, ownFont, &e); }),
          EErreur::OperationImpossible},
         {"paragraph listed", setter([&](CXError& e) { membership->SetNumerotation(2, e); }),
          EErreur::OperationImpossible},
