@@ -66,8 +66,9 @@ Ref<ICollectionSections> CDocument::pclGetSectionsSelection() {
     const CVerrouLectureDocument verrou(this);
     const auto cree = ServicesDocument().creeSection;
     if (!cree) return nullptr;
+    // A header, a footer or a text box is in the section where it was entered from, whatever the body's selection.
     const STEtendue etendue =
-        bHistoireActiveHorsCorps() ? STEtendue::De(m_active.Etat().position, 0) : pclGetSuiviSelection()->Etendue();
+        &HistoireActive() != this ? STEtendue::De(m_active.Etat().position, 0) : pclGetSuiviSelection()->Etendue();
     const auto collection = Cree<CCollectionSections>();
     for (ISectionDocument* section : CVisiteurSectionsPlage(etendue.debut, etendue.nLongueur()).Execute(pclGetRacine()))
         collection->sections.push_back(cree(*this, *section->pclGetElement()->pclEn<CElementW_sectPr>()));

@@ -1,7 +1,9 @@
 // tests/editing/host_queries_test.cpp: what the host's control asks of a document that is being edited.
 #include "document/sections/section_doc.h"
 #include "document/stories/header_commands.h"
+#include "ooxml/drawingml/objects/text_box.h"
 #include "ooxml/wordml/sections/section.h"
+#include "tests/document/support/block_commands.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace zo::test {
@@ -14,6 +16,26 @@ TEST(HostQueries, TheSelectionKnowsItsSections) {
         doc.selection().SetPlage(start, extent);
         EXPECT_EQ(doc->pclGetSectionsSelection()->nGetNombre(), sections) << start << ", " << extent;
     }
+}
+
+// Editing a text box, the selection is in the section where the box stands, wherever the body's caret was left.
+TEST(HostQueries, TheSelectionInATextBoxIsInTheBoxsSection) {
+    const ReplacedServices keep;
+    static std::vector<const CElementW_sectPr*> made;
+    made.clear();
+    ServicesDocument().creeSection = [](CDocument&, CElementW_sectPr& section) -> Ref<IElementVM> {
+        made.push_back(&section);
+        return nullptr;
+    };
+    const Edited doc("<p><pPr><sectPr/></pPr>{one}</p>" + textBoxParagraph("{in}") + "<sectPr/>");
+    const CElementW_sectPr* second = &doc.nth<CElementW_sectPr>(1);
+    const IDocument& box = *doc->piGetPorteurDe(doc.nth<CElementW_txbxContent>());
+    doc.selection().Place(1);
+    ASSERT_TRUE(doc->ChangeHistoireActive(
+        {EGenreHistoire::Corps, 4, -1, ECategorieHistoire::ZoneTexte, box.nGetIdentiteHistoire()}, 0));
+    ASSERT_EQ(&doc->HistoireActive(), &box);
+    EXPECT_EQ(doc->pclGetSectionsSelection()->nGetNombre(), 1u);
+    EXPECT_EQ(made, std::vector{second});
 }
 
 TEST(HostQueries, TheActiveHeaderFollowsTheFirstPageSetting) {
