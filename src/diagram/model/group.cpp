@@ -64,23 +64,6 @@ void AccrocheLiensEntreEux(std::span<const Ref<CDiagForme>> enfants) {
     }
 }
 
-/// Unlike `UnionRectangles`, counts a box without area. The far sides reach out first, then the near ones, each side
-/// growing by what it lacks: a box grown only to the left keeps its width plus the step, not its right edge less the
-/// new left one, which is often a last digit off.
-CRectF Englobant(CRectF boite, const CRectF& autre) {
-    if (autre.dDroite() > boite.dDroite()) boite.largeur = autre.dDroite() - boite.x;
-    if (autre.dBas() > boite.dBas()) boite.hauteur = autre.dBas() - boite.y;
-    if (boite.x > autre.x) {
-        boite.largeur += boite.x - autre.x;
-        boite.x = autre.x;
-    }
-    if (boite.y > autre.y) {
-        boite.hauteur += boite.y - autre.y;
-        boite.y = autre.y;
-    }
-    return boite;
-}
-
 }  // namespace
 
 CRectF RectangleRelatif(const CDiagForme& element, CPointF origine) {
@@ -159,7 +142,7 @@ void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& 
 }
 
 CRectF CDiagGroupe::BoiteAvecEnfant(const CDiagForme& enfant) const {
-    return m_enfants.empty() ? enfant.vGetRectangle() : Englobant(BoiteStockee(), enfant.vGetRectangle());
+    return m_enfants.empty() ? enfant.vGetRectangle() : BoiteEnglobante(BoiteStockee(), enfant.vGetRectangle());
 }
 
 void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {

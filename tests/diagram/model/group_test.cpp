@@ -421,6 +421,27 @@ TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     EXPECT_EQ(diagram.Octets(), full);
 }
 
+// A group holds each of its children, one of no size too, whether the user groups them or the language appends them.
+TEST_F(DiagramGroups, HoldAChildOfNoSizeHoweverTheyGetIt) {
+    const CRectF dot{300, 300, 0, 0}, square{0, 0, 50, 50};
+    CDiagForme& grouped = add(root, dot);
+    editor.Portee().ExecuteCommande(
+        Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&grouped), Ref(&add(root, square))}));
+    const CDiagGroupe& byCommand = *root.Enfants().back()->vpclCommeGroupe();
+
+    auto& byLanguage = add<CDiagGroupe>(root, {0, 0, 10, 10});
+    for (const CRectF& box : {dot, square}) {
+        const auto shape = Cree<CDiagRectangle>();
+        shape->SetRectangle(box);
+        ASSERT_EQ(append(byLanguage, *shape), EStatutVM::Succes);
+    }
+    for (const CDiagGroupe* group : std::initializer_list<const CDiagGroupe*>{&byCommand, &byLanguage}) {
+        EXPECT_THAT(sides(group->vGetRectangle()), ElementsAre(0, 0, 300, 300));
+        const CDiagForme& child = *group->Enfants().front();
+        EXPECT_THAT(sides(child.GetRectangleAbsolu()), ElementsAre(300, 300, 0, 0));
+    }
+}
+
 // Each side grows by what it lacks: a group grown only to the left and the top keeps its width and its height plus the
 // step, which its far edges less its new near ones would give a last digit off.
 TEST_F(DiagramGroups, GrowByWhatEachSideLacks) {
