@@ -187,6 +187,8 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     const Ref<const CDiagGroupe> garde(&source);
     std::vector<Ref<CDiagForme>> clones;
     clones.reserve(source.m_enfants.size());
+    // Each clone keeps its source's index, as a group saved and read again does: the copy draws its children in the
+    // source's order, not in the order of the list, which the language may have changed with a swap or a move.
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
     AccrocheLiensEntreEux(clones);
     STChampsCopies champs = PrepareCopie(source);

@@ -723,6 +723,19 @@ TEST_F(DiagramGroups, TheListAndTheDrawingOrderAreApart) {
     EXPECT_EQ(s[2]->nGetIndex(), 1);
 }
 
+// A copy of a group draws its children as the group does, whatever order the language has put its list in.
+TEST_F(DiagramGroups, ACopyKeepsTheDrawingOrder) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    add(group, {0, 0, 10, 10});
+    add(group, {20, 0, 10, 10});
+    ASSERT_EQ(group.veEchange(0, 1), EStatutVM::Succes);
+    const auto copy = Cree<CDiagGroupe>();
+    copy->CopieDepuis(group);
+    ASSERT_EQ(copy->Enfants().size(), 2u);
+    EXPECT_EQ(copy->Enfants()[0]->vGetRectangle().x, 20) << "the list's order";
+    EXPECT_EQ(copy->EnfantsParIndex()[0]->vGetRectangle().x, 0) << "the drawing order";
+}
+
 TEST_F(DiagramGroups, AShapeThatIsRemovedAndAppendedAgainKeepsItsLinks) {
     const Ref<CDiagForme> shape(&add(root, {0, 0, 100, 100}));
     const CDiagLien& link = join(root, *shape, add(root, {300, 100, 100, 100}));
