@@ -102,11 +102,11 @@ CRectF CDiagGroupe::vGetRectangle(EModeBoite mode) const {
     if (mode != EModeBoite::Dessin) return boite;
     const CTransformation2D repere = RepereEnfants({});
     for (const auto& enfant : m_enfants) {
-        // The child's drawing holds its links, which may reach far away: as for an element, the box keeps its own
-        // along an axis that no number would hold.
-        if (enfant->vdGetRotation() != 0)
-            boite =
-                BoiteFinieOu(UnionRectangles(boite, repere.TransformeRectangle(enfant->vGetRectangle(mode))), boite);
+        // Every child, not only a turned one: a child that the language has moved out of the box, or a turned child
+        // of a group among the children, draws beyond it, and a move of the group must repaint where it was. The
+        // child's drawing holds its links, which may reach far away: as for an element, the box keeps its own along an
+        // axis that no number would hold.
+        boite = BoiteFinieOu(UnionRectangles(boite, repere.TransformeRectangle(enfant->vGetRectangle(mode))), boite);
     }
     return boite;
 }

@@ -5,6 +5,7 @@
 #include "diagram/commands/text_change.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
+#include "runtime/geometry/rectangles.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram/model/model_support.h"
 
@@ -40,6 +41,23 @@ TEST_F(DiagramGroups, DrawnBoxesReachWhatTheChildrenDraw) {
     const CRectF area = group.vGetRectangle(EModeBoite::Dessin);
     EXPECT_LE(area.y, drawn.y);
     EXPECT_GE(area.dBas(), drawn.dBas());
+
+    // So does a turned child of a group among the children, and a child that the language moved out of the box: a
+    // move of the group repaints where each of them was.
+    auto& inner = add<CDiagGroupe>(group, {0, 0, 50, 50});
+    CDiagForme& innerBar = add(inner, {0, 0, 120, 10});
+    innerBar.SetRotation(90);
+    CDiagForme& moved = add(group, {0, 0, 10, 10});
+    ASSERT_TRUE(bSetXAvecAnnulation(moved, 500));
+    const CRectF innerDrawn = innerBar.GetRectangleAbsolu(EModeBoite::Dessin);
+    const CRectF movedDrawn = moved.GetRectangleAbsolu(EModeBoite::Dessin);
+    editor.repainted.clear();
+    ASSERT_TRUE(bSetXAvecAnnulation(group, 200));
+    for (const CRectF& before : {innerDrawn, movedDrawn}) {
+        EXPECT_TRUE(
+            std::ranges::any_of(editor.repainted, [&](const CRectF& area) { return bContientRectangle(area, before); }))
+            << sides(before)[0] << " " << sides(before)[1];
+    }
 
     const CRectF corner = add(root, {-30, -20, 10, 10}).vGetRectangle(EModeBoite::Dessin);
     EXPECT_THAT(sides(root.vGetRectangleBrut()), ElementsAre(corner.x, corner.y, 800, 600));
