@@ -10,7 +10,6 @@
 #include "diagram/links/link.h"
 #include "diagram/model/change_sequel.h"
 #include "diagram/model/diagram.h"
-#include "runtime/geometry/rectangles.h"
 
 namespace zo {
 namespace {
@@ -24,9 +23,7 @@ Ref<CDiagForme> pclCloneDansBoite(const CDiagForme& element, const CRectF& boite
 
 Ref<CDiagForme> pclCreeGroupeDeClones(ListeElements elements) {
     std::ranges::stable_sort(elements, {}, [](const auto& element) { return element->nGetIndex(); });
-    CRectF boite;
-    for (const auto& element : elements) boite = UnionRectangles(boite, element->vGetRectangle());
-
+    const CRectF boite = BoiteDuGroupe(elements);
     const auto groupe = Cree<CDiagGroupe>();
     groupe->StockeBoite(boite);
     groupe->place = true;
@@ -143,6 +140,13 @@ void Selectionne(const CPresenceElements& elements) {
 }
 
 }  // namespace
+
+CRectF BoiteDuGroupe(const ListeElements& elements) {
+    if (elements.empty()) return {};
+    CRectF boite = elements.front()->vGetRectangle();
+    for (const auto& element : elements) boite = BoiteEnglobante(boite, element->vGetRectangle());
+    return boite;
+}
 
 // Whole or not at all: the elements that go are made ready to go before the others come, and go whatever fails once
 // those are in. A diagram that memory ran short for holds the one set or the other, never both nor neither.

@@ -37,6 +37,10 @@ private:
     std::vector<STAttacheTrouvee> m_attachesTrouvees;
 };
 
+/// The box of a group of `elements`, which holds each of their boxes, one of no size too: a group holds its children,
+/// however it got them.
+CRectF BoiteDuGroupe(const ListeElements& elements);
+
 class CCommandeGroupe final : public CCommandeRemplacement {
 public:
     CCommandeGroupe(CDiagramme& diagramme, const ListeElements& elements);

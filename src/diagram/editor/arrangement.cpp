@@ -5,7 +5,6 @@
 #include "diagram/commands/stacking.h"
 #include "diagram/model/diagram.h"
 #include "diagram/model/model_editor.h"
-#include "runtime/geometry/rectangles.h"
 
 namespace zo {
 
@@ -27,9 +26,7 @@ bool GroupeElements(CDiagramme& diagramme) {
     const ListeElements elements = editeur->Selection().Elements();
     if (!bGroupables(elements)) return false;
     // Elements far enough apart would give the group a side that no number holds.
-    CRectF boite;
-    for (const auto& element : elements) boite = UnionRectangles(boite, element->vGetRectangle());
-    if (!bBoiteFinie(boite)) return false;
+    if (!bBoiteFinie(BoiteDuGroupe(elements))) return false;
     for (const auto& element : elements) editeur->TermineEditionDans(*element);
     editeur->Portee().ExecuteCommande(Cree<CCommandeGroupe>(diagramme, elements));
     return true;

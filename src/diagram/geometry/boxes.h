@@ -61,6 +61,24 @@ constexpr CRectF BoiteCentree(const CRectF& boite, CPointF centre) {
     return {centre.x - boite.largeur / 2, centre.y - boite.hauteur / 2, boite.largeur, boite.hauteur};
 }
 
+/// The box grown to hold `autre` too. Unlike `UnionRectangles`, it counts a box without area, as a group counts a child
+/// of no size at its place. The far sides reach out first, then the near ones, each side growing by what it lacks: a
+/// box grown only to the left keeps its width plus the step, not its right edge less the new left one, which is often
+/// a last digit off.
+constexpr CRectF BoiteEnglobante(CRectF boite, const CRectF& autre) {
+    if (autre.dDroite() > boite.dDroite()) boite.largeur = autre.dDroite() - boite.x;
+    if (autre.dBas() > boite.dBas()) boite.hauteur = autre.dBas() - boite.y;
+    if (boite.x > autre.x) {
+        boite.largeur += boite.x - autre.x;
+        boite.x = autre.x;
+    }
+    if (boite.y > autre.y) {
+        boite.hauteur += boite.y - autre.y;
+        boite.y = autre.y;
+    }
+    return boite;
+}
+
 /// Each edge cut towards zero.
 inline CXRect BordsTronques(const CRectF& boite) {
     return {nEntierBorne(boite.x), nEntierBorne(boite.y), nEntierBorne(boite.dDroite()), nEntierBorne(boite.dBas())};

@@ -64,23 +64,6 @@ void AccrocheLiensEntreEux(std::span<const Ref<CDiagForme>> enfants) {
     }
 }
 
-/// Unlike `UnionRectangles`, counts a box without area. The far sides reach out first, then the near ones, each side
-/// growing by what it lacks: a box grown only to the left keeps its width plus the step, not its right edge less the
-/// new left one, which is often a last digit off.
-CRectF Englobant(CRectF boite, const CRectF& autre) {
-    if (autre.dDroite() > boite.dDroite()) boite.largeur = autre.dDroite() - boite.x;
-    if (autre.dBas() > boite.dBas()) boite.hauteur = autre.dBas() - boite.y;
-    if (boite.x > autre.x) {
-        boite.largeur += boite.x - autre.x;
-        boite.x = autre.x;
-    }
-    if (boite.y > autre.y) {
-        boite.hauteur += boite.y - autre.y;
-        boite.y = autre.y;
-    }
-    return boite;
-}
-
 }  // namespace
 
 CRectF RectangleRelatif(const CDiagForme& element, CPointF origine) {
@@ -119,11 +102,11 @@ CRectF CDiagGroupe::vGetRectangle(EModeBoite mode) const {
     if (mode != EModeBoite::Dessin) return boite;
     const CTransformation2D repere = RepereEnfants({});
     for (const auto& enfant : m_enfants) {
-        // The child's drawing holds its links, which may reach far away: as for an element, the box keeps its own
-        // along an axis that no number would hold.
-        if (enfant->vdGetRotation() != 0)
-            boite =
-                BoiteFinieOu(UnionRectangles(boite, repere.TransformeRectangle(enfant->vGetRectangle(mode))), boite);
+        // Every child, not only a turned one: a child that the language has moved out of the box, or a turned child
+        // of a group among the children, draws beyond it, and a move of the group must repaint where it was. The
+        // child's drawing holds its links, which may reach far away: as for an element, the box keeps its own along an
+        // axis that no number would hold.
+        boite = BoiteFinieOu(UnionRectangles(boite, repere.TransformeRectangle(enfant->vGetRectangle(mode))), boite);
     }
     return boite;
 }
@@ -159,7 +142,7 @@ void CDiagGroupe::TransformeEnfants(const std::function<CRectF(const CRectF&)>& 
 }
 
 CRectF CDiagGroupe::BoiteAvecEnfant(const CDiagForme& enfant) const {
-    return m_enfants.empty() ? enfant.vGetRectangle() : Englobant(BoiteStockee(), enfant.vGetRectangle());
+    return m_enfants.empty() ? enfant.vGetRectangle() : BoiteEnglobante(BoiteStockee(), enfant.vGetRectangle());
 }
 
 void CDiagGroupe::AjusteRectanglePourEnfant(CDiagForme& enfant) {
@@ -204,6 +187,8 @@ void CDiagGroupe::CopieDepuis(const CDiagGroupe& source) {
     const Ref<const CDiagGroupe> garde(&source);
     std::vector<Ref<CDiagForme>> clones;
     clones.reserve(source.m_enfants.size());
+    // Each clone keeps its source's index, as a group saved and read again does: the copy draws its children in the
+    // source's order, not in the order of the list, which the language may have changed with a swap or a move.
     for (const auto& enfant : source.m_enfants) clones.push_back(enfant->pclCloneElement());
     AccrocheLiensEntreEux(clones);
     STChampsCopies champs = PrepareCopie(source);

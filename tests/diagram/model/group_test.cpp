@@ -5,6 +5,7 @@
 #include "diagram/commands/text_change.h"
 #include "diagram/links/language_collections.h"
 #include "diagram/model/element_setters.h"
+#include "runtime/geometry/rectangles.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/diagram/model/model_support.h"
 
@@ -40,6 +41,23 @@ TEST_F(DiagramGroups, DrawnBoxesReachWhatTheChildrenDraw) {
     const CRectF area = group.vGetRectangle(EModeBoite::Dessin);
     EXPECT_LE(area.y, drawn.y);
     EXPECT_GE(area.dBas(), drawn.dBas());
+
+    // So does a turned child of a group among the children, and a child that the language moved out of the box: a
+    // move of the group repaints where each of them was.
+    auto& inner = add<CDiagGroupe>(group, {0, 0, 50, 50});
+    CDiagForme& innerBar = add(inner, {0, 0, 120, 10});
+    innerBar.SetRotation(90);
+    CDiagForme& moved = add(group, {0, 0, 10, 10});
+    ASSERT_TRUE(bSetXAvecAnnulation(moved, 500));
+    const CRectF innerDrawn = innerBar.GetRectangleAbsolu(EModeBoite::Dessin);
+    const CRectF movedDrawn = moved.GetRectangleAbsolu(EModeBoite::Dessin);
+    editor.repainted.clear();
+    ASSERT_TRUE(bSetXAvecAnnulation(group, 200));
+    for (const CRectF& before : {innerDrawn, movedDrawn}) {
+        EXPECT_TRUE(
+            std::ranges::any_of(editor.repainted, [&](const CRectF& area) { return bContientRectangle(area, before); }))
+            << sides(before)[0] << " " << sides(before)[1];
+    }
 
     const CRectF corner = add(root, {-30, -20, 10, 10}).vGetRectangle(EModeBoite::Dessin);
     EXPECT_THAT(sides(root.vGetRectangleBrut()), ElementsAre(corner.x, corner.y, 800, 600));
@@ -421,6 +439,27 @@ TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     EXPECT_EQ(diagram.Octets(), full);
 }
 
+// A group holds each of its children, one of no size too, whether the user groups them or the language appends them.
+TEST_F(DiagramGroups, HoldAChildOfNoSizeHoweverTheyGetIt) {
+    const CRectF dot{300, 300, 0, 0}, square{0, 0, 50, 50};
+    CDiagForme& grouped = add(root, dot);
+    editor.Portee().ExecuteCommande(
+        Cree<CCommandeGroupe>(diagram, ListeElements{Ref(&grouped), Ref(&add(root, square))}));
+    const CDiagGroupe& byCommand = *root.Enfants().back()->vpclCommeGroupe();
+
+    auto& byLanguage = add<CDiagGroupe>(root, {0, 0, 10, 10});
+    for (const CRectF& box : {dot, square}) {
+        const auto shape = Cree<CDiagRectangle>();
+        shape->SetRectangle(box);
+        ASSERT_EQ(append(byLanguage, *shape), EStatutVM::Succes);
+    }
+    for (const CDiagGroupe* group : std::initializer_list<const CDiagGroupe*>{&byCommand, &byLanguage}) {
+        EXPECT_THAT(sides(group->vGetRectangle()), ElementsAre(0, 0, 300, 300));
+        const CDiagForme& child = *group->Enfants().front();
+        EXPECT_THAT(sides(child.GetRectangleAbsolu()), ElementsAre(300, 300, 0, 0));
+    }
+}
+
 // Each side grows by what it lacks: a group grown only to the left and the top keeps its width and its height plus the
 // step, which its far edges less its new near ones would give a last digit off.
 TEST_F(DiagramGroups, GrowByWhatEachSideLacks) {
@@ -700,6 +739,19 @@ TEST_F(DiagramGroups, TheListAndTheDrawingOrderAreApart) {
     EXPECT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
     EXPECT_TRUE(editor.selection->bVide());
     EXPECT_EQ(s[2]->nGetIndex(), 1);
+}
+
+// A copy of a group draws its children as the group does, whatever order the language has put its list in.
+TEST_F(DiagramGroups, ACopyKeepsTheDrawingOrder) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    add(group, {0, 0, 10, 10});
+    add(group, {20, 0, 10, 10});
+    ASSERT_EQ(group.veEchange(0, 1), EStatutVM::Succes);
+    const auto copy = Cree<CDiagGroupe>();
+    copy->CopieDepuis(group);
+    ASSERT_EQ(copy->Enfants().size(), 2u);
+    EXPECT_EQ(copy->Enfants()[0]->vGetRectangle().x, 20) << "the list's order";
+    EXPECT_EQ(copy->EnfantsParIndex()[0]->vGetRectangle().x, 0) << "the drawing order";
 }
 
 TEST_F(DiagramGroups, AShapeThatIsRemovedAndAppendedAgainKeepsItsLinks) {
