@@ -161,6 +161,7 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
     const std::string kPermission = "<permStart id=\"4\"/>";
     const std::string kPermissionEnd = "<permEnd id=\"4\"/>";
     const std::string kComment = "<commentRangeStart id=\"5\"/>", kCommentEnd = "<commentRangeEnd id=\"5\"/>";
+    const auto simple = [](const std::string& content) { return "<fldSimple instr=\"X\">" + content + "</fldSimple>"; };
     const struct {
         std::string body;
         int32_t start, length;
@@ -217,8 +218,19 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
          "<p>{a}" + kPermission + "{e}" + kPermissionEnd + "</p>"},
         {"<p>{a}" + link(kComment + "{bc}") + "{d}" + kCommentEnd + "{e}</p>", 1, 3, 0,
          "<p>{a}" + kComment + "{d}" + kCommentEnd + "{e}</p>"},
+        // A simple field that goes whole takes the marks that it holds whole, as it does its result, but not one whose
+        // other mark is outside the range, also in a link that goes too.
+        {"<p>{a}" + simple(kComment + "{r}") + "{b}</p><p>{c}" + kCommentEnd + "</p>", 1, 2, 0,
+         "<p>{a}" + kComment + "{b}</p><p>{c}" + kCommentEnd + "</p>"},
+        {"<p>{a}" + simple(kStart + "{r}") + "{b}</p><p>{c}" + kEnd + "</p>", 1, 2, 0,
+         "<p>{a}" + kStart + "{b}</p><p>{c}" + kEnd + "</p>"},
+        {"<p>{a}" + link("{q}" + simple(kPermission + "{r}" + kStart + kEnd)) + "{b}" + kPermissionEnd + "</p>", 1, 4,
+         0, "<p>{a}" + kPermission + "{b}" + kPermissionEnd + "</p>"},
+        // A bookmark whose marks the range takes goes, one of them in a simple field.
+        {"<p>{a}" + simple(kStart + "{r}") + "{b}" + kEnd + "{c}</p>", 1, 3, 0, "<p>{a}{c}</p>"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
         Edited doc(c.body);
         expectOneExactStep(*doc, [&] { doc.api().RemplaceTexte({}, c.start, c.length, c.options); });
         EXPECT_EQ(doc.shown(), Edited(c.after).shown());

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <unordered_map>
 
+#include "document/editing/element_removal.h"
 #include "document/editing/steps/insertion_point.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/field_deletion.h"
@@ -46,8 +47,9 @@ void SupprimeSignetsEntiers(CJournalEdition& journal, std::span<const STSegmentT
     };
     std::unordered_map<int32_t, STDebut> debuts;
     const auto note = [&](const STFormatSegment& piece, const auto& soiMeme) -> void {
-        // The marks that a folded link holds are the range's, as they would be had it not folded.
-        if (piece.element && piece.element->pclEnHyperlien()) {
+        // The marks that a folded link or simple field holds are the range's, as they would be had it not folded.
+        if (piece.element &&
+            (piece.element->pclEnHyperlien() || piece.element->pclGetElement()->pclEn<CElementW_fldSimple>())) {
             for (const STFormatSegment& dedans : piece.contenu) soiMeme(dedans, soiMeme);
             return;
         }
@@ -87,10 +89,24 @@ std::vector<CElementOOXML*> RunsEtSignets(const CElementOOXML& conteneur, const 
     return elements;
 }
 
+/// The simple fields that a link holds, through what holds runs, and none that another of them holds.
+void AjouteChampsSimples(const CElementOOXML& conteneur, std::vector<CElementOOXML*>& champs) {
+    for (const ElementPossede& enfant : conteneur.Enfants()) {
+        if (enfant->pclEn<CElementW_fldSimple>()) {
+            champs.push_back(enfant.get());
+        } else if (bEnglobeDesRuns(*enfant)) {
+            AjouteChampsSimples(*enfant, champs);
+        }
+    }
+}
+
 /// A link that lies whole in the range goes as one node, but the marks of bookmarks that it holds, which the range does
 /// not take whole, stay before it, as do those of comments' ranges and permissions, which the removal of text never
-/// takes, wherever they stand. A simple field takes its marks with it, as it does its result.
+/// takes, wherever they stand. Of a simple field that it holds, only the marks that reach out of the field stay.
 void GardeSignetsDuLien(CJournalEdition& journal, CElementOOXML& lien) {
+    std::vector<CElementOOXML*> champs;
+    AjouteChampsSimples(lien, champs);
+    for (CElementOOXML* champ : champs) GardeLesSignetsQuiSortent(journal, *champ);
     const auto bHorsChampSimple = [](const CElementOOXML& enfant) { return !enfant.pclEn<CElementW_fldSimple>(); };
     for (CElementOOXML* element : RunsEtSignets(lien, bHorsChampSimple)) {
         if (bEstMarquePlage(*element)) journal.Deplace(*element, STPlace::ACote(lien, EVoisinage::Avant));
@@ -120,7 +136,14 @@ void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool
         const STJonctionChamp jonction = SupprimeChamp(journal, *caractere, {EParagrapheDeFin::Garde, bPremier});
         if (jonction.absorbe) jonctions[jonction.absorbe] = jonction.dans;
     } else {
-        if (noeud.pclEnHyperlien()) GardeSignetsDuLien(journal, *noeud.pclGetElement());
+        CElementOOXML& element = *noeud.pclGetElement();
+        if (noeud.pclEnHyperlien()) {
+            GardeSignetsDuLien(journal, element);
+        } else if (element.pclEn<CElementW_fldSimple>()) {
+            // A simple field takes with it, as it does its result, the marks of the ranges that it holds whole; one
+            // whose other mark is outside it stays where the field stood, or its range would be left with one end.
+            GardeLesSignetsQuiSortent(journal, element);
+        }
         journal.Ajoute(pclSupprimeNoeud(noeud));
     }
 }
