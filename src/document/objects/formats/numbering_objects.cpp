@@ -80,9 +80,15 @@ void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe, CXError& erreur) {
 
 void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) {
     // The copy before the binding: running out of memory leaves this level as it was, rather than bound to the
-    // source's place with its former values.
+    // source's place with its former values. It takes what the source shows: the document's level, which another
+    // object over it may have changed, where the source's own memory holds only the changes made through it.
     CNiveauNumerotation copie;
-    CopieNiveau(copie, *source.m_libre);
+    bool bSourceTenue = false;
+    {
+        const CVerrouLectureDocument verrou(source.piGetHistoire());
+        bSourceTenue = source.Niveau().pclGetElement() != nullptr;
+        CopieNiveau(copie, *source.Niveau().piGet<INiveau>());
+    }
     // The copy of a list that the document holds changes only in the steps that change the document's level: taken
     // there, the values would show once the list leaves the document, though no step gave them. A level of a list
     // that no document holds takes them, as a program builds its list.
@@ -90,11 +96,6 @@ void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& sour
     {
         const CVerrouLectureDocument verrou(piGetHistoire());
         bTenu = Niveau().pclGetElement() != nullptr;
-    }
-    bool bSourceTenue = false;
-    {
-        const CVerrouLectureDocument verrou(source.piGetHistoire());
-        bSourceTenue = source.Niveau().pclGetElement() != nullptr;
     }
     Ref<CNiveauNumerotation> libre = bTenu ? Cree<CNiveauNumerotation>() : m_libre;
     // Bound to a level that a document holds, it remembers that level's changes in a memory of its own: the one that
