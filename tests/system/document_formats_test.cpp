@@ -819,13 +819,14 @@ TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {
         for (const char* refused : {"a\x01", "a\x0B", "\x1F"})
             EXPECT_EQ(object.set(member, refused).errorCode(), 700001u);
         EXPECT_EQ(object.get(member).utf8(), was);
-        object.set(member, "%1\t%2").check();
+        object.set(member, "%1\t%2\n%3\r\n").check();
     }
     EXPECT_EQ(steps(), before + 2);
     const Value saved = document.get(ids::document::kValue);
     const Value reopened =
         library().call(ids::function::kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
-    for (const auto& [object, member] : texts(reopened)) EXPECT_EQ(object.get(member).utf8(), "%1\t%2") << member;
+    for (const auto& [object, member] : texts(reopened))
+        EXPECT_EQ(object.get(member).utf8(), "%1\t%2\n%3\r\n") << member;
 }
 
 /// A level that sets no suffix is drawn with a tab after its label, and reads so: given back what it reads, it still
