@@ -89,27 +89,26 @@ void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& sour
         bSourceTenue = source.Niveau().pclGetElement() != nullptr;
         CopieNiveau(copie, *source.Niveau().piGet<INiveau>());
     }
-    // The copy of a list that the document holds changes only in the steps that change the document's level: taken
-    // there, the values would show once the list leaves the document, though no step gave them. A level of a list
-    // that no document holds takes them, as a program builds its list.
     bool bTenu = false;
     {
         const CVerrouLectureDocument verrou(piGetHistoire());
         bTenu = Niveau().pclGetElement() != nullptr;
     }
-    Ref<CNiveauNumerotation> libre = bTenu ? Cree<CNiveauNumerotation>() : m_libre;
     // Bound to a level that a document holds, it remembers that level's changes in a memory of its own: the one that
     // it had may be a level of the free-standing list that it came from, which those changes would rewrite, and undo
     // with them.
-    Ref<CNiveauNumerotation> propre = libre;
-    if (bSourceTenue && !bTenu) {
+    Ref<CNiveauNumerotation> propre = m_libre;
+    if (bTenu || bSourceTenue) {
         propre = Cree<CNiveauNumerotation>();
         CopieNiveau(*propre, copie);
     }
     Attache(source.piGetHistoire(), {});
     m_nIdListe = source.m_nIdListe;
     m_nIndice = source.m_nIndice;
-    libre->Echange(copie);
+    // The memory of a level that the document holds changes only in the steps that change the document's level: taken
+    // there, the values would show once the list leaves the document, though no step gave them. A level of a list
+    // that no document holds takes them, as a program builds its list.
+    if (!bTenu) m_libre->Echange(copie);
     m_libre = std::move(propre);
 }
 
