@@ -79,6 +79,7 @@ void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe, CXError& erreur) {
 }
 
 void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) {
+    if (&source == this) return;
     // The copy before the binding: running out of memory leaves this level as it was, rather than bound to the
     // source's place with its former values. It takes what the source shows: the document's level, which another
     // object over it may have changed, where the source's own memory holds only the changes made through it.
