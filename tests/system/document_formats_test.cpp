@@ -603,6 +603,28 @@ TEST_F(DocumentFormats, ALevelCopiedFromADocumentLeavesItsFormerListAlone) {
     EXPECT_EQ(model.get(list::kLevels).at(0).get(level::kText).utf8(), "%1.") << "redone";
 }
 
+/// A copy of a level takes what the level shows, though another object over the same level of the document changed
+/// it: a level of a free-standing list given it, that list once added, and a free level once the list has left the
+/// document, all read the change.
+TEST_F(DocumentFormats, ALevelCopiedTakesWhatItShows) {
+    const Value id = addList();
+    const Value changed = lists().at(id).get(list::kLevels).at(0);
+    const Value shown = lists().at(id).get(list::kLevels).at(0);
+    changed.set(level::kStart, 7).check();
+    ASSERT_EQ(shown.get(level::kStart).integer(), 7);
+
+    const Value model = create(ETypeModele::DocNumerotation);
+    model.get(list::kLevels).at(0).assign(shown).check();
+    EXPECT_EQ(model.get(list::kLevels).at(0).get(level::kStart).integer(), 7) << "in the free-standing list";
+    const Value added = lists().add(model).check();
+    EXPECT_EQ(lists().at(added).get(list::kLevels).at(0).get(level::kStart).integer(), 7) << "added";
+
+    const Value free = create(ETypeModele::DocNiveauNumerotation);
+    free.assign(shown).check();
+    lists().remove(id).check();
+    EXPECT_EQ(free.get(level::kStart).integer(), 7) << "once the list has left the document";
+}
+
 TEST_F(DocumentFormats, ListsInUseStay) {
     const Value used = addList(), unused = addList();
     const Value numbering = paragraph().get(ids::paragraph::kNumbering);
@@ -797,13 +819,14 @@ TEST_F(DocumentFormats, ListTextsHoldWhatTheFileKeeps) {
         for (const char* refused : {"a\x01", "a\x0B", "\x1F"})
             EXPECT_EQ(object.set(member, refused).errorCode(), 700001u);
         EXPECT_EQ(object.get(member).utf8(), was);
-        object.set(member, "%1\t%2").check();
+        object.set(member, "%1\t%2\n%3\r\n").check();
     }
     EXPECT_EQ(steps(), before + 2);
     const Value saved = document.get(ids::document::kValue);
     const Value reopened =
         library().call(ids::function::kOpen, {Value::buffer(saved.scalar().EnBuffer().Vue())}).check();
-    for (const auto& [object, member] : texts(reopened)) EXPECT_EQ(object.get(member).utf8(), "%1\t%2") << member;
+    for (const auto& [object, member] : texts(reopened))
+        EXPECT_EQ(object.get(member).utf8(), "%1\t%2\n%3\r\n") << member;
 }
 
 /// A level that sets no suffix is drawn with a tab after its label, and reads so: given back what it reads, it still

@@ -296,6 +296,26 @@ TEST(SectionSetters, KeepWhatAnUndoOnAnotherThreadTookBack) {
     EXPECT_EQ(section->dGetLongueur(ELongueurSection::Haut), 10);
 }
 
+// A header or footer that no section has, asked for while a step is under way, cannot be made: the object handed out
+// is unbound, and the error says that the change is refused.
+TEST(SectionHeaders, ThatCannotBeMadeWhileAStepIsUnderWaySaySo) {
+    Document doc(kTwoSections);
+    const auto section = Cree<CDocSectionVM>();
+    section->Attache(doc.get(), doc.nth<CElementW_sectPr>(0));
+    CXError error;
+    Ref<CDocEntetePiedDePageVM> made;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (!made) made = section->pclGetEntetes()->pclGetEntetePiedDePage(EGenrePage::Impaire, error);
+        });
+    section->SetOrientation(1, error);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(error.eGetCode(), EErreur::OperationImpossible);
+    EXPECT_EQ(made->piGetHistoire(), nullptr);
+    EXPECT_EQ(doc.nth<CElementW_sectPr>(0).pclGetEntete(EGenrePage::Impaire), nullptr);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 1);
+}
+
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {
     Document doc("<p>{a}</p><p>{b}</p>");
     ASSERT_TRUE(bInsereSautSection(doc, doc.nth<CElementW_p>(1), EVoisinage::Avant, ETypeSautSection::Continu));

@@ -79,36 +79,37 @@ void CDocNiveauNumerotationVM::SetSuffixe(int32_t suffixe, CXError& erreur) {
 }
 
 void CDocNiveauNumerotationVM::vCopieDepuis(const CDocNiveauNumerotationVM& source, const STAppel&) {
+    if (&source == this) return;
     // The copy before the binding: running out of memory leaves this level as it was, rather than bound to the
-    // source's place with its former values.
+    // source's place with its former values. It takes what the source shows: the document's level, which another
+    // object over it may have changed, where the source's own memory holds only the changes made through it.
     CNiveauNumerotation copie;
-    CopieNiveau(copie, *source.m_libre);
-    // The copy of a list that the document holds changes only in the steps that change the document's level: taken
-    // there, the values would show once the list leaves the document, though no step gave them. A level of a list
-    // that no document holds takes them, as a program builds its list.
+    bool bSourceTenue = false;
+    {
+        const CVerrouLectureDocument verrou(source.piGetHistoire());
+        bSourceTenue = source.Niveau().pclGetElement() != nullptr;
+        CopieNiveau(copie, *source.Niveau().piGet<INiveau>());
+    }
     bool bTenu = false;
     {
         const CVerrouLectureDocument verrou(piGetHistoire());
         bTenu = Niveau().pclGetElement() != nullptr;
     }
-    bool bSourceTenue = false;
-    {
-        const CVerrouLectureDocument verrou(source.piGetHistoire());
-        bSourceTenue = source.Niveau().pclGetElement() != nullptr;
-    }
-    Ref<CNiveauNumerotation> libre = bTenu ? Cree<CNiveauNumerotation>() : m_libre;
     // Bound to a level that a document holds, it remembers that level's changes in a memory of its own: the one that
     // it had may be a level of the free-standing list that it came from, which those changes would rewrite, and undo
     // with them.
-    Ref<CNiveauNumerotation> propre = libre;
-    if (bSourceTenue && !bTenu) {
+    Ref<CNiveauNumerotation> propre = m_libre;
+    if (bTenu || bSourceTenue) {
         propre = Cree<CNiveauNumerotation>();
         CopieNiveau(*propre, copie);
     }
     Attache(source.piGetHistoire(), {});
     m_nIdListe = source.m_nIdListe;
     m_nIndice = source.m_nIndice;
-    libre->Echange(copie);
+    // The memory of a level that the document holds changes only in the steps that change the document's level: taken
+    // there, the values would show once the list leaves the document, though no step gave them. A level of a list
+    // that no document holds takes them, as a program builds its list.
+    if (!bTenu) m_libre->Echange(copie);
     m_libre = std::move(propre);
 }
 

@@ -43,6 +43,8 @@ Ref<CDocEntetePiedDePageVM> CDocSectionEnteteVM::pclGetEntetePiedDePage(EGenrePa
     if (CElementW_sectPr* section = pclExigeSection(erreur)) {
         CDocument& document = *Cible()->pclGetDocument();
         porteur = document.pclGetPorteurEntetePied(pclGetEntetePied(document, *section, m_bEntete, page));
+        // One that no section has is made in a step, which the history refuses while another is under way.
+        if (!porteur) bSignaleRefus(piGetHistoire(), erreur);
     }
     return pclCreeAttache<CDocEntetePiedDePageVM>(porteur, std::monostate());
 }

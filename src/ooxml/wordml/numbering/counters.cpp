@@ -60,6 +60,8 @@ std::span<const int32_t> CCompteursNumerotation::Compte(const CElementW_num& lis
     return std::span(compteurs).first(niveau + 1);
 }
 
+// A definition's key is written in 64 bits, as a list that names no definition is keyed past their range; the
+// snapshot is read back only by `bLit`.
 void CCompteursNumerotation::Ecrit(CFluxMemoire& flux) const {
     flux.Ecrit<uint32_t>(m_parDefinition.size());
     for (const auto& [cle, compteurs] : m_parDefinition) {
