@@ -263,8 +263,10 @@ private:
 /// the document took another content is the document's no longer, and what the host does in it is not the document's.
 /// The package does not keep the document alive: the host may let the document go on another thread.
 struct STPaquetDe {
-    /// Only under the lock that the package takes of its document, which the document cannot end without.
+    /// Only under the lock that the package takes of its document, which the document can neither let the package go
+    /// nor end without. A package that it has let go, for which no lock was taken, stays free.
     CDocument* pSien() const {
+        if (!paquet->pclGetVerrousDocument()) return nullptr;
         CDocument* sien = document.get();
         if (!sien) return nullptr;
         const CVerrouLectureDocument verrou(sien);
