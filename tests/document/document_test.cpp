@@ -745,7 +745,7 @@ TEST(Documents, TheHostAsksForItsPackageWhileTheDocumentTakesAnother) {
     const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
     std::atomic<bool> done = false;
     std::thread asker([&] {
-        while (!done.load(std::memory_order_relaxed)) (void)host->pclGetPaquet()->nGetCouleurFond();
+        while (!done.load(std::memory_order_relaxed)) EXPECT_NE(host->pclGetPaquet(), nullptr);
     });
     for (int i = 0; i < 50; ++i) {
         CXError error;
