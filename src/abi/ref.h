@@ -33,6 +33,14 @@ public:
 
     /// Whether anyone holds the object besides the caller.
     bool bEstPartage() const { return m_nReferences.load(std::memory_order_acquire) > 1; }
+    /// Adds a reference unless none is left, as while the object is being destroyed. Only for a caller that reaches
+    /// the object without holding it, through a lock that its destructor waits for.
+    bool bAjouteSiVivant() const {
+        uint32_t n = m_nReferences.load(std::memory_order_relaxed);
+        while (n > 0 && !m_nReferences.compare_exchange_weak(n, n + 1, std::memory_order_acq_rel)) {
+        }
+        return n > 0;
+    }
 
 protected:
     CObjetRefCompte() = default;

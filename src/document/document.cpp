@@ -27,24 +27,31 @@ CDocument::CDocument()
     : CAvecInterfaces(Cree<CCentreNotificationDocument>()),
       m_surModifications(
           Centre().modifications.Abonne([this](const CTableauModifications& liste) { SuitModifications(liste); })) {
-    m_paquet->SetVerrouDocument({&m_verrou, this});
+    m_paquet->SetVerrousDocument(m_verrous);
 }
 
 CDocument::~CDocument() {
-    if (m_pages) m_pages->Detache();
-    m_histoires.ArreteCorrection();
-    Reinitialise();
+    {
+        // A load through the package that the host holds, on another thread, is either over or finds the package
+        // free; so is a read there once it has the lock.
+        const CVerrouEcriture contenu(m_verrous->contenu);
+        if (m_pages) m_pages->Detache();
+        m_histoires.ArreteCorrection();
+        Reinitialise();
+        const CVerrouEcritureDocument verrou(this);
+        m_paquet->SetVerrousDocument(nullptr);
+    }
     Termine();
 }
 
 void CDocument::Reinitialise() {
-    const CVerrouEcriture contenu(m_verrouContenu);
+    const CVerrouEcriture contenu(m_verrous->contenu);
     LacheContenu([this] { m_paquet->Reinitialise(); });
 }
 
 bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<void()>& remplace) {
     // Only a load takes another package, and it waits for this to end.
-    const CVerrouEcriture contenu(m_verrouContenu);
+    const CVerrouEcriture contenu(m_verrous->contenu);
     {
         const CVerrouLectureDocument verrou(this);
         if (m_paquet.get() != &paquet) return false;

@@ -11,6 +11,7 @@
 #include "document/stories/story_table.h"
 #include "document/stories/text_holder.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/package/document_locks.h"
 #include "ooxml/package/package.h"
 
 namespace zo {
@@ -74,7 +75,7 @@ public:
     /// document's: no load of another thread takes its place between the check and the replacement.
     bool bRemplaceContenu(const CPaquetDocx& paquet, const std::function<void()>& remplace);
     /// Whether another thread replaces the content, or waits to.
-    bool bRemplacementDemandeParAutreThread() const { return m_verrouContenu.bEcritureDemandeeParAutreThread(); }
+    bool bRemplacementDemandeParAutreThread() const { return m_verrous->contenu.bEcritureDemandeeParAutreThread(); }
     /// A failure leaves this document as it was; an error that `erreur` holds already has no bearing on the copy.
     bool bCopieDepuis(CDocument& source, CXError& erreur);
     /// Updates the fields that need no layout, places the caret, and tells the services that new content is there.
@@ -91,7 +92,7 @@ public:
     CDocument* pclGetDocument() override { return this; }
     bool bGetPageDePosition(uint32_t position, STPageDocument& page) override;
     CPaquetDocx* pclGetPaquet() override { return m_paquet.get(); }
-    CVerrouLectureEcriture* pclGetVerrou() override { return &m_verrou; }
+    CVerrouLectureEcriture* pclGetVerrou() override { return &m_verrous->document; }
     CRacineHistoire pclGetRacine() const override { return *m_paquet; }
     EGenreHistoire nGetGenreHistoire() const override { return EGenreHistoire::Corps; }
     uint64_t nGetIdentiteHistoire() const override { return 1; }
@@ -170,11 +171,9 @@ private:
     Ref<IObjetRefCompte> pclResume(STServicesDocument::Resume resume);
     void SuitModifications(const CTableauModifications& liste);
 
-    CVerrouLectureEcriture m_verrou;
-    /// Held for writing, before the document's lock, by whatever replaces the content or lets it go: a load, a reset, a
-    /// replacement in place. None of them begins before the one of another thread is over, listeners and workers
-    /// included, which the document's lock cannot be held for.
-    CVerrouLectureEcriture m_verrouContenu;
+    /// Shared with the package that it holds: a thread of the host that took them there may still wait on them once
+    /// the document is gone.
+    const std::shared_ptr<STVerrousDocument> m_verrous = std::make_shared<STVerrousDocument>();
     Ref<CPaquetDocx> m_paquet = Cree<CPaquetDocx>();
     CXString m_sMotDePasse;
     CGestionnaireAnnulation m_annulation{this};

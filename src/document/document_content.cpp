@@ -171,13 +171,13 @@ Ref<IModeleDocument> CDocument::pclClone() {
 }
 
 void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16string_view texte) {
-    const CVerrouEcriture contenu(m_verrouContenu);
+    const CVerrouEcriture contenu(m_verrous->contenu);
     Reinitialise();
     {
         const CVerrouEcritureDocument verrou(this);
-        m_paquet->SetVerrouDocument({});
+        m_paquet->SetVerrousDocument(nullptr);
         m_paquet = std::move(paquet);
-        m_paquet->SetVerrouDocument({&m_verrou, this});
+        m_paquet->SetVerrousDocument(m_verrous);
         m_sMotDePasse = std::move(motDePasse);
         if (!texte.empty()) {
             const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);

@@ -15,6 +15,7 @@
 #include "document/stories/range.h"
 #include "document/tables/table_operations.h"
 #include "module/guard.h"
+#include "ooxml/package/document_locks.h"
 #include "ooxml/package/guarded_package.h"
 #include "runtime/handle.h"
 #include "runtime/values/value.h"
@@ -260,8 +261,12 @@ private:
 
 /// The document whose package the host was lent, for as long as that package is its own: one that the host kept after
 /// the document took another content is the document's no longer, and what the host does in it is not the document's.
+/// The package does not keep the document alive: the host may let the document go on another thread.
 struct STPaquetDe {
+    /// Only under the lock that the package takes of its document, which the document can neither let the package go
+    /// nor end without. A package that it has let go, for which no lock was taken, stays free.
     CDocument* pSien() const {
+        if (!paquet->pclGetVerrousDocument()) return nullptr;
         CDocument* sien = document.get();
         if (!sien) return nullptr;
         const CVerrouLectureDocument verrou(sien);
@@ -279,6 +284,8 @@ public:
 
     IPaquetDocx* pclGetPaquet() override {
         return SansException([&] {
+            // A load on another thread puts another package in place, and lets go of this one, which its face holds.
+            const CVerrouLectureDocument verrou(m_cible.get());
             return m_paquet.pFace(m_cible->pclGetPaquet(), [&](CPaquetDocx* paquet) {
                 const STPaquetDe document{Poignee<CDocument>(m_cible.get()), paquet};
                 // What the host changes in the package itself, no step records: the steps that were noted against
@@ -297,9 +304,16 @@ public:
                 // of first, as the document's own load does. The document checks that the package is still its own
                 // in the same step: a load of its own on another thread meanwhile would have it drop the history and
                 // the selection of the content that it took, for a change in a package that it no longer holds.
+                // While the content's lock is held, the document cannot end either; one that has begun to, which
+                // holds no reference, lets the package go once this is over.
                 auto remplace = [document](const std::function<void()>& change) {
-                    CDocument* sien = document.document.get();
-                    if (!sien || !sien->bRemplaceContenu(*document.paquet, change)) change();
+                    const TVerrouPaquet<CVerrouEcriture, &STVerrousDocument::contenu> contenu(*document.paquet);
+                    CDocument* sien = contenu.bTenu() ? document.document.get() : nullptr;
+                    const Ref<CDocument> tenu =
+                        sien && sien->bAjouteSiVivant() ? Ref<CDocument>::Adopte(sien) : nullptr;
+                    if (tenu && tenu->bRemplaceContenu(*document.paquet, change)) return;
+                    const TVerrouPaquet<CVerrouEcriture> verrou(*document.paquet);
+                    change();
                 };
                 return pclGardePaquet(Ref(paquet), std::move(apresEcriture), std::move(remplace));
             });

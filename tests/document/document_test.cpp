@@ -608,7 +608,7 @@ TEST(Documents, TheHostsLoadInItsPackageLeavesAContentThatTheDocumentTookMeanwhi
 /// on what the write changed.
 TEST(Documents, TheHistoryOfAHostsWriteIsDroppedBeforeOtherThreadsGoOn) {
     const Document doc;
-    CVerrouLectureEcriture& lock = *doc->pclGetPaquet()->pclGetVerrouDocument();
+    CVerrouLectureEcriture& lock = *doc->pclGetVerrou();
     std::optional<bool> heldWhenTold;
     const Ref<IPaquetDocx> package = pclGardePaquet(Ref(doc->pclGetPaquet()), [&](bool) {
         heldWhenTold = std::async(std::launch::async, [&] { return lock.bEcritureDemandeeParAutreThread(); }).get();
@@ -645,7 +645,7 @@ TEST(Documents, TheHostsWritesInItsPackageWaitForTheDocumentsReaders) {
         const Document doc;
         const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
         IPaquetDocx& package = *host->pclGetPaquet();
-        CVerrouLectureEcriture& lock = *doc->pclGetPaquet()->pclGetVerrouDocument();
+        CVerrouLectureEcriture& lock = *doc->pclGetVerrou();
         std::atomic<bool> done = false;
         std::thread writer;
         {
@@ -735,6 +735,65 @@ TEST(Documents, TheHostReadsItsPackageWhileTheDocumentLetsItGo) {
         EXPECT_TRUE(doc->bNouveau(error));
         done.store(true, std::memory_order_relaxed);
         reader.join();
+    }
+}
+
+/// The host asks for the document's package on one thread while the document takes another content on another: the
+/// package that it is handed is one that the document held, and held still when the host got hold of it.
+TEST(Documents, TheHostAsksForItsPackageWhileTheDocumentTakesAnother) {
+    const Document doc("<p>{a}</p>");
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    std::atomic<bool> done = false;
+    std::thread asker([&] {
+        while (!done.load(std::memory_order_relaxed)) EXPECT_NE(host->pclGetPaquet(), nullptr);
+    });
+    for (int i = 0; i < 50; ++i) {
+        CXError error;
+        EXPECT_TRUE(doc->bNouveau(error));
+    }
+    done.store(true, std::memory_order_relaxed);
+    asker.join();
+}
+
+/// The host may let a document go on one thread while another of its threads works in the package that it keeps of it:
+/// that thread may be waiting on the document's locks, or loading into the package, as the document ends. It is left
+/// neither a lock nor a document that is gone, and the package is then free, emptied as the document let it go.
+TEST(Documents, TheHostWorksInItsPackageWhileItLetsTheDocumentGo) {
+    const CXBuffer fresh = savedBytes("<p>{fresh}</p>");
+    const struct {
+        const char* what;
+        std::function<void(IPaquetDocx&)> work;
+    } cases[] = {
+        {"a read", [](IPaquetDocx& package) { (void)package.nGetCouleurFond(); }},
+        {"a change", [](IPaquetDocx& package) { package.SetCouleurFond(0x445566u); }},
+        {"a load",
+         [&](IPaquetDocx& package) {
+             CXError error;
+             EXPECT_TRUE(package.bOuvreTampon(fresh, error, {}, nullptr));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 20; ++i) {
+            Ref<CDocument> doc = pclCreeDocumentModele();
+            CXError error;
+            ASSERT_TRUE(doc->bNouveau(error));
+            Ref<IModeleDocument> host = pclGardeDocument(doc);
+            const Ref<IPaquetDocx> package(host->pclGetPaquet());
+            std::atomic<bool> started = false, done = false;
+            std::thread worker([&] {
+                started = true;
+                while (!done.load(std::memory_order_relaxed)) c.work(*package);
+            });
+            while (!started) std::this_thread::yield();
+            host = nullptr;
+            doc = nullptr;
+            done.store(true, std::memory_order_relaxed);
+            worker.join();
+            // Free: what is done in it now is no document's.
+            EXPECT_TRUE(package->bNouveau(error));
+            EXPECT_EQ(sVersUTF8(package->GetTexteBrut().Vue()), "");
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "document/visitors/range_visitor.h"
 #include "graphics/images/image_holder.h"
 #include "ooxml/drawingml/objects/image_description.h"
+#include "ooxml/package/document_locks.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/value.h"
 
@@ -93,11 +94,12 @@ Ref<CPlageDocument> CTexteRiche::pclInsereContenu(const CRacineHistoire& source,
     // The body of another document, which its own writers may change while it is walked, is copied under its read
     // lock first. None of this story's locks is held meanwhile: a writer there may be waiting to read this story.
     const CPaquetDocx* paquetSource = source.pclGetPaquet();
-    CVerrouLectureEcriture* verrouSource = paquetSource ? paquetSource->pclGetVerrouDocument() : nullptr;
-    if (verrouSource && verrouSource != STVerrousHistoire(m_piHistoire).document) {
+    const auto verrousSource = paquetSource ? paquetSource->pclGetVerrousDocument() : nullptr;
+    if (verrousSource && &verrousSource->document != STVerrousHistoire(m_piHistoire).document) {
         Ref<IPaquetDocx> copie;
         {
-            const CVerrouLecture lecture(verrouSource);
+            // The source's document may let it go, or end, on another thread meanwhile.
+            const TVerrouPaquet<CVerrouLecture> lecture(*paquetSource);
             copie = pclExtrait(source, {0, source.nGetLongueur()});
         }
         return copie ? pclInsereContenu(*copie->pclGetObjetPaquet(), position, bDecaleImage) : nullptr;

@@ -6,9 +6,9 @@
 
 #include "module/guard.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/document_locks.h"
 #include "ooxml/package/package.h"
 #include "runtime/errors/error.h"
-#include "runtime/threads/read_write_lock.h"
 #include "runtime/values/value.h"
 
 namespace zo {
@@ -52,7 +52,7 @@ private:
         [[maybe_unused]] const auto vivante = GardeEnVie(*m_cible);
         return SansException(
             [&] {
-                const CVerrouEcriture verrou(m_cible->pclGetVerrouDocument());
+                const TVerrouPaquet<CVerrouEcriture> verrou(*m_cible);
                 return std::invoke(operation, *m_cible, arguments...);
             },
             pErreurParmi(arguments...));
@@ -62,7 +62,7 @@ private:
     auto Lit(Lecture lecture) const {
         [[maybe_unused]] const auto vivante = GardeEnVie(*m_cible);
         return SansException([&] {
-            const CVerrouLecture verrou(m_cible->pclGetVerrouDocument());
+            const TVerrouPaquet<CVerrouLecture> verrou(*m_cible);
             return lecture(*m_cible);
         });
     }
@@ -131,7 +131,7 @@ public:
             [&] {
                 Ref<IPaquetDocx> copie;
                 {
-                    const CVerrouLecture verrou(m_cible->pclGetVerrouDocument());
+                    const TVerrouPaquet<CVerrouLecture> verrou(*m_cible);
                     copie = m_cible->pclClone(erreur, observateur);
                 }
                 return copie ? pclGardePaquet(Ref(copie->pclGetObjetPaquet())) : nullptr;
@@ -147,14 +147,15 @@ public:
     ZO_PAQUET(ITheme*, piGetTheme, (), (), const)
     ZO_PAQUET_ECRIT(Ref<ITheme>, piRemplaceTheme, (ITheme * theme), (theme))
     ZO_PAQUET_LIT(bool, bSuiviRevisions, (), ())
-    /// A property that could not be set leaves the document as it was.
+    /// A property that could not be set leaves the document as it was. The holder is told under the lock, as after
+    /// the other changes: once the lock is let go, the document may let the package go, or end.
     bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) override {
-        const bool bFait = SansException([&] {
-            const CVerrouEcriture verrou(m_cible->pclGetVerrouDocument());
-            return m_cible->SetPropriete(propriete, valeur);
+        return SansException([&] {
+            const TVerrouPaquet<CVerrouEcriture> verrou(*m_cible);
+            const bool bFait = m_cible->SetPropriete(propriete, valeur);
+            if (bFait && m_apresEcriture) SansException([&] { m_apresEcriture(false); });
+            return bFait;
         });
-        if (bFait && m_apresEcriture) SansException([&] { m_apresEcriture(false); });
-        return bFait;
     }
     ZO_PAQUET_LIT(bool, bEntetesPairesImpaires, (), ())
     ZO_PAQUET_ECRIT(void, SetEntetesPairesImpaires, (bool bActif), (bActif))

@@ -20,14 +20,15 @@ CPaquetDocx::~CPaquetDocx() {
     m_parties.Vide();
 }
 
-CVerrouLectureEcriture* CPaquetDocx::pclGetVerrouDocument() const {
-    const std::scoped_lock garde(m_gardeVerrouDocument);
-    return m_verrouDocument.get();
+std::shared_ptr<STVerrousDocument> CPaquetDocx::pclGetVerrousDocument() const {
+    const std::scoped_lock garde(m_gardeVerrousDocument);
+    return m_verrousDocument;
 }
 
-void CPaquetDocx::SetVerrouDocument(Poignee<CVerrouLectureEcriture> verrou) {
-    const std::scoped_lock garde(m_gardeVerrouDocument);
-    m_verrouDocument = std::move(verrou);
+void CPaquetDocx::SetVerrousDocument(std::shared_ptr<STVerrousDocument> verrous) {
+    const std::scoped_lock garde(m_gardeVerrousDocument);
+    // The former ones, should they be the last reference, are let go outside the guard.
+    std::swap(m_verrousDocument, verrous);
 }
 
 void CPaquetDocx::Reinitialise() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "abi/stream.h"
@@ -12,7 +13,7 @@
 namespace zo {
 
 class CPartieDocx_ContentTypes;
-class CVerrouLectureEcriture;
+struct STVerrousDocument;
 
 /// It owns the content types, whose relationships lead to every other part. It takes no lock.
 class CPaquetDocx final : public CObjetRefCompte<IPaquetDocx>, public CCiblePoignee {
@@ -71,11 +72,12 @@ public:
     /// Ties the package again to a file that it was taken from, as content of that file read back from bytes.
     void Relie(STFichierLie fichier);
 
-    /// The lock of the document that holds the package, which a walk from another document takes; null while none
-    /// holds it, as for a copy. That document sets it, and takes it back when it lets the package go, while another
-    /// thread may be asking for it on the way to taking it.
-    CVerrouLectureEcriture* pclGetVerrouDocument() const;
-    void SetVerrouDocument(Poignee<CVerrouLectureEcriture> verrou);
+    /// The locks of the document that holds the package, which the host's reads and a walk from another document take
+    /// (through `TVerrouPaquet`, document_locks.h); null while none holds it, as for a copy. That document sets them,
+    /// and takes them back under its write lock when it lets the package go or ends, while another thread may be
+    /// asking for them on the way to taking them.
+    std::shared_ptr<STVerrousDocument> pclGetVerrousDocument() const;
+    void SetVerrousDocument(std::shared_ptr<STVerrousDocument> verrous);
 
     // IPaquetDocx
 
@@ -150,8 +152,8 @@ private:
     CXString m_sNomFichier;
     CXString m_sMotDePasse;  ///< The one it was last opened or saved with.
     std::vector<Ref<IObjetRefCompte>> m_objetsAttaches;
-    mutable std::mutex m_gardeVerrouDocument;  ///< Guards the handle itself, not what it points to.
-    Poignee<CVerrouLectureEcriture> m_verrouDocument;
+    mutable std::mutex m_gardeVerrousDocument;  ///< Guards the pointer itself, not what it points to.
+    std::shared_ptr<STVerrousDocument> m_verrousDocument;
 };
 
 }  // namespace zo
