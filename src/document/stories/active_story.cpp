@@ -180,8 +180,10 @@ void CHistoireActive::VaA(ECategorieHistoire categorie) {
     const IPagesDocument* pages = m_document.piGetPages();
     if (!pages || categorie == eCategorieDe(etat.genre) || (!bEntete && categorie != ECategorieHistoire::Pied)) return;
 
+    // A text box of the body is entered with the body's kind: its page is the one that it was entered from, wherever
+    // the body's caret was left.
     const uint32_t position =
-        etat.genre == EGenreHistoire::Corps ? m_document.pclGetSuiviSelection()->nGetDebut() : etat.position;
+        &Porteur() == &m_document ? m_document.pclGetSuiviSelection()->nGetDebut() : etat.position;
     const std::optional<STPageSituee> page = pages->PageDePosition(position);
     if (page && page->variante != EGenrePage::PremierePaire)
         bChange({eGenreSur(page->variante, bEntete), position, page->indice}, true, kParNavigation);

@@ -132,6 +132,18 @@ TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
     EXPECT_EQ(entered(), (Events{Pied, Entete, Corps}));
 }
 
+// From a text box, the header or footer entered is that of the page where the box was entered, not that of the body's
+// caret, which may have been left on any other page.
+TEST_F(Stories, TheHeaderOfATextBoxsPageIsEnteredFromTheBox) {
+    FakePages::of(*doc);
+    doc.selection().Place(12);
+    ASSERT_TRUE(doc->ActiveHistoire(box()));
+    ASSERT_EQ(&doc->HistoireActive(), &box());
+    doc->AllerAHistoire(Entete);
+    EXPECT_TRUE(doc->bEstHistoireActive(EGenreHistoire::Entete, 0, 2));
+    EXPECT_EQ(&doc->HistoireActive(), &doc.header());
+}
+
 TEST_F(Stories, ABookmarkLeadsIntoItsTextBox) {
     EXPECT_FALSE(doc->bAllerASignet(u"none"));
     EXPECT_TRUE(doc->bAllerASignet(u"MARK")) << "a name in another case is the same name";

@@ -204,6 +204,33 @@ TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
     EXPECT_EQ(styles.piGetStyleGrilleTableau()->identifiant, "Grid");
 }
 
+// A header or footer style that is added takes the look of the document's "Normal", whatever its identifier, as the
+// styles of a document made elsewhere have identifiers of their own.
+TEST(Styles, ForHeadersAreBasedOnTheDocumentsNormalStyle) {
+    const struct {
+        std::string styles;
+        const char* base;
+    } cases[] = {
+        {"", "Normal"},
+        {style("Normal", R"(<w:name w:val="Normal"/>)") + style("Standard", R"(<w:name w:val="Normal"/>)"), "Normal"},
+        {style("Standard", R"(<w:name w:val="Normal"/>)", R"(w:type="paragraph" w:default="1")"), "Standard"},
+        // Neither a character style of that name nor one that no style could name.
+        {style("C", R"(<w:name w:val="Normal"/>)", R"(w:type="character")") +
+             R"(<w:style w:type="paragraph"><w:name w:val="Normal"/></w:style>)",
+         "Normal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.styles);
+        const auto package = withStyles(c.styles);
+        CPartieDocx_styles& styles = *package->piGetStyles();
+        for (const bool header : {true, false}) {
+            const std::string id = styles.ChargeStylesEnTetePiedDePage(header);
+            ASSERT_NE(styles.pclChercheStyle(id), nullptr);
+            EXPECT_EQ(styles.pclChercheStyle(id)->pszGetBaseSur(), c.base);
+        }
+    }
+}
+
 // The two table styles that a new table needs are found by their names in any case, as a document made elsewhere
 // gives them identifiers of its own: a second "Normal Table" would be a second default table style, and a second
 // "Table Grid" would stand beside the one that the document's tables use.

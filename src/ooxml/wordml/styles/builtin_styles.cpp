@@ -58,6 +58,8 @@ constexpr STStyleIntegre kPied{ETypeStyle::Paragraphe, "Pieddepage", "footer", k
 constexpr STStyleIntegre kTableauNormal{ETypeStyle::Tableau, "TableauNormal", "Normal Table", kEnfantsTableauNormal,
                                         true};
 constexpr STStyleIntegre kGrille{ETypeStyle::Tableau, "Grilledutableau", "Table Grid", kEnfantsGrille};
+/// Only looked up: the style that header and footer styles are based on.
+constexpr STStyleIntegre kNormal{ETypeStyle::Paragraphe, "Normal", "Normal", {}};
 
 /// Null when the host has no XML service. `base`, when not empty, replaces the style that the built-in one is based on.
 CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& integre, std::string_view base = {}) {
@@ -96,9 +98,9 @@ const CElementW_style* pclStyleEntetePied(const CPartieDocx_styles& styles, cons
     return styles.pclChercheStyle(integre.identifiant);
 }
 
-/// The table style with the built-in identifier, else the first table style of its name in any case; null when the
+/// The style with the built-in identifier, else the first style of its type and name in any case; null when the
 /// document has neither.
-CElementW_style* pclStyleTableau(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
+CElementW_style* pclStyleIntegre(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
     if (CElementW_style* style = styles.pclChercheStyle(integre.identifiant)) return style;
     for (CElementW_style* style : styles.pclEnumereStyles()) {
         if (style->type == integre.type && bEgalSansCasseASCII(style->pszGetNomStyle(), integre.nom) &&
@@ -108,18 +110,24 @@ CElementW_style* pclStyleTableau(const CPartieDocx_styles& styles, const STStyle
     return nullptr;
 }
 
+/// Based on the document's "Normal", whatever its identifier, as a document made elsewhere gives it one of its own.
+CElementW_style* pclAjouteEntetePied(CPartieDocx_styles& styles, const STStyleIntegre& integre) {
+    const CElementW_style* normal = pclStyleIntegre(styles, kNormal);
+    return pclAjoute(styles, integre, normal ? std::string_view(normal->identifiant) : std::string_view());
+}
+
 }  // namespace
 
 std::string CPartieDocx_styles::ChargeStylesEnTetePiedDePage(bool bEntete) {
     const STStyleIntegre& integre = bEntete ? kEntete : kPied;
     if (const CElementW_style* style = pclStyleEntetePied(*this, integre)) return style->identifiant;
-    return std::string(pclAjoute(*this, integre) ? integre.identifiant : "");
+    return std::string(pclAjouteEntetePied(*this, integre) ? integre.identifiant : "");
 }
 
 Ref<IRestauration> CPartieDocx_styles::pclAssureStyleEntetePied(bool bEntete) {
     const STStyleIntegre& integre = bEntete ? kEntete : kPied;
     if (pclStyleEntetePied(*this, integre)) return nullptr;
-    CElementW_style* style = pclAjoute(*this, integre);
+    CElementW_style* style = pclAjouteEntetePied(*this, integre);
     if (!style) return nullptr;
     try {
         return CreeRestauration(*style, [](CElementW_style& ajoute) { ajoute.pclDetache(); });
@@ -130,14 +138,14 @@ Ref<IRestauration> CPartieDocx_styles::pclAssureStyleEntetePied(bool bEntete) {
 }
 
 CElementW_style* CPartieDocx_styles::piGetStyleGrilleTableau() const {
-    return pclStyleTableau(*this, kGrille);
+    return pclStyleIntegre(*this, kGrille);
 }
 
 // A document made elsewhere has both table styles under identifiers of its own, and is not given a second style of
 // either name: that would be a second default table style, and a second "Table Grid" beside the one that its tables
 // use. A grid that is added is based on the document's "Normal Table", whatever its identifier.
 CElementW_style* CPartieDocx_styles::piAssureStylesTableau(std::vector<CElementW_style*>* ajoutes) {
-    CElementW_style* normal = pclStyleTableau(*this, kTableauNormal);
+    CElementW_style* normal = pclStyleIntegre(*this, kTableauNormal);
     if (!normal) {
         normal = pclAjoute(*this, kTableauNormal);
         if (!normal) return nullptr;
