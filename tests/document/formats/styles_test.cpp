@@ -135,6 +135,27 @@ TEST(StyleCommands, ByNameTakeTheStyleOfTheirOwnKindFirst) {
               R"(<p><pPr><pStyle val="QuoteP"/></pPr>{ab}</p><p><pPr><pStyle val="AsideP"/></pPr>{c}</p>)");
 }
 
+// A style that its file gave no identifier is no link's target: a style that links to none is applied as itself,
+// whichever kind the style without an identifier is.
+TEST(StyleCommands, TakeNoStyleWithoutAnIdentifierForAMissingLink) {
+    for (const char* kind : {"paragraph", "character"}) {
+        SCOPED_TRACE(kind);
+        const std::string sheet =
+            R"(<style type="paragraph" default="1" styleId="Normal"><name val="Normal"/></style>)" +
+            std::string(R"(<style type=")") + kind + R"("><name val="Nameless"/></style>)" +
+            R"(<style type="character" styleId="Em"><name val="Emphasis"/></style>)"
+            R"(<style type="paragraph" styleId="Lone"><name val="Alone"/></style>)";
+        const Document doc(R"(<p><pPr><pStyle val="Lone"/></pPr>{ab}</p>)",
+                           [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(sheet)); });
+        const CPartieDocx_styles* styles = doc->pclGetPaquet()->piGetStyles();
+        EXPECT_FALSE(ResoutStyleCaractere(styles, u"Lone")) << "a paragraph style without a character form";
+        EXPECT_EQ(ResoutStyleCaractere(styles, u"Em").value_or(CXString(u"none")).Vue(), u"Em");
+        ASSERT_TRUE(bEnregistre<CCommandeStyleParagraphe>(*doc, doc.nth<CElementW_p>(0), u"Em"));
+        EXPECT_EQ(doc.shown(), R"(<p><pPr><rPr><rStyle val="Em"/></rPr></pPr>)"
+                               R"(<r><rPr><rStyle val="Em"/></rPr><t>ab</t></r></p>)");
+    }
+}
+
 TEST(FragmentStyle, WithoutACharacterFormNeedsWholeParagraphs) {
     Styled doc("<p>{a}</p><p>{bc}</p><p>{d}</p>");
     const std::string before = doc.shown();

@@ -90,6 +90,13 @@ TEST(Styles, AreFoundByTheLastIdentifierAndTheFirstNameOrDefault) {
     styles.pclChercheStyle("B")->pclSetType(ETypeStyle::Tableau);
     EXPECT_EQ(styles.piGetStyleParagrapheDefaut(), nullptr);
     EXPECT_EQ(styles.pclGetStyleParDefaut(ETypeStyle::Tableau)->identifiant, "B");
+
+    // An empty identifier finds no style, not one without an identifier, which still keeps a second one out.
+    const auto withNameless = withStyles(R"(<w:style><w:name w:val="z"/></w:style>)");
+    CPartieDocx_styles& nameless = *withNameless->piGetStyles();
+    EXPECT_EQ(nameless.pclChercheStyle(""), nullptr);
+    EXPECT_EQ(nameless.pclChercheStyleParNom("z")->identifiant, "");
+    EXPECT_FALSE(nameless.bAjouteStyle(std::make_unique<CElementW_style>()));
 }
 
 TEST(Styles, AreEnumeratedInTheOrderOfTheirSlots) {

@@ -32,7 +32,8 @@ CElementW_pPr* CPartieDocx_styles::pclGetPPrDefaut() const {
 }
 
 bool CPartieDocx_styles::bAjouteStyle(std::unique_ptr<CElementW_style> style, size_t indice) {
-    if (pclChercheStyle(style->identifiant)) return false;
+    // Of styles without an identifier too, the part takes only one.
+    if (m_index.pclParIdentifiant(style->identifiant)) return false;
     InsereElementTableau(indice, std::move(style));
     return true;
 }
@@ -40,7 +41,9 @@ bool CPartieDocx_styles::bAjouteStyle(std::unique_ptr<CElementW_style> style, si
 CElementW_style* CPartieDocx_styles::piAjouteCopieStyle(IStyleDocument& source) {
     // An empty name names no style.
     const std::string_view nom = source.pszGetNomStyle();
-    if (pclChercheStyle(source.pszGetIdentifiant()) || (!nom.empty() && pclChercheStyleParNom(nom))) return nullptr;
+    if (m_index.pclParIdentifiant(source.pszGetIdentifiant()) || (!nom.empty() && pclChercheStyleParNom(nom))) {
+        return nullptr;
+    }
     if (const CElementOOXML* element = source.pclGetElement()) {
         return &AjouteEnFin(Transtype<CElementW_style>(element->pclClone(this)));
     }

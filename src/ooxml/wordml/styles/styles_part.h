@@ -23,8 +23,10 @@ public:
 
     // Finding.
 
+    /// An empty identifier names no style, not one that its file gave none: an element that names no style, or a
+    /// style that links to none, would take that one's format.
     CElementW_style* pclChercheStyle(std::string_view identifiant) const {
-        return m_index.pclParIdentifiant(identifiant);
+        return identifiant.empty() ? nullptr : m_index.pclParIdentifiant(identifiant);
     }
     CElementW_style* piChercheStyle(std::u16string_view identifiant) const {
         return pclChercheStyle(sVersUTF8(identifiant));

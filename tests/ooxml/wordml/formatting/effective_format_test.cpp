@@ -58,7 +58,7 @@ string anchored(const string& shape) {
     return tag("r", tag("rPr", val("sz", "18")) + tag("pict", "<v:" + shape + ">" + box + "</v:" + shape + ">"));
 }
 
-/// Each source has a size and a left indent that no other has.
+/// Each source has a size and a left indent that no other has; a style without an identifier has size 40.
 string styles() {
     const string tabs = R"(<w:tabs><w:tab w:val="left" w:pos="1440"/></w:tabs>)";
     const string borders = R"(<w:pBdr><w:top w:val="single"/><w:left w:val="double"/></w:pBdr>)";
@@ -77,7 +77,8 @@ string styles() {
            style("character", "Unbold", tag("rPr", val("b", "0") + "<w:caps/>")) +
            style("character", "Emphasis", tag("rPr", "<w:b/><w:i/>")) +
            style("paragraph", "Loop", val("basedOn", "Pool")) + style("paragraph", "Pool", val("basedOn", "Loop")) +
-           style("character", "Strong", size(14)) + style("character", "Link", val("name", "Hyperlink") + size(15)) +
+           R"(<w:style w:type="character">)" + size(40) + "</w:style>" + style("character", "Strong", size(14)) +
+           style("character", "Link", val("name", "Hyperlink") + size(15)) +
            style("table", "Plain", tag("pPr", indent(16)) + size(16), R"(w:default="1")") +
            style("table", "Own", tag("pPr", indent(17)) + size(17)) +
            style("table", "Zoned", size(18) + zone("firstRow", 19) + zone("firstCol", 20) + zone("nwCell", 21)) +
@@ -141,6 +142,9 @@ TEST(EffectiveFormat, TheNearestSourceOfACharacterPropertyWins) {
         {"the run", paragraph("", run(val("rStyle", "Strong") + val("sz", "18"))), 9},
         {"its style", paragraph(val("pStyle", "Base"), run(val("rStyle", "Strong"))), 14},
         {"past a missing style", paragraph(val("pStyle", "Base"), run(val("rStyle", "None"))), 13},
+        // An empty identifier names no style, not the one that has none.
+        {"past an empty style", paragraph(val("pStyle", "Base"), run(val("rStyle", ""))), 13},
+        {"past an empty table style", table(val("tblStyle", ""), paragraph()), 12},
         {"a base style", paragraph(val("pStyle", "Derived")), 13},
         {"through a link", paragraph(val("pStyle", "Base"), tag("hyperlink", run())), 13},
         {"through wrappers",
