@@ -9,6 +9,7 @@
 #include "ooxml/package/part_paths.h"
 #include "ooxml/tree/tables.h"
 #include "platform/file_system.h"
+#include "platform/unicode.h"
 #include "runtime/files/path.h"
 
 namespace zo {
@@ -39,10 +40,6 @@ bool bEstComplete(const CElementOPC_Relationship& relation) {
 
 bool bEstSeparateur(char16_t c) {
     return c == u'/' || c == u'\\';
-}
-
-bool bEstLettreASCII(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 /// How long the drive is that a path of a file URI begins with: a letter and a colon, or the bar that the oldest URIs

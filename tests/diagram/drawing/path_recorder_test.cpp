@@ -102,6 +102,17 @@ TEST(PathRecorder, ADotIsPartOfTheDrawingThatIsFitted) {
     EXPECT_NEAR(square.largeur, 40.0 * 100 / 140, 1e-9);
     EXPECT_NEAR(end.x, 100, 1e-9);
     EXPECT_NEAR(end.y, 100, 1e-9);
+
+    // A picture of dots alone is fitted as a drawing of its own: these take the margin of the nearer side.
+    CPeintreEnregistreur dots;
+    for (const CPointF at : {CPointF{10, 30}, CPointF{50, 70}}) {
+        CPath point;
+        point.AjouteLigne(at.x, at.y, at.x, at.y);
+        dots.vDessinePath(CStylo::Plein(kBlue, 2), point);
+    }
+    ASSERT_TRUE(dots.pclAssembleFormes());
+    EXPECT_EQ(dots.Formes()[0]->chemin.Commande(0).Point(0), (CPointF{10, 10}));
+    EXPECT_EQ(dots.Formes()[1]->chemin.Commande(0).Point(1), (CPointF{50, 50}));
 }
 
 TEST(PathRecorder, ImportsAVectorFile) {
