@@ -801,6 +801,46 @@ TEST(LanguageSetters, SayThatAFontIsRefusedOnlyWhereItWouldBeWritten) {
     EXPECT_EQ(font(owners[2].second), u"Arial");
 }
 
+/// The tab stops of a paragraph, added to or removed from while a step is under way, say that the change is refused
+/// rather than that the stop names nothing; once no step is under way, each is made.
+TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{abcd}</p><sectPr/>)");
+    const auto tabs = Cree<CTableauVMTabulations>(CCibleFormat(doc.get(), &doc.nth<CElementW_p>()));
+    const auto stop = Cree<CDocTabulationVM>();
+    CXError made;
+    stop->SetPosition(40, made);
+    struct Answer {
+        EStatutVM statut;
+        EErreur code;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto add = [&] {
+        CXError error;
+        uint32_t position = 0;
+        return Answer{tabs->veAjoute(*stop, position, STAppel{nullptr, error}), error.eGetCode()};
+    };
+    const auto remove = [&](uint32_t position) {
+        CXError error;
+        return Answer{tabs->veSupprime(position, STAppel{nullptr, error}), error.eGetCode()};
+    };
+    std::vector<Answer> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (answers.empty()) answers = {add(), remove(0), remove(5)};
+        });
+    const uint32_t steps = doc.history().nGetNbAnnulations();
+    doc.api().Remplace(u"x", 0, 0, 0);
+    const Answer refused{EStatutVM::Refuse, EErreur::OperationImpossible};
+    EXPECT_EQ(answers, (std::vector<Answer>{refused, refused, {EStatutVM::Introuvable, EErreur::Aucune}}));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps + 1);
+    EXPECT_EQ(tabs->vnGetNombre(), 1);
+    const Answer done{EStatutVM::Succes, EErreur::Aucune};
+    EXPECT_EQ(add(), done);
+    EXPECT_EQ(tabs->vnGetNombre(), 2);
+    EXPECT_EQ(remove(0), done);
+    EXPECT_EQ(tabs->vnGetNombre(), 1);
+}
+
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
 /// between the halves stands after the pair, where typing there would go.
 TEST(Bookmarks, TakeWholeTheSurrogatePairThatTheirRangeCuts) {
