@@ -663,7 +663,8 @@ TEST(LanguageSetters, SayThatAFormatRefusedOnAnyRunOfAFieldIsRefused) {
     EXPECT_EQ(doc.shown(), before);
 }
 
-/// So do those of drawings, paragraph layouts, tab stops, sections, their columns, and table rows and columns.
+/// So do those of drawings, paragraph layouts, tab stops, sections and their columns, a paragraph's section break, and
+/// table rows and columns.
 TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     Edited doc(std::string(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{abcd}</p>)") +
                R"(<tbl><tblGrid><gridCol w="2000"/></tblGrid><tr><tc><p>{e}</p></tc></tr></tbl>)" + "<p>" +
@@ -702,6 +703,11 @@ TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWh
         {"orientation", [&](CXError& e) { section->SetOrientation(1, e); }},
         {"top margin", [&](CXError& e) { section->SetLongueur(ELongueurSection::Haut, 10, e); }},
         {"section start", [&](CXError& e) { section->SetTypeDebut(3, e); }},
+        {"section break",
+         [&](CXError& e) {
+             pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>(2)})
+                 ->SetSautSection(EVoisinage::Apres, static_cast<uint32_t>(ETypeSautSection::Continu), e);
+         }},
         {"first page", [&](CXError& e) { section->SetPremierePageDistincte(true, e); }},
         {"column count", [&](CXError& e) { columns->SetNombre(2, e); }},
         {"column separator", [&](CXError& e) { columns->SetLigneSeparation(true, e); }},
