@@ -663,7 +663,8 @@ TEST(LanguageSetters, SayThatAFormatRefusedOnAnyRunOfAFieldIsRefused) {
     EXPECT_EQ(doc.shown(), before);
 }
 
-/// So do those of drawings, paragraph layouts, tab stops, sections, their columns, and table rows and columns.
+/// So do those of drawings, paragraph layouts, tab stops, sections and their columns, a paragraph's section break, and
+/// table rows and columns.
 TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     Edited doc(std::string(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{abcd}</p>)") +
                R"(<tbl><tblGrid><gridCol w="2000"/></tblGrid><tr><tc><p>{e}</p></tc></tr></tbl>)" + "<p>" +
@@ -702,6 +703,11 @@ TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWh
         {"orientation", [&](CXError& e) { section->SetOrientation(1, e); }},
         {"top margin", [&](CXError& e) { section->SetLongueur(ELongueurSection::Haut, 10, e); }},
         {"section start", [&](CXError& e) { section->SetTypeDebut(3, e); }},
+        {"section break",
+         [&](CXError& e) {
+             pclCreeAttache<CDocParagrapheVM>(doc.get(), STPlaceParagraphe{&doc.nth<CElementW_p>(2)})
+                 ->SetSautSection(EVoisinage::Apres, static_cast<uint32_t>(ETypeSautSection::Continu), e);
+         }},
         {"first page", [&](CXError& e) { section->SetPremierePageDistincte(true, e); }},
         {"column count", [&](CXError& e) { columns->SetNombre(2, e); }},
         {"column separator", [&](CXError& e) { columns->SetLigneSeparation(true, e); }},
@@ -799,6 +805,46 @@ TEST(LanguageSetters, SayThatAFontIsRefusedOnlyWhereItWouldBeWritten) {
     EXPECT_EQ(font(owners[0].second), u"Arial");
     EXPECT_EQ(font(owners[1].second), u" Arial ");
     EXPECT_EQ(font(owners[2].second), u"Arial");
+}
+
+/// The tab stops of a paragraph, added to or removed from while a step is under way, say that the change is refused
+/// rather than that the stop names nothing; once no step is under way, each is made.
+TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc(R"(<p><pPr><tabs><tab val="left" pos="567"/></tabs></pPr>{abcd}</p><sectPr/>)");
+    const auto tabs = Cree<CTableauVMTabulations>(CCibleFormat(doc.get(), &doc.nth<CElementW_p>()));
+    const auto stop = Cree<CDocTabulationVM>();
+    CXError made;
+    stop->SetPosition(40, made);
+    struct Answer {
+        EStatutVM statut;
+        EErreur code;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto add = [&] {
+        CXError error;
+        uint32_t position = 0;
+        return Answer{tabs->veAjoute(*stop, position, STAppel{nullptr, error}), error.eGetCode()};
+    };
+    const auto remove = [&](uint32_t position) {
+        CXError error;
+        return Answer{tabs->veSupprime(position, STAppel{nullptr, error}), error.eGetCode()};
+    };
+    std::vector<Answer> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (answers.empty()) answers = {add(), remove(0), remove(5)};
+        });
+    const uint32_t steps = doc.history().nGetNbAnnulations();
+    doc.api().Remplace(u"x", 0, 0, 0);
+    const Answer refused{EStatutVM::Refuse, EErreur::OperationImpossible};
+    EXPECT_EQ(answers, (std::vector<Answer>{refused, refused, {EStatutVM::Introuvable, EErreur::Aucune}}));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps + 1);
+    EXPECT_EQ(tabs->vnGetNombre(), 1);
+    const Answer done{EStatutVM::Succes, EErreur::Aucune};
+    EXPECT_EQ(add(), done);
+    EXPECT_EQ(tabs->vnGetNombre(), 2);
+    EXPECT_EQ(remove(0), done);
+    EXPECT_EQ(tabs->vnGetNombre(), 1);
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret

@@ -100,17 +100,26 @@ Ref<IElementVM> CTableauVMTabulations::vpiGetItem(int64_t position, const STAppe
     return pclCreeAttache<CDocTabulationVM>(m_tabulations.piGetHistoire(), STPlaceTabulation{*m_tabulations, *arret});
 }
 
-EStatutVM CTableauVMTabulations::veAjoute(IElementVM& objet, uint32_t& position, const STAppel&) {
+EStatutVM CTableauVMTabulations::veAjoute(IElementVM& objet, uint32_t& position, const STAppel& appel) {
     if (!m_tabulations->bEstLie()) return EStatutVM::Indisponible;
     const auto* tabulation = pclObjetDe<CDocTabulationVM>(&objet);
-    if (!tabulation || !m_tabulations->bAjoute(tabulation->Valeur())) return EStatutVM::Refuse;
+    if (!tabulation) return EStatutVM::Refuse;
+    if (!m_tabulations->bAjoute(tabulation->Valeur())) {
+        // Asked for while a step is under way, the history refuses it, which is told.
+        bSignaleRefus(m_tabulations.piGetHistoire(), appel.erreur);
+        return EStatutVM::Refuse;
+    }
     position = static_cast<uint32_t>(vnGetNombre() - 1);
     return EStatutVM::Succes;
 }
 
-EStatutVM CTableauVMTabulations::veSupprime(uint32_t position, const STAppel&) {
+EStatutVM CTableauVMTabulations::veSupprime(uint32_t position, const STAppel& appel) {
     if (!m_tabulations->bEstLie()) return EStatutVM::Indisponible;
-    return m_tabulations->bSupprime(position) ? EStatutVM::Succes : EStatutVM::Introuvable;
+    if (m_tabulations->bSupprime(position)) return EStatutVM::Succes;
+    // A stop that is there was refused by the history, not missing.
+    return position < m_tabulations->nGetNombre() && bSignaleRefus(m_tabulations.piGetHistoire(), appel.erreur)
+               ? EStatutVM::Refuse
+               : EStatutVM::Introuvable;
 }
 
 }  // namespace zo

@@ -56,6 +56,8 @@ private:
     std::shared_ptr<STMemoire> m_memoire = std::make_shared<STMemoire>();
 };
 
+/// The stops of an owner. Adding or removing one while a step is under way is refused, as the history refuses it, and
+/// the call's error says so.
 class CTableauVMTabulations final : public CCollectionIndexeeVM {
 public:
     explicit CTableauVMTabulations(const CCibleFormat& cible)
