@@ -1,5 +1,7 @@
 // tests/editing/elements_test.cpp: pictures, links, fields, bookmarks, languages and tables.
+#include <functional>
 #include <regex>
+#include <utility>
 
 #include "document/editing/field_commands.h"
 #include "document/editing/language_command.h"
@@ -546,6 +548,26 @@ TEST(Bookmarks, NoneToRemoveIsNoChangeToRefuse) {
     EXPECT_EQ(answers, (std::vector(2, std::pair(EStatutVM::Succes, EErreur::Aucune))));
 }
 
+using Setters = std::vector<std::pair<const char*, std::function<void(CXError&)>>>;
+
+/// What each of `setters` answers, by name, when a listener of the document's changes asks it while the step of a
+/// typed character is under way; the document holds that step afterwards.
+std::vector<std::pair<std::string, EErreur>> AnswersWhileAStepIsUnderWay(Edited& doc, const Setters& setters) {
+    std::vector<std::pair<std::string, EErreur>> answers;
+    bool asked = false;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (std::exchange(asked, true)) return;
+            for (const auto& [name, set] : setters) {
+                CXError error;
+                set(error);
+                answers.emplace_back(name, error.eGetCode());
+            }
+        });
+    doc.api().Remplace(u"x", 0, 0, 0);
+    return answers;
+}
+
 /// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
 /// say that the change is refused.
 TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
@@ -573,7 +595,7 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
     contents.vReinitialise(STAppel{nullptr, none});
     const auto freeContents = Cree<CDocTableDesMatieresVM>();
     freeContents->SetNumerosPage(true, none);
-    const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
+    const Setters setters{
         {"even and odd pages", [&](CXError& e) { document->SetPagesPairesImpaires(true, e); }},
         {"password", [&](CXError& e) { document->SetMotDePasse(u"secret", e); }},
         {"fragment style", [&](CXError& e) { fragment->SetStyle(u"Normal", e); }},
@@ -606,22 +628,12 @@ TEST(LanguageSetters, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
              contents.vCopieDepuis(*freeContents, STAppel{nullptr, e});
          }},
     };
-    std::vector<std::pair<std::string, EErreur>> answers;
-    const CAbonnement listening =
-        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
-            if (!answers.empty()) return;
-            for (const auto& [name, set] : setters) {
-                CXError error;
-                set(error);
-                answers.emplace_back(name, error.eGetCode());
-            }
-            // A value that is in force already asks for no change, and none is refused.
-            CXError error;
-            format->SetValeur(EProprieteCaractere::Italique, CValeurVM::Entier(0), &error);
-            answers.emplace_back("fragment not italic", error.eGetCode());
-        });
+    // A value that is in force already asks for no change, and none is refused.
+    Setters asked = setters;
+    asked.emplace_back("fragment not italic",
+                       [&](CXError& e) { format->SetValeur(EProprieteCaractere::Italique, CValeurVM::Entier(0), &e); });
     const std::string before = Saved(*doc->pclGetPaquet()).entries.at("word/document.xml");
-    doc.api().Remplace(u"x", 0, 0, 0);
+    const std::vector<std::pair<std::string, EErreur>> answers = AnswersWhileAStepIsUnderWay(doc, asked);
     ASSERT_EQ(answers.size(), setters.size() + 1);
     for (size_t i = 0; i < setters.size(); ++i)
         EXPECT_EQ(answers[i], std::pair(std::string(setters[i].first), EErreur::OperationImpossible));
@@ -688,7 +700,7 @@ TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWh
     ASSERT_TRUE(themed->bNouveau(made));
     const auto theme = Cree<CDocThemeVM>(doc.get());
     using enum EProprieteObjet;
-    const std::vector<std::pair<const char*, std::function<void(CXError&)>>> setters{
+    const Setters setters{
         {"picture width", [&](CXError& e) { image->SetLongueur(Largeur, 30, e); }},
         {"picture wrapping", [&](CXError& e) { image->SetHabillage(4, e); }},
         {"picture order", [&](CXError& e) { image->SetEntier(OrdrePile, 7, e); }},
@@ -720,19 +732,9 @@ TEST(LanguageSetters, OfLayoutsSectionsTablesAndDrawingsSayThatAChangeAskedForWh
              theme->vCopieDepuis(*Cree<CDocThemeVM>(themed.get()), STAppel{nullptr, e});
          }},
     };
-    std::vector<std::pair<std::string, EErreur>> answers;
-    const CAbonnement listening =
-        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
-            if (!answers.empty()) return;
-            for (const auto& [name, set] : setters) {
-                CXError error;
-                set(error);
-                answers.emplace_back(name, error.eGetCode());
-            }
-        });
     const uint32_t steps = doc.history().nGetNbAnnulations();
     const std::string before = Saved(*doc->pclGetPaquet()).entries.at("word/document.xml");
-    doc.api().Remplace(u"x", 0, 0, 0);
+    const std::vector<std::pair<std::string, EErreur>> answers = AnswersWhileAStepIsUnderWay(doc, setters);
     ASSERT_EQ(answers.size(), setters.size());
     for (size_t i = 0; i < setters.size(); ++i)
         EXPECT_EQ(answers[i], std::pair(std::string(setters[i].first), EErreur::OperationImpossible));
