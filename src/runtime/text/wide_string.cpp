@@ -17,7 +17,7 @@ void CChaineW::RemplaceCaractere(char16_t ancien, char16_t nouveau) {
     std::replace(begin(), end(), ancien, nouveau);
 }
 
-bool CChaineW::bEgalSansCasseNiAccents(Texte texte) const {
+bool CChaineW::bEgalSansCasse(Texte texte) const {
     return zo::bEgalSansCasseNiAccents(*this, texte);
 }
 

@@ -54,8 +54,8 @@ public:
     void RemplaceCaractere(char16_t ancien, char16_t nouveau);
 
     bool bEgal(Texte texte) const { return Texte(*this) == texte; }
-    /// Through the host's locale service.
-    bool bEgalSansCasseNiAccents(Texte texte) const;
+    /// The host's lenient comparison, which ignores accents as well as case: `bEgalSansCasseNiAccents`.
+    bool bEgalSansCasse(Texte texte) const;
 
     /// Trailing blanks (U+0020 only).
     void SupprimeEspacesFin() { SupprimeCaractereFin(*this, u' '); }

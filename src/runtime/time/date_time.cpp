@@ -104,7 +104,8 @@ bool STDateHeure::bAjouteMois(int32_t n) {
     if (bAnneeValide && !bEntre(annee + retenue, 1, kAnneeMax)) return false;
     mois = nouveauMois;
     if (bAnneeValide) return bAjouteAnnees(static_cast<int32_t>(retenue));
-    BorneJour();
+    // Without a year the day still fits its new month, whose February has a leap day: 31 May becomes 30 June.
+    jour = static_cast<uint8_t>(std::min<int32_t>(jour, nJoursDansMois(mois, annee)));
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/languages.h"
+#include "runtime/text/wide_string.h"
 #include "tests/support/forwarding_locale.h"
 
 namespace zo {
@@ -37,6 +38,9 @@ TEST(LocaleText, FlagsChooseWhatAComparisonIgnores) {
         EXPECT_EQ(nConvertitViaHote(c.b, c.a, c.flags), -c.order) << &c - cases;
     }
     EXPECT_FALSE(bEgalSansCasseNiAccents(u"", u"\u00AD"));  // collation alone ignores a soft hyphen
+    // The string's own comparison is the lenient one.
+    EXPECT_TRUE(CChaineW(u"Élève").bEgalSansCasse(u"eleve"));
+    EXPECT_FALSE(CChaineW().bEgalSansCasse(u"\u00AD"));
 }
 
 /// Equality without case alone takes nothing else for case: a dotless i is not the letter i, and how an accent is

@@ -56,6 +56,8 @@ TEST(DateTime, Adds) {
         {at(2024, 1, 31), months, 13, true, at(2025, 2, 28)},
         {at(2020, 3, 15), months, -13, true, at(2019, 2, 15)},
         {at(0, 12, 0), months, 2, false, at(0, 2, 0)},
+        {at(0, 5, 31), months, 1, false, at(0, 6, 30)},
+        {at(0, 1, 31), months, 1, false, at(0, 2, 29)},
         {at(9999, 12, 15), months, 1, false, at(9999, 12, 15)},
         {at(1, 1, 15), months, -1, false, at(1, 1, 15)},
         {at(2024, 2, 29), years, 1, true, at(2025, 2, 28)},
