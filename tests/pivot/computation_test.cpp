@@ -1338,6 +1338,24 @@ TEST_F(PivotTest, ASelectionProcedureKeepsTheFactsOfAnyDimension) {
     }
 }
 
+// A selection procedure's whole number keeps the fact when it is not 0, however wide: one past 32 bits is not read as
+// the 32 bits that it ends with.
+TEST_F(PivotTest, ASelectionProcedureKeepsAFactForAnyWholeNumberButZero) {
+    for (const CValeurVM& keep : {CValeurVM::Entier64(int64_t{1} << 32), CValeurVM::Entier64(int64_t{-1} << 40),
+                                  CValeurVM::DepuisNatif(ETypeVM::Naturel64, uint64_t{1} << 63)}) {
+        defineProcedure(u"NotZoe",
+                        [&](auto client) { return client[0].sEnChaine() != u"Zoé" ? keep : CValeurVM::Entier64(0); });
+        auto pivot = control(u"sales");
+        const auto client = pivot.field(u"sales.client.");
+        pivot.addRow(*client);
+        pivot.addColumn(*pivot.field(u"sales.shop."));
+        client->InitProcedureSelection(u"NotZoe");
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("client", "shop", "total(amount)", "sales WHERE client IS NOT 'Zoé'"))
+            << keep.nEnEntier64();
+    }
+}
+
 // Members are those that the level's comparison tells apart, not their bits: a negative zero is the member 0, and a NaN
 // is one member whatever its payload, on either axis and through each reader. A column without a type keeps the sign
 // of a zero, where SQLite turns a REAL column's negative zero into 0.
