@@ -1279,10 +1279,24 @@ TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     EXPECT_THAT(sVersUTF8(queryOf(hostile)), HasSubstr(R"(name>='x\' OR 1=1 --')"));
     EXPECT_EQ(computed(hostile), groupBy("shop", kYear, "total(amount)", "sales WHERE billed = 3"));
 
-    auto view = control(u"sales_view");
-    view.addRow(*view.field(u"sales_view.shop."));
-    view.field(u"sales_view.shop.")->pGetObjet().pclDescription()->borneInferieure = CValeurVM::Entier(2);
-    EXPECT_EQ(codeOf([&] { view.compute(); }), 700046u);
+    // A view has no key that its file could be narrowed by, so a bound of the field's own is refused, with a date
+    // filter too, which does not stand for it.
+    struct : IFiltreDatesTCD {
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
+        bool vbAccepte(const STDateHeure&) const override { return true; }
+        ENiveauDate veGetNiveau() const override { return Annee; }
+        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+        CXBuffer vEnregistre() const override { return {}; }
+    } dates;
+    for (IFiltreDatesTCD* filter : {static_cast<IFiltreDatesTCD*>(nullptr), static_cast<IFiltreDatesTCD*>(&dates)}) {
+        auto view = control(u"sales_view");
+        view.addRow(*view.field(u"sales_view.shop."));
+        view.field(u"sales_view.shop.")->pGetObjet().pclDescription()->borneInferieure = CValeurVM::Entier(2);
+        view.addMeasure(u"amount", EAgregation::Somme);
+        view.model().SetFiltreDates(filter);
+        EXPECT_EQ(codeOf([&] { view.compute(); }), 700046u) << (filter != nullptr);
+    }
 }
 
 TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
@@ -1799,6 +1813,37 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
     undated.compute();
     EXPECT_FALSE(undated.model().bActualise(nullptr, error));
     EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
+}
+
+// A view has no key to read from a start on. Under a date filter, whose period its member filter applies, a refresh
+// reads the view whole and keeps what it takes; without one, it is refused, as a bound would be.
+TEST_F(PivotTest, ARefreshOverAViewEqualsARebuildUnderADateFilter) {
+    struct : IFiltreDatesTCD {
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
+        bool vbAccepte(const STDateHeure&) const override { return true; }
+        ENiveauDate veGetNiveau() const override { return Annee; }
+        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+        CXBuffer vEnregistre() const override { return {}; }
+    } dates;
+    for (const bool dated : {false, true}) {
+        auto pivot = control(u"sales_view");
+        pivot.addRow(*pivot.field(u"sales_view.shop."));
+        for (const auto level : {Annee, Mois}) pivot.addColumn(*pivot.field(u"sales_view.day.", level));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        if (dated) pivot.model().SetFiltreDates(&dates);
+        const Cells before = computed(pivot);
+        run("INSERT INTO sales SELECT 'new', 3, max(day), 1, 1, 1 FROM sales");
+        EXPECT_EQ(pivot.model().bActualise(nullptr, error), dated);
+        if (dated) {
+            const Cells refreshed = cellsOf(*pivot.layOut(kTotals));
+            EXPECT_NE(refreshed, before);
+            EXPECT_EQ(refreshed, computed(pivot));
+        } else {
+            EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), 700046u);
+        }
+        run("DELETE FROM sales WHERE client = 'new'");
+    }
 }
 
 // A refresh drops the last periods of a copy of the tree: one that fails after that leaves the computation that it
