@@ -29,6 +29,16 @@ const std::string kYear = "substr(day, 1, 4)";
 const std::u16string kBilled = u"customers.name.id\tsales.billed..billed";
 const std::u16string kShipped = u"customers.name.id\tsales.shipped..shipped";
 
+/// A date filter that lets every date through and shows no period of its own.
+struct AnyDate : IFiltreDatesTCD {
+    STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
+    STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
+    bool vbAccepte(const STDateHeure&) const override { return true; }
+    ENiveauDate veGetNiveau() const override { return Annee; }
+    bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+    CXBuffer vEnregistre() const override { return {}; }
+};
+
 // A leaf holds one value in place and more in an array of its own: either way a move leaves nothing behind to release
 // twice, and the leaf that was moved from is empty and can be filled again.
 TEST(PivotLeaf, AMovedFromLeafIsEmptyAndServesAgain) {
@@ -1281,14 +1291,7 @@ TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
 
     // A view has no key that its file could be narrowed by, so a bound of the field's own is refused, with a date
     // filter too, which does not stand for it.
-    struct : IFiltreDatesTCD {
-        STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
-        STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
-        bool vbAccepte(const STDateHeure&) const override { return true; }
-        ENiveauDate veGetNiveau() const override { return Annee; }
-        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
-        CXBuffer vEnregistre() const override { return {}; }
-    } dates;
+    AnyDate dates;
     for (IFiltreDatesTCD* filter : {static_cast<IFiltreDatesTCD*>(nullptr), static_cast<IFiltreDatesTCD*>(&dates)}) {
         auto view = control(u"sales_view");
         view.addRow(*view.field(u"sales_view.shop."));
@@ -1818,14 +1821,7 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
 // A view has no key to read from a start on. Under a date filter, whose period its member filter applies, a refresh
 // reads the view whole and keeps what it takes; without one, it is refused, as a bound would be.
 TEST_F(PivotTest, ARefreshOverAViewEqualsARebuildUnderADateFilter) {
-    struct : IFiltreDatesTCD {
-        STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
-        STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
-        bool vbAccepte(const STDateHeure&) const override { return true; }
-        ENiveauDate veGetNiveau() const override { return Annee; }
-        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
-        CXBuffer vEnregistre() const override { return {}; }
-    } dates;
+    AnyDate dates;
     for (const bool dated : {false, true}) {
         auto pivot = control(u"sales_view");
         pivot.addRow(*pivot.field(u"sales_view.shop."));
