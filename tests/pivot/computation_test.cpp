@@ -29,6 +29,16 @@ const std::string kYear = "substr(day, 1, 4)";
 const std::u16string kBilled = u"customers.name.id\tsales.billed..billed";
 const std::u16string kShipped = u"customers.name.id\tsales.shipped..shipped";
 
+/// A date filter that lets every date through and shows no period of its own.
+struct AnyDate : IFiltreDatesTCD {
+    STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
+    STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
+    bool vbAccepte(const STDateHeure&) const override { return true; }
+    ENiveauDate veGetNiveau() const override { return Annee; }
+    bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+    CXBuffer vEnregistre() const override { return {}; }
+};
+
 // A leaf holds one value in place and more in an array of its own: either way a move leaves nothing behind to release
 // twice, and the leaf that was moved from is empty and can be filled again.
 TEST(PivotLeaf, AMovedFromLeafIsEmptyAndServesAgain) {
@@ -1279,10 +1289,17 @@ TEST_F(PivotTest, BoundsRestrictTheBrowsedFieldAndTheOthers) {
     EXPECT_THAT(sVersUTF8(queryOf(hostile)), HasSubstr(R"(name>='x\' OR 1=1 --')"));
     EXPECT_EQ(computed(hostile), groupBy("shop", kYear, "total(amount)", "sales WHERE billed = 3"));
 
-    auto view = control(u"sales_view");
-    view.addRow(*view.field(u"sales_view.shop."));
-    view.field(u"sales_view.shop.")->pGetObjet().pclDescription()->borneInferieure = CValeurVM::Entier(2);
-    EXPECT_EQ(codeOf([&] { view.compute(); }), 700046u);
+    // A view has no key that its file could be narrowed by, so a bound of the field's own is refused, with a date
+    // filter too, which does not stand for it.
+    AnyDate dates;
+    for (IFiltreDatesTCD* filter : {static_cast<IFiltreDatesTCD*>(nullptr), static_cast<IFiltreDatesTCD*>(&dates)}) {
+        auto view = control(u"sales_view");
+        view.addRow(*view.field(u"sales_view.shop."));
+        view.field(u"sales_view.shop.")->pGetObjet().pclDescription()->borneInferieure = CValeurVM::Entier(2);
+        view.addMeasure(u"amount", EAgregation::Somme);
+        view.model().SetFiltreDates(filter);
+        EXPECT_EQ(codeOf([&] { view.compute(); }), 700046u) << (filter != nullptr);
+    }
 }
 
 TEST_F(PivotTest, ProceduresSelectGroupMeasureAndAggregate) {
@@ -1335,6 +1352,24 @@ TEST_F(PivotTest, ASelectionProcedureKeepsTheFactsOfAnyDimension) {
                               onShop ? "sales WHERE shop IS NOT 2" : "sales WHERE client IS NOT 'Zoé'"))
                 << sVersUTF8(reader.source) << ' ' << onShop;
         }
+    }
+}
+
+// A selection procedure's whole number keeps the fact when it is not 0, however wide: one past 32 bits is not read as
+// the 32 bits that it ends with.
+TEST_F(PivotTest, ASelectionProcedureKeepsAFactForAnyWholeNumberButZero) {
+    for (const CValeurVM& keep : {CValeurVM::Entier64(int64_t{1} << 32), CValeurVM::Entier64(int64_t{-1} << 40),
+                                  CValeurVM::DepuisNatif(ETypeVM::Naturel64, uint64_t{1} << 63)}) {
+        defineProcedure(u"NotZoe",
+                        [&](auto client) { return client[0].sEnChaine() != u"Zoé" ? keep : CValeurVM::Entier64(0); });
+        auto pivot = control(u"sales");
+        const auto client = pivot.field(u"sales.client.");
+        pivot.addRow(*client);
+        pivot.addColumn(*pivot.field(u"sales.shop."));
+        client->InitProcedureSelection(u"NotZoe");
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        EXPECT_EQ(computed(pivot), groupBy("client", "shop", "total(amount)", "sales WHERE client IS NOT 'Zoé'"))
+            << keep.nEnEntier64();
     }
 }
 
@@ -1781,6 +1816,30 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
     undated.compute();
     EXPECT_FALSE(undated.model().bActualise(nullptr, error));
     EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
+}
+
+// A view has no key to read from a start on. Under a date filter, whose period its member filter applies, a refresh
+// reads the view whole and keeps what it takes; without one, it is refused, as a bound would be.
+TEST_F(PivotTest, ARefreshOverAViewEqualsARebuildUnderADateFilter) {
+    AnyDate dates;
+    for (const bool dated : {false, true}) {
+        auto pivot = control(u"sales_view");
+        pivot.addRow(*pivot.field(u"sales_view.shop."));
+        for (const auto level : {Annee, Mois}) pivot.addColumn(*pivot.field(u"sales_view.day.", level));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        if (dated) pivot.model().SetFiltreDates(&dates);
+        const Cells before = computed(pivot);
+        run("INSERT INTO sales SELECT 'new', 3, max(day), 1, 1, 1 FROM sales");
+        EXPECT_EQ(pivot.model().bActualise(nullptr, error), dated);
+        if (dated) {
+            const Cells refreshed = cellsOf(*pivot.layOut(kTotals));
+            EXPECT_NE(refreshed, before);
+            EXPECT_EQ(refreshed, computed(pivot));
+        } else {
+            EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), 700046u);
+        }
+        run("DELETE FROM sales WHERE client = 'new'");
+    }
 }
 
 // A refresh drops the last periods of a copy of the tree: one that fails after that leaves the computation that it

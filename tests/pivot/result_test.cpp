@@ -429,6 +429,19 @@ TEST_F(PivotTest, AllYearsAreTheNumbersBetweenTheFirstAndTheLast) {
         ASSERT_EQ(columns.nNbPositions(), 3u);
         EXPECT_EQ(columns.ValeurEntete(0, 1).Type(), ETypeVM::Entier32) << procedure;
     }
+    // A whole number past 32 bits is no year, and sets no end of the run: cut to its last 32 bits, 2^32 + 2024 would
+    // read as 2024.
+    defineProcedure(u"Wide", [](auto day) {
+        const int64_t year = std::stoi(sVersUTF8(day[0].sEnChaine().Vue().substr(0, 4)));
+        return CValeurVM::Entier64(year == 2024 ? (int64_t{1} << 32) + year : year);
+    });
+    auto pivot = shopsByYear();
+    const auto year = pivot.field(u"sales.day.", Annee);
+    year->pGetProcedureCle()->SetNom(u"Wide");
+    year->pGetProcedureCle()->piAjouteParametre()->vbSetTexte(u"sales.day");
+    pivot.compute();
+    year->SetOptionNiveau(1);
+    EXPECT_EQ(headersOf(pivot.layOut(0)->pclAxeColonnes()), "2022 4294969320");
 }
 
 /// The periods of the last year, quarter or month that a date can have run to its last day, which has no next one.

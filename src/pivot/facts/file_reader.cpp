@@ -93,6 +93,8 @@ bool CLecteurFichierTCD::bPoseFiltre(CXError& erreur) {
     CValeurVM min, max;
     bool bMin = m_champParcours->bGetBorneFiltre(min, EBorne::Inferieure);
     const bool bMax = m_champParcours->bGetBorneFiltre(max, EBorne::Superieure);
+    // Those of a date filter are its period, whose dates its member filter tests on each record.
+    const bool bBornesPropres = (bMin || bMax) && !m_champParcours->filtreDates;
     // A refresh narrows the field's own range, so that it reads what a full computation would.
     if (!m_demande.depuis.bEstVide() && (!bMin || nCompareGenerique(m_demande.depuis, min) > 0)) {
         min = m_demande.depuis;
@@ -101,9 +103,13 @@ bool CLecteurFichierTCD::bPoseFiltre(CXError& erreur) {
     if (!bMin && !bMax) return true;
 
     if (!m_positionInitiale) m_positionInitiale = m_acces.vnSauvePosition(m_sSourceParcours, m_sCle);
+    // A source without a key cannot be narrowed. With a date filter, its period and a refresh's start may go without:
+    // the member filter and the refresh keep only what they take. A bound of the field's own would let every record
+    // through.
     if (m_sCle.empty()) {
-        if (!m_demande.bFiltreDates) erreur.SetErreur(EErreur::FiltreSansCle, m_sSourceParcours);
-        return m_demande.bFiltreDates;
+        const bool bSansFiltre = m_demande.bFiltreDates && !bBornesPropres;
+        if (!bSansFiltre) erreur.SetErreur(EErreur::FiltreSansCle, m_sSourceParcours);
+        return bSansFiltre;
     }
     if (!bMin) min = CValeurVM(ETypeVM::Texte);
     if (!bMax) max = CValeurVM::Texte(u"\uFFFF");

@@ -314,6 +314,8 @@ std::optional<bool> CChampTCD::bAppelleProcedureSelection(ILecteurParametres& le
     const CAppelProcedure& procedure = *pGetProcedureSelection();
     CValeurVM resultat;
     if (!procedure.bExecute(&lecteur, resultat, erreur)) return std::nullopt;
+    // A whole number keeps the fact unless it is 0, in its own width: cut to 32 bits, 2^32 would refuse it.
+    if (bEstEntier(resultat) && resultat.nDrapeaux() == 0) return resultat.nEnEntier64() != 0;
     if (resultat.Type() == ETypeVM::Booleen || bEstEntier(resultat)) return nValeurVMEnEntier(resultat) != 0;
     if (resultat.bEstVide()) {
         erreur.SetErreur(EErreur::SelectionSansValeur, procedure.sGetNom());

@@ -397,11 +397,12 @@ bool CClesAxeTCD::bUneCleCommencePar(const CTableauValeursVM& debut, size_t nive
 
 std::vector<CValeurVM> CClesAxeTCD::Annees(size_t niveau) const {
     // Members are whatever the level or its key procedure made of the dates, so the years between them are numbers
-    // rather than the level's keys of dates. A number beyond any year is left out, so that the run stays short.
+    // rather than the level's keys of dates. A number beyond any year is left out, so that the run stays short; one
+    // past 32 bits too, rather than read as the year that its last 32 bits make.
     constexpr int32_t kAnneeMax = 9999;
     int32_t premiere = kAnneeMax, derniere = -kAnneeMax;
     for (const CValeurVM& membre : MembresPresents(niveau)) {
-        const int32_t annee = membre.nEnEntier();
+        const int32_t annee = membre.EnEntierTenu().value_or(0);
         if (annee == 0 || annee < -kAnneeMax || annee > kAnneeMax) continue;
         premiere = std::min(premiere, annee);
         derniere = std::max(derniere, annee);
