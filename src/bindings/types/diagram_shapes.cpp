@@ -126,8 +126,13 @@ Ref<STDescPolice> pclGetPolice(CDiagTexte& texte) {
     return pclValeurDepuisPolice(texte.GetPolice());
 }
 
-void SetPolice(CDiagTexte& texte, TPolice valeur) {
-    if (valeur.valeur) texte.SetPoliceDepuisValeur(*valeur.valeur);
+/// A face name is kept in the element's bytes as its texts are: one with a lone surrogate, which their UTF-8 has no
+/// spelling for, would come back from a save, a copy or an undo's snapshot as another name.
+void SetPolice(CDiagTexte& texte, TPolice valeur, CXError& erreur) {
+    if (!valeur.valeur) return;
+    if (const std::u16string_view nom = valeur.valeur->nom; !forme::bTexteDiagramme(nom))
+        return erreur.SetErreur(EErreur::ValeurInvalide, nom);
+    texte.SetPoliceDepuisValeur(*valeur.valeur);
 }
 
 using Contenu = STContenuTexte;

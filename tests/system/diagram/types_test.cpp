@@ -218,17 +218,42 @@ TEST_F(DiagramTypes, FontsAndPicturesCrossBothWays) {
     EXPECT_EQ(second.get(shape::kWidth).real(), 24);
 }
 
-// A size that no number holds would be saved, drawn and written as CSS, and read back as the font's former one.
-TEST_F(DiagramTypes, AFontSizeThatIsNoNumberIsRefused) {
-    const Value text = add(DiagOvale, {0, 0, 9, 9}).get(shape::kText);
+// A size that no number holds would be saved, drawn and written as CSS, and read back as the font's former one; a face
+// name with a lone surrogate would be saved, and read back, as another name.
+TEST_F(DiagramTypes, AFontThatItsBytesWouldNotHoldIsRefused) {
+    const Value shape = add(DiagOvale, {0, 0, 9, 9});
+    call(kSelect, {chart}).check();
     const auto before = bytes();
-    for (const double size : {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}) {
+    const auto sized = [](double size) {
         STDescPolice font;
         font.taille = size;
-        EXPECT_EQ(text.set(shape_text::kFont, font).errorCode(), 700001u) << size;
-        EXPECT_EQ(text.get(shape_text::kFont).font()->taille, 12) << size;
+        return font;
+    };
+    const auto named = [](std::u16string_view name) {
+        STDescPolice font;
+        font.SetNom(name);
+        return font;
+    };
+    const STDescPolice refused[] = {sized(HUGE_VAL), sized(-HUGE_VAL), sized(std::numeric_limits<double>::quiet_NaN()),
+                                    named(u"Ari\xD800l"), named(u"Arial\xDC00")};
+    for (const Value& text : {shape.get(shape::kText), selected.get(selection::kText)}) {
+        for (const STDescPolice& font : refused) {
+            SCOPED_TRACE(sVersUTF8(font.nom));
+            EXPECT_EQ(text.set(shape_text::kFont, font).errorCode(), 700001u) << font.taille;
+            EXPECT_EQ(std::tuple(std::u16string(text.get(shape_text::kFont).font()->nom),
+                                 text.get(shape_text::kFont).font()->taille),
+                      std::tuple(u"Tahoma", 12.0));
+        }
     }
     EXPECT_EQ(bytes(), before);
+
+    // A character beyond the first plane is a pair, which the bytes spell.
+    const std::u16string_view paired = u"Emoji \U0001F600";
+    shape.get(shape::kText).set(shape_text::kFont, named(paired)).check();
+    const Value copy = library().create(Diagramme);
+    copy.set(diagram::kContent, chart.get(diagram::kContent)).check();
+    EXPECT_EQ(std::u16string(copy.get(diagram::kElements).at(0).get(shape::kText).get(shape_text::kFont).font()->nom),
+              paired);
 }
 
 TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
