@@ -119,6 +119,28 @@ TEST(ImportBuilder, KeepsTheMarksOfRangesOfTextThatItTakesOutOfOneCell) {
     }
 }
 
+// A cell of a met row that the selection does not reach is copied empty: the ranges of comments and permissions that
+// lie whole in it stay behind, as its bookmarks do. One that only ends there bounds copied text, and keeps both its
+// marks.
+TEST(ImportBuilder, LeavesBehindTheRangesThatLieInACellThatItDoesNotReach) {
+    for (const std::string mark : {"commentRange", "perm"}) {
+        SCOPED_TRACE(mark);
+        const auto start = [&](int id) { return "<" + mark + "Start id=\"" + std::to_string(id) + "\"/>"; };
+        const auto end = [&](int id) { return "<" + mark + "End id=\"" + std::to_string(id) + "\"/>"; };
+        // "ab" 0-1, "cd" 3-4 and "ef" 6-7; the range 2 reaches from the first cell into the third.
+        const auto row = [&](const std::string& first, const std::string& last) {
+            return "<tbl><tr><tc><p>{ab}" + first + "</p></tc>" + textCell("cd") + "<tc>" + start(1) + end(1) +
+                   "<p>{ef}</p>" + last + start(3) + "<p/>" + end(3) + "</tc></tr></tbl><p/>";
+        };
+        const Story alone(row("", ""));
+        EXPECT_EQ(blocksOf(copyOf(alone.package(), alone.package(), {{3, 5}})), "<p>{cd}</p>");
+        const Story story(row(start(2), end(2)));
+        EXPECT_EQ(blocksOf(copyOf(story.package(), story.package(), {{0, 5}})),
+                  "<tbl><tblPr/><tblGrid/><tr><tc><p>{ab}" + start(2) + "</p></tc>" + textCell("cd") + "<tc>" + end(2) +
+                      "<p/></tc></tr></tbl>");
+    }
+}
+
 // A copied cell whose selection ends in a table that it holds gets a paragraph after that table in the copy itself, not
 // only in its saved file, also when a content control or custom XML holds the table.
 TEST(ImportBuilder, EndsACellThatTheSelectionLeavesInATableWithAParagraph) {

@@ -961,6 +961,12 @@ TEST(Table, ACellEndsWithAParagraphInTheFile) {
         {"a table before a mark", inner + R"(<bookmarkStart id="1" name="b"/><bookmarkEnd id="1"/>)",
          inner + R"(<bookmarkStart id="1" name="b"/><bookmarkEnd id="1"/><p/>)", ETypeElement::W_bookmarkEnd},
         {"no block", "<tcPr/>", "<tcPr/><p/>", ETypeElement::W_p},
+        // The marks of custom XML's tracked changes stand among blocks, but are none.
+        {"a table before the marks of custom XML",
+         inner + R"(<customXmlInsRangeStart id="3"/><customXmlInsRangeEnd id="3"/>)",
+         inner + R"(<customXmlInsRangeStart id="3"/><customXmlInsRangeEnd id="3"/><p/>)", ETypeElement::Inconnu},
+        {"nothing but the marks of custom XML", R"(<customXmlDelRangeStart id="4"/><customXmlMoveToRangeEnd id="4"/>)",
+         R"(<customXmlDelRangeStart id="4"/><customXmlMoveToRangeEnd id="4"/><p/>)", ETypeElement::W_p},
         {"an empty control", "<sdt><sdtContent/></sdt>", "<sdt><sdtContent/></sdt><p/>", ETypeElement::W_p},
         {"a table last in custom XML in a control",
          R"(<p/><sdt><sdtContent><customXml element="x"><customXmlPr/>)" + inner + "</customXml></sdtContent></sdt>",

@@ -1,10 +1,13 @@
 // document/visitors/copying/import_builder.cpp: clones the package with an empty body, then fills and repairs that.
 #include "document/visitors/copying/import_builder.h"
 
+#include <algorithm>
+
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/tree/schema.h"
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -30,6 +33,47 @@ const CElementOOXML* pclBlocEnglobant(const CElementOOXML& element) {
     const CElementOOXML* bloc = element.pclGetParent();
     while (bloc && bloc->nGetTypeElement() != W_p && bloc->nGetTypeElement() != W_tbl) bloc = bloc->pclGetParent();
     return bloc;
+}
+
+/// The cell that holds an element among its blocks, or null.
+const CElementOOXML* pclCelluleEnglobante(const CElementOOXML& element) {
+    const CElementOOXML* niveau = element.pclGetParent();
+    while (niveau && niveau->nGetTypeElement() != W_tc && niveau->nGetTypeElement() != W_tbl &&
+           niveau->nGetTypeElement() != W_p)
+        niveau = niveau->pclGetParent();
+    return niveau && niveau->nGetTypeElement() == W_tc ? niveau : nullptr;
+}
+
+/// The id that a mark of a comment's range or of a permission gives, and the name of the other mark of its range.
+std::optional<std::pair<std::string, STNom>> PaireDeMarque(const CElementOOXML& marque) {
+    constexpr std::pair<STNom, STNom> kPaires[] = {{STNom("w:commentRangeStart"), STNom("w:commentRangeEnd")},
+                                                   {STNom("w:permStart"), STNom("w:permEnd")}};
+    const STNom nom = marque.Nom();
+    const auto paire = std::ranges::find_if(kPaires, [&](const auto& p) { return p.first == nom || p.second == nom; });
+    const auto* conteneur = marque.pclEn<CConteneurOOXML>();
+    if (paire == std::end(kPaires) || !conteneur) return std::nullopt;
+    std::optional<std::pair<std::string, STNom>> trouve;
+    conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
+        if (!trouve && bDesigneAttribut(STNom("w:id"), attribut.nom))
+            trouve.emplace(attribut.valeur, paire->first == nom ? paire->second : paire->first);
+    });
+    return trouve;
+}
+
+/// Whether `conteneur` holds, at any depth, the mark of this name and id.
+bool bTientMarque(const CElementOOXML& conteneur, const STNom& nom, std::string_view id) {
+    return std::ranges::any_of(conteneur.Enfants(), [&](const ElementPossede& enfant) {
+        if (enfant->Nom() != nom) return bTientMarque(*enfant, nom, id);
+        const auto autre = PaireDeMarque(*enfant);
+        return autre && autre->first == id;
+    });
+}
+
+/// Whether a mark among the blocks of a cell bounds a range that lies whole in that cell, or bounds none.
+bool bMarqueDeLaCellule(const CElementOOXML& marque, const CElementOOXML& cellule) {
+    if (marque.Nom() == STNom("w:proofErr")) return true;
+    const auto paire = PaireDeMarque(marque);
+    return paire && bTientMarque(cellule, paire->second, paire->first);
 }
 
 void GardeCaracteres(CTexteDeRun& texte, std::span<const STEtendue> etendues) {
@@ -115,6 +159,12 @@ bool CConstructeurImportDocx::bAvantCloneElement(CElementOOXML* parent, const CE
 /// has no position, so it goes with a whole paragraph or table only.
 bool CConstructeurImportDocx::bLaisseDeCote(const CElementOOXML& source) const {
     const ETypeElement type = source.nGetTypeElement();
+    // A cell that the selection does not reach is copied empty, without the ranges that lie in it; a range that only
+    // ends there bounds text that the copy may hold, and keeps both its marks.
+    if (bEstMarquePlage(source) && !bEstContenu(source)) {
+        const CElementOOXML* cellule = pclCelluleEnglobante(source);
+        return cellule && !m_selection.acceptes.contains(cellule) && bMarqueDeLaCellule(source, *cellule);
+    }
     if (type != W_r && type != W_tr && type != W_sdt) return bEstContenu(source);
     const auto bContenu = [](const ElementPossede& enfant) { return bEstContenu(*enfant); };
     const bool bSitue = type == W_r ? std::ranges::any_of(source.Enfants(), bContenu) : source.nGetLongueur() > 0;

@@ -26,6 +26,18 @@ namespace {
 /// What a story's content ends with in the file.
 enum class EDernierBloc : uint8_t { Aucun, Paragraphe, Tableau };
 
+/// The marks of the tracked changes of custom XML, which the model keeps as it read them: they may stand among blocks,
+/// but a story or a cell that ends with them still needs a paragraph after its last table, or one of its own.
+constexpr STNom kMarquesBalisage[] = {
+    "w:customXmlInsRangeStart",    "w:customXmlInsRangeEnd",        "w:customXmlDelRangeStart",
+    "w:customXmlDelRangeEnd",      "w:customXmlMoveFromRangeStart", "w:customXmlMoveFromRangeEnd",
+    "w:customXmlMoveToRangeStart", "w:customXmlMoveToRangeEnd",
+};
+
+bool bEstMarqueBalisage(const CElementOOXML& element) {
+    return std::ranges::find(kMarquesBalisage, element.Nom()) != std::end(kMarquesBalisage);
+}
+
 EDernierBloc DernierBlocEcrit(const CElementOOXML& conteneur);
 
 /// What a child of a story's content is written as. Paragraphs and bookmark marks, the children met most, are told by
@@ -43,7 +55,8 @@ EDernierBloc BlocEcrit(const ElementPossede& enfant) {
     if (bEstEnveloppe(*enfant)) return DernierBlocEcrit(*enfant);
     // A wrapper's own properties are no block. Another block that the file gives (a chunk of other content, alternative
     // content), which the model keeps as it read it, counts as a paragraph wherever it stands, in a wrapper as well.
-    const bool bBloc = enfant->bDoitEcrire() && !bEstMarquePlage(*enfant) && !bProprietesEnveloppe(*enfant);
+    const bool bBloc = enfant->bDoitEcrire() && !bEstMarquePlage(*enfant) && !bEstMarqueBalisage(*enfant) &&
+                       !bProprietesEnveloppe(*enfant);
     return bBloc ? EDernierBloc::Paragraphe : EDernierBloc::Aucun;
 }
 
