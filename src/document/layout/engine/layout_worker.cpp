@@ -66,6 +66,7 @@ bool bConcerneTout(const STModification& modification) {
            modification.nature == ENatureModification::ElementEntier || modification.debut == kPositionInconnue;
 }
 
+/// Those two kinds change nothing that is shown, but one that moves the text after it moves the pages too.
 bool bSansEffet(const STModification& modification) {
     return modification.delta == 0 && (modification.nature == ENatureModification::SansMiseEnPage1 ||
                                        modification.nature == ENatureModification::SansMiseEnPage2);

@@ -70,7 +70,8 @@ void CVisiteurMiseEnPage::Descend(double y, double x) {
     m_ligne.Deplace(x);
 }
 
-// For a line that has no content yet.
+// For a line that has no content yet. Sent below an object, it starts again where that line starts, its first-line
+// indent included: the first line of a paragraph keeps its indent, whether it is numbered or not.
 void CVisiteurMiseEnPage::EviteObjets() {
     if (m_exclusions.Exclusions().empty() || m_ligne.bAContenu()) return;
     const double hauteur = dHauteurSonde();

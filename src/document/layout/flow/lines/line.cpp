@@ -151,9 +151,16 @@ void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite)
 }
 
 void CLigneEnCours::JustifieLigne(double reste) {
-    const auto troncon = std::span(m_elements).subspan(m_nDebutTroncon);
-    if (std::ranges::any_of(troncon, bEmpecheJustification)) return;
-    auto espaces = std::ranges::count_if(troncon.first(nFinDuVisible() - m_nDebutTroncon),
+    // What a tab has placed stays at its stop: only the spaces after the line's last tab widen.
+    size_t premier = m_nDebutTroncon;
+    for (size_t rang = m_elements.size(); rang > m_nDebutTroncon; --rang) {
+        const STElementLigne& element = m_elements[rang - 1];
+        if (element.nature != Segment) continue;
+        if (bEmpecheJustification(element)) return;
+        if (premier == m_nDebutTroncon && element.segment.genre == EGenreSegment::Tabulation) premier = rang;
+    }
+    const auto troncon = std::span(m_elements).subspan(premier);
+    auto espaces = std::ranges::count_if(troncon.first(std::max(nFinDuVisible(), premier) - premier),
                                          [](const STElementLigne& e) { return e.bEst(EGenreSegment::Espace); });
     if (espaces == 0) return;
 

@@ -132,6 +132,8 @@ STDescriptionSection LitSection(const ISectionDocument* section, const STReglage
     if (reglages.mode == EModeVue::AjusteALaVue)
         return {FormatDe(TailleAjusteeALaVue(reglages, taille.hauteur), kMargesVue), EDebutSection::Continu};
 
+    // A first number of 0 is one that a file may give, and its page shows 0; only a section that gives none goes on
+    // counting from the page before.
     const std::optional<int32_t> debut = lue.nGetDebutNumerotation();
     STDescriptionSection description{FormatDe(taille, lue.GetMarges(), CoteReliure(lue)), lue.nGetTypeDebut(),
                                      debut ? std::optional(static_cast<uint32_t>(std::max(*debut, 0))) : std::nullopt,
