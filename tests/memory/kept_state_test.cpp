@@ -61,9 +61,12 @@ TEST(KeptState, ATextThatCannotBeReplacedStaysAsItWas) {
                     const CValeurVM& source) { value.Comportement().vnSetDonnees(value.Charge(), source.Octets()); }},
         {"native form", [](CValeurVM& value, const CValeurVM& source) { value.nSetNatif(source.Charge().mots); }},
     };
-    for (const ETypeVM type : {ETypeVM::Texte, ETypeVM::TexteA}) {
+    // The texts that the value owns on the library's heap, and those of the host's heap, wide, 8-bit and bytes.
+    const ETypeVM owned[] = {ETypeVM::Texte, ETypeVM::TexteA};
+    for (const ETypeVM type : {ETypeVM::Texte, ETypeVM::TexteA, ETypeVM::Chaine, ETypeVM::ChaineA, ETypeVM::Buffer}) {
         const CValeurVM held = CValeurVM::Texte(kHeld, type), source = CValeurVM::Texte(kReplacement, type);
         const Bytes before = bytesOf(held), after = bytesOf(source);
+        ASSERT_NE(before, after) << static_cast<int>(type);
         for (const auto& [route, replace] : routes) {
             SCOPED_TRACE(testing::Message() << route << ", type " << static_cast<int>(type));
             auto value = std::make_unique<CValeurVM>(held);
@@ -74,7 +77,9 @@ TEST(KeptState, ATextThatCannotBeReplacedStaysAsItWas) {
                                                                       // A block freed twice shows here.
                                                                       value = std::make_unique<CValeurVM>(held);
                                                                   });
-            EXPECT_GT(refused, 0u);
+            // A host string's native form is shared, which takes no memory.
+            const bool shares = std::ranges::count(owned, type) == 0 && route == routes[3].first;
+            EXPECT_EQ(refused > 0, !shares);
         }
     }
 }
