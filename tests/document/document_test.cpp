@@ -797,6 +797,25 @@ TEST(Documents, TheHostWorksInItsPackageWhileItLetsTheDocumentGo) {
     }
 }
 
+/// Once the document has let its package go as it ends, a change that the host makes there is no longer the
+/// document's, though the document is still telling its listeners that it ends: it stays unchanged.
+TEST(Documents, AChangeInThePackageThatTheDocumentLetGoAsItEndsTellsItNothing) {
+    Ref<CDocument> doc = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    Ref<IModeleDocument> host = pclGardeDocument(doc);
+    const Ref<IPaquetDocx> package(host->pclGetPaquet());
+    CDocument* const ending = doc.get();
+    std::optional<uint32_t> state;
+    const CAbonnement listening = doc->Centre().finPorteur.Abonne([&](IDocument&) {
+        package->SetCouleurFond(0x445566u);
+        state = ending->Annulation().nGetEtat();
+    });
+    host = nullptr;
+    doc = nullptr;
+    EXPECT_EQ(state, 0u);
+}
+
 /// The password that the host opens the package with, or saves it with, is the one that the document reads and
 /// saves with: the language's copy of it, given that password back, opens again.
 TEST(Documents, ThePasswordOfTheHostsOpenOrSaveInItsPackageIsTheDocuments) {
