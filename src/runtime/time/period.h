@@ -26,7 +26,9 @@ struct CPeriode {
 
 // Comparisons answer -1, 0 or 1.
 /// Ignores case alone: a category with an accent, a letter of full width or a ligature is another category, as
-/// "Élise" is not "Elise".
+/// "Élise" is not "Elise". A row's category is the name of its resource, and resources are told apart by their accents:
+/// ignoring accents here too would colour the row of "Elise" with the periods of "Élise", and setting a period of one
+/// at the start of one of the other would change that one instead.
 int32_t nComparePeriodesParCategorie(const CPeriode& a, const CPeriode& b);
 /// By category, then by start.
 int32_t nComparePeriodes(const CPeriode& a, const CPeriode& b);
