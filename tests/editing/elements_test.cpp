@@ -26,6 +26,7 @@
 #include "document/objects/text/link.h"
 #include "document/objects/text/named_fragment.h"
 #include "document/objects/text/paragraph.h"
+#include "document/objects/text/paragraph_arrays.h"
 #include "document/objects/text/text_run.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -847,6 +848,26 @@ TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIs
     EXPECT_EQ(tabs->vnGetNombre(), 2);
     EXPECT_EQ(remove(0), done);
     EXPECT_EQ(tabs->vnGetNombre(), 1);
+}
+
+/// So do the paragraphs of a story: one that is removed while a step is under way stays, and the answer says that the
+/// removal is refused rather than made; once no step is under way, it is made.
+TEST(LanguageSetters, OfParagraphListsSayThatARemovalAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc("<p>{ab}</p><p>{cd}</p>");
+    const auto paragraphs = Cree<CTableauVMDocument>(doc.get());
+    EStatutVM removed = EStatutVM::Succes;
+    const Setters remove = {{"removed", [&](CXError& e) { removed = paragraphs->veSupprime(1, STAppel{nullptr, e}); }}};
+    const std::string before = doc.shown();
+    EXPECT_THAT(AnswersWhileAStepIsUnderWay(doc, remove),
+                ElementsAre(std::pair("removed", EErreur::OperationImpossible)));
+    EXPECT_EQ(removed, EStatutVM::Refuse);
+    EXPECT_EQ(paragraphs->vnGetNombre(), 2);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    CXError none;
+    EXPECT_EQ(paragraphs->veSupprime(1, STAppel{nullptr, none}), EStatutVM::Succes);
+    EXPECT_EQ(none.eGetCode(), EErreur::Aucune);
+    EXPECT_EQ(paragraphs->vnGetNombre(), 1);
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
