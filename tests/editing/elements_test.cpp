@@ -26,6 +26,7 @@
 #include "document/objects/text/link.h"
 #include "document/objects/text/named_fragment.h"
 #include "document/objects/text/paragraph.h"
+#include "document/objects/text/paragraph_arrays.h"
 #include "document/objects/text/text_run.h"
 #include "document/visitors/bookmarks.h"
 #include "ooxml/drawingml/objects/anchor.h"
@@ -480,74 +481,6 @@ TEST(Bookmarks, HaveOneNameEachAndTakeNoCharacterWithThem) {
     EXPECT_TRUE(doc.api().bAjouteSignet(u"other", *doc.range(0, 0)));
 }
 
-/// Adding or moving a bookmark that is refused for another reason than its name, here a change asked for while the
-/// listeners hear of another, answers that the change is refused, not that the name is taken, whether or not a bookmark
-/// has the name: moving one that is there is no clash of names. A name that is taken, by a bookmark or by a mark that
-/// the document keeps only as XML, is what a refused addition says, and a refused move there.
-TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
-    Edited doc(
-        "<p>{abcd}<bookmarkStart id=\"4\" name=\"old\"/><bookmarkEnd id=\"4\"/><zz>"
-        "<bookmarkStart id=\"5\" name=\"xml\"/><bookmarkEnd id=\"5\"/></zz></p>");
-    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
-    const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
-    const CValeurVM value = CValeurVM::Objet(static_cast<IElementVM*>(fragment.get()));
-    using Change = EStatutVM (CCollectionSignets::*)(const CValeurVM&, const CValeurVM&, const STAppel&);
-    const auto codeOf = [&](Change change, std::u16string_view name) {
-        CXError error;
-        EXPECT_EQ((bookmarks.get()->*change)(CValeurVM::Texte(name), value, STAppel{nullptr, error}),
-                  EStatutVM::Refuse);
-        return error.eGetCode();
-    };
-    // Given another fragment, the fragment of the bookmark moves it.
-    const auto movedByFragment = [&](std::u16string_view name) {
-        CXError error;
-        Cree<CDocFragmentNommeVM>(doc.get(), std::u16string(name), nullptr)
-            ->vCopieDepuis(*fragment, STAppel{nullptr, error});
-        return error.eGetCode();
-    };
-    const std::vector<std::string> before = savedMarks(*doc);
-    std::vector<EErreur> codes;
-    const CAbonnement listening =
-        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
-            if (!codes.empty()) return;
-            for (const std::u16string_view name : {u"new", u"old", u"OLD"}) {
-                codes.push_back(codeOf(&CCollectionSignets::veAjoute, name));
-                codes.push_back(codeOf(&CCollectionSignets::veSet, name));
-                codes.push_back(movedByFragment(name));
-            }
-        });
-    doc.api().Remplace(u"x", 0, 0, 0);
-    EXPECT_EQ(codes, std::vector<EErreur>(9, EErreur::OperationImpossible));
-    EXPECT_EQ(savedMarks(*doc), before);
-
-    codes.clear();
-    for (const std::u16string_view name : {u"old", u"XML"})
-        codes.push_back(codeOf(&CCollectionSignets::veAjoute, name));
-    codes.push_back(codeOf(&CCollectionSignets::veSet, u"xml"));
-    codes.push_back(movedByFragment(u"Xml"));
-    EXPECT_EQ(codes, std::vector<EErreur>(4, EErreur::SignetExistant));
-    EXPECT_EQ(savedMarks(*doc), before);
-}
-
-/// While a step is under way, removing a bookmark that the document lacks, or all of a document that has none, asks for
-/// no change: none is refused.
-TEST(Bookmarks, NoneToRemoveIsNoChangeToRefuse) {
-    Edited doc("<p>{abcd}</p>");
-    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
-    std::vector<std::pair<EStatutVM, EErreur>> answers;
-    const CAbonnement listening =
-        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
-            if (!answers.empty()) return;
-            CXError one, all;
-            const EStatutVM removed = bookmarks->veSupprime(CValeurVM::Texte(u"none"), STAppel{nullptr, one});
-            answers.emplace_back(removed, one.eGetCode());
-            const EStatutVM emptied = bookmarks->veSupprimeTout(STAppel{nullptr, all});
-            answers.emplace_back(emptied, all.eGetCode());
-        });
-    doc.api().Remplace(u"x", 0, 0, 0);
-    EXPECT_EQ(answers, (std::vector(2, std::pair(EStatutVM::Succes, EErreur::Aucune))));
-}
-
 using Setters = std::vector<std::pair<const char*, std::function<void(CXError&)>>>;
 
 /// What each of `setters` answers, by name, when a listener of the document's changes asks it while the step of a
@@ -566,6 +499,86 @@ std::vector<std::pair<std::string, EErreur>> AnswersWhileAStepIsUnderWay(Edited&
         });
     doc.api().Remplace(u"x", 0, 0, 0);
     return answers;
+}
+
+/// Adding or moving a bookmark that is refused for another reason than its name, here a change asked for while the
+/// listeners hear of another, answers that the change is refused, not that the name is taken, whether or not a bookmark
+/// has the name: moving one that is there is no clash of names. A name that is taken, by a bookmark or by a mark that
+/// the document keeps only as XML, is what a refused addition says, and a refused move there.
+TEST(Bookmarks, RefusedForAnotherReasonThanTheirNameSaySo) {
+    Edited doc(
+        "<p>{abcd}<bookmarkStart id=\"4\" name=\"old\"/><bookmarkEnd id=\"4\"/><zz>"
+        "<bookmarkStart id=\"5\" name=\"xml\"/><bookmarkEnd id=\"5\"/></zz></p>");
+    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    const Ref<CDocFragmentVM> fragment = pclCreeDocFragmentVM(doc.get(), 1, 2);
+    const CValeurVM value = CValeurVM::Objet(static_cast<IElementVM*>(fragment.get()));
+    using Change = EStatutVM (CCollectionSignets::*)(const CValeurVM&, const CValeurVM&, const STAppel&);
+    const auto change = [&](Change change, std::u16string_view name) {
+        return [&, change, name](CXError& error) {
+            EXPECT_EQ((bookmarks.get()->*change)(CValeurVM::Texte(name), value, STAppel{nullptr, error}),
+                      EStatutVM::Refuse);
+        };
+    };
+    // Given another fragment, the fragment of the bookmark moves it.
+    const auto movedByFragment = [&](std::u16string_view name) {
+        return [&, name](CXError& error) {
+            Cree<CDocFragmentNommeVM>(doc.get(), std::u16string(name), nullptr)
+                ->vCopieDepuis(*fragment, STAppel{nullptr, error});
+        };
+    };
+    const auto codeOf = [&](Change set, std::u16string_view name) {
+        CXError error;
+        change(set, name)(error);
+        return error.eGetCode();
+    };
+    const std::vector<std::string> before = savedMarks(*doc);
+    const Setters asked = {
+        {"new added", change(&CCollectionSignets::veAjoute, u"new")},
+        {"new set", change(&CCollectionSignets::veSet, u"new")},
+        {"new moved", movedByFragment(u"new")},
+        {"old added", change(&CCollectionSignets::veAjoute, u"old")},
+        {"old set", change(&CCollectionSignets::veSet, u"old")},
+        {"old moved", movedByFragment(u"old")},
+        {"OLD added", change(&CCollectionSignets::veAjoute, u"OLD")},
+        {"OLD set", change(&CCollectionSignets::veSet, u"OLD")},
+        {"OLD moved", movedByFragment(u"OLD")},
+    };
+    const std::vector<std::pair<std::string, EErreur>> answers = AnswersWhileAStepIsUnderWay(doc, asked);
+    ASSERT_EQ(answers.size(), asked.size());
+    for (size_t i = 0; i < asked.size(); ++i)
+        EXPECT_EQ(answers[i], std::pair(std::string(asked[i].first), EErreur::OperationImpossible));
+    EXPECT_EQ(savedMarks(*doc), before);
+
+    std::vector<EErreur> codes;
+    for (const std::u16string_view name : {u"old", u"XML"})
+        codes.push_back(codeOf(&CCollectionSignets::veAjoute, name));
+    codes.push_back(codeOf(&CCollectionSignets::veSet, u"xml"));
+    CXError moved;
+    movedByFragment(u"Xml")(moved);
+    codes.push_back(moved.eGetCode());
+    EXPECT_EQ(codes, std::vector<EErreur>(4, EErreur::SignetExistant));
+    EXPECT_EQ(savedMarks(*doc), before);
+}
+
+/// While a step is under way, removing a bookmark that the document lacks, or all of a document that has none, asks for
+/// no change: none is refused.
+TEST(Bookmarks, NoneToRemoveIsNoChangeToRefuse) {
+    Edited doc("<p>{abcd}</p>");
+    const auto bookmarks = Cree<CCollectionSignets>(Ref(doc.get()));
+    std::vector<EStatutVM> statuses;
+    const Setters asked = {
+        {"removed",
+         [&](CXError& e) {
+             statuses.push_back(bookmarks->veSupprime(CValeurVM::Texte(u"none"), {nullptr, e}));
+         }},
+        {"emptied",
+         [&](CXError& e) {
+             statuses.push_back(bookmarks->veSupprimeTout({nullptr, e}));
+         }},
+    };
+    EXPECT_THAT(AnswersWhileAStepIsUnderWay(doc, asked),
+                ElementsAre(std::pair("removed", EErreur::Aucune), std::pair("emptied", EErreur::Aucune)));
+    EXPECT_EQ(statuses, std::vector(2, EStatutVM::Succes));
 }
 
 /// The setters of the language that a step's listeners call while it is under way change nothing, record nothing, and
@@ -658,19 +671,13 @@ TEST(LanguageSetters, SayThatAFormatRefusedOnAnyRunOfAFieldIsRefused) {
             ->pclGetMiseEnForme();
     auto& object = *pclObjetDe<CDocMiseEnFormeVM>(format.get());
     ASSERT_EQ(object.GetValeur(EProprieteCaractere::Gras).nEnEntier(), 1);
-    std::vector<EErreur> answers;
-    const CAbonnement listening =
-        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
-            if (!answers.empty()) return;
-            for (const int32_t bold : {1, 0}) {
-                CXError error;
-                object.SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(bold), &error);
-                answers.push_back(error.eGetCode());
-            }
-        });
+    const auto bold = [&](int32_t value) {
+        return [&, value](CXError& e) { object.SetValeur(EProprieteCaractere::Gras, CValeurVM::Entier(value), &e); };
+    };
     const std::string before = doc.shown();
-    doc.api().Remplace(u"x", 0, 0, 0);
-    EXPECT_EQ(answers, std::vector(2, EErreur::OperationImpossible));
+    EXPECT_THAT(AnswersWhileAStepIsUnderWay(doc, {{"bold", bold(1)}, {"not bold", bold(0)}}),
+                ElementsAre(std::pair("bold", EErreur::OperationImpossible),
+                            std::pair("not bold", EErreur::OperationImpossible)));
     doc.undo();
     EXPECT_EQ(doc.shown(), before);
 }
@@ -774,28 +781,27 @@ TEST(LanguageSetters, SayThatAFontIsRefusedOnlyWhereItWouldBeWritten) {
         {"run", pclObjetDe<CDocMiseEnFormeVM>(run.get())},
         {"style", style.get()},
     };
-    const std::u16string_view fonts[] = {u"Arial", u" Arial ", u"Arial Black"};
-    using Answer = std::tuple<std::string, std::u16string, EErreur>;
-    std::vector<Answer> answers;
-    const CAbonnement listening =
-        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
-            if (!answers.empty()) return;
-            for (const auto& [owner, format] : owners) {
-                for (const std::u16string_view font : fonts) {
-                    CXError error;
-                    format->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Texte(font), &error);
-                    answers.emplace_back(owner, font, error.eGetCode());
-                }
-            }
-        });
+    const std::pair<std::string, std::u16string_view> fonts[] = {
+        {"Arial", u"Arial"}, {"' Arial '", u" Arial "}, {"Arial Black", u"Arial Black"}};
+    std::vector<std::string> names;  // Of the setters, which keep pointers to them.
+    names.reserve(std::size(owners) * std::size(fonts));
+    Setters asked;
+    for (const auto& [owner, format] : owners) {
+        for (const auto& [name, font] : fonts) {
+            asked.emplace_back(names.emplace_back(std::string(owner) + " " + name).c_str(), [=](CXError& e) {
+                format->SetValeur(EProprieteCaractere::PoliceAscii, CValeurVM::Texte(font), &e);
+            });
+        }
+    }
     const std::string before = doc.shown();
-    doc.api().Remplace(u"x", 0, 0, 0);
     const EErreur refused = EErreur::OperationImpossible, kept = EErreur::Aucune;
-    EXPECT_THAT(answers, ElementsAre(Answer("mark", u"Arial", kept), Answer("mark", u" Arial ", kept),
-                                     Answer("mark", u"Arial Black", refused), Answer("run", u"Arial", kept),
-                                     Answer("run", u" Arial ", refused), Answer("run", u"Arial Black", refused),
-                                     Answer("style", u"Arial", kept), Answer("style", u" Arial ", kept),
-                                     Answer("style", u"Arial Black", refused)));
+    using Answer = std::pair<std::string, EErreur>;
+    EXPECT_THAT(
+        AnswersWhileAStepIsUnderWay(doc, asked),
+        ElementsAre(Answer("mark Arial", kept), Answer("mark ' Arial '", kept), Answer("mark Arial Black", refused),
+                    Answer("run Arial", kept), Answer("run ' Arial '", refused), Answer("run Arial Black", refused),
+                    Answer("style Arial", kept), Answer("style ' Arial '", kept),
+                    Answer("style Arial Black", refused)));
     doc.undo();
     EXPECT_EQ(doc.shown(), before);
     // Outside a step, the run writes the font as given, and the mark keeps its own.
@@ -817,36 +823,53 @@ TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIs
     const auto stop = Cree<CDocTabulationVM>();
     CXError made;
     stop->SetPosition(40, made);
-    struct Answer {
-        EStatutVM statut;
-        EErreur code;
-        bool operator==(const Answer&) const = default;
-    };
-    const auto add = [&] {
-        CXError error;
+    std::vector<EStatutVM> statuses;
+    const auto add = [&](CXError& error) {
         uint32_t position = 0;
-        return Answer{tabs->veAjoute(*stop, position, STAppel{nullptr, error}), error.eGetCode()};
+        statuses.push_back(tabs->veAjoute(*stop, position, STAppel{nullptr, error}));
     };
     const auto remove = [&](uint32_t position) {
-        CXError error;
-        return Answer{tabs->veSupprime(position, STAppel{nullptr, error}), error.eGetCode()};
+        return [&, position](CXError& error) {
+            statuses.push_back(tabs->veSupprime(position, STAppel{nullptr, error}));
+        };
     };
-    std::vector<Answer> answers;
-    const CAbonnement listening =
-        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
-            if (answers.empty()) answers = {add(), remove(0), remove(5)};
-        });
     const uint32_t steps = doc.history().nGetNbAnnulations();
-    doc.api().Remplace(u"x", 0, 0, 0);
-    const Answer refused{EStatutVM::Refuse, EErreur::OperationImpossible};
-    EXPECT_EQ(answers, (std::vector<Answer>{refused, refused, {EStatutVM::Introuvable, EErreur::Aucune}}));
+    const EErreur refused = EErreur::OperationImpossible;
+    EXPECT_THAT(
+        AnswersWhileAStepIsUnderWay(doc, {{"added", add}, {"first removed", remove(0)}, {"none removed", remove(5)}}),
+        ElementsAre(std::pair("added", refused), std::pair("first removed", refused),
+                    std::pair("none removed", EErreur::Aucune)));
+    EXPECT_EQ(statuses, (std::vector{EStatutVM::Refuse, EStatutVM::Refuse, EStatutVM::Introuvable}));
     EXPECT_EQ(doc.history().nGetNbAnnulations(), steps + 1);
     EXPECT_EQ(tabs->vnGetNombre(), 1);
-    const Answer done{EStatutVM::Succes, EErreur::Aucune};
-    EXPECT_EQ(add(), done);
+    statuses.clear();
+    CXError none;
+    add(none);
     EXPECT_EQ(tabs->vnGetNombre(), 2);
-    EXPECT_EQ(remove(0), done);
+    remove(0)(none);
     EXPECT_EQ(tabs->vnGetNombre(), 1);
+    EXPECT_EQ(statuses, std::vector(2, EStatutVM::Succes));
+    EXPECT_EQ(none.eGetCode(), EErreur::Aucune);
+}
+
+/// So do the paragraphs of a story: one that is removed while a step is under way stays, and the answer says that the
+/// removal is refused rather than made; once no step is under way, it is made.
+TEST(LanguageSetters, OfParagraphListsSayThatARemovalAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc("<p>{ab}</p><p>{cd}</p>");
+    const auto paragraphs = Cree<CTableauVMDocument>(doc.get());
+    EStatutVM removed = EStatutVM::Succes;
+    const Setters remove = {{"removed", [&](CXError& e) { removed = paragraphs->veSupprime(1, STAppel{nullptr, e}); }}};
+    const std::string before = doc.shown();
+    EXPECT_THAT(AnswersWhileAStepIsUnderWay(doc, remove),
+                ElementsAre(std::pair("removed", EErreur::OperationImpossible)));
+    EXPECT_EQ(removed, EStatutVM::Refuse);
+    EXPECT_EQ(paragraphs->vnGetNombre(), 2);
+    doc.undo();
+    EXPECT_EQ(doc.shown(), before);
+    CXError none;
+    EXPECT_EQ(paragraphs->veSupprime(1, STAppel{nullptr, none}), EStatutVM::Succes);
+    EXPECT_EQ(none.eGetCode(), EErreur::Aucune);
+    EXPECT_EQ(paragraphs->vnGetNombre(), 1);
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
