@@ -43,7 +43,7 @@ Ref<IElementVM> CTableauVMDocument::vpiGetItem(int64_t position, const STAppel&)
     return pclCreeAttache<CDocParagrapheVM>(histoire, STPlaceParagraphe{bloc});
 }
 
-EStatutVM CTableauVMDocument::veSupprime(uint32_t position, const STAppel&) {
+EStatutVM CTableauVMDocument::veSupprime(uint32_t position, const STAppel& appel) {
     IDocument* histoire = m_liaison.piGetHistoire();
     if (!histoire) return EStatutVM::Introuvable;
     const CVerrouEcritureDocument verrou(histoire);
@@ -52,10 +52,11 @@ EStatutVM CTableauVMDocument::veSupprime(uint32_t position, const STAppel&) {
     // The handle is null when the paragraph has been destroyed since.
     CElementOOXML* bloc = blocs[position].get();
     if (!bloc) return EStatutVM::Introuvable;
+    if (bEnregistre<CCommandeSupprimeElement>(*histoire, *bloc)) return EStatutVM::Succes;
+    // Refused while a step is under way, the paragraph stays, which is no success.
+    if (bSignaleRefus(histoire, appel.erreur)) return EStatutVM::Refuse;
     // A paragraph that stays is the bare one that ends a cell or a header, which would only be given another as bare.
-    if (bEnregistre<CCommandeSupprimeElement>(*histoire, *bloc) || EtendueDe(*histoire, *bloc))
-        return EStatutVM::Succes;
-    return EStatutVM::Introuvable;
+    return EtendueDe(*histoire, *bloc) ? EStatutVM::Succes : EStatutVM::Introuvable;
 }
 
 }  // namespace zo
