@@ -852,24 +852,37 @@ TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIs
     EXPECT_EQ(none.eGetCode(), EErreur::Aucune);
 }
 
-/// So do the paragraphs of a story: one that is removed while a step is under way stays, and the answer says that the
-/// removal is refused rather than made; once no step is under way, it is made.
-TEST(LanguageSetters, OfParagraphListsSayThatARemovalAskedForWhileAStepIsUnderWayIsRefused) {
-    Edited doc("<p>{ab}</p><p>{cd}</p>");
-    const auto paragraphs = Cree<CTableauVMDocument>(doc.get());
-    EStatutVM removed = EStatutVM::Succes;
-    const Setters remove = {{"removed", [&](CXError& e) { removed = paragraphs->veSupprime(1, STAppel{nullptr, e}); }}};
-    const std::string before = doc.shown();
-    EXPECT_THAT(AnswersWhileAStepIsUnderWay(doc, remove),
-                ElementsAre(std::pair("removed", EErreur::OperationImpossible)));
-    EXPECT_EQ(removed, EStatutVM::Refuse);
-    EXPECT_EQ(paragraphs->vnGetNombre(), 2);
-    doc.undo();
-    EXPECT_EQ(doc.shown(), before);
-    CXError none;
-    EXPECT_EQ(paragraphs->veSupprime(1, STAppel{nullptr, none}), EStatutVM::Succes);
-    EXPECT_EQ(none.eGetCode(), EErreur::Aucune);
-    EXPECT_EQ(paragraphs->vnGetNombre(), 1);
+/// So do the paragraph lists of a story and of a range: a deletion that the history refuses removes nothing, and says
+/// so rather than answer success.
+TEST(LanguageSetters, OfParagraphListsSayThatADeletionAskedForWhileAStepIsUnderWayIsRefused) {
+    Edited doc(R"(<p>{abcd}</p><p>{ef}</p><p>{gh}</p><sectPr/>)");
+    const Ref<CCollectionIndexeeVM> lists[] = {Cree<CTableauVMDocument>(doc.get()),
+                                               Cree<CTableauVMParagraphesPlage>(doc.range(5, 1))};
+    struct Answer {
+        EStatutVM statut;
+        EErreur code;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto remove = [&](CCollectionIndexeeVM& list) {
+        CXError error;
+        const EStatutVM statut = list.veSupprime(0, STAppel{nullptr, error});
+        return Answer{statut, error.eGetCode()};
+    };
+    std::vector<Answer> answers;
+    const CAbonnement listening =
+        doc->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (answers.empty())
+                for (const Ref<CCollectionIndexeeVM>& list : lists) answers.push_back(remove(*list));
+        });
+    const uint32_t steps = doc.history().nGetNbAnnulations();
+    doc.api().Remplace(u"x", 0, 0, 0);
+    EXPECT_EQ(answers, std::vector(2, Answer{EStatutVM::Refuse, EErreur::OperationImpossible}));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps + 1);
+    EXPECT_EQ(doc.shown(), "<p>{xabcd}</p><p>{ef}</p><p>{gh}</p><sectPr/>");
+    // Outside a step, the first list removes the first paragraph, and the range's list the first that it touches.
+    for (const Ref<CCollectionIndexeeVM>& list : lists)
+        EXPECT_EQ(remove(*list), (Answer{EStatutVM::Succes, EErreur::Aucune}));
+    EXPECT_EQ(doc.shown(), "<p>{gh}</p><sectPr/>");
 }
 
 /// A bookmark over a range that cuts a surrogate pair takes the pair whole, at its start as at its end; one at a caret
