@@ -142,6 +142,8 @@ void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite)
     // A line wider than its room, such as one that holds a picture wider than the column, stays where it starts:
     // moved back by what it lacks, it would leave the page on the left.
     const double decalage = std::max(reste, 0.0);
+    // A right-aligned or centred line moves whole, the text that its tabs placed with the rest, so that it keeps the
+    // room that its tabs gave; justifying spreads the room within the line, and leaves that text at its stops.
     switch (alignement) {
         case EAlignementParagraphe::Gauche: break;
         case EAlignementParagraphe::Droite: DecaleLigne(m_nDebutTroncon, decalage); break;
