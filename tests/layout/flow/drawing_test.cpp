@@ -111,6 +111,22 @@ TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
     }
 }
 
+// A first line sent below an object starts where a first line starts, its first-line indent included; the next lines
+// start at the left indent.
+TEST(AnchoredPictures, SendTheFirstLineBelowThemWithItsIndent) {
+    const std::string across = drawing({10, 30}, anchorAt({50, 0}, "TopAndBottom"));
+    const std::string text = "{aaaaaa bbbbbb cccccc}";
+    const struct {
+        const char* what;
+        std::string body, shown;
+    } cases[] = {
+        {"indented", para(across + text, R"(<ind firstLine="300"/>)"), "aaaaaa@20,46 bbbbbb@90,46 cccccc@0,66"},
+        {"hanging", para(across + text, R"(<ind left="600" hanging="300"/>)"),
+         "aaaaaa@20,46 bbbbbb@90,46 cccccc@40,66"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.shown) << c.what;
+}
+
 // Each takes its own room, also where another stands at the same point, before its anchor or after it.
 TEST(AnchoredPictures, AtTheSamePointEachTakeTheirRoom) {
     const std::string small = drawing({100, 30}, anchorAt({0, 0}, "Square"));

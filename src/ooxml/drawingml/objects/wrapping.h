@@ -34,6 +34,8 @@ public:
 class CHabillage : public CElementOOXML {
 public:
     ECoteHabillage cote = ECoteHabillage::LesDeux;
+    /// Kept to be written back as they were read: the text keeps its distance from the drawing by those of the
+    /// drawing itself (`CElementWp_anchor`), which a file gives as well.
     uint32_t distanceHaut = 0, distanceBas = 0, distanceGauche = 0, distanceDroite = 0;
 
 protected:

@@ -38,6 +38,7 @@ bool STElementLigne::bContenu() const {
 void CLigneEnCours::Commence(double x, uint32_t position) {
     m_elements.clear();
     m_tabulation.reset();
+    m_aligneAuTaquet.reset();
     m_dX = m_dDebut = x;
     m_nPosition = position;
     m_nTaquetSuivant = m_nDebutTroncon = 0;
@@ -116,6 +117,7 @@ std::vector<STElementLigne> CLigneEnCours::Coupe(size_t rang) {
     m_elements.erase(premier, m_elements.end());
     m_nDebutTroncon = std::min(m_nDebutTroncon, rang);
     if (m_tabulation && m_tabulation->suite > rang) m_tabulation.reset();
+    if (m_aligneAuTaquet && *m_aligneAuTaquet >= rang) m_aligneAuTaquet.reset();
     return reste;
 }
 
@@ -142,6 +144,8 @@ void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite)
     // A line wider than its room, such as one that holds a picture wider than the column, stays where it starts:
     // moved back by what it lacks, it would leave the page on the left.
     const double decalage = std::max(reste, 0.0);
+    // A right-aligned or centred line moves whole, the text that its tabs placed with the rest, so that it keeps the
+    // room that its tabs gave; justifying spreads the room within the line, and leaves that text at its stops.
     switch (alignement) {
         case EAlignementParagraphe::Gauche: break;
         case EAlignementParagraphe::Droite: DecaleLigne(m_nDebutTroncon, decalage); break;
@@ -151,14 +155,19 @@ void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite)
 }
 
 void CLigneEnCours::JustifieLigne(double reste) {
-    // What a tab has placed stays at its stop: only the spaces after the line's last tab widen.
-    size_t premier = m_nDebutTroncon;
-    for (size_t rang = m_elements.size(); rang > m_nDebutTroncon; --rang) {
+    // What a tab has placed stays at its stop: only the spaces after the line's last tab widen, and none when its stop
+    // has aligned what follows it on its centre, its end or its decimal separator.
+    size_t rang = m_elements.size();
+    for (; rang > m_nDebutTroncon; --rang) {
         const STElementLigne& element = m_elements[rang - 1];
-        if (element.nature != Segment) continue;
         if (bEmpecheJustification(element)) return;
-        if (premier == m_nDebutTroncon && element.segment.genre == EGenreSegment::Tabulation) premier = rang;
+        if (element.bEst(EGenreSegment::Tabulation)) break;
     }
+    const size_t premier = rang;
+    if (m_aligneAuTaquet && *m_aligneAuTaquet >= premier) return;
+    // Before it, only what forbids justifying the line matters.
+    for (; rang > m_nDebutTroncon; --rang)
+        if (bEmpecheJustification(m_elements[rang - 1])) return;
     const auto troncon = std::span(m_elements).subspan(premier);
     auto espaces = std::ranges::count_if(troncon.first(std::max(nFinDuVisible(), premier) - premier),
                                          [](const STElementLigne& e) { return e.bEst(EGenreSegment::Espace); });

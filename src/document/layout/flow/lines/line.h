@@ -115,6 +115,8 @@ private:
 
     std::vector<STElementLigne> m_elements;
     std::optional<STTabulationOuverte> m_tabulation;
+    /// The rank of the first of what a centre, right or decimal stop has last aligned on itself.
+    std::optional<size_t> m_aligneAuTaquet;
     double m_dX = 0;
     double m_dDebut = 0;
     uint32_t m_nPosition = 0;

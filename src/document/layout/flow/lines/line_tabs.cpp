@@ -72,6 +72,8 @@ void CLigneEnCours::ResoutTabulation(double droite) {
                              : taquet.genre == EGenreTabulation::Centre ? largeur / 2
                                                                         : largeur;
         const double but = std::min(std::min(taquet.position, droite) - recul, droite - largeur);
+        // What is too wide for the room before the stop is not aligned on it: it just follows the tab.
+        if (but >= debut) m_aligneAuTaquet = suite;
         ElargitTabulation(std::max(but - debut, 0.0));
     }
     m_tabulation.reset();
