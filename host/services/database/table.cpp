@@ -509,27 +509,40 @@ void Table::rebind() {
     sqlite3_reset(statement.get());
     const int count = sqlite3_column_count(statement.get());
     std::vector<std::u16string> names;
-    for (int i = 0; i < count; ++i) names.push_back(nameOf(statement.get(), i));
-    // What may throw comes first: a rebind that fails leaves the table as it was.
-    std::vector<bool> known(names.size());
-    for (Column& column : columns_) {
+    std::vector<ETypeRubrique> types;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(nameOf(statement.get(), i));
+        types.push_back(typeOf(sqlite3_column_decltype(statement.get(), i)));
+    }
+    std::vector<int> positions;
+    std::vector<bool> kept(names.size());
+    for (const Column& column : columns_) {
         const auto found = std::ranges::find_if(
             names, [&](const std::u16string& name) { return bEgalSansCasseASCII(name, column.name); });
-        column.position_ = found == names.end() ? -1 : static_cast<int>(found - names.begin());
-        if (column.position_ >= 0 && !known[column.position_]) {
-            known[column.position_] = true;
-            column.declared_ = typeOf(sqlite3_column_decltype(statement.get(), column.position_));
+        positions.push_back(found == names.end() ? -1 : static_cast<int>(found - names.begin()));
+        if (positions.back() >= 0) kept[positions.back()] = true;
+    }
+    // What may throw comes first: a rebind that fails leaves the table as it was.
+    const size_t before = columns_.size();
+    try {
+        for (int i = 0; i < count; ++i) {
+            if (kept[i]) continue;
+            Column& added = columns_.emplace_back();
+            added.name = std::move(names[i]);
+            added.type = added.declared_ = types[i];
+            added.position_ = i;
+            added.asked_ = readAll_;
         }
+    } catch (...) {
+        columns_.resize(before);
+        throw;
+    }
+    for (size_t c = 0; c < before; ++c) {
+        Column& column = columns_[c];
+        column.position_ = positions[c];
+        if (column.position_ >= 0) column.declared_ = types[column.position_];
         column.type = column.declared_;
         column.unload();
-    }
-    for (int i = 0; i < count; ++i) {
-        if (known[i]) continue;
-        Column& added = columns_.emplace_back();
-        added.name = std::move(names[i]);
-        added.type = added.declared_ = typeOf(sqlite3_column_decltype(statement.get(), i));
-        added.position_ = i;
-        added.asked_ = readAll_;
     }
     statement_ = std::move(statement);
     schemaVersion_ = version;

@@ -106,7 +106,8 @@ public:
     /// Only prepares the statement: its columns are known at once, its rows after `load`.
     Table(sqlite3* connection, const std::string& sql, Columns read = Columns::All);
     void load();
-    /// Makes the next `load` read the rows again, if the file has changed.
+    /// Makes the next `load` read the rows again, if the file has changed, and takes the columns again, if the table
+    /// was made again.
     void reload();
     /// Lets the rows go: the next `load` reads them again. Spans of rows taken before are then stale.
     void unload();
