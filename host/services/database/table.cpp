@@ -475,17 +475,79 @@ std::span<const Row> Column::equalTo(const CValeurVM& value) {
     return std::ranges::equal_range(index().rows, 0, {}, [&](Row row) { return compare(at(row), value); });
 }
 
+namespace {
+
+/// A name is made on demand: none means that there was no room for it.
+std::u16string nameOf(sqlite3_stmt* statement, int i) {
+    const char* name = sqlite3_column_name(statement, i);
+    if (!name) throw DatabaseShortage();
+    return sDepuisUTF8(name);
+}
+
+}  // namespace
+
 Table::Table(sqlite3* connection, const std::string& sql, Columns read) : statement_(prepare(connection, sql)) {
+    schemaVersion_ = schemaVersion();
+    readAll_ = read == Columns::All;
     columns_.resize(sqlite3_column_count(statement_.get()));
     for (int i = 0; Column & column : columns_) {
-        // A name is made on demand: none means that there was no room for it.
-        const char* name = sqlite3_column_name(statement_.get(), i);
-        if (!name) throw DatabaseShortage();
-        column.name = sDepuisUTF8(name);
+        column.name = nameOf(statement_.get(), i);
         column.type = column.declared_ = typeOf(sqlite3_column_decltype(statement_.get(), i));
         column.position_ = i++;
         column.asked_ = read == Columns::All;
     }
+}
+
+void Table::rebind() {
+    const int64_t version = schemaVersion();
+    sqlite3* const connection = sqlite3_db_handle(statement_.get());
+    Statement statement = prepare(connection, sqlite3_sql(statement_.get()));
+    // A statement is prepared over the schema that the connection knows, and made again over the file's at its first
+    // step.
+    if (const int status = sqlite3_step(statement.get()); status != SQLITE_ROW && status != SQLITE_DONE)
+        throwFailure(connection, status);
+    sqlite3_reset(statement.get());
+    const int count = sqlite3_column_count(statement.get());
+    std::vector<std::u16string> names;
+    std::vector<ETypeRubrique> types;
+    for (int i = 0; i < count; ++i) {
+        names.push_back(nameOf(statement.get(), i));
+        types.push_back(typeOf(sqlite3_column_decltype(statement.get(), i)));
+    }
+    std::vector<int> positions;
+    std::vector<bool> kept(names.size());
+    for (const Column& column : columns_) {
+        const auto found = std::ranges::find_if(
+            names, [&](const std::u16string& name) { return bEgalSansCasseASCII(name, column.name); });
+        positions.push_back(found == names.end() ? -1 : static_cast<int>(found - names.begin()));
+        if (positions.back() >= 0) kept[positions.back()] = true;
+    }
+    // What may throw comes first: a rebind that fails leaves the table as it was.
+    const size_t before = columns_.size();
+    try {
+        for (int i = 0; i < count; ++i) {
+            if (kept[i]) continue;
+            Column& added = columns_.emplace_back();
+            added.name = std::move(names[i]);
+            added.type = added.declared_ = types[i];
+            added.position_ = i;
+            added.asked_ = readAll_;
+        }
+    } catch (...) {
+        columns_.resize(before);
+        throw;
+    }
+    for (size_t c = 0; c < before; ++c) {
+        Column& column = columns_[c];
+        column.position_ = positions[c];
+        if (column.position_ >= 0) column.declared_ = types[column.position_];
+        column.type = column.declared_;
+        column.unload();
+    }
+    statement_ = std::move(statement);
+    schemaVersion_ = version;
+    std::exchange(rows_, {});
+    loadedVersion_.reset();
 }
 
 size_t Table::read(std::span<Column* const> columns) {
@@ -520,6 +582,7 @@ void Table::load() {
 }
 
 void Table::reload() {
+    if (schemaVersion() != schemaVersion_) return rebind();
     if (loadedVersion_ != fileVersion()) loadedVersion_.reset();
 }
 
@@ -533,6 +596,13 @@ int64_t Table::fileVersion() const {
     sqlite3* const connection = sqlite3_db_handle(statement_.get());
     const Statement version = prepare(connection, "PRAGMA data_version");
     // A version that could not be read is no version: taken for 0, it would pass for a change, or hide one.
+    if (const int status = sqlite3_step(version.get()); status != SQLITE_ROW) throwFailure(connection, status);
+    return sqlite3_column_int64(version.get(), 0);
+}
+
+int64_t Table::schemaVersion() const {
+    sqlite3* const connection = sqlite3_db_handle(statement_.get());
+    const Statement version = prepare(connection, "PRAGMA schema_version");
     if (const int status = sqlite3_step(version.get()); status != SQLITE_ROW) throwFailure(connection, status);
     return sqlite3_column_int64(version.get(), 0);
 }

@@ -1,6 +1,7 @@
 // host/services/database/table.h: the rows of one statement, held in memory so that any column can serve as a key.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -105,7 +106,8 @@ public:
     /// Only prepares the statement: its columns are known at once, its rows after `load`.
     Table(sqlite3* connection, const std::string& sql, Columns read = Columns::All);
     void load();
-    /// Makes the next `load` read the rows again, if the file has changed.
+    /// Makes the next `load` read the rows again, if the file has changed, and takes the columns again, if the table
+    /// was made again.
     void reload();
     /// Lets the rows go: the next `load` reads them again. Spans of rows taken before are then stale.
     void unload();
@@ -124,11 +126,18 @@ public:
 
 private:
     int64_t fileVersion() const;
+    int64_t schemaVersion() const;
+    /// Takes the columns from a statement prepared anew, for a table that another program has made again.
+    void rebind();
     /// Reads the rows again for these columns alone; answers how many there are.
     size_t read(std::span<Column* const> columns);
 
     Statement statement_;
-    std::vector<Column> columns_;
+    /// Its columns stay where they are, since items hold them: one that the table has lost reads as nulls, and one
+    /// that it gained comes after the others.
+    std::deque<Column> columns_;
+    int64_t schemaVersion_ = 0;
+    bool readAll_ = false;
     std::vector<Row> rows_;
     std::optional<int64_t> loadedVersion_;
     uint64_t loads_ = 0;

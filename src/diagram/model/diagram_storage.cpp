@@ -174,6 +174,8 @@ bool CDiagramme::bAffecteValeur(const CValeurVM& valeur, const STAppel& appel) {
 
 CDiagramme::STFichierGarde CDiagramme::OuvreFichier(std::u16string_view chemin) {
     STFichierGarde fichier{std::make_unique<CXStreamFichier>(), std::u16string(chemin)};
+    // Opened always: a path that names no file yet, as bytes loaded under the name they are to be saved as, gets an
+    // empty one, which holds the name for the diagram until it is saved there.
     for (const EAcces acces : {EAcces::LectureEcriture, EAcces::Lecture}) {
         if (fichier.flux->bOuvre(fichier.chemin, acces, EPartage::LectureEcriture, EDisposition::OuvreToujours,
                                  kAccesAleatoire))

@@ -89,6 +89,8 @@ void CStyleVisuel::EcritDansFlux(CFluxMemoire& flux) {
     for (const CTraitBordure& bordure : bordures) ecrit(bordure);
     ecrit(largeurFond, coins, ombresBoite, apparence, transitions, transformations, ombresTexte, contour, decoupeFond,
           origineFond, hauteurFond, animations, genreFond);
+    // A gradient background without a gradient keeps the empty one that its block holds, so that the style compares
+    // equal to what a read of the block gives.
     if (genreFond == EGenreFondCSS::Degrade) ecrit(degrade ? *degrade : degrade.emplace());
     for (const CLongueurCSS& longueur : std::span(autresLongueurs).subspan(kPremieresLongueurs)) ecrit(longueur);
 }

@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "platform/unicode.h"
 #include "runtime/files/path.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -113,8 +114,7 @@ std::u16string sCheminURIFichier(std::u16string_view uri, bool& bAncienRelatif) 
 
 bool bCommenceParUnSchema(std::u16string_view texte) {
     // One letter before the colon is a drive.
-    const size_t fin = sMinusculesASCII(texte).find_first_not_of(u"abcdefghijklmnopqrstuvwxyz0123456789+-.");
-    return fin != std::u16string::npos && fin >= 2 && texte[fin] == u':';
+    return nLongueurSchemaURI(texte) >= 2;
 }
 
 std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes) {

@@ -65,6 +65,7 @@ bool bRemplit(CArbreCellulesTCD& arbre, ILecteurTableFait& lecteur, const STDema
         if (!suivi.bContinue(++lignes, erreur) ||
             !arbre.bAjouteFait(lecteur.CedeValeursDimensions(), lecteur.GetValeursMesures(), erreur))
             return false;
+        // The bound stops the facts after the first: one of 0, or below 0 but for "no bound", still reads one.
         if (reglages.lignesMax != STReglagesTCD::kSansLimite && lignes >= reglages.lignesMax) break;
     }
     return lecture != ELecture::Echec && arbre.bTermine(erreur);

@@ -263,18 +263,8 @@ private:
         std::erase_if(adresse, bControleRefuse);
         const bool bLuCommeMailto = bCommenceParSansCasseASCII(SansCaractereDebut(adresse, u' '), u"mailto:");
         const bool bAdresse = bNomme || (!adresse.empty() && adresse.find(u' ') == std::u16string::npos);
-        if (bLuCommeMailto || (bAdresse && !bPorteSonSchema(adresse))) adresse.insert(0, u"mailto:");
+        if (bLuCommeMailto || (bAdresse && nLongueurSchemaURI(adresse) == 0)) adresse.insert(0, u"mailto:");
         EcritLigneContenuParametres(nom, adresse, bNomme ? u";CN=" + sValeurParametre(champs[0]) : std::u16string());
-    }
-
-    /// A scheme of RFC 3986 and its colon open the address: a letter, then letters, digits, "+", "-" or ".".
-    static bool bPorteSonSchema(std::u16string_view adresse) {
-        const size_t deuxPoints = adresse.find(u':');
-        if (deuxPoints == 0 || deuxPoints == std::u16string_view::npos) return false;
-        if (!bEstLettreASCII(adresse[0])) return false;
-        return std::ranges::all_of(adresse.substr(1, deuxPoints - 1), [](char16_t c) {
-            return bEstLettreASCII(c) || bEstChiffreASCII(c) || c == u'+' || c == u'-' || c == u'.';
-        });
     }
 
     /// Both write nothing for a value that is empty, or that holds only what the line leaves out.

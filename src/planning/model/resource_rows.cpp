@@ -12,7 +12,9 @@ namespace {
 
 // Every search ignores case: a resource "Élise" is not the one of an appointment for "Elise". The rows are filed by
 // their texts mapped to capitals, and a row found so is the text's only when the two are alike but for case: every
-// equality of resources is `bMemeTexteRessource`, so that an appointment's resource and its row always agree.
+// equality of resources is `bMemeTexteRessource`, so that an appointment's resource and its row always agree. So an
+// accent written after its letter is not the one composed with it for a name or a full text, as the capitals that file
+// them differ; only the second texts, which no row of an appointment is found by, are compared as the host compares.
 constexpr uint32_t kMappageNoms = kMappeMajuscules;
 
 }  // namespace

@@ -170,6 +170,14 @@ int32_t nDernierAntislash(std::u16string_view texte) {
     return nPosition(texte.rfind(u'\\'));
 }
 
+size_t nLongueurSchemaURI(std::u16string_view texte) {
+    if (texte.empty() || !bEstLettreASCII(texte[0])) return 0;
+    const auto fin = std::ranges::find_if_not(texte.substr(1), [](char16_t c) {
+        return bEstLettreASCII(c) || bEstChiffreASCII(c) || c == u'+' || c == u'-' || c == u'.';
+    });
+    return fin != texte.end() && *fin == u':' ? static_cast<size_t>(fin - texte.begin()) : 0;
+}
+
 std::u16string_view SansEspaces(std::u16string_view texte) {
     while (!texte.empty() && bEstEspace(texte.front())) texte.remove_prefix(1);
     return SansEspacesFin(texte);

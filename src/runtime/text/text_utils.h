@@ -44,6 +44,9 @@ inline int32_t nChercheOctets(std::string_view octets, std::string_view motif, s
 }
 /// -1 when there is none.
 int32_t nDernierAntislash(std::u16string_view texte);
+/// The length of the URI scheme that opens the text before its colon: a letter, then letters, digits, "+", "-" or "."
+/// (RFC 3986). 0 when the text opens with none.
+size_t nLongueurSchemaURI(std::u16string_view texte);
 
 /// Locates field `n`, from 0; the last one runs to the end. False when there are fewer.
 bool bChercheChamp(size_t n, std::u16string_view texte, std::u16string_view separateur, std::u16string_view& champ);

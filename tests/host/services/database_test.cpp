@@ -1057,5 +1057,38 @@ TEST(DatabaseValues, SourcesNamedInTurnEachMoveTheirOwnRecords) {
     EXPECT_EQ(read(*a) + " " + read(*b), "a2 b2");
 }
 
+// A table that another program makes again under its name is read with its new columns, also through an item described
+// before: a column's type and place are those of the file, one that went reads as nulls, and one that came is found.
+TEST(DatabaseValues, ATableMadeAgainIsReadWithItsNewColumns) {
+    test::TemporaryFolder folder;
+    const auto path = folder / "again.db";
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "CREATE TABLE t (k INTEGER, d DATE, gone TEXT);"
+                                    "INSERT INTO t VALUES (1, '2024-01-02', 'a')"));
+    Database database(path);
+    const auto first = [&](const Ref<IRubriqueHote>& item) {
+        CValeurVM value;
+        EXPECT_TRUE(database.vbOuvre(u"t") && database.vbLitPremier(u"t", {}) && item->vbLitValeur(value));
+        return sVersUTF8(value.sEnChaine().Vue());
+    };
+    const Ref<IRubriqueHote> d = database.vpiDecritRubrique(u"t", u"d");
+    const Ref<IRubriqueHote> gone = database.vpiDecritRubrique(u"t", u"gone");
+    ASSERT_TRUE(d && gone);
+    EXPECT_EQ(first(d), "20240102");
+    EXPECT_EQ(d->veGetType(), ETypeRubrique::Date);
+
+    ASSERT_TRUE(test::writeDatabase(path,
+                                    "DROP TABLE t; CREATE TABLE t (d REAL, k TEXT, came INTEGER);"
+                                    "INSERT INTO t VALUES (2.5, 'x', 7)"));
+    EXPECT_EQ(first(d), "2.5");
+    EXPECT_EQ(d->veGetType(), ETypeRubrique::Reel);
+    EXPECT_EQ(first(database.vpiDecritRubrique(u"t", u"k")), "x");
+    EXPECT_EQ(first(gone), "");
+    const Ref<IRubriqueHote> came = database.vpiDecritRubrique(u"t", u"came");
+    ASSERT_TRUE(came);
+    EXPECT_EQ(first(came), "7");
+    EXPECT_EQ(came->veGetType(), ETypeRubrique::Entier);
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -587,6 +587,8 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"file:///C%7c/a.png", u"file:///C%7c/a.png", true, u"C:\\a.png"},
         {u"file:C|\\a.png", u"file:C|\\a.png", true, u"C:\\a.png"},
         {u"file://C|x/share/a.png", u"file://C|x/share/a.png", true, u"\\\\C|x\\share\\a.png"},
+        // A scheme opens with a letter: a path whose first folder is digits and a colon is a path.
+        {u"12:b.png", u"file:///12:b.png", true, u"/12:b.png"},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();

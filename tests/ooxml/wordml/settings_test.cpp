@@ -63,8 +63,9 @@ TEST(FontTable, AnswersTheLastFontOfAName) {
         R"(<w:pitch w:val="variable"/><w:sig w:usb0="E0002AFF"/></w:font>)";
     const auto package =
         Docx()
-            .with(ETypeElement::PartieFontTable,
-                  R"(<w:font w:name="Arial"/>)" + arial + R"(<w:font w:name="Odd"><w:family w:val="Swiss"/></w:font>)")
+            .with(ETypeElement::PartieFontTable, R"(<w:font w:name="Arial"/>)" + arial +
+                                                     R"(<w:font w:name="Odd"><w:family w:val="Swiss"/></w:font>)" +
+                                                     R"(<w:font><w:charset w:val="02"/></w:font>)")
             .open();
     CXError error;
     const auto clone = package->pclClone(error, nullptr);
@@ -82,6 +83,9 @@ TEST(FontTable, AnswersTheLastFontOfAName) {
     EXPECT_EQ(odd.nGetPageCode(), 1u);
     EXPECT_EQ(odd.nGetFamille(), EFamillePoliceDocument::Auto);
     EXPECT_FALSE(odd.bEstPasTrueType());
+    // A font without a name is found by the empty name, as a run whose face is set to nothing names it.
+    ASSERT_NE(fonts.piCherchePolice(u""), nullptr);
+    EXPECT_EQ(fonts.piCherchePolice(u"")->nGetPageCode(), 42u);
 }
 
 // A face name is one name, commas and all, and the fonts that a document embeds come back from a plain open and save.
@@ -98,6 +102,7 @@ TEST(FontTable, FindsANameWholeAndKeepsTheFontsItEmbeds) {
                              .open();
     const ITablePolices& fonts = *package->piGetTablePolices();
     EXPECT_EQ(fonts.piCherchePolice(u"Foo"), nullptr);
+    EXPECT_EQ(fonts.piCherchePolice(u""), nullptr);
     ASSERT_NE(fonts.piCherchePolice(u"Foo, Bar & \U0001F600"), nullptr);
     EXPECT_EQ(fonts.piCherchePolice(u"Foo, Bar & \U0001F600")->nGetPageCode(), 0u);
 
