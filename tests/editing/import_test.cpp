@@ -899,6 +899,23 @@ TEST(Import, InsertsAParagraphOfAnotherDocumentAsItsBlock) {
     }
 }
 
+/// Text pasted from inside a range of permission that its copy cuts, at either end, stays in a range of its own with
+/// both its ends.
+TEST(Import, PastesTheRangeOfPermissionThatItCutsWithBothItsEnds) {
+    const std::string source = R"(<p>{ab}<permStart id="2" edGrp="everyone"/>{cd}</p><p>{ef}<permEnd id="2"/>{gh}</p>)";
+    const struct {
+        uint32_t start, length;
+        std::string pasted;
+    } cases[] = {{5, 2, "{ef}"}, {3, 1, "{d}"}};
+    for (const auto& c : cases) {
+        Edited doc(source + "<p>{xy}</p>");
+        doc.api().pclInsereContenuPlage(*doc.range(c.start, c.length), 11);
+        EXPECT_EQ(doc.shown(),
+                  source + R"(<p>{x}<permStart id="0" edGrp="everyone"/>)" + c.pasted + R"(<permEnd id="0"/>{y}</p>)")
+            << c.start;
+    }
+}
+
 /// A copy of a range that cuts a surrogate pair takes the pair whole, as an edit of that range would.
 TEST(Import, CopiesASurrogatePairWhole) {
     const struct {
