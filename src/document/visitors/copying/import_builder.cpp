@@ -91,6 +91,48 @@ bool bMarqueDeLaCellule(const CElementOOXML& marque, const CElementOOXML& cellul
     return bout && bTientBout(cellule, bout->cle, !bout->bDebut);
 }
 
+/// For each range, how many of its ends, then of its starts, a tree holds.
+using BoutsPlages = std::map<ClePlage, std::array<uint32_t, 2>>;
+
+void CompteBouts(CElementOOXML& arbre, BoutsPlages& bouts) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        arbre,
+        [&](CElementOOXML& element) {
+            const auto bout = BoutDePlage(element);
+            if (bout) ++bouts[bout->cle][bout->bDebut];
+            return bout ? EVisite::Continue : EVisite::Entre;
+        },
+        kToutesBranches);
+}
+
+/// For each range that has one end alone, whether the missing one is its start.
+std::map<ClePlage, bool> Manquants(const BoutsPlages& bouts) {
+    std::map<ClePlage, bool> manquants;
+    for (const auto& [cle, nombre] : bouts) {
+        if (nombre[0] + nombre[1] == 1) manquants.emplace(cle, nombre[0] == 1);
+    }
+    return manquants;
+}
+
+/// Hands `trouve` each mark of `arbre` that is a missing end of `manquants`, the first of each, as a reader pairs them.
+template <class Trouve>
+void ChercheBoutsManquants(CElementOOXML& arbre, std::map<ClePlage, bool> manquants, const Trouve& trouve) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        arbre,
+        [&](CElementOOXML& element) {
+            const auto bout = BoutDePlage(element);
+            if (!bout) return EVisite::Entre;
+            const auto manquant = manquants.find(bout->cle);
+            if (manquant == manquants.end() || manquant->second != bout->bDebut) return EVisite::Continue;
+            manquants.erase(manquant);
+            trouve(element, bout->bDebut);
+            return EVisite::Continue;
+        },
+        kToutesBranches);
+}
+
 void GardeCaracteres(CTexteDeRun& texte, std::span<const STEtendue> etendues) {
     std::u16string garde;
     for (const STEtendue& etendue : etendues)
@@ -155,6 +197,33 @@ void RetireRelationsInutiles(CPartieOOXML& partie) {
 }
 
 }  // namespace
+
+void FermePlagesCoupees(CElementOOXML& copie, const CElementOOXML& source) {
+    BoutsPlages bouts;
+    CompteBouts(copie, bouts);
+    const std::map<ClePlage, bool> manquants = Manquants(bouts);
+    // Most blocks hold none, and cost no walk of the story.
+    if (manquants.empty()) return;
+    std::vector<CElementW_p*> paragraphes;
+    VisiteArbre(copie, [&](CElementOOXML& element) {
+        if (auto* paragraphe = element.pclEn<CElementW_p>()) paragraphes.push_back(paragraphe);
+        return EVisite::Entre;
+    });
+    if (paragraphes.empty()) return;
+    CElementOOXML* histoire = source.pclGetParent();
+    while (histoire && histoire->pclGetParent()) histoire = histoire->pclGetParent();
+    if (!histoire) return;
+    std::vector<ElementPossede> debuts;
+    ChercheBoutsManquants(*histoire, manquants, [&](const CElementOOXML& marque, bool bDebut) {
+        ElementPossede copieMarque = marque.pclClone(nullptr, nullptr);
+        if (bDebut) {
+            debuts.push_back(std::move(copieMarque));
+        } else {
+            paragraphes.back()->AjouteEnFin(std::move(copieMarque));
+        }
+    });
+    paragraphes.front()->InsereElements(0, std::move(debuts));
+}
 
 bool CConstructeurImportDocx::bAvantClonePartie(const CPartieOOXML& source) {
     return source.nGetTypeElement() != PartieHeader && source.nGetTypeElement() != PartieFooter;
@@ -254,23 +323,9 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
 /// paragraphs, the marks go with them.
 void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blocs,
                                                 std::span<const size_t> copies) const {
-    constexpr bool kToutesBranches = true;
-    std::map<ClePlage, std::array<uint32_t, 2>> bouts;
-    for (const ElementPossede& bloc : blocs) {
-        VisiteArbre(
-            *bloc,
-            [&](CElementOOXML& element) {
-                const auto bout = BoutDePlage(element);
-                if (bout) ++bouts[bout->cle][bout->bDebut];
-                return bout ? EVisite::Continue : EVisite::Entre;
-            },
-            kToutesBranches);
-    }
-    // The missing end of each range that has one end alone, as a key.
-    std::map<ClePlage, bool> manquants;
-    for (const auto& [cle, nombre] : bouts) {
-        if (nombre[0] + nombre[1] == 1) manquants.emplace(cle, nombre[0] == 1);
-    }
+    BoutsPlages bouts;
+    for (const ElementPossede& bloc : blocs) CompteBouts(*bloc, bouts);
+    const std::map<ClePlage, bool> manquants = Manquants(bouts);
     // Most copies hold none, and cost no walk of the story.
     if (manquants.empty()) return;
 
@@ -299,20 +354,10 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
         if (suivante != copies.end() && *suivante == indice) return std::nullopt;
         return std::pair(nullptr, static_cast<size_t>(suivante - copies.begin()));
     };
-    VisiteArbre(
-        histoire,
-        [&](CElementOOXML& element) {
-            const auto bout = BoutDePlage(element);
-            if (!bout) return EVisite::Entre;
-            const auto manquant = manquants.find(bout->cle);
-            if (manquant == manquants.end() || manquant->second != bout->bDebut) return EVisite::Continue;
-            // The first that the story gives, as a reader pairs them.
-            manquants.erase(manquant);
-            if (const auto ou = place(element))
-                ajouts.push_back({ou->first, ou->second, ajouts.size(), element.pclClone(nullptr, nullptr)});
-            return EVisite::Continue;
-        },
-        kToutesBranches);
+    ChercheBoutsManquants(histoire, manquants, [&](const CElementOOXML& marque, bool) {
+        if (const auto ou = place(marque))
+            ajouts.push_back({ou->first, ou->second, ajouts.size(), marque.pclClone(nullptr, nullptr)});
+    });
 
     // From the last place of each holder to its first, so that each index still names its place; those put at one
     // place keep their order.
