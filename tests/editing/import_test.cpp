@@ -899,6 +899,43 @@ TEST(Import, InsertsAParagraphOfAnotherDocumentAsItsBlock) {
     }
 }
 
+/// Text pasted from inside a range of permission that its copy cuts, at either end, stays in a range of its own with
+/// both its ends.
+TEST(Import, PastesTheRangeOfPermissionThatItCutsWithBothItsEnds) {
+    const std::string source = R"(<p>{ab}<permStart id="2" edGrp="everyone"/>{cd}</p><p>{ef}<permEnd id="2"/>{gh}</p>)";
+    const struct {
+        uint32_t start, length;
+        std::string pasted;
+    } cases[] = {{5, 2, "{ef}"}, {3, 1, "{d}"}};
+    for (const auto& c : cases) {
+        Edited doc(source + "<p>{xy}</p>");
+        doc.api().pclInsereContenuPlage(*doc.range(c.start, c.length), 11);
+        EXPECT_EQ(doc.shown(),
+                  source + R"(<p>{x}<permStart id="0" edGrp="everyone"/>)" + c.pasted + R"(<permEnd id="0"/>{y}</p>)")
+            << c.start;
+    }
+}
+
+/// A paragraph inserted from a range of permission that goes on past it keeps the range, with both its ends, from
+/// another document or from its own.
+TEST(Import, GivesAnInsertedBlockTheEndsOfTheRangesOfPermissionThatItCuts) {
+    const std::string source = R"(<p>{ab}<permStart id="2" edGrp="everyone"/>{cd}</p><p>{ef}<permEnd id="2"/>{gh}</p>)";
+    const std::string pasted[] = {R"({ab}<permStart id="2" edGrp="everyone"/>{cd}<permEnd id="2"/>)",
+                                  R"(<permStart id="2" edGrp="everyone"/>{ef}<permEnd id="2"/>{gh})"};
+    const Edited other(source);
+    for (int i = 0; i < 2; ++i) {
+        Edited doc("<p>{xy}</p>");
+        {
+            const CVerrouLectureDocument reading(*other);
+            doc.api().pclInsereBloc(other.nth<CElementW_p>(i), 1);
+        }
+        EXPECT_EQ(doc.shown(), "<p>{x}" + pasted[i] + "{y}</p>") << i;
+    }
+    Edited doc(source);
+    doc.api().pclInsereBloc(doc.nth<CElementW_p>(1), 0);
+    EXPECT_EQ(doc.shown(), R"(<p><permStart id="0" edGrp="everyone"/>{ef}<permEnd id="0"/>{gh})" + source.substr(3));
+}
+
 /// A copy of a range that cuts a surrogate pair takes the pair whole, as an edit of that range would.
 TEST(Import, CopiesASurrogatePairWhole) {
     const struct {

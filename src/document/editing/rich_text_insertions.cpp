@@ -121,6 +121,7 @@ Ref<CPlageDocument> CTexteRiche::pclInsereBloc(CElementOOXML& source, int32_t po
     const CVerrouEcritureDocument verrou(m_piHistoire);
     // The position may be in the source itself.
     const ElementPossede copie = source.pclClone(source.pclGetParent());
+    FermePlagesCoupees(*copie, source);
     return pclImporte([&](IVisiteurDocument& visiteur) { return copie->vnVisiteModele2(visiteur); }, position, false);
 }
 

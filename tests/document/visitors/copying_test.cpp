@@ -141,6 +141,52 @@ TEST(ImportBuilder, LeavesBehindTheRangesThatLieInACellThatItDoesNotReach) {
     }
 }
 
+// A range of a comment or a permission that the copy cuts keeps both its ends: the one that stands in what the copy
+// leaves out is copied to where that would have stood, wherever the copy holds the other (a cell that it empties or
+// takes its paragraphs out of, a paragraph that it cuts, a gap between the ranges of the selection). An id is taken as
+// a reader takes it.
+TEST(ImportBuilder, GivesARangeThatItCutsBothItsEnds) {
+    for (const std::string mark : {"commentRange", "perm"}) {
+        SCOPED_TRACE(mark);
+        const std::string start = "<" + mark + "Start id=\"2\"/>", end = "<" + mark + "End id=\"2\"/>";
+        const std::string other = "<" + mark + "Start id=\"4\"/>", otherEnd = "<" + mark + "End id=\"4\"/>";
+        // "ab" 0-1, "cd" 3-4 and "ef" 6-7; the range runs from the first cell into the third.
+        const std::string row = "<tbl><tr><tc><p>{ab}" + start + "</p></tc>" + textCell("cd") + "<tc>" + end +
+                                "<p>{ef}</p></tc></tr></tbl><p/>";
+        const std::string paragraphs = "<p>{ab}" + start + "{cd}</p><p>{ef}" + end + "{gh}</p>";
+        const struct {
+            std::string body;
+            std::vector<STEtendue> ranges;
+            std::string expected;
+        } cases[] = {
+            {row, {{3, 5}}, start + "<p>{cd}</p>" + end},
+            {row,
+             {{3, 7}},
+             "<tbl><tblPr/><tblGrid/><tr><tc>" + start + "<p/></tc>" + textCell("cd") + "<tc>" + end +
+                 "<p>{e}</p></tc></tr></tbl>"},
+            {paragraphs, {{3, 5}}, "<p>" + start + "{d}</p>" + end},
+            {paragraphs, {{6, 8}}, start + "<p>{f}" + end + "{g}</p>"},
+            {"<p>{ab}</p><p>{cd}" + start + "</p><p>{ef}" + end + "</p>",
+             {{0, 2}, {6, 8}},
+             "<p>{ab}</p>" + start + "<p>{ef}" + end + "</p>"},
+            {"<p><hyperlink>" + start + "{ab}</hyperlink>{cd}" + end + "</p>",
+             {{3, 5}},
+             "<p>" + start + "{cd}" + end + "</p>"},
+            {"<p>{ab}<" + mark + "Start id=\"02\"/>{cd}</p><p>{ef}" + end + "</p>",
+             {{5, 7}},
+             "<" + mark + "Start id=\"02\"/><p>{ef}" + end + "</p>"},
+            // Two at one place keep their order.
+            {"<p>{ab}" + start + other + "{cd}</p><p>{ef}" + otherEnd + end + "</p>",
+             {{5, 7}},
+             start + other + "<p>{ef}" + otherEnd + end + "</p>"},
+        };
+        for (const auto& c : cases) {
+            const Story story(c.body);
+            EXPECT_EQ(blocksOf(copyOf(story.package(), story.package(), c.ranges)), c.expected) << c.body;
+        }
+    }
+}
+
 // A copied cell whose selection ends in a table that it holds gets a paragraph after that table in the copy itself, not
 // only in its saved file, also when a content control or custom XML holds the table.
 TEST(ImportBuilder, EndsACellThatTheSelectionLeavesInATableWithAParagraph) {

@@ -2,12 +2,17 @@
 #include "document/visitors/copying/import_builder.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
 
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/schema.h"
+#include "ooxml/tree/tree_walk.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -44,36 +49,88 @@ const CElementOOXML* pclCelluleEnglobante(const CElementOOXML& element) {
     return niveau && niveau->nGetTypeElement() == W_tc ? niveau : nullptr;
 }
 
-/// The id that a mark of a comment's range or of a permission gives, and the name of the other mark of its range.
-std::optional<std::pair<std::string, STNom>> PaireDeMarque(const CElementOOXML& marque) {
+/// What pairs the two marks of a comment's range or of a permission: the kind of range, and its id as a reader takes
+/// it ("05" is 5).
+using ClePlage = std::pair<size_t, std::string>;
+
+/// One of those marks.
+struct STBoutPlage {
+    ClePlage cle;
+    bool bDebut;
+};
+
+std::optional<STBoutPlage> BoutDePlage(const CElementOOXML& marque) {
     constexpr std::pair<STNom, STNom> kPaires[] = {{STNom("w:commentRangeStart"), STNom("w:commentRangeEnd")},
                                                    {STNom("w:permStart"), STNom("w:permEnd")}};
     const STNom nom = marque.Nom();
     const auto paire = std::ranges::find_if(kPaires, [&](const auto& p) { return p.first == nom || p.second == nom; });
-    const auto* conteneur = marque.pclEn<CConteneurOOXML>();
-    if (paire == std::end(kPaires) || !conteneur) return std::nullopt;
-    std::optional<std::pair<std::string, STNom>> trouve;
+    const auto* conteneur = paire != std::end(kPaires) ? marque.pclEn<CConteneurOOXML>() : nullptr;
+    if (!conteneur) return std::nullopt;
+    std::optional<STBoutPlage> bout;
     conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-        if (!trouve && bDesigneAttribut(STNom("w:id"), attribut.nom))
-            trouve.emplace(attribut.valeur, paire->first == nom ? paire->second : paire->first);
+        if (bout || !bDesigneAttribut(STNom("w:id"), attribut.nom)) return;
+        const std::optional<int64_t> nombre = LitEntierSeul(attribut.valeur);
+        bout.emplace(ClePlage(paire - std::begin(kPaires), nombre ? std::to_string(*nombre) : attribut.valeur),
+                     paire->first == nom);
     });
-    return trouve;
+    return bout;
 }
 
-/// Whether `conteneur` holds, at any depth, the mark of this name and id.
-bool bTientMarque(const CElementOOXML& conteneur, const STNom& nom, std::string_view id) {
+/// Whether `conteneur` holds, at any depth, the mark of a range of this key, at this end.
+bool bTientBout(const CElementOOXML& conteneur, const ClePlage& cle, bool bDebut) {
     return std::ranges::any_of(conteneur.Enfants(), [&](const ElementPossede& enfant) {
-        if (enfant->Nom() != nom) return bTientMarque(*enfant, nom, id);
-        const auto autre = PaireDeMarque(*enfant);
-        return autre && autre->first == id;
+        const auto bout = BoutDePlage(*enfant);
+        return bout ? bout->cle == cle && bout->bDebut == bDebut : bTientBout(*enfant, cle, bDebut);
     });
 }
 
 /// Whether a mark among the blocks of a cell bounds a range that lies whole in that cell, or bounds none.
 bool bMarqueDeLaCellule(const CElementOOXML& marque, const CElementOOXML& cellule) {
     if (marque.Nom() == STNom("w:proofErr")) return true;
-    const auto paire = PaireDeMarque(marque);
-    return paire && bTientMarque(cellule, paire->second, paire->first);
+    const auto bout = BoutDePlage(marque);
+    return bout && bTientBout(cellule, bout->cle, !bout->bDebut);
+}
+
+/// For each range, how many of its ends, then of its starts, a tree holds.
+using BoutsPlages = std::map<ClePlage, std::array<uint32_t, 2>>;
+
+void CompteBouts(CElementOOXML& arbre, BoutsPlages& bouts) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        arbre,
+        [&](CElementOOXML& element) {
+            const auto bout = BoutDePlage(element);
+            if (bout) ++bouts[bout->cle][bout->bDebut];
+            return bout ? EVisite::Continue : EVisite::Entre;
+        },
+        kToutesBranches);
+}
+
+/// For each range that has one end alone, whether the missing one is its start.
+std::map<ClePlage, bool> Manquants(const BoutsPlages& bouts) {
+    std::map<ClePlage, bool> manquants;
+    for (const auto& [cle, nombre] : bouts) {
+        if (nombre[0] + nombre[1] == 1) manquants.emplace(cle, nombre[0] == 1);
+    }
+    return manquants;
+}
+
+/// Hands `trouve` each mark of `arbre` that is a missing end of `manquants`, the first of each, as a reader pairs them.
+template <class Trouve>
+void ChercheBoutsManquants(CElementOOXML& arbre, std::map<ClePlage, bool> manquants, const Trouve& trouve) {
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        arbre,
+        [&](CElementOOXML& element) {
+            const auto bout = BoutDePlage(element);
+            if (!bout) return EVisite::Entre;
+            const auto manquant = manquants.find(bout->cle);
+            if (manquant == manquants.end() || manquant->second != bout->bDebut) return EVisite::Continue;
+            manquants.erase(manquant);
+            trouve(element, bout->bDebut);
+            return EVisite::Continue;
+        },
+        kToutesBranches);
 }
 
 void GardeCaracteres(CTexteDeRun& texte, std::span<const STEtendue> etendues) {
@@ -141,6 +198,33 @@ void RetireRelationsInutiles(CPartieOOXML& partie) {
 
 }  // namespace
 
+void FermePlagesCoupees(CElementOOXML& copie, const CElementOOXML& source) {
+    BoutsPlages bouts;
+    CompteBouts(copie, bouts);
+    const std::map<ClePlage, bool> manquants = Manquants(bouts);
+    // Most blocks hold none, and cost no walk of the story.
+    if (manquants.empty()) return;
+    std::vector<CElementW_p*> paragraphes;
+    VisiteArbre(copie, [&](CElementOOXML& element) {
+        if (auto* paragraphe = element.pclEn<CElementW_p>()) paragraphes.push_back(paragraphe);
+        return EVisite::Entre;
+    });
+    if (paragraphes.empty()) return;
+    CElementOOXML* histoire = source.pclGetParent();
+    while (histoire && histoire->pclGetParent()) histoire = histoire->pclGetParent();
+    if (!histoire) return;
+    std::vector<ElementPossede> debuts;
+    ChercheBoutsManquants(*histoire, manquants, [&](const CElementOOXML& marque, bool bDebut) {
+        ElementPossede copieMarque = marque.pclClone(nullptr, nullptr);
+        if (bDebut) {
+            debuts.push_back(std::move(copieMarque));
+        } else {
+            paragraphes.back()->AjouteEnFin(std::move(copieMarque));
+        }
+    });
+    paragraphes.front()->InsereElements(0, std::move(debuts));
+}
+
 bool CConstructeurImportDocx::bAvantClonePartie(const CPartieOOXML& source) {
     return source.nGetTypeElement() != PartieHeader && source.nGetTypeElement() != PartieFooter;
 }
@@ -150,7 +234,13 @@ bool CConstructeurImportDocx::bAvantCloneElement(CElementOOXML* parent, const CE
     if (type == W_headerReference || type == W_footerReference || type == MarqueSection) return false;
     if (!m_bCopieSelection) return !parent || parent->nGetTypeElement() != W_body || type == W_sectPr;
     if (m_pEntier || type == W_tc || m_selection.acceptes.contains(&source)) return true;
-    if (!m_selection.couverts.contains(&source) && bLaisseDeCote(source)) return false;
+    if (!m_selection.couverts.contains(&source) && bLaisseDeCote(source)) {
+        // The places of the blocks of the story are known from those that are copied.
+        if (auto* conteneur =
+                parent && parent->nGetTypeElement() != W_body ? parent->pclEn<CConteneurOOXML>() : nullptr)
+            m_laisses.push_back({&source, conteneur, conteneur->nGetNombreEnfants()});
+        return false;
+    }
     m_pEntier = &source;
     return true;
 }
@@ -193,15 +283,22 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
     CVisiteurReportRelations report(partieSource, partie);
 
     std::vector<ElementPossede> blocs;
+    // The index in the story of each copied block.
+    std::vector<size_t> copies;
     m_bCopieSelection = true;
-    for (const ElementPossede& bloc : m_pHistoire->Blocs().Enfants()) {
+    const std::span<const ElementPossede> source = m_pHistoire->Blocs().Enfants();
+    for (size_t indice = 0; indice < source.size(); ++indice) {
+        const ElementPossede& bloc = source[indice];
         ElementPossede copie = bloc->nGetTypeElement() == W_sectPr ? nullptr : bloc->pclClone(&corps, this);
         if (!copie) continue;
         // The relationships of the document part have come with the package.
         if (partieSource.nGetTypeElement() != PartieDocument) report.Reporte(*copie);
         blocs.push_back(std::move(copie));
+        copies.push_back(indice);
     }
     m_bCopieSelection = false;
+    CompleteLesPlages(blocs, copies);
+    m_laisses.clear();
     corps.InsereElements(0, std::move(blocs));
 
     for (const Poignee<CConteneurOOXML>& champ : std::exchange(m_champsPartiels, {})) {
@@ -217,6 +314,62 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
     }
     for (const auto& [tableau, bAplatir] : std::exchange(m_tableaux, {})) {
         if (tableau) RepareCellules(*tableau->pclEn<CElementW_tbl>());
+    }
+}
+
+/// A comment's range or a permission's that the copy holds one end of, the other standing in what it leaves out, bounds
+/// text that the copy holds: that other end is copied to where what holds it would have stood, so that the range keeps
+/// both its ends and bounds in the copy what it bounds there in the story. Where the tables are then replaced by their
+/// paragraphs, the marks go with them.
+void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blocs,
+                                                std::span<const size_t> copies) const {
+    BoutsPlages bouts;
+    for (const ElementPossede& bloc : blocs) CompteBouts(*bloc, bouts);
+    const std::map<ClePlage, bool> manquants = Manquants(bouts);
+    // Most copies hold none, and cost no walk of the story.
+    if (manquants.empty()) return;
+
+    CConteneurOOXML& histoire = m_pHistoire->Blocs();
+    std::unordered_map<const CElementOOXML*, const STPlaceLaissee*> places;
+    for (const STPlaceLaissee& place : m_laisses) places.emplace(place.source, &place);
+    struct STAjout {
+        CConteneurOOXML* parent;  ///< Null for the copied blocks.
+        size_t indice;
+        size_t ordre;
+        ElementPossede marque;
+    };
+    std::vector<STAjout> ajouts;
+    const auto place = [&](const CElementOOXML& marque) -> std::optional<std::pair<CConteneurOOXML*, size_t>> {
+        const CElementOOXML* niveau = &marque;
+        for (; niveau->pclGetParent() != &histoire; niveau = niveau->pclGetParent()) {
+            if (const auto laisse = places.find(niveau); laisse != places.end()) {
+                CConteneurOOXML* parent = laisse->second->parent.get();
+                if (!parent) return std::nullopt;
+                return std::pair(parent, laisse->second->indice);
+            }
+            if (!niveau->pclGetParent()) return std::nullopt;
+        }
+        const size_t indice = histoire.nIndiceElementTableau(niveau);
+        const auto suivante = std::ranges::lower_bound(copies, indice);
+        if (suivante != copies.end() && *suivante == indice) return std::nullopt;
+        return std::pair(nullptr, static_cast<size_t>(suivante - copies.begin()));
+    };
+    ChercheBoutsManquants(histoire, manquants, [&](const CElementOOXML& marque, bool) {
+        if (const auto ou = place(marque))
+            ajouts.push_back({ou->first, ou->second, ajouts.size(), marque.pclClone(nullptr, nullptr)});
+    });
+
+    // From the last place of each holder to its first, so that each index still names its place; those put at one
+    // place keep their order.
+    std::ranges::sort(ajouts, [](const STAjout& a, const STAjout& b) {
+        return std::tuple(a.indice, a.ordre) > std::tuple(b.indice, b.ordre);
+    });
+    for (STAjout& ajout : ajouts) {
+        if (ajout.parent) {
+            ajout.parent->InsereElementTableau(ajout.indice, std::move(ajout.marque));
+        } else {
+            blocs.insert(blocs.begin() + static_cast<ptrdiff_t>(ajout.indice), std::move(ajout.marque));
+        }
     }
 }
 

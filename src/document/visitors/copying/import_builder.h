@@ -5,13 +5,18 @@
 
 namespace zo {
 
+/// Gives a copy of a block, which its source's story holds, the end of each comment's range or permission's that
+/// it holds one end of, at the edge of its first or its last paragraph: the range then bounds in the copy what it
+/// bounds of the block in the story.
+void FermePlagesCoupees(CElementOOXML& copie, const CElementOOXML& source);
+
 /// Give it to `pclClone` of the story's package, under the same read lock as its construction.
 ///
 /// The selection, from whichever story, becomes the body. What lies in one cell loses its table, unless the selection
 /// holds the whole table; otherwise the rows that are met keep all their cells, emptied where the selection misses
 /// them, so that each cell keeps its column of the grid. A field or a bookmark that the selection holds in part gives
-/// only the part of its content that is selected. The copy has no header or footer, and no picture or link that it does
-/// not use.
+/// only the part of its content that is selected; a comment's range or a permission's that it cuts keeps both its ends.
+/// The copy has no header or footer, and no picture or link that it does not use.
 ///
 /// The package is cloned first with a body that holds only its final section; `ApresClonePaquet` then clones the blocks
 /// of the selection's story into that body, and repairs what the cut left.
@@ -26,8 +31,17 @@ public:
     void ApresClonePaquet(const CPaquetDocx& source, CPaquetDocx& copie) override;
 
 private:
+    /// Where in the copy an element that it leaves out, below a block of the story, would have stood: among the
+    /// children of `parent`, before the one that is at `indice` once the element is left out.
+    struct STPlaceLaissee {
+        const CElementOOXML* source;
+        Poignee<CConteneurOOXML> parent;
+        size_t indice;
+    };
+
     bool bLaisseDeCote(const CElementOOXML& source) const;
     void RemplitCorps(CConteneurOOXML& corps);
+    void CompleteLesPlages(std::vector<ElementPossede>& blocs, std::span<const size_t> copies) const;
 
     const IConteneurHistoire* m_pHistoire;
     const STContenuSelectionne m_selection;
@@ -36,6 +50,8 @@ private:
     const CElementOOXML* m_pEntier = nullptr;
     /// The copied simple fields that the selection takes in part, inner ones first.
     std::vector<Poignee<CConteneurOOXML>> m_champsPartiels;
+    /// The elements that the copy leaves out below the blocks of the story, in its order, with their places.
+    std::vector<STPlaceLaissee> m_laisses;
     /// The copied tables, inner ones first, and whether each is to be replaced by its paragraphs.
     std::vector<std::pair<Poignee<CConteneurOOXML>, bool>> m_tableaux;
 };
