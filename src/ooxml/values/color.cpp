@@ -1,6 +1,8 @@
 // ooxml/values/color.cpp: the text of a colour, and what the theme makes of it.
 #include "ooxml/values/color.h"
 
+#include <cstdlib>
+
 #include "ooxml/package/package.h"
 #include "ooxml/values/color_forms.h"
 #include "runtime/hsl.h"
@@ -12,6 +14,16 @@ uint32_t nEchangeRougeEtBleu(uint32_t couleur) {
     return (couleur & 0xFF) << 16 | (couleur & 0xFF00) | (couleur >> 16 & 0xFF);
 }
 
+/// Whether no channel of one colour is more than a step from that of the other.
+bool bAUnPasPres(uint32_t premiere, uint32_t seconde) {
+    constexpr int kBitsCanal = 8, kCanaux = 3;
+    for (int bit = 0; bit < kBitsCanal * kCanaux; bit += kBitsCanal) {
+        if (std::abs(static_cast<int>(premiere >> bit & 0xFF) - static_cast<int>(seconde >> bit & 0xFF)) > 1)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 uint32_t nCouleurDepuisHexa(std::string_view texte) {
@@ -19,19 +31,30 @@ uint32_t nCouleurDepuisHexa(std::string_view texte) {
 }
 
 void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element) {
-    const CPaquetDocx* paquet = couleur.bSuitLeTheme() ? element.pclGetPaquet() : nullptr;
+    if (!couleur.bSuitLeTheme()) return;
+    const CPaquetDocx* paquet = element.pclGetPaquet();
     const CPartieOOXML* theme = paquet ? paquet->pclGetPartie(ETypeElement::PartieTheme) : nullptr;
     const auto* schema = theme ? theme->pclEn<ISchemaCouleurs>() : nullptr;
     const std::optional<uint32_t> base = schema ? schema->CouleurDuSchema(couleur.theme) : std::nullopt;
-    if (!base) return;
+    // Without a theme to refer to, the stored colour is shown, not what a former theme made of the reference.
+    if (!base) {
+        couleur.resolue = STCouleurOOXML::kInvalide;
+        return;
+    }
 
-    couleur.resolue = *base;
+    uint32_t resolue = *base;
     const bool bEclaircie = couleur.eclaircissement != STCouleurOOXML::kSansNuance;
-    if (!bEclaircie && couleur.assombrissement == STCouleurOOXML::kSansNuance) return;
-    const double nuance = (bEclaircie ? couleur.eclaircissement : couleur.assombrissement) / 255.0;
-    STCouleurTSL tsl = RVBVersTSL(*base);
-    tsl.luminosite = tsl.luminosite * nuance + (bEclaircie ? 1 - nuance : 0);
-    couleur.resolue = TSLVersRVB(tsl);
+    if (bEclaircie || couleur.assombrissement != STCouleurOOXML::kSansNuance) {
+        const double nuance = (bEclaircie ? couleur.eclaircissement : couleur.assombrissement) / 255.0;
+        STCouleurTSL tsl = RVBVersTSL(*base);
+        tsl.luminosite = tsl.luminosite * nuance + (bEclaircie ? 1 - nuance : 0);
+        resolue = TSLVersRVB(tsl);
+    }
+    // The stored colour is the producer's own resolution of the same reference, which rounds the lightness otherwise:
+    // a tinted accent is FBD4B4 there and FBD5B5 here. Within a step of every channel the two are the same colour,
+    // and what the producer and its readers show is the stored one.
+    const bool bStockeeEquivalente = couleur.couleur <= 0xFFFFFF && bAUnPasPres(resolue, couleur.couleur);
+    couleur.resolue = bStockeeEquivalente ? STCouleurOOXML::kInvalide : resolue;
 }
 
 bool STFormeCouleur::bLit(std::string_view texte, uint32_t& champ) const {

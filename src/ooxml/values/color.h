@@ -83,7 +83,8 @@ protected:
 };
 
 /// Gives the colour, as `resolue`, the one that it refers to in the theme of `element`'s package, tinted or shaded. The
-/// stored colour and the reference stay. Without a reference or a theme, nothing changes.
+/// stored colour and the reference stay, and the stored colour is shown where the theme gives the same one but for a
+/// step of rounding, or gives none. Without a reference, nothing changes.
 void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element);
 
 }  // namespace zo

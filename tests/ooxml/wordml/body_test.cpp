@@ -3,10 +3,12 @@
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/wrapper.h"
+#include "ooxml/wordml/properties/run_properties.h"
 #include "tests/ooxml/support/story_fixture.h"
 
 namespace zo::test {
@@ -738,6 +740,42 @@ TEST(ThemeColours, AreWrittenBackAsStored) {
 
     package->SetCouleurFond(0x332211);
     EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/>)"));
+}
+
+/// The producer resolved the stored colour from the same reference, rounding otherwise: where the theme gives it but
+/// for a step, the stored one is shown, in the page's colour as in a run's once a theme was swapped and the swap
+/// undone.
+TEST(ThemeColours, ShowTheStoredColourWhereTheThemeGivesItButForRounding) {
+    const auto scheme = [](const char* accent6) {
+        return std::string(R"(<a:themeElements><a:clrScheme name="x"><a:accent6><a:srgbClr val=")") + accent6 +
+               R"("/></a:accent6></a:clrScheme></a:themeElements>)";
+    };
+    const std::string tinted = R"(w:color="FBD4B4" w:themeColor="accent6" w:themeTint="66")";
+    const std::string run = R"(<w:p><w:r><w:rPr><w:color w:val="FBD4B4" w:themeColor="accent6" w:themeTint="66"/>)"
+                            R"(</w:rPr><w:t>x</w:t></w:r></w:p>)";
+    const auto package =
+        Docx(run, "<w:background " + tinted + "/>").with(ETypeElement::PartieTheme, scheme("F79646")).open();
+    const auto shown = [&] {
+        const auto* properties = findNamed(*package->pclGetPartieDocument(), "rPr")->pclEn<CElementW_rPr>();
+        return std::pair(package->nGetCouleurFond(), properties->couleur.nAffichee());
+    };
+    const uint32_t stored = nCouleurDepuisHexa("FBD4B4");
+    EXPECT_EQ(shown(), std::pair(stored, stored));
+
+    // A theme whose accent is another shows what it makes of the reference; undoing the swap, the stored colour again.
+    const auto blue = Docx().with(ETypeElement::PartieTheme, scheme("4F81BD")).open();
+    const Ref<IRestauration> swap =
+        pclRemplaceTheme(*package, *blue->pclGetPartie(ETypeElement::PartieTheme)->pclClonePartie(*package));
+    ASSERT_TRUE(swap);
+    EXPECT_EQ(shown(), std::pair(nCouleurDepuisHexa("B8CCE4"), nCouleurDepuisHexa("B8CCE4")));
+    swap->Restaure();
+    EXPECT_EQ(shown(), std::pair(stored, stored));
+    // A theme without colours gives none: the stored colour is shown, not what the former one made of it.
+    ASSERT_TRUE(pclRemplaceTheme(*package, *blue->pclGetPartie(ETypeElement::PartieTheme)->pclClonePartie(*package)));
+    const auto bare = Docx().with(ETypeElement::PartieTheme, "<a:themeElements/>").open();
+    ASSERT_TRUE(pclRemplaceTheme(*package, *bare->pclGetPartie(ETypeElement::PartieTheme)->pclClonePartie(*package)));
+    EXPECT_EQ(shown(), std::pair(stored, stored));
+    EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr("<w:background " + tinted + "/><w:body>" + run));
 }
 
 }  // namespace
