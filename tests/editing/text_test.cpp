@@ -228,6 +228,14 @@ TEST(Replace, RemovesOnlyWhatPairsInsideTheRange) {
          0, "<p>{a}" + kPermission + "{b}" + kPermissionEnd + "</p>"},
         // A bookmark whose marks the range takes goes, one of them in a simple field.
         {"<p>{a}" + simple(kStart + "{r}") + "{b}" + kEnd + "{c}</p>", 1, 3, 0, "<p>{a}{c}</p>"},
+        // Where the removal keeps bookmarks, a simple field that goes whole leaves every mark that it holds where it
+        // stood, as a field of characters does, also in a link or a content control that goes with it.
+        {"<p>{a}" + simple(kStart + "{r}" + kEnd) + "{b}</p>", 0, 3, kEditionGardeSignets,
+         "<p>" + kStart + kEnd + "{b}</p>"},
+        {"<p>{a}" + link("{q}" + simple(kStart + "<smartTag>{r}" + kEnd + "</smartTag>")) + "{bc}</p>", 1, 5,
+         kEditionGardeSignets, "<p>{a}" + kStart + kEnd + "{c}</p>"},
+        {"<p>{a}<sdt><sdtContent>" + simple(kStart + "{r}" + kEnd) + "</sdtContent></sdt>{b}</p>", 0, 3,
+         kEditionGardeSignets, "<p>" + kStart + kEnd + "{b}</p>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -339,6 +347,28 @@ TEST(Replace, ThroughAFragmentTakesWhatItHoldsOrIsRefused) {
         fragment->SetTexte(held, again);
         EXPECT_EQ(again.eGetCode(), EErreur::Aucune);
     }
+}
+
+/// Writing the text of a bookmark's range leaves the bookmarks that it holds, also one in a simple field that the
+/// new text takes the place of.
+TEST(Replace, ThroughABookmarksFragmentKeepsTheBookmarksInASimpleField) {
+    const std::string inner = "<bookmarkStart id=\"2\" name=\"c\"/>", innerEnd = "<bookmarkEnd id=\"2\"/>";
+    Edited doc("<p>{a}" + kStart + "<fldSimple instr=\"X\">" + inner + "{r}" + innerEnd + "</fldSimple>" + kEnd +
+               "{z}</p>");
+    CVisiteurSignets bookmarks(doc->pclGetRacine(), u"b");
+    bookmarks.Execute();
+    ASSERT_EQ(bookmarks.Signets().size(), 1u);
+    const auto fragment = pclCreeDocFragmentVM(doc.get(), bookmarks.Signets()[0].etendue);
+    CXError error;
+    expectOneExactStep(*doc, [&] { fragment->SetTexte(u"x", error); });
+    EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+    EXPECT_EQ(doc.text(), "axz\n");
+    for (const char16_t* name : {u"b", u"c"}) {
+        CVisiteurSignets kept(doc->pclGetRacine(), name);
+        kept.Execute();
+        EXPECT_EQ(kept.Signets().size(), 1u);
+    }
+    EXPECT_NE(doc.shown().find(kStart + inner + innerEnd), std::string::npos);
 }
 
 /// A fragment reads the two hyphens as the characters that its text turns back into them, so that writing back what it

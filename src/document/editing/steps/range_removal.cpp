@@ -100,17 +100,27 @@ void AjouteChampsSimples(const CElementOOXML& conteneur, std::vector<CElementOOX
     }
 }
 
+/// The marks of ranges that a link or a simple field going whole holds, through what `bEntre` accepts, move before it.
+template <class Critere>
+void GardeMarquesAvant(CJournalEdition& journal, CElementOOXML& conteneur, const Critere& bEntre) {
+    for (CElementOOXML* element : RunsEtSignets(conteneur, bEntre)) {
+        if (bEstMarquePlage(*element)) journal.Deplace(*element, STPlace::ACote(conteneur, EVoisinage::Avant));
+    }
+}
+
 /// A link that lies whole in the range goes as one node, but the marks of bookmarks that it holds, which the range does
 /// not take whole, stay before it, as do those of comments' ranges and permissions, which the removal of text never
-/// takes, wherever they stand. Of a simple field that it holds, only the marks that reach out of the field stay.
-void GardeSignetsDuLien(CJournalEdition& journal, CElementOOXML& lien) {
+/// takes, wherever they stand. Of a simple field that it holds, only the marks that reach out of the field stay, unless
+/// the removal keeps bookmarks: then every mark stays, as it does out of a complex field.
+void GardeSignetsDuLien(CJournalEdition& journal, CElementOOXML& lien, bool bGardeSignets) {
+    if (bGardeSignets) {
+        GardeMarquesAvant(journal, lien, [](const CElementOOXML&) { return true; });
+        return;
+    }
     std::vector<CElementOOXML*> champs;
     AjouteChampsSimples(lien, champs);
     for (CElementOOXML* champ : champs) GardeLesSignetsQuiSortent(journal, *champ);
-    const auto bHorsChampSimple = [](const CElementOOXML& enfant) { return !enfant.pclEn<CElementW_fldSimple>(); };
-    for (CElementOOXML* element : RunsEtSignets(lien, bHorsChampSimple)) {
-        if (bEstMarquePlage(*element)) journal.Deplace(*element, STPlace::ACote(lien, EVoisinage::Avant));
-    }
+    GardeMarquesAvant(journal, lien, [](const CElementOOXML& enfant) { return !enfant.pclEn<CElementW_fldSimple>(); });
 }
 
 /// The paragraphs that a field deletion joined to others, and where their content and their marks went.
@@ -123,9 +133,9 @@ CElementW_p* pclOuEstAlle(const Jonctions& jonctions, CElementW_p* paragraphe) {
     return paragraphe;
 }
 
-/// `bPremier`: the range starts with the piece.
+/// `bPremier`: the range starts with the piece. `bGardeSignets`: the removal leaves every mark of a range.
 void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool bPremier, bool bGardeLeRun,
-                   Jonctions& jonctions) {
+                   bool bGardeSignets, Jonctions& jonctions) {
     INoeudDocument& noeud = *segment.format.element;
     auto* texte = noeud.pclGetElement()->pclEn<CElementW_t>();
     if (texte && (bGardeLeRun || segment.longueur < texte->nGetLongueur())) {
@@ -138,7 +148,9 @@ void SupprimePiece(CJournalEdition& journal, const STSegmentTexte& segment, bool
     } else {
         CElementOOXML& element = *noeud.pclGetElement();
         if (noeud.pclEnHyperlien()) {
-            GardeSignetsDuLien(journal, element);
+            GardeSignetsDuLien(journal, element, bGardeSignets);
+        } else if (element.pclEn<CElementW_fldSimple>() && bGardeSignets) {
+            GardeMarquesAvant(journal, element, [](const CElementOOXML&) { return true; });
         } else if (element.pclEn<CElementW_fldSimple>()) {
             // A simple field takes with it, as it does its result, the marks of the ranges that it holds whole; one
             // whose other mark is outside it stays where the field stood, or its range would be left with one end.
@@ -271,7 +283,8 @@ STEtendue SupprimeSegments(CJournalEdition& journal, std::span<const STSegmentTe
         INoeudDocument* noeud = piece->format.element;
         if (noeud && noeud->pclEnSignet()) continue;
         if (noeud)
-            SupprimePiece(journal, *piece, bPremier, bPremier && suppression.longueurRemplacement > 0, jonctions);
+            SupprimePiece(journal, *piece, bPremier, bPremier && suppression.longueurRemplacement > 0,
+                          suppression.bGardeSignets, jonctions);
         bPremier = false;
     }
     const STSegmentTexte& premier = *pieces.front();
