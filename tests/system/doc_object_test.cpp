@@ -5,6 +5,7 @@
 #include "abi/document_factory.h"
 #include "abi/drawing_values.h"
 #include "document/document_interface.h"
+#include "document/notifications.h"
 #include "host/vm/call.h"
 #include "runtime/text/encoding.h"
 #include "tests/support/temporary_folder.h"
@@ -121,6 +122,30 @@ TEST(DocumentObject, RefusesABackgroundThatNoFileHolds) {
     EXPECT_EQ(doc.steps(), steps);
     const Value reopened = library().call(kOpen, {doc.get(document::kValue)}).check();
     EXPECT_EQ(reopened.get(document::kBackground).model<ICouleurVM>()->vnGetCouleur(), 0x112233u);
+}
+
+/// A background asked for while the document's listeners hear of a step is refused: it says so, and its object shows
+/// the background again, so that the same colour given once the step is over is taken.
+TEST(DocumentObject, SaysThatABackgroundRefusedWhileAStepIsUnderWayIsRefused) {
+    const OpenedDocument doc("<p>{a}</p>");
+    const Ref<ICouleurVM> background = doc.get(document::kBackground).model<ICouleurVM>();
+    const uint32_t automatic = background->vnGetCouleur();
+    const auto model = Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument());
+    std::optional<std::pair<uint32_t, uint32_t>> answer;  // The error, and the colour shown then.
+    const CAbonnement listening =
+        model->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+            if (answer) return;
+            Call call;
+            background->vSetCouleur(0x112233, 255);
+            answer.emplace(static_cast<uint32_t>(call.error().eGetCode()), background->vnGetCouleur());
+        });
+    library().call(kAppend, {doc, "b"}).check();
+    EXPECT_EQ(answer, std::pair(700073u, automatic));
+    EXPECT_EQ(doc.steps(), 1);
+    EXPECT_EQ(doc.get(document::kBackground).model<ICouleurVM>()->vnGetCouleur(), automatic);
+    background->vSetCouleur(0x112233, 255);
+    EXPECT_EQ(doc.steps(), 2);
+    EXPECT_EQ(doc.get(document::kBackground).model<ICouleurVM>()->vnGetCouleur(), 0x112233u);
 }
 
 TEST(DocumentObject, LeavesItsColourObjectsHarmless) {

@@ -348,6 +348,14 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     EXPECT_THAT(each(doc.paragraphAt(1).get(paragraph::kElements), element::kStart), ElementsAre(1, 3, 5));
     EXPECT_THAT(each(wider.get(fragment::kFragments), fragment::kLength), ElementsAre(1, 2, 1));
     EXPECT_EQ(wider.get(fragment::kFormat).get(character_format::kBold).integer(), 2);
+    // What the mixed range reads, given back, leaves each part as it is, where it made them all bold.
+    const int32_t stepsBefore = doc.steps();
+    for (const uint32_t member : {character_format::kBold, character_format::kItalic, character_format::kStrike}) {
+        const Value format = wider.get(fragment::kFormat);
+        format.set(member, 2).check();
+        EXPECT_EQ(format.get(member).integer(), member == character_format::kBold ? 2 : 0) << member;
+    }
+    EXPECT_EQ(doc.steps(), stepsBefore);
 
     EXPECT_EQ(wider.get(fragment::kStyle).utf8(), "Plain");
     doc.paragraphAt(1).set(paragraph::kStyle, "P").check();

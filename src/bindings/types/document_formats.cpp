@@ -22,10 +22,14 @@ int32_t nGetEntier(Forme& forme) {
     return forme.GetValeur(Code).nEnEntier();
 }
 
+/// On or off. A format whose parts differ, or that has none set, reads 2: given back, it leaves each part as it is, as
+/// a copy of the format does, where it would set them all. Any other value but 0 is on, as the language's truth values
+/// are, which programs may rely on.
 template <Caractere Code>
-consteval auto Entier(uint32_t id, uint32_t hachage) {
+consteval auto Verite(uint32_t id, uint32_t hachage) {
     constexpr auto kEcrit = [](Forme& forme, int32_t valeur, CXError& erreur) {
-        forme.SetValeur(Code, CValeurVM::Entier(valeur), &erreur);
+        const CValeurVM donnee = CValeurVM::Entier(valeur);
+        if (!bEstNonDefinie(Code, donnee)) forme.SetValeur(Code, donnee, &erreur);
     };
     return Propriete<kEntier, nGetEntier<Code>, kEcrit>(id, hachage);
 }
@@ -60,14 +64,14 @@ void SetTaille(Forme& forme, TDans<double, plage::kTaillePoints> points, CXError
 
 constexpr auto kProprietesForme =
     Membres(kDrapeaux,  //
-            Entier<Caractere::Gras>(500, 0x239B300E), Propriete<kChaineUnicode, sGetPolice, SetPolice>(501, 0xCAC6C1CB),
-            Propriete<kReel, dGetTaille, SetTaille>(502, 0x944B2A7C), Entier<Caractere::Italique>(503, 0x50D36A3F),
+            Verite<Caractere::Gras>(500, 0x239B300E), Propriete<kChaineUnicode, sGetPolice, SetPolice>(501, 0xCAC6C1CB),
+            Propriete<kReel, dGetTaille, SetTaille>(502, 0x944B2A7C), Verite<Caractere::Italique>(503, 0x50D36A3F),
             EntierCouleur<Caractere::Couleur>(504, 0x3E96D26E),
             Propriete<kEntier, &Forme::nGetSoulignement, &Forme::SetSoulignement>(505, 0x5E5B198C),
             EntierCouleur<Caractere::CouleurSoulignement>(506, 0x40319A4A),
             Propriete<kEntier, &Forme::GetSurlignage, &Forme::SetSurlignage>(507, 0x09267495),
             Propriete<kEntier, nGetEntier<Caractere::PositionVerticale>, &Forme::SetPositionVerticale>(508, 0xA348CF63),
-            Entier<Caractere::Barre>(509, 0x6A535732));
+            Verite<Caractere::Barre>(509, 0x6A535732));
 
 template <Paragraphe Code, STPlage Plage>
 consteval auto Longueur(uint32_t id, uint32_t hachage) {

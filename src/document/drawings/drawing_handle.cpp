@@ -137,20 +137,27 @@ EStatutEditionImage CPoigneeObjetFlottant::EditeImage(void* fenetre, const CXRec
     if (!bLitFichierEntier(octets, fichier.Vue()) ||
         ChargeImageBlip(CValeurVM::BufferPartage(octets)).extension.empty())
         return bIncorpore(*image, genre, erreur) ? Succes : Echec;
-    Ecrit([&](const CProprietesObjetFlottant& objet) {
-        objet.SetPropriete(EProprieteObjet::Image, CValeurVM::BufferPartage(octets));
-    });
-    return Succes;
+    return bEcritImage(octets, erreur) ? Succes : Echec;
 }
 
 bool CPoigneeObjetFlottant::bIncorpore(const IImagePNT& image, EGenreImageEditee genre, CXError* erreur) const {
     CXBuffer octets;
     if (!bOperationImage([&](CXError* cause) { return image.vbEncode(OptionsPour(genre), octets, cause); }, erreur))
         return false;
+    return bEcritImage(octets, erreur);
+}
+
+bool CPoigneeObjetFlottant::bEcritImage(const CXBuffer& octets, CXError* erreur) const {
+    // A picture that is the one shown already is no change. One that the history refuses, as it does while a step is
+    // under way, is an edit lost: the editor's success is a failure, with the refusal.
+    bool bRefuse = false;
     Ecrit([&](const CProprietesObjetFlottant& objet) {
-        objet.SetPropriete(EProprieteObjet::Image, CValeurVM::BufferPartage(octets));
+        if (objet.SetPropriete(EProprieteObjet::Image, CValeurVM::BufferPartage(octets))) return;
+        CXError refus;
+        bRefuse = bSignaleRefus(objet.piGetDocument(), refus);
+        if (bRefuse && erreur) *erreur = refus;
     });
-    return true;
+    return !bRefuse;
 }
 
 /// The document is as it was, but what has been kept of its linked file is stale.

@@ -54,6 +54,8 @@ private:
     template <class Modifie>
     void Ecrit(Modifie modifie) const;
     bool bIncorpore(const IImagePNT& image, EGenreImageEditee genre, CXError* erreur) const;
+    /// Writes the edited picture; false, with the reason in `erreur`, when it is refused.
+    bool bEcritImage(const CXBuffer& octets, CXError* erreur) const;
     void SignaleImageModifiee() const;
 
     const Ref<CPlageDocument> m_plage;

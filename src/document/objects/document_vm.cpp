@@ -167,19 +167,20 @@ Ref<IElementVM> CDocumentVM::pclGetCouleurFond(const STAppel& appel) {
 }
 
 void CDocumentVM::SurCouleurFond(STFond& fond, ICouleurVM& couleur) {
-    // The host tells of the change from its own code, which no exception may reach: a change that memory runs out for
-    // is refused like a colour that no file holds.
+    // The host tells of the change from its own code, which no exception may reach: a change that memory runs out for,
+    // or that the history refuses while a step is under way, is refused like a colour that no file holds.
     SansException([&] {
         const Ref<CDocument> document(fond.document.get());
         if (!document) return;
         const uint32_t valeur = couleur.vnGetCouleur();
         CXError erreur;
         try {
-            if (bEstCouleurDeTexteEnregistrable(valeur)) {
-                bEnregistre<CActionCouleurFond>(*document, valeur);
+            if (!bEstCouleurDeTexteEnregistrable(valeur)) {
+                erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(valeur));
+            } else if (bEnregistre<CActionCouleurFond>(*document, valeur) || !bSignaleRefus(document.get(), erreur)) {
+                // Taken, or the colour that the background has already.
                 return;
             }
-            erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(valeur));
         } catch (...) {
             SignaleExceptionCourante(&erreur);
         }

@@ -514,6 +514,20 @@ TEST(DrawingHandle, EmbedsWhatThePictureEditorMade) {
     editor->status = EStatutEditionImage::Abandon;
     EXPECT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Abandon);
     EXPECT_EQ(d.steps(), 0u);
+
+    // An edit that a listener asks for while a step is under way is refused, and says so rather than succeed.
+    editor->status = EStatutEditionImage::Succes;
+    std::optional<std::pair<EStatutEditionImage, EErreur>> answer;
+    const auto asking = d.document->Centre().modifications.Abonne([&](const auto&) {
+        if (answer) return;
+        CXError error;
+        const EStatutEditionImage status = d.handle()->EditeImage(nullptr, {}, &error);
+        answer.emplace(status, error.eGetCode());
+    });
+    d.handle()->SetHabillage(static_cast<uint32_t>(EModeHabillage::Carre));
+    EXPECT_EQ(answer, std::pair(EStatutEditionImage::Echec, EErreur::OperationImpossible));
+    EXPECT_EQ(d.steps(), 1u);
+    EXPECT_EQ(media(), before);
 }
 
 TEST(DrawingHandle, TakesInAPictureThatTheEditorSavedInAFile) {
