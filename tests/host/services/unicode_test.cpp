@@ -175,13 +175,30 @@ TEST(Unicode, TellsAShortageForADateTimePatternAsNone) {
 /// How a formatter made with one of ICU's allocations refused came out, told by the process that made it.
 enum Outcome { kWhole, kNotFelt, kWrongAnswer, kWrongOnceMemoryIsBack, kCrashedInIcu };
 
+/// The exit status of a process that told its outcome is this plus the outcome. A sanitizer ends a process that it
+/// found at fault with status 1, which must not read as an outcome.
+constexpr int kToldOutcome = 100;
+
 /// Runs `work` in a process of its own, which ICU's own crash ends without ending the test; `work` answers the outcome.
+/// A process that ends otherwise than by telling it crashed.
 Outcome inOwnProcess(const std::function<Outcome()>& work) {
     const pid_t child = fork();
-    if (child == 0) _exit(work());
+    if (child == 0) _exit(kToldOutcome + work());
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return kCrashedInIcu;
-    return WIFEXITED(status) ? static_cast<Outcome>(WEXITSTATUS(status)) : kCrashedInIcu;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return kCrashedInIcu;
+    const int told = WEXITSTATUS(status) - kToldOutcome;
+    return told >= kWhole && told <= kCrashedInIcu ? static_cast<Outcome>(told) : kCrashedInIcu;
+}
+
+/// A process that a sanitizer ends, with its own status, or a signal, crashed: neither ends a walk as one that the
+/// refusal no longer reached.
+TEST(Unicode, TellsACrashInItsOwnProcessFromAnOutcome) {
+    EXPECT_EQ(inOwnProcess([] { return kNotFelt; }), kNotFelt);
+    EXPECT_EQ(inOwnProcess([] { return kWhole; }), kWhole);
+    for (const int status : {0, 1, 23}) {
+        EXPECT_EQ(inOwnProcess([&]() -> Outcome { _exit(status); }), kCrashedInIcu) << status;
+    }
+    EXPECT_EQ(inOwnProcess([]() -> Outcome { std::abort(); }), kCrashedInIcu);
 }
 
 /// A French formatter made while ICU runs short, with each of its allocations refused in turn, is none, or gives the
@@ -230,7 +247,8 @@ TEST(Unicode, KeepsNoFormatterMadeShortOfMemory) {
 }
 
 /// A number in words that ICU runs short for, with each of its allocations refused in turn, is none or the words: never
-/// an empty text, and the words come once memory is back.
+/// an empty text, and the words come once memory is back. (ICU crashes on a few of the refusals within its own code;
+/// those runs are left out.)
 TEST(Unicode, TellsAShortageForANumberInWordsAsNone) {
     UErrorCode status = U_ZERO_ERROR;
     u_setMemoryFunctions(nullptr, &IcuHeap::alloc, &IcuHeap::realloc, &IcuHeap::free, &status);
@@ -246,7 +264,7 @@ TEST(Unicode, TellsAShortageForANumberInWordsAsNone) {
     for (const auto& [kind, formatKept, value] : cases) {
         const TexteHote expected = formatter(u"fr-FR")->sGetTexteNombre(value, kind, Usuelle);
         ASSERT_TRUE(expected && !expected->Vue().empty());
-        size_t refused = 0;
+        size_t refused = 0, crashed = 0;
         for (long rank = 0;; ++rank) {
             const Outcome outcome = inOwnProcess([&] {
                 // Made with memory to spare; its number formats are made by the call, unless they are kept already.
@@ -262,11 +280,12 @@ TEST(Unicode, TellsAShortageForANumberInWordsAsNone) {
             });
             if (outcome == kNotFelt) break;
             ++refused;
+            if (outcome == kCrashedInIcu) ++crashed;
             EXPECT_NE(outcome, kWrongAnswer)
                 << "allocation " << rank << " refused gives other words, kept " << formatKept;
             EXPECT_NE(outcome, kWrongOnceMemoryIsBack) << "allocation " << rank << " refused is kept, " << formatKept;
         }
-        EXPECT_GT(refused, 0u) << formatKept;
+        EXPECT_GT(refused, 10 * crashed) << formatKept;
     }
 }
 

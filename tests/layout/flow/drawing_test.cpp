@@ -111,8 +111,8 @@ TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
     }
 }
 
-// A first line sent below an object starts where a first line starts, its first-line indent included; the next lines
-// start at the left indent.
+// A first line sent below an object, one across the column or one that leaves too little room beside it, starts where a
+// first line starts, its first-line indent included; the next lines start at the left indent.
 TEST(AnchoredPictures, SendTheFirstLineBelowThemWithItsIndent) {
     const std::string across = drawing({10, 30}, anchorAt({50, 0}, "TopAndBottom"));
     const std::string text = "{aaaaaa bbbbbb cccccc}";
@@ -123,6 +123,10 @@ TEST(AnchoredPictures, SendTheFirstLineBelowThemWithItsIndent) {
         {"indented", para(across + text, R"(<ind firstLine="300"/>)"), "aaaaaa@20,46 bbbbbb@90,46 cccccc@0,66"},
         {"hanging", para(across + text, R"(<ind left="600" hanging="300"/>)"),
          "aaaaaa@20,46 bbbbbb@90,46 cccccc@40,66"},
+        // The room beside it is too narrow for the first word, which goes below it.
+        {"beside too little room",
+         para(drawing({150, 30}, anchorAt({0, 0}, "Square")) + text, R"(<ind firstLine="300"/>)"),
+         "aaaaaa@20,46 bbbbbb@90,46 cccccc@0,66"},
     };
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.shown) << c.what;
 }

@@ -377,6 +377,12 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"justified after a right stop that could not align",
          para("{a}" + kTab + "{b c ddddddddddddddddddd}", R"(<jc val="both"/>)" + stops(stop("right", 30))),
          "a@0,16 b@10,16 c@195,16 ddddddddddddddddddd@0,36"},
+        // The line's first stretch ends with the tab, which has aligned nothing on its stop: the next stretch, past the
+        // object, is justified all the same.
+        {"justified past an object, after a right stop that had nothing to align",
+         para(drawing({40, 10}, anchorAt({60, 0}, "Square")) + "{a}" + kTab + "{bbbbbb cc}<r><br/></r>{e}",
+              R"(<jc val="both"/>)" + stops(stop("right", 50))),
+         "a@0,16 bbbbbb@100,16 cc@185,16 e@0,36"},
         {"indents", para(twoLines, R"(<ind left="-150" firstLine="450"/>)"), "a@20,16 b@-10,36"},
         {"indented past the page's edge", para("{ab}", R"(<ind left="-1500"/>)"), "ab@-40,16"},
         {"hanging past it", para(twoLines, R"(<ind left="-300" hanging="1500"/>)"), "a@-40,16 b@-20,36"},

@@ -67,6 +67,8 @@ void CLigneEnCours::PasseObstacle(double x) {
     m_dX = m_dDebut = x;
     m_nDebutTroncon = m_elements.size();
     m_tabulation.reset();
+    // The stretch that ends here has been aligned, and what its stops aligned with it.
+    m_aligneAuTaquet.reset();
 }
 
 STMetriquesLigne CLigneEnCours::MetriquesLigne() const {
