@@ -657,5 +657,29 @@ TEST(TableCommands, RemoveARowThatLosesItsOnlyCellWithItsColumn) {
     EXPECT_NE(bodyXml(*doc).find("bookmarkStart"), std::string::npos) << bodyXml(*doc);
 }
 
+// The tracked insertion, deletion or merge of a cell, and a tracked change of its properties, are kept as the file has
+// them; a row modelled on it is the user's, and takes none of them, with their author and id, but its other properties.
+TEST(TableCommands, ARowCopyTakesNoTrackedChangeOfItsModelsCells) {
+    const std::string marks[] = {R"(<cellIns id="5" author="A"/>)", R"(<cellDel id="6" author="A"/>)",
+                                 R"(<cellMerge id="7" author="A" vMerge="rest"/>)",
+                                 R"(<tcPrChange id="8" author="A"><tcPr/></tcPrChange>)"};
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    for (const std::string& mark : marks) {
+        SCOPED_TRACE(mark);
+        Document doc("<p>{x}</p><tbl><tblGrid><gridCol w=\"100\"/></tblGrid><tr>" +
+                     textCell("a", R"(<shd val="clear" fill="FF0000"/>)" + mark) + "</tr></tbl><p>{y}</p>");
+        const std::string name = "<w:" + mark.substr(1, mark.find(' ') - 1);
+        ASSERT_EQ(count(bodyXml(*doc), name), 1u) << bodyXml(*doc);
+        auto& table = doc.nth<CElementW_tbl>();
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE(bInsereLigneCopie(doc, table, 0, 1)); });
+        EXPECT_EQ(count(bodyXml(*doc), name), 1u) << bodyXml(*doc);
+        EXPECT_EQ(count(bodyXml(*doc), "w:fill=\"FF0000\""), 2u) << bodyXml(*doc);
+    }
+}
+
 }  // namespace
 }  // namespace zo::test
