@@ -1,6 +1,8 @@
 // tests/engine/engine_test.cpp: the engine's life, its settings, and the overlays that it keeps on the pages.
 #include <atomic>
 #include <future>
+#include <memory>
+#include <thread>
 
 #include "runtime/errors/error.h"
 #include "tests/engine/editor.h"
@@ -133,6 +135,22 @@ TEST(Engine, AJobThatThrowsAnythingLeavesTheWorkerRunning) {
     EXPECT_EQ(editor->control->pageCount(), 2u);
     delete editor;
     delete job;
+}
+
+/// So does a listener of the repaints that throws as the worker tells it of the pages that it made.
+TEST(Engine, ARepaintListenerThatThrowsAnythingLeavesTheWorkerRunning) {
+    auto* const editor = new Editor(numberedParagraphs(3));
+    const std::thread::id test = std::this_thread::get_id();
+    auto thrown = std::make_shared<std::atomic<int>>(0);
+    CAbonnement listening = editor->document->Centre().redessin.Abonne([test, thrown](const STZoneRedessin*) {
+        if (std::this_thread::get_id() != test && thrown->fetch_add(1) == 0) throw 7;
+    });
+    editor->text().RemplaceTexte(u"\fnext", -1, 0, 0);
+    ASSERT_TRUE(endsInTime([editor] { editor->engine().vAttendFinTravaux(); }, std::chrono::seconds(20)));
+    EXPECT_GT(*thrown, 0);
+    EXPECT_EQ(editor->control->pageCount(), 2u);
+    listening.Resilie();
+    delete editor;
 }
 
 TEST(Engine, WaitingLaysOutEvenDuringABatch) {
