@@ -1,8 +1,12 @@
 // tests/engine/engine_test.cpp: the engine's life, its settings, and the overlays that it keeps on the pages.
+#include <atomic>
 #include <future>
+#include <memory>
+#include <thread>
 
 #include "runtime/errors/error.h"
 #include "tests/engine/editor.h"
+#include "tests/support/bounded_wait.h"
 
 namespace zo::test {
 namespace {
@@ -109,6 +113,44 @@ TEST(Engine, RunsTheJobsThatWaitForAPositionWhenItLosesItsDocument) {
         EXPECT_FALSE(job.done);
     }
     EXPECT_TRUE(job.done);
+}
+
+/// A job of the host's that throws what is no standard exception fails alone: the worker goes on, and whoever waits
+/// for it is answered.
+TEST(Engine, AJobThatThrowsAnythingLeavesTheWorkerRunning) {
+    struct Job final : ITache {
+        void vExecute() override {
+            ++runs;
+            throw 7;
+        }
+        std::atomic<int> runs = 0;
+    };
+    // Left behind should the wait never end: the worker and the waiter may still use both.
+    auto* const job = new Job;
+    auto* const editor = new Editor(numberedParagraphs(3));
+    editor->engine().vExecuteTravail(1, *job);
+    ASSERT_TRUE(endsInTime([editor] { editor->engine().vAttendFinTravaux(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(job->runs, 1);
+    editor->text().RemplaceTexte(u"\fnext", -1, 0, 0);
+    EXPECT_EQ(editor->control->pageCount(), 2u);
+    delete editor;
+    delete job;
+}
+
+/// So does a listener of the repaints that throws as the worker tells it of the pages that it made.
+TEST(Engine, ARepaintListenerThatThrowsAnythingLeavesTheWorkerRunning) {
+    auto* const editor = new Editor(numberedParagraphs(3));
+    const std::thread::id test = std::this_thread::get_id();
+    auto thrown = std::make_shared<std::atomic<int>>(0);
+    CAbonnement listening = editor->document->Centre().redessin.Abonne([test, thrown](const STZoneRedessin*) {
+        if (std::this_thread::get_id() != test && thrown->fetch_add(1) == 0) throw 7;
+    });
+    editor->text().RemplaceTexte(u"\fnext", -1, 0, 0);
+    ASSERT_TRUE(endsInTime([editor] { editor->engine().vAttendFinTravaux(); }, std::chrono::seconds(20)));
+    EXPECT_GT(*thrown, 0);
+    EXPECT_EQ(editor->control->pageCount(), 2u);
+    listening.Resilie();
+    delete editor;
 }
 
 TEST(Engine, WaitingLaysOutEvenDuringABatch) {

@@ -942,6 +942,31 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
 }
 
+// A heading's label is the one that its page shows: a hidden paragraph of the list, which takes no line, takes no
+// number either, here as in the layout. A hidden heading is listed without a label, as it has none on any page.
+TEST(Contents, LabelsCountOnlyTheParagraphsOfTheirListThatTakeALine) {
+    const auto numbered = [](const std::string& mark, const std::string& content) {
+        return R"(<p><pPr><pStyle val="H2"/><numPr><numId val="1"/></numPr>)" + mark + "</pPr>" + content + "</p>";
+    };
+    const std::string hidden = "<r><rPr><vanish/></rPr><t>Gone</t></r>";
+    Document doc("<p>" + field("TOC", "{old}") + "</p>" + numbered("<rPr><vanish/></rPr>", hidden) +
+                     numbered("", "{Two}") + numbered("<rPr><vanish/></rPr>", "{Shown}"),
+                 [](Docx& docx) {
+                     docx.with(ETypeElement::PartieStyles, fromShort(R"(
+                <style type="paragraph" styleId="H2"><name val="heading 2"/><pPr><outlineLvl val="1"/></pPr></style>
+                <style type="paragraph" styleId="TM2"/>)"));
+                     docx.with(ETypeElement::PartieNumbering, fromShort(R"(
+                <abstractNum abstractNumId="0"><lvl ilvl="0"><start val="7"/><numFmt val="decimal"/><lvlText val="%1."/></lvl>
+                </abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
+                 });
+    layOut(doc);
+    EXPECT_EQ(update(doc, kChampTableDesMatieres), kChampTableDesMatieres);
+    layOut(doc);
+    const CVerrouLectureDocument lock(doc);
+    const std::string text = sVersUTF8(doc->sGetTexteBrut());
+    EXPECT_TRUE(text.starts_with("Gone\t1\r\n7.\tTwo\t1\r\n8.\tShown\t1\r\n")) << text;
+}
+
 // Its update lists every heading of the body, and nothing else: a table of figures, of the entries that fields mark, or
 // of the headings within a bookmark, is not replaced by them. Its page numbers still follow the layout.
 TEST(Contents, ATableOfCaptionsOrOfMarkedEntriesIsLeftAsItStands) {

@@ -165,6 +165,30 @@ TEST(HostObjects, AreMadeOrTheirShortageIsThrown) {
     }
 }
 
+/// A copy of a key or of a host value shares the source's payload: it asks the heap and the host for nothing, so a
+/// shortage cannot fail it, and it makes no object only to let it go.
+TEST(HostObjects, ACopyOfAKeyOrOfAHostValueNeedsNoMemory) {
+    host::TypeService types;
+    const CValeurTemporaire lent(ServicesHote().types, &types);
+    for (const ETypeVM type : {ETypeVM::Cle32, ETypeVM::ValeurHote}) {
+        const CValeurVM source(type);
+        ASSERT_NE(source.Charge().Lit<void*>(), nullptr);
+        std::optional<CValeurVM> copy;
+        const size_t refused =
+            failEachAllocationInTurn([&] { copy.reset(); }, [&] { copy.emplace(source); },
+                                     [&](size_t allowed) {
+                                         ASSERT_TRUE(copy) << static_cast<int>(type) << ' ' << allowed;
+                                         EXPECT_EQ(copy->Type(), type);
+                                         EXPECT_EQ(copy->Charge().Lit<void*>(), source.Charge().Lit<void*>());
+                                     });
+        EXPECT_EQ(refused, 0u) << static_cast<int>(type);
+    }
+    // A key handed over without its block is refused by the copy, which holds the initial key.
+    const CValeurVM bare = CValeurVM::Adopte(ETypeVM::Cle32, {});
+    const CValeurVM copy(bare);
+    EXPECT_EQ(copy.Octets().size(), 32u);
+}
+
 /// A language object asks the host for its side when it first names its type or raises an error through it: a
 /// shortage there throws nothing at the caller, and the error still reaches the host.
 TEST(HostObjects, TheirTypesShortageThrowsNothingAndLosesNoError) {

@@ -69,11 +69,20 @@ TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
     const Value cells = document.paragraphAt(1).get(ids::paragraph::kTable).check().get(ids::table::kCells);
     const auto cell = [&](int32_t row, int32_t column) { return cells.subscript(0, {row, column}); };
     const auto text = [](const Value& cell) { return cell.get(ids::cell::kContent).get(ids::fragment::kText).utf8(); };
-    EXPECT_EQ(cell(1, 0).errorCode(), 700083u);
-    // An index past 32 bits names no cell, though it wraps round to one.
-    for (const Value& past : Value::List{(int64_t{1} << 32) + 1, 4294967297.0, 1e300, -1e300, HUGE_VAL,
-                                         std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(cells.subscript(0, {past, 1}).errorCode(), 700083u) << past.utf8();
+    ASSERT_EQ(cell(1, 0).errorCode(), 700083u);
+    EXPECT_THAT(cell(1, 0).error()->what(), testing::HasSubstr("row 2, column 1."));
+    // An index past 32 bits names no cell, though it wraps round to one; the message names it as it was given.
+    const std::pair<Value, const char*> past[] = {{(int64_t{1} << 32) + 1, "4294967298"},
+                                                  {4294967297.0, "4294967298"},
+                                                  {1e300, "1e+300"},
+                                                  {-1e300, "-1e+300"},
+                                                  {HUGE_VAL, "inf"},
+                                                  {std::numeric_limits<double>::quiet_NaN(), "nan"}};
+    for (const auto& [index, named] : past) {
+        const Value refused = cells.subscript(0, {index, 1});
+        ASSERT_EQ(refused.errorCode(), 700083u) << named;
+        EXPECT_THAT(refused.error()->what(), testing::HasSubstr(std::string("row ") + named + ", column 2."));
+    }
     EXPECT_TRUE(cell(1, 1).get(kCovered).boolean());
     EXPECT_THAT(text(cell(1, 1)), testing::StartsWith("b"));
     EXPECT_THAT(text(cell(1, 2)), testing::StartsWith("e"));

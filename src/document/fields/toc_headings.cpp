@@ -51,7 +51,14 @@ public:
 
     EVisite nDebutParagraphe(IParagrapheDocument& paragraphe) override {
         m_pParagraphe = &paragraphe;
-        m_etiquette = CompteEtEtiquette(paragraphe, m_compteurs);
+        // As in the layout, a hidden paragraph takes no line, and so no number of its list, unless it ends its story
+        // or its cell with nothing shown before it there.
+        const bool bSansLigne = paragraphe.bEstMasque() && (m_affiches.back() || !paragraphe.bFinitHistoireOuCellule());
+        m_etiquette.reset();
+        if (!bSansLigne) {
+            m_affiches.back() = true;
+            m_etiquette = CompteEtEtiquette(paragraphe, m_compteurs);
+        }
         const auto* style = m_styles.piChercheStyle(paragraphe.pclGetFormatParagraphe()->GetStyleParagraphe());
         if (style) AjouteEntreeTitre(*style);
         return style ? EVisite::Continue : EVisite::Entre;
@@ -66,6 +73,20 @@ public:
     }
 
     EVisite nImage(IObjetDessin&) override { return EVisite::Continue; }
+
+    EVisite nDebutTableau(ITableauDocument&) override {
+        m_affiches.back() = true;
+        m_affiches.push_back(false);
+        return EVisite::Entre;
+    }
+    EVisite nFinTableau(ITableauDocument&) override {
+        m_affiches.pop_back();
+        return EVisite::Continue;
+    }
+    EVisite nDebutCellule(ICelluleDocument&) override {
+        m_affiches.back() = false;
+        return EVisite::Entre;
+    }
 
 private:
     std::optional<int32_t> NiveauDe(const CElementW_style& style) const {
@@ -102,6 +123,8 @@ private:
     CCompteursNumerotation m_compteurs;
     IParagrapheDocument* m_pParagraphe = nullptr;  ///< Null once it is settled whether it is a heading.
     std::optional<STEtiquetteListe> m_etiquette;
+    /// Whether something takes a line before the paragraph in its story, and in the cell of each table around it.
+    std::vector<bool> m_affiches{false};
 };
 
 }  // namespace

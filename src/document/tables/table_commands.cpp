@@ -222,12 +222,22 @@ private:
             return cellule && cellule->nGetFusionHorizontale() == 1 ? cellule : nullptr;
         };
         const std::vector<STEtendue> etendues = EtenduesDesCellules(tableau, debut, retiree);
-        for (CElementW_tr* ligne : tableau.Lignes()) {
-            if (CElementW_tc* cellule = retiree(*ligne)) GardeSignets(*cellule);
+        // A row whose only cell goes goes with it: a file holds no row without a cell. Unless every row does, as when
+        // the table loses its last column, which leaves it empty as a whole.
+        std::vector<size_t> videes;
+        const std::vector<CElementW_tr*> lignes = tableau.Lignes();
+        for (size_t rang = 0; rang < lignes.size(); ++rang) {
+            if (CElementW_tc* cellule = retiree(*lignes[rang])) GardeSignets(*cellule);
+            if (lignes[rang]->Cellules().size() == 1 && retiree(*lignes[rang])) videes.push_back(rang);
         }
+        if (videes.size() == lignes.size()) videes.clear();
         // A cell whose merge started in the column starts it now. Those that go with the column go on with their merge.
         const std::vector<CElementW_tc*> couvertes = CellulesCouvertes(tableau);
         if (!Garde(tableau.pclSupprimeColonne(m_nPosition))) return false;
+        for (const size_t rang : videes | std::views::reverse) {
+            GardeSignets(*tableau.pclGetLigne(rang));
+            Garde(tableau.pclSupprimeLigne(rang));
+        }
         for (const STEtendue etendue : etendues | std::views::reverse) SignaleRetrait(etendue);
         SignaleDecouvertes(couvertes);
         GardeUnParagrapheDansLaCellule(tableau);

@@ -52,9 +52,17 @@ void CComportementValeur::vInitialise(Charge&) const {}
 void CComportementValeur::vLibere(Charge&) const {}
 
 void CComportementValeur::vCopieVers(const CValeurVM& source, CValeurVM& cible) const {
-    const bool bVarianteDeChaine = source.Type() == ETypeVM::Chaine148 || source.Type() == ETypeVM::Chaine149;
-    cible.SetType(bVarianteDeChaine ? ETypeVM::Chaine : source.Type());
-    cible.nSetNatif(&source.Charge());
+    const ETypeVM type = source.Type();
+    const bool bVarianteDeChaine = type == ETypeVM::Chaine148 || type == ETypeVM::Chaine149;
+    // These take the source's block or object itself: an initial one would be made, by the heap or the host, only to
+    // be let go, and a shortage would fail a copy that needs no memory. A key whose block is not the right size is
+    // refused, and the copy then holds the initial key.
+    const bool bPartage = type == ETypeVM::Cle32 || type == ETypeVM::ValeurHote;
+    cible.SetType(bVarianteDeChaine ? ETypeVM::Chaine : type, bPartage);
+    if (cible.nSetNatif(&source.Charge()) != kOk && bPartage) {
+        cible.Vide();
+        cible.SetType(type);
+    }
     cible.SetDrapeaux(source.nMotType());
 }
 

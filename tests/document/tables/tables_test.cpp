@@ -621,5 +621,65 @@ TEST(TableCommands, DropTheWidthAfterARowWithTheLastColumnItLeftEmpty) {
     EXPECT_EQ(first.insecable, true);
 }
 
+// A row whose only cell goes with its column goes with it, as the file has no row without a cell; one that keeps a cell
+// stays, and so does a row that had none before.
+TEST(TableCommands, RemoveARowThatLosesItsOnlyCellWithItsColumn) {
+    const std::string grid = R"(<tblGrid><gridCol w="100"/><gridCol w="200"/></tblGrid>)";
+    const struct {
+        std::string second;
+        size_t column;
+        const char* text;
+        size_t rows;
+    } cases[] = {
+        {textCell("c"), 0, "x\nb\ny\n", 1},
+        {R"(<trPr><gridAfter val="1"/></trPr>)" + textCell("c"), 0, "x\nb\ny\n", 1},
+        {R"(<trPr><gridBefore val="1"/></trPr>)" + textCell("c"), 1, "x\na\ny\n", 1},
+        {textCell("c"), 1, "x\na\nc\ny\n", 2},
+        {textCell("c") + textCell("d"), 0, "x\nb\nd\ny\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        Document doc("<p>{x}</p><tbl>" + grid + "<tr>" + textCell("a") + textCell("b") + "</tr><tr>" + c.second +
+                     "</tr></tbl><p>{y}</p>");
+        const auto onY = doc.range(textOf(doc).size() - 2, 0);
+        auto& table = doc.nth<CElementW_tbl>();
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE(bSupprimeColonne(doc, table, c.column)); });
+        EXPECT_EQ(textOf(doc), c.text);
+        EXPECT_EQ(table.nGetNombreLignes(), c.rows);
+        EXPECT_EQ(onY->nGetDebut(), std::string(c.text).size() - 2);
+        EXPECT_EQ(bodyXml(*doc).find("<w:tr/>"), std::string::npos) << bodyXml(*doc);
+    }
+    // A bookmark that reaches out of the row keeps the rest of its span.
+    Document doc(
+        "<p>{x}</p><tbl>" + grid + "<tr>" + textCell("a") + textCell("b") +
+        R"(</tr><tr><tc><p><bookmarkStart id="1" name="m"/>{c}</p></tc></tr></tbl><p>{y}<bookmarkEnd id="1"/></p>)");
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bSupprimeColonne(doc, doc.nth<CElementW_tbl>(), 0)); });
+    EXPECT_NE(bodyXml(*doc).find("bookmarkStart"), std::string::npos) << bodyXml(*doc);
+}
+
+// The tracked insertion, deletion or merge of a cell, and a tracked change of its properties, are kept as the file has
+// them; a row modelled on it is the user's, and takes none of them, with their author and id, but its other properties.
+TEST(TableCommands, ARowCopyTakesNoTrackedChangeOfItsModelsCells) {
+    const std::string marks[] = {R"(<cellIns id="5" author="A"/>)", R"(<cellDel id="6" author="A"/>)",
+                                 R"(<cellMerge id="7" author="A" vMerge="rest"/>)",
+                                 R"(<tcPrChange id="8" author="A"><tcPr/></tcPrChange>)"};
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    for (const std::string& mark : marks) {
+        SCOPED_TRACE(mark);
+        Document doc("<p>{x}</p><tbl><tblGrid><gridCol w=\"100\"/></tblGrid><tr>" +
+                     textCell("a", R"(<shd val="clear" fill="FF0000"/>)" + mark) + "</tr></tbl><p>{y}</p>");
+        const std::string name = "<w:" + mark.substr(1, mark.find(' ') - 1);
+        ASSERT_EQ(count(bodyXml(*doc), name), 1u) << bodyXml(*doc);
+        auto& table = doc.nth<CElementW_tbl>();
+        expectOneExactStep(*doc, [&] { EXPECT_TRUE(bInsereLigneCopie(doc, table, 0, 1)); });
+        EXPECT_EQ(count(bodyXml(*doc), name), 1u) << bodyXml(*doc);
+        EXPECT_EQ(count(bodyXml(*doc), "w:fill=\"FF0000\""), 2u) << bodyXml(*doc);
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

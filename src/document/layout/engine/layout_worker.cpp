@@ -218,11 +218,12 @@ void CProcesseurMiseEnPage::ExecuteThread() {
                 continue;
             }
             TraiteTravail(travail);
-        } catch (const std::exception&) {
-            // The pages stay as far as they got; what was asked of them is not done yet.
+        } catch (...) {
+            // The pages stay as far as they got; what was asked of them is not done yet. Whatever a host's job or
+            // device throws ends that item only: a worker that ended here would leave its waiters waiting for good.
             try {
                 ApresEchec(travail);
-            } catch (const std::exception&) {
+            } catch (...) {
                 // Without the memory to queue it again, it waits for the next wait or edit.
                 if (travail.nature == ENatureTravail::Drapeaux) m_nClassesEnEchec |= travail.drapeaux;
                 m_bEchecsEnAttente = true;

@@ -18,8 +18,9 @@ CConstructeurSurimpressions::CConstructeurSurimpressions(CDocument& document, co
 CConstructeurSurimpressions::~CConstructeurSurimpressions() {
     try {
         m_document.Centre().bFinLot();
-    } catch (const std::exception&) {
-        // The batch is closed before its repaints go out; should these run out of memory, the next repaint shows them.
+    } catch (...) {
+        // The batch is closed before its repaints go out; should these run out of memory, or a host's listener throw
+        // anything, the next repaint shows them.
     }
 }
 

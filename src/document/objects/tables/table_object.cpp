@@ -2,6 +2,9 @@
 #include "document/objects/tables/table_object.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string>
 
 #include "document/locks.h"
 #include "document/objects/tables/cell_object.h"
@@ -134,6 +137,14 @@ int64_t nIndexGrille(const CValeurVM& indice) {
     return indice.EnIndice().value_or(-1);
 }
 
+/// The row or the column that the message names, from 1: a number that no index holds as the language gave it, in
+/// all its digits, not as the row before the first that it stands for here.
+std::string sRangNomme(const CValeurVM& indice) {
+    if (const std::optional<int32_t> rang = indice.EnIndice()) return std::to_string(int64_t{*rang} + 1);
+    char chiffres[32];
+    return {chiffres, std::to_chars(std::begin(chiffres), std::end(chiffres), indice.dEnReel() + 1).ptr};
+}
+
 class CCollectionCellulesTableau final : public CObjetRefCompte<IAccesVM> {
 public:
     CCollectionCellulesTableau(IDocument* histoire, const Poignee<CElementW_tbl>& tableau)
@@ -152,7 +163,9 @@ public:
             return pclCreeAttache<CDocCelluleVM>(histoire, STPlaceCelluleVM{cellule, ligne, colonne, bCouverte});
 
         CXError erreur;
-        const auto aucune = pclCreeEnErreur<CDocCelluleVM>(erreur, EErreur::CelluleIntrouvable, ligne + 1, colonne + 1);
+        const std::string ligneNommee = sRangNomme(indices[0]), colonneNommee = sRangNomme(indices[1]);
+        const auto aucune =
+            pclCreeEnErreur<CDocCelluleVM>(erreur, EErreur::CelluleIntrouvable, ligneNommee, colonneNommee);
         aucune->vLeveErreur(appel.vm, erreur);
         return aucune;
     }

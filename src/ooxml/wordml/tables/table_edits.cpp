@@ -96,6 +96,16 @@ std::vector<CElementW_tc*> CellulesDe(const CElementW_tr& ligne) {
     return ElementsAvecEnveloppes<CElementW_tc>(ligne);
 }
 
+/// A cell's tracked insertion, deletion or merge, and a tracked change of its properties, are kept as the file has
+/// them. They are its own, by their author and their id: a cell modelled on it, which the user adds, has none.
+void OublieRevisions(CElementW_tcPr& proprietes) {
+    static const STNom kRevisions[] = {STNom("w:cellIns"), STNom("w:cellDel"), STNom("w:cellMerge"),
+                                       STNom("w:tcPrChange")};
+    for (size_t i = proprietes.nGetNombreEnfants(); i-- > 0;) {
+        if (std::ranges::count(kRevisions, proprietes.Enfant(i).Nom()) > 0) proprietes.SupprimeElementTableau(i);
+    }
+}
+
 /// The copy holds its model's cells as cells of its own, without the wrappers.
 std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     auto ligne = modele.pclGetParent()->pclCree<CElementW_tr>();
@@ -103,6 +113,7 @@ std::unique_ptr<CElementW_tr> pclImiteLigne(const CElementW_tr& modele) {
     for (const CElementW_tc* celluleModele : CellulesDe(modele)) {
         CElementW_tc& cellule = ligne->AjouteEnFin(std::make_unique<CElementW_tc>());
         CopieProprietes(*celluleModele, cellule);
+        if (cellule.proprietes) OublieRevisions(*cellule.proprietes);
         CElementW_p& paragraphe = cellule.AjouteEnFin(std::make_unique<CElementW_p>());
         if (const auto* premier = pclPremierAvecEnveloppes<CElementW_p>(*celluleModele))
             ImiteParagraphe(*premier, paragraphe);
