@@ -63,7 +63,11 @@ bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<
 
 void CDocument::LacheContenu(const std::function<void()>& remplace) {
     if (bAContenu()) Centre().abandon.Diffuse();
-    m_active.Reinitialise();
+    {
+        // Readers of the active story hold only the read lock.
+        const CVerrouEcritureDocument verrou(this);
+        m_active.Reinitialise();
+    }
     Centre().suppression.Diffuse();
     m_histoires.Vide();
     {

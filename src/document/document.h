@@ -59,6 +59,7 @@ public:
     /// The holder of the story that an element is, or is in; null when that is no story of this document.
     IDocument* piGetPorteurDe(const CElementOOXML& element) { return m_histoires.piPorteurDe(element); }
 
+    /// Good while the caller holds the read lock.
     IDocument& HistoireActive() const { return m_active.Porteur(); }
     /// False when no page shows that header or footer.
     bool ActiveHistoire(IDocument& histoire) { return m_active.bActive(histoire); }
@@ -104,6 +105,7 @@ public:
     // IModeleDocument
 
     IMoteurMiseEnPage* pclGetMoteurMiseEnPage() override;
+    /// Those of the active story, while the caller holds the read lock: a load lets the story go under the write lock.
     CSuiviSelection* pclGetSuiviSelectionActive() override { return HistoireActive().pclGetSuiviSelection(); }
     ITexteRiche* piGetTexteRicheActif() override { return HistoireActive().piGetTexteRiche(); }
     IDocument* piGetIDocument() override { return this; }

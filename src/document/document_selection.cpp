@@ -51,8 +51,14 @@ bool CDocument::bAllerASignet(std::u16string_view nom) {
     }
     const Ref<IDocument> histoire = plage->piGetDocument();
     if (!histoire || !ActiveHistoire(*histoire)) return false;
-    // Several references may lead to one header: the holder that was entered is the one whose caret shows.
-    pclGetSuiviSelectionActive()->SetPlage(plage->nGetDebut(), 0);
+    // Several references may lead to one header: the holder that was entered is the one whose caret shows. A load on
+    // another thread may let that holder go; its caret is held here.
+    Ref<CSuiviSelection> suivi;
+    {
+        const CVerrouLectureDocument verrou(this);
+        suivi = Ref(pclGetSuiviSelectionActive());
+    }
+    suivi->SetPlage(plage->nGetDebut(), 0);
     return true;
 }
 

@@ -322,12 +322,19 @@ public:
     IMoteurMiseEnPage* pclGetMoteurMiseEnPage() override {
         return SansException([&] { return m_moteur.pFace(m_cible->pclGetMoteurMiseEnPage(), kGarde<CMoteurGarde>); });
     }
+    // A load on another thread lets go of the story that was active, and of its holder, under the write lock: the
+    // face, which holds what it is made for, is made first.
     ISuiviSelection* pclGetSuiviSelectionActive() override {
-        return SansException(
-            [&] { return m_suivis->pFace(m_cible->pclGetSuiviSelectionActive(), kGarde<CSuiviGarde>); });
+        return SansException([&] {
+            const CVerrouLectureDocument verrou(m_cible.get());
+            return m_suivis->pFace(m_cible->pclGetSuiviSelectionActive(), kGarde<CSuiviGarde>);
+        });
     }
     ITexteRiche* piGetTexteRicheActif() override {
-        return SansException([&] { return m_textes.pFace(m_cible->piGetTexteRicheActif(), kGarde<CTexteRicheGarde>); });
+        return SansException([&] {
+            const CVerrouLectureDocument verrou(m_cible.get());
+            return m_textes.pFace(m_cible->piGetTexteRicheActif(), kGarde<CTexteRicheGarde>);
+        });
     }
     Ref<IModeleDocument> pclClone() override {
         return SansException([&] {

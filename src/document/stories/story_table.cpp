@@ -140,6 +140,9 @@ void CTableHistoires::TermineCorrectionsDisparues() {
 
 void CTableHistoires::Vide() {
     bTermineCorrections(1);
+    // A reader under the read lock may be in any holder, the active story's first: they go under the write lock, once
+    // their checkers, which wait for their workers, have ended.
+    const CVerrouEcritureDocument verrou(m_document);
     std::unique_lock garde(m_section);
     const auto porteurs = std::exchange(m_porteurs, {});
     const auto enveloppes = std::exchange(m_enveloppes, {});

@@ -1,8 +1,10 @@
 // tests/document/stories/stories_test.cpp: holders, their locks, and the active story.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
+#include "document/guarded_document.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/errors/error.h"
@@ -85,6 +87,34 @@ TEST_F(Stories, AHeaderIsCreatedOnEntryAndLeftWhenThatIsUndone) {
     doc.undo();
     EXPECT_EQ(&doc->HistoireActive(), doc.get());
     EXPECT_EQ(entered(), (Events{Entete, Entete, Entete, Corps}));
+}
+
+// A reader of the active story, under the read lock or through the host's guard, while another thread enters the
+// header and lets the content go: the holder that it asks is not let go meanwhile.
+TEST_F(Stories, TheActiveStoryIsReadWhileAnotherThreadLetsTheContentGo) {
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    std::atomic<bool> done = false;
+    std::atomic<int> enteredHeader = 0;
+    std::jthread reader([&] {
+        while (!done) {
+            {
+                const CVerrouLectureDocument lock(doc.get());
+                EXPECT_NE(doc->pclGetSuiviSelectionActive(), nullptr);
+                EXPECT_NE(doc->piGetTexteRicheActif(), nullptr);
+            }
+            EXPECT_NE(host->pclGetSuiviSelectionActive(), nullptr);
+            EXPECT_NE(host->piGetTexteRicheActif(), nullptr);
+        }
+    });
+    for (int round = 0; round < 500; ++round) {
+        doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0);
+        if (doc->bHistoireActiveHorsCorps()) ++enteredHeader;
+        CXError error;
+        ASSERT_TRUE(doc->bNouveau(error));
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(enteredHeader, 500);
 }
 
 TEST_F(Stories, AHeaderWhosePageFieldsCouldNotBeUpdatedIsUpdatedOnTheNextEntry) {
