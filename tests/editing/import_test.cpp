@@ -581,6 +581,35 @@ TEST(Import, NamesOnlyTheCommentsAndNotesThatTheDocumentHasAndNothingNames) {
     }
 }
 
+// The marks and the reference of one comment are known by its id as a reader takes it, "02" as 2: they are kept or
+// dropped together, and a pasted range does not keep one end alone.
+TEST(Import, TakesTheIdsOfACommentAsNumbers) {
+    const std::string body = R"(<w:p><w:commentRangeStart w:id="02"/><w:r><w:t>noted</w:t></w:r>)"
+                             R"(<w:commentRangeEnd w:id="2"/><w:r><w:commentReference w:id="2"/></w:r></w:p>)";
+    const Edited source(Docx(body).bytes());
+    const auto withComment = [](const std::string& id) {
+        Docx docx("<w:p><w:r><w:t>xy</w:t></w:r></w:p>");
+        docx.entry("word/comments.xml",
+                   R"(<w:comments xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                   R"(<w:comment w:id=")" +
+                       id + R"(" w:author="A"><w:p/></w:comment></w:comments>)",
+                   "application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml");
+        docx.relate("word/document.xml", "comments", "comments.xml");
+        return docx.bytes();
+    };
+    const struct {
+        std::string comment;
+        size_t kept;
+    } cases[] = {{"2", 1}, {"002", 1}, {"3", 0}};
+    for (const auto& c : cases) {
+        Edited doc(withComment(c.comment));
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 0));
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        for (const std::string name : {"commentRangeStart", "commentRangeEnd", "commentReference"})
+            EXPECT_EQ(nOccurrences(saved, "<w:" + name + " "), c.kept) << c.comment << " " << name << " in " << saved;
+    }
+}
+
 // A range of permission is known by an id that its two ends share and no other range has: pasted where the document
 // gives that id, it takes a new one, the same at both ends, also when they stand in two blocks of the paste.
 TEST(Import, GivesRangesOfPermissionIdsThatTheDocumentDoesNotGive) {

@@ -43,6 +43,11 @@ std::optional<int64_t> LitEntierSeul(std::string_view texte) {
     return valeur;
 }
 
+std::string sCleIdentifiant(std::string_view id) {
+    const std::optional<int64_t> nombre = LitEntierSeul(id);
+    return nombre ? std::to_string(*nombre) : std::string(id);
+}
+
 // Only the text that the number writes back is read as the number: "7a" or "3.2" would otherwise take a number that
 // another id may have, and "07" would come back as another text.
 bool STFormeIdentifiant::bLit(std::string_view texte, STIdentifiant& champ) const {

@@ -36,6 +36,9 @@ std::optional<int64_t> LitEntier(std::string_view texte);
 /// The integer that a text is as a whole, between blanks and after a sign; nothing when anything else follows its
 /// digits. An id that only begins with a number ("7a", "7.5") is no number, lest it take that of another.
 std::optional<int64_t> LitEntierSeul(std::string_view texte);
+/// An id as a reader takes it, to tell which others name the same thing: the number that it is, written plainly ("05"
+/// is "5"), or the text itself when it is none.
+std::string sCleIdentifiant(std::string_view id);
 /// The hexadecimal number that a text begins with; nothing when there is none.
 std::optional<uint32_t> LitHexa(std::string_view texte);
 /// The same, 0 when there is none.

@@ -69,9 +69,7 @@ std::optional<STBoutPlage> BoutDePlage(const CElementOOXML& marque) {
     std::optional<STBoutPlage> bout;
     conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
         if (bout || !bDesigneAttribut(STNom("w:id"), attribut.nom)) return;
-        const std::optional<int64_t> nombre = LitEntierSeul(attribut.valeur);
-        bout.emplace(ClePlage(paire - std::begin(kPaires), nombre ? std::to_string(*nombre) : attribut.valeur),
-                     paire->first == nom);
+        bout.emplace(ClePlage(paire - std::begin(kPaires), sCleIdentifiant(attribut.valeur)), paire->first == nom);
     });
     return bout;
 }

@@ -11,6 +11,7 @@
 #include "ooxml/tree/container.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/values/forms.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 
@@ -49,7 +50,8 @@ std::optional<CRenvoisNotes::Renvoi> RenvoiDe(const CElementOOXML& element) {
     if (!conteneur) return std::nullopt;
     std::optional<CRenvoisNotes::Renvoi> renvoi;
     conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-        if (!renvoi && bDesigneAttribut(STNom("w:id"), attribut.nom)) renvoi.emplace(*genre, attribut.valeur);
+        if (!renvoi && bDesigneAttribut(STNom("w:id"), attribut.nom))
+            renvoi.emplace(*genre, sCleIdentifiant(attribut.valeur));
     });
     return renvoi;
 }
@@ -75,7 +77,7 @@ public:
     void Attribut(const STNomXML& nom, std::string_view valeur) override {
         if (!m_bDansNote) return;
         const STNom lu(eEspaceNomsDepuisUri(nom.uri), nom.local);
-        if (bDesigneAttribut(STNom("w:id"), lu)) m_id.emplace(valeur);
+        if (bDesigneAttribut(STNom("w:id"), lu)) m_id.emplace(sCleIdentifiant(valeur));
         if (bDesigneAttribut(STNom("w:type"), lu)) m_bOrdinaire = valeur == "normal";
     }
     // Their content comes after their attributes.

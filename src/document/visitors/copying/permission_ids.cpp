@@ -35,12 +35,6 @@ void PourChaqueMarque(CElementOOXML& racine, const Visite& visite) {
         kToutesBranches);
 }
 
-/// What an id is known by: a reader takes "05" for the number 5.
-std::string sCle(std::string_view id) {
-    const std::optional<int64_t> nombre = LitEntierSeul(id);
-    return nombre ? std::to_string(*nombre) : std::string(id);
-}
-
 }  // namespace
 
 void CIdsPermissions::Ajuste(CElementOOXML& copie) {
@@ -53,7 +47,8 @@ void CIdsPermissions::Ajuste(CElementOOXML& copie) {
         const CPartieOOXML* principale = paquet ? paquet->pclGetPartieDocument() : nullptr;
         // Those of every part: a header or a footer that no section shows is saved too.
         for (CPartieOOXML* partie : principale ? PartiesAtteignables(*principale) : std::vector<CPartieOOXML*>())
-            PourChaqueMarque(*partie, [&](CConteneurOOXML&, std::string_view id) { m_pris.insert(sCle(id)); });
+            PourChaqueMarque(*partie,
+                             [&](CConteneurOOXML&, std::string_view id) { m_pris.insert(sCleIdentifiant(id)); });
     }
     for (CConteneurOOXML* marque : marques) {
         // Rebuilt in their order, the new list whole before it replaces the old.
@@ -68,11 +63,11 @@ void CIdsPermissions::Ajuste(CElementOOXML& copie) {
 }
 
 std::string CIdsPermissions::NouvelId(std::string_view id) {
-    std::string cle = sCle(id);
+    std::string cle = sCleIdentifiant(id);
     if (const auto donne = m_donnes.find(cle); donne != m_donnes.end()) return donne->second;
     std::string nouveau(id);
-    while (m_pris.contains(sCle(nouveau))) nouveau = std::to_string(m_nCandidat++);
-    m_pris.insert(sCle(nouveau));
+    while (m_pris.contains(sCleIdentifiant(nouveau))) nouveau = std::to_string(m_nCandidat++);
+    m_pris.insert(sCleIdentifiant(nouveau));
     return m_donnes.emplace(std::move(cle), std::move(nouveau)).first->second;
 }
 
