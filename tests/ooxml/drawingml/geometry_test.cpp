@@ -94,6 +94,16 @@ TEST(CustomGeometry, StretchesAPathToTheBoxAndSkipsIncompleteCommands) {
     EXPECT_EQ(endsOf(paths[0].chemin), (Points{{100, 0}, {50, 50}}));
 }
 
+// A box of whole pixels is a whole number of EMU, 9525 to the pixel: 73 pixels are 695325 EMU, not one fewer. The
+// guide magnifies any EMU that is lost into a thousand pixels.
+TEST(CustomGeometry, TakesTheBoxInExactEmu) {
+    const Parsed<CElementA_custGeom> geometry(R"(<a:custGeom><a:gdLst><a:gd name="lost" fmla="+- 695325 0 w"/>)"
+                                              R"(<a:gd name="shown" fmla="*/ lost 9525000 1"/></a:gdLst><a:pathLst>)"
+                                              R"(<a:path><a:moveTo><a:pt x="0" y="0"/></a:moveTo><a:lnTo>)"
+                                              R"(<a:pt x="shown" y="h"/></a:lnTo></a:path></a:pathLst></a:custGeom>)");
+    EXPECT_EQ(endsOf(pathsOf(*geometry, {73, 50}).at(0).chemin), (Points{{0, 50}}));
+}
+
 TEST(PresetShapes, FollowTheirBoxAndAdjustValues) {
     EXPECT_EQ(pclChercheFormePredefinie("Rect"), nullptr);
     const Points corners{{100, 0}, {100, 50}, {0, 50}};

@@ -27,6 +27,9 @@ const STSchema CElementA_custGeom::kSchema{.enfants = kEnfantsGeometrie};
 void CElementA_custGeom::ConstruitCheminsGeometrie(STDescTrait& description, const CElementA_avLst* surcharges,
                                                    CSizeF taille) const {
     if (!chemins) return;
+    // At exactly 9525 EMU to the pixel, truncated: the same product taken through millimetres and inches in doubles
+    // falls one EMU short for some whole sizes (73 pixels gives 695324), and the guides of a box that is a whole number
+    // of pixels would not be the whole numbers of EMU that its size is.
     CContexteGuides contexte(static_cast<double>(nPixelsVersEmu(taille.largeur)),
                              static_cast<double>(nPixelsVersEmu(taille.hauteur)));
     contexte.EvalueListeGuides(ajustements.get());
