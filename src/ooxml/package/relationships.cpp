@@ -119,7 +119,9 @@ bool bCommenceParUnSchema(std::u16string_view texte) {
 
 std::u16string sCibleExterne(std::u16string_view cible, std::u16string_view gardes) {
     if (cible.empty()) return {};
-    if (bCommenceParUnSchema(cible) || cible.find(u"://") != std::u16string_view::npos) return std::u16string(cible);
+    // Only a scheme makes an address: a path may hold "://" ("/tmp/x://y"), and written as it stands, its blanks would
+    // be no URI and its "%41" would be read back as "A".
+    if (bCommenceParUnSchema(cible)) return std::u16string(cible);
     // A "%" of the path is escaped too, or the path's own "%41" would be read back as "A", and so is a control
     // character. An absolute path brings the slash that follows the URI's empty host; a network path keeps the form
     // that other producers read.

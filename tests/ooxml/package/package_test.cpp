@@ -589,6 +589,9 @@ TEST(Relationships, TellAUriFromAPath) {
         {u"file://C|x/share/a.png", u"file://C|x/share/a.png", true, u"\\\\C|x\\share\\a.png"},
         // A scheme opens with a letter: a path whose first folder is digits and a colon is a path.
         {u"12:b.png", u"file:///12:b.png", true, u"/12:b.png"},
+        // A path is a path though "://" stands in it: raw, its "%41" would be read back as "A" and its blank is no URI.
+        {u"/tmp/a%41 b://c.png", u"file:///tmp/a%2541%20b://c.png", true},
+        {u"C:\\x://y.png", u"file:///C:\\x://y.png", true},
     };
     const Ref<CPaquetDocx> package = newPackage();
     CPartieOOXML& document = *package->pclGetPartieDocument();
