@@ -77,7 +77,7 @@ EStatutVM CCollectionStyles::veSupprime(const CValeurVM& cle, const STAppel& app
         // other change asked for then is refused; a sheet without styles has nothing to refuse.
         const bool bAVider = [&] {
             const CVerrouLectureDocument verrou(m_document.get());
-            return !pclGetFeuille()->pclEnumereStyles().empty();
+            return !pclGetFeuille()->ListeEnfantsParType<CElementW_style>().empty();
         }();
         if (bAVider && bSignaleRefus(m_document.get(), appel.erreur)) return EStatutVM::Refuse;
         VideStyles(*m_document);
