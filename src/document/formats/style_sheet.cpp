@@ -156,15 +156,19 @@ std::vector<std::string> StylesInutilises(IDocument& document) {
     const CVerrouLectureDocument verrou(document);
     const CPartieDocx_styles* feuille = pclFeuilleDe(document);
     if (!feuille) return {};
+    // A file may give two styles one identifier. What is kept is known by identifier, as the removal finds its styles:
+    // a twin that nothing reaches but whose identifier is in use stays, or removing it would take the one in use.
+    const CEnsembleIdentifiants utilises = StylesUtilises(*document.pclGetPaquet());
     Styles requis;
-    for (const std::string& id : StylesUtilises(*document.pclGetPaquet())) {
-        if (CElementW_style* style = feuille->pclChercheStyle(id)) requis.push_back(style);
+    for (CElementW_style* style : feuille->pclEnumereStyles()) {
+        if (utilises.contains(style->identifiant)) requis.push_back(style);
     }
     FermeSurDependances(*feuille, requis);
-    const std::set<const CElementW_style*> gardes(requis.begin(), requis.end());
+    CEnsembleIdentifiants gardes;
+    for (const CElementW_style* style : requis) gardes.insert(style->identifiant);
     std::vector<std::string> inutilises;
     for (const CElementW_style* style : feuille->pclEnumereStyles()) {
-        if (!gardes.contains(style)) inutilises.push_back(style->identifiant);
+        if (!gardes.contains(style->identifiant)) inutilises.push_back(style->identifiant);
     }
     return inutilises;
 }

@@ -304,6 +304,22 @@ TEST(StyleSheet, KeepsWhatIsUsedAnywhere) {
     EXPECT_EQ(notices, 2);
 }
 
+/// A file may give two styles one identifier, of which the paragraphs take the last: the clean-up removes by
+/// identifier, so it keeps both, or removing the one that nothing reaches would take the one in use.
+TEST(StyleSheet, KeepsEveryStyleOfAnIdentifierInUse) {
+    Docx docx(R"(<w:p><w:pPr><w:pStyle w:val="Body"/></w:pPr></w:p>)");
+    docx.with(ETypeElement::PartieStyles,
+              R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Body"><w:name w:val="Body A"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Body"><w:name w:val="Body B"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Unused"><w:name w:val="Unused"/></w:style>)");
+    const Document doc(docx.bytes());
+    const CPartieDocx_styles& sheet = *doc->pclGetPaquet()->piGetStyles();
+    ASSERT_EQ(sheet.pclChercheStyle("Body")->pszGetNomStyle(), "Body B");
+    EXPECT_THAT(idsLeftByTheCleanUp(doc), testing::ElementsAre("Normal", "Body", "Body"));
+    EXPECT_EQ(sheet.pclChercheStyle("Body")->pszGetNomStyle(), "Body B");
+}
+
 /// Notes are kept as bytes, and name styles and lists all the same: those stay, whatever prefix the part gives its
 /// elements.
 TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
@@ -566,6 +582,9 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
          [&](const STAppel& call) { return styles->veSupprime(CValeurVM::Texte(u"Base"), call); },
          EErreur::StyleUtilise},
         {"unused styles removed", [&](const STAppel& call) { return styles->veSupprimeTout(call); },
+         EErreur::OperationImpossible},
+        {"every style removed",
+         [&](const STAppel& call) { return styles->veSupprime(CValeurVM::Texte(u"<InternalDeleteAllStyleID>"), call); },
          EErreur::OperationImpossible},
         {"style renamed",
          setter([&](CXError& e) { grid->EnregistreModification(EProprieteStyle::Nom, CValeurVM::Texte(u"Mesh"), e); }),

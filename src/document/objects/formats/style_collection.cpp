@@ -73,6 +73,13 @@ EStatutVM CCollectionStyles::veSupprime(const CValeurVM& cle, const STAppel& app
     if (!pclGetFeuille()) return EStatutVM::Introuvable;
     const CXString id = cle.sEnChaine();
     if (id.Vue() == kTousLesStyles) {
+        // Emptying the sheet drops the history. Asked while a step is under way, it would drop that step too, where any
+        // other change asked for then is refused; a sheet without styles has nothing to refuse.
+        const bool bAVider = [&] {
+            const CVerrouLectureDocument verrou(m_document.get());
+            return !pclGetFeuille()->ListeEnfantsParType<CElementW_style>().empty();
+        }();
+        if (bAVider && bSignaleRefus(m_document.get(), appel.erreur)) return EStatutVM::Refuse;
         VideStyles(*m_document);
         return EStatutVM::Succes;
     }
