@@ -1373,6 +1373,27 @@ TEST_F(PivotTest, ASelectionProcedureKeepsAFactForAnyWholeNumberButZero) {
     }
 }
 
+// A record of the browse field is kept when its member filter and its selection procedure both accept it; the filter
+// asks first, so that the procedure is not run, nor fails, on a record that the filter drops.
+TEST_F(PivotTest, TheBrowseFieldsMemberFilterAsksBeforeItsSelectionProcedure) {
+    struct Since2024 : AnyDate {
+        bool vbAccepte(const STDateHeure& date) const override { return date.annee >= 2024; }
+    } dates;
+    defineProcedure(u"Recent", [](auto day) {
+        const auto date = day[0].EnDateHeure();
+        return date && date->annee >= 2024 ? CValeurVM::Booleen(true) : CValeurVM();
+    });
+    auto pivot = control();
+    const auto day = pivot.field(u"sales.day.");
+    pivot.addRow(*day);
+    pivot.addColumn(*pivot.field(u"sales.shop."));
+    day->InitProcedureSelection(u"Recent");
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().SetFiltreDates(&dates);
+    EXPECT_EQ(computed(pivot),
+              groupBy("replace(day, '-', '')", "shop", "total(amount)", "sales WHERE " + kYear + " >= '2024'"));
+}
+
 // Members are those that the level's comparison tells apart, not their bits: a negative zero is the member 0, and a NaN
 // is one member whatever its payload, on either axis and through each reader. A column without a type keeps the sign
 // of a zero, where SQLite turns a REAL column's negative zero into 0.
