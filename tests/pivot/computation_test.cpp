@@ -1355,6 +1355,20 @@ TEST_F(PivotTest, ASelectionProcedureKeepsTheFactsOfAnyDimension) {
     }
 }
 
+// A member of a language source may hold a full stop: the parameter that a selection procedure is given reads that
+// member, not the one named by what comes before the full stop.
+TEST_F(PivotTest, ASelectionProcedureReadsAMemberOfALanguageSourceThatHoldsAFullStop) {
+    run("CREATE TABLE dotted (k INTEGER PRIMARY KEY, \"a.b\" TEXT, a TEXT, v INTEGER);"
+        "INSERT INTO dotted VALUES (1, 'x', 'p', 1), (2, 'y', 'q', 2), (3, 'x', 'q', 4);");
+    defineProcedure(u"NotX", [](auto member) { return CValeurVM::Booleen(member[0].sEnChaine() != u"x"); });
+    auto pivot = control(u":dotted");
+    const auto member = pivot.field(u":dotted;a.b;");
+    pivot.addRow(*member);
+    pivot.addMeasure(u"v", EAgregation::Somme);
+    member->InitProcedureSelection(u"NotX");
+    EXPECT_EQ(computed(pivot), (Cells{{"*|", "2"}, {"y|", "2"}}));
+}
+
 // A selection procedure's whole number keeps the fact when it is not 0, however wide: one past 32 bits is not read as
 // the 32 bits that it ends with.
 TEST_F(PivotTest, ASelectionProcedureKeepsAFactForAnyWholeNumberButZero) {
