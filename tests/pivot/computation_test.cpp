@@ -1355,6 +1355,20 @@ TEST_F(PivotTest, ASelectionProcedureKeepsTheFactsOfAnyDimension) {
     }
 }
 
+// A member of a language source may hold a full stop: the parameter that a selection procedure is given reads that
+// member, not the one named by what comes before the full stop.
+TEST_F(PivotTest, ASelectionProcedureReadsAMemberOfALanguageSourceThatHoldsAFullStop) {
+    run("CREATE TABLE dotted (k INTEGER PRIMARY KEY, \"a.b\" TEXT, a TEXT, v INTEGER);"
+        "INSERT INTO dotted VALUES (1, 'x', 'p', 1), (2, 'y', 'q', 2), (3, 'x', 'q', 4);");
+    defineProcedure(u"NotX", [](auto member) { return CValeurVM::Booleen(member[0].sEnChaine() != u"x"); });
+    auto pivot = control(u":dotted");
+    const auto member = pivot.field(u":dotted;a.b;");
+    pivot.addRow(*member);
+    pivot.addMeasure(u"v", EAgregation::Somme);
+    member->InitProcedureSelection(u"NotX");
+    EXPECT_EQ(computed(pivot), (Cells{{"*|", "2"}, {"y|", "2"}}));
+}
+
 // A selection procedure's whole number keeps the fact when it is not 0, however wide: one past 32 bits is not read as
 // the 32 bits that it ends with.
 TEST_F(PivotTest, ASelectionProcedureKeepsAFactForAnyWholeNumberButZero) {
@@ -1371,6 +1385,27 @@ TEST_F(PivotTest, ASelectionProcedureKeepsAFactForAnyWholeNumberButZero) {
         EXPECT_EQ(computed(pivot), groupBy("client", "shop", "total(amount)", "sales WHERE client IS NOT 'Zoé'"))
             << keep.nEnEntier64();
     }
+}
+
+// A record of the browse field is kept when its member filter and its selection procedure both accept it; the filter
+// asks first, so that the procedure is not run, nor fails, on a record that the filter drops.
+TEST_F(PivotTest, TheBrowseFieldsMemberFilterAsksBeforeItsSelectionProcedure) {
+    struct Since2024 : AnyDate {
+        bool vbAccepte(const STDateHeure& date) const override { return date.annee >= 2024; }
+    } dates;
+    defineProcedure(u"Recent", [](auto day) {
+        const auto date = day[0].EnDateHeure();
+        return date && date->annee >= 2024 ? CValeurVM::Booleen(true) : CValeurVM();
+    });
+    auto pivot = control();
+    const auto day = pivot.field(u"sales.day.");
+    pivot.addRow(*day);
+    pivot.addColumn(*pivot.field(u"sales.shop."));
+    day->InitProcedureSelection(u"Recent");
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().SetFiltreDates(&dates);
+    EXPECT_EQ(computed(pivot),
+              groupBy("replace(day, '-', '')", "shop", "total(amount)", "sales WHERE " + kYear + " >= '2024'"));
 }
 
 // Members are those that the level's comparison tells apart, not their bits: a negative zero is the member 0, and a NaN

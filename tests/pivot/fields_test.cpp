@@ -1,4 +1,5 @@
 // tests/pivot/fields_test.cpp: definition paths, date groupings and display texts.
+#include <cstring>
 #include <limits>
 #include <map>
 #include <new>
@@ -340,6 +341,37 @@ TEST_F(PivotTest, ALevelReadAgainForgetsWhatTheDatabaseToldOfTheOldOne) {
     hierarchy->pclCreeChamp(0)->CopieNiveau(*other->pclCreeChamp(0));
     ASSERT_TRUE(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
     EXPECT_EQ(linkType(), 0u);
+}
+
+// A hierarchy stored before weeks existed gets its week level once read back, before its half months; a field made over
+// a stored level keeps that level. One stored since is read as it was.
+TEST(PivotPaths, AHierarchyStoredBeforeWeeksGetsItsWeekLevel) {
+    const auto levelsOf = [](const CHierarchieTCD& hierarchy) {
+        std::string levels;
+        for (uint32_t i = 0; i < hierarchy.nGetNbNiveaux(); ++i)
+            levels += std::to_string(static_cast<int32_t>(hierarchy.pclNiveau(i)->eNiveauDate())) + " ";
+        return levels;
+    };
+    CXError error;
+    auto stored = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(stored->bDefinitTexte(u"Cde.DateCde:14.", nullptr, error));
+    stored->SupprimeNiveau(*stored->pclNiveau(1)->pclCommeRegroupement());
+    ASSERT_EQ(levelsOf(*stored), "5 4 3 2 1 0 ");
+    for (const uint32_t version : {1u, 2u}) {
+        CFluxMemoire flux;
+        stored->Sauve(flux);
+        std::vector<uint8_t> bytes(flux.GetOctets().begin(), flux.GetOctets().end());
+        std::memcpy(bytes.data(), &version, sizeof version);
+        CFluxMemoire old(std::move(bytes));
+        auto read = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(read->bCharge(old)) << version;
+        const auto halfMonth = read->pclCreeChamp(1);
+        read->MiseAJourVersion();
+        EXPECT_EQ(levelsOf(*read), version == 1 ? "5 6 4 3 2 1 0 " : "5 4 3 2 1 0 ") << version;
+        EXPECT_EQ(halfMonth->nGetNiveauDate(), Quinzaine) << version;
+        read->MiseAJourVersion();
+        EXPECT_EQ(read->nGetNbNiveaux(), version == 1 ? 7u : 6u) << version;
+    }
 }
 
 // A field that takes another level's record shows its members as that record says, not as the texts it had made.

@@ -131,6 +131,8 @@ ELecture CLecteurFichierTCD::eSauteRefuses(bool bLu, CXError& erreur) {
         // Out of the file with an error is a question that failed, not the end of the facts.
         if (m_acces.vbEstEnDehors(m_sSourceParcours))
             return m_acces.GetErreur().bEnErreur() ? (bEchecBase(m_acces, erreur), ELecture::Echec) : ELecture::Fin;
+        // A record is kept when both of the browse field's tests accept it. Its member filter asks first, so that its
+        // selection procedure neither sees nor fails on a record that the filter drops anyway.
         if (champ.filtreDates && champ.bTesteFiltreMembres(GetValeurCle())) continue;
         const auto bGarde = champ.bAProcedureSelection() ? champ.bAppelleProcedureSelection(*this, erreur) : true;
         if (bGarde != false) return bGarde ? ELecture::Ligne : ELecture::Echec;

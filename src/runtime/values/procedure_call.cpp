@@ -43,6 +43,12 @@ auto GardeHote(Travail travail, CXError* erreur = nullptr) noexcept -> decltype(
 
 std::vector<STLienParametre> AnalyseParametre(std::u16string_view texte) {
     if (texte.empty()) return {};
+    // A member of a language source may hold full stops, as "adresse.ville": cut at each, it would name another.
+    if (texte.starts_with(u':') && texte.find(u'\t') == std::u16string_view::npos) {
+        const size_t point = std::min(texte.find(u'.'), texte.size());
+        return {{.source = std::u16string(texte.substr(0, point)),
+                 .rubrique = std::u16string(texte.substr(std::min(point + 1, texte.size())))}};
+    }
     const auto chemins = DecoupeChamps(texte, u"\t");
     std::vector<STLienParametre> liens(chemins.size());
     for (size_t i = 0; i < chemins.size(); ++i) {

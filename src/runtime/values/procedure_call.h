@@ -22,7 +22,8 @@ struct STLienParametre {
 };
 
 /// Reads "source.item", or the tab-separated path "source.link", any "source.link.key", and "source.key.item".
-/// Missing parts are empty; an empty text has no steps.
+/// Missing parts are empty; an empty text has no steps. A source of the language, ":source.item", has no links, and
+/// its item is all that follows the source's full stop, full stops included.
 std::vector<STLienParametre> AnalyseParametre(std::u16string_view texte);
 
 /// The field or the measure for which a procedure is called; a parameter without a text stands for its item.

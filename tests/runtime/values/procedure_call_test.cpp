@@ -228,6 +228,8 @@ TEST(ParameterPath, GivesEachStepItsItems) {
     EXPECT_THAT(AnalyseParametre(u""), ElementsAre());
     EXPECT_THAT(AnalyseParametre(u"A"), ElementsAre(Step{.source = u"A"}));
     EXPECT_THAT(AnalyseParametre(u"A.x.y"), ElementsAre(Step{.source = u"A", .rubrique = u"x"}));
+    EXPECT_THAT(AnalyseParametre(u":A.x.y"), ElementsAre(Step{.source = u":A", .rubrique = u"x.y"}));
+    EXPECT_THAT(AnalyseParametre(u":A"), ElementsAre(Step{.source = u":A"}));
     EXPECT_THAT(
         AnalyseParametre(u"A.toB\tB.toC.idB\tC.idC.x"),
         ElementsAre(Step{u"A", u"", u"toB", u""}, Step{u"B", u"idB", u"toC", u""}, Step{u"C", u"idC", u"", u"x"}));
