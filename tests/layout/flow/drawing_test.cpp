@@ -74,6 +74,23 @@ TEST(AnchoredPictures, MakeTheTextFlowAround) {
     }
 }
 
+// A band across the page keeps the text as far above and below it as the drawing asks.
+TEST(AnchoredPictures, KeepTheirDistancesAboveAndBelowABand) {
+    const auto distant = [](CPointF offset, std::string_view distances) {
+        return "<r><drawing><wp:anchor " + std::string(distances) + "><wp:extent cx='476250' cy='285750'/>" +
+               anchorAt(offset, "TopAndBottom") +
+               "<a:graphic><a:graphicData><pic:pic/></a:graphicData></a:graphic></wp:anchor></drawing></r>";
+    };
+    const struct {
+        const char* what;
+        std::string body, shown;
+    } cases[] = {
+        {"below", para(distant({0, 0}, "distB='190500'") + "{aaaaaa bbbbbb}"), "aaaaaa@0,66 bbbbbb@70,66"},
+        {"above", para(distant({0, 30}, "distT='190500'") + "{aaaaaa bbbbbb}"), "aaaaaa@0,76 bbbbbb@70,76"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.shown) << c.what;
+}
+
 // The lines of its paragraph that come before its anchor flow around it as those after do, unless its place follows
 // the pen; text behind or in front of it stays where it was.
 TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {

@@ -81,11 +81,13 @@ CRectF RectangleObjet(const IObjetDessin& objet, EModeHabillage mode, CSizeF tai
 CRectF RectangleExclusion(const IObjetDessin& objet, EModeHabillage mode, const CRectF& rectangle,
                           const STReperesPage& page) {
     if (mode >= EModeHabillage::DerriereTexte) return {};
-    if (mode == EModeHabillage::HautEtBas) return {page.page.x, rectangle.y, page.page.largeur, rectangle.hauteur};
-    const double gauche = dEnPixels(objet.nGetMargeEffetGauche()) + dEnPixels(objet.nGetDistanceGauche());
-    const double droite = dEnPixels(objet.nGetMargeEffetDroite()) + dEnPixels(objet.nGetDistanceDroite());
     const double haut = dEnPixels(objet.nGetMargeEffetHaut()) + dEnPixels(objet.nGetDistanceHaut());
     const double bas = dEnPixels(objet.nGetMargeEffetBas()) + dEnPixels(objet.nGetDistanceBas());
+    // The text keeps above and below a band the distances that it keeps from the object's other wraps.
+    if (mode == EModeHabillage::HautEtBas)
+        return {page.page.x, rectangle.y - haut, page.page.largeur, rectangle.hauteur + haut + bas};
+    const double gauche = dEnPixels(objet.nGetMargeEffetGauche()) + dEnPixels(objet.nGetDistanceGauche());
+    const double droite = dEnPixels(objet.nGetMargeEffetDroite()) + dEnPixels(objet.nGetDistanceDroite());
     return {rectangle.x - gauche, rectangle.y - haut, rectangle.largeur + gauche + droite,
             rectangle.hauteur + haut + bas};
 }
