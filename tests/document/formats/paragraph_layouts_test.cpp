@@ -406,6 +406,18 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     EXPECT_EQ(doc.nth<CElementW_p>().piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Triple);
 }
 
+/// A range whose runs share a pattern but not a fill has no fill to copy: the target keeps its own.
+TEST(ParagraphLayout, ACopyKeepsTheFillWhereTheRunsOfItsSourceDiffer) {
+    Styled doc(R"(<p><r><rPr><shd val="clear" color="auto" fill="FF0000"/></rPr><t>a</t></r>)"
+               R"(<r><rPr><shd val="clear" color="auto" fill="0000FF"/></rPr><t>b</t></r></p>)"
+               R"(<p><pPr><shd val="clear" color="auto" fill="00FF00"/></pPr>{c}</p>)");
+    const auto source = Cree<CMiseEnPageDocPlage>(doc.range(0, 2));
+    const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+    target->CopieDepuis(*source);
+    EXPECT_EQ(target->GetCouleurOmbrage(), 0x00FF00u);
+    EXPECT_EQ(doc.nth<CElementW_p>(1).piGetOmbrage()->nGetMotif(), EMotifTrame::Transparent);
+}
+
 /// A file may give a length as a number of lines or of characters, or the spacing as automatic, which readers take
 /// before the twips: a length written drops them, and undo puts them back.
 TEST(ParagraphLayout, ALengthWrittenIsTheOneInForce) {
