@@ -269,6 +269,34 @@ TEST(ParagraphLayout, AFrameOrBackgroundChangedWhileAStepIsUnderWayShowsWhatTheP
     EXPECT_EQ(colour(), colourBefore);
 }
 
+/// No file holds a border of a negative width, or of none at all: whether a line of the frame is changed or the frame
+/// is given another, the frame shows the border again, and the border stays as it was.
+TEST(ParagraphLayout, AFrameRefusesALineWidthThatNoFileHolds) {
+    for (const double width : {-0.5, std::numeric_limits<double>::quiet_NaN()}) {
+        for (const bool bGiven : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << (bGiven ? " given" : " changed"));
+            Styled doc(R"(<p><pPr><pBdr><left val="single" sz="4"/></pBdr></pPr>{a}</p>)");
+            const std::string before = doc.shown();
+            const Ref<CDocMiseEnPageVM> layout = pclCreeDocMiseEnPageVM(doc.paragraph());
+            CXError error;
+            const STAppel call{&host::machine(), error};
+            const Ref<CBordureDocVM> frame = layout->pclGetBordure(call);
+            const double widthBefore = frame->vpiGetTrait(ECoteCadre::Gauche)->vdGetEpaisseur();
+            if (bGiven) {
+                const auto other = Cree<CCadreVM>(&host::machine());
+                ASSERT_TRUE(other->bCopieDepuis(*frame, call));
+                other->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(width);
+                layout->SetBordure(other.get(), call);
+                EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+            } else {
+                frame->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(width);
+            }
+            EXPECT_EQ(doc.shown(), before);
+            EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Gauche)->vdGetEpaisseur(), widthBefore);
+        }
+    }
+}
+
 TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
     Styled doc(R"(<p><pPr><shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/></pPr></p>)");
     const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
