@@ -242,7 +242,7 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
             for (size_t i = 0; i < espacements.size(); ++i) SetEspacementBordure(kCotes[i], espacements[i]);
         }
         if (!fond) return;
-        const bool bAutreRemplissage = remplissage && *remplissage != GetCouleurOmbrage();
+        const bool bAutreRemplissage = remplissage && *remplissage != vGetCouleurOmbrage();
         if (fond == vGetFond() && !bAutreRemplissage) return;
         if (remplissage) SetCouleurOmbrage(*remplissage);
         SetFond(fond->value_or(STMotifFond()));

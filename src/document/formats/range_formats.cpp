@@ -138,6 +138,13 @@ std::optional<ValeurFond> CMiseEnPageDocPlage::vGetFond() const {
     });
 }
 
+CCouleur CMiseEnPageDocPlage::vGetCouleurOmbrage() const {
+    const std::optional<std::optional<CCouleur>> commun = ValeurCommune(*m_plage, [](const Morceau& morceau) {
+        return std::make_optional<std::optional<CCouleur>>(RemplissageDe(morceau.format->piGetTrame()));
+    });
+    return commun ? commun->value_or(kCouleurAutomatique) : kCouleurAucune;
+}
+
 std::optional<CCouleur> CMiseEnPageDocPlage::vGetRemplissage() const {
     return ValeurCommune(*m_plage, [](const Morceau& morceau) { return RemplissageDe(morceau.format->piGetTrame()); });
 }

@@ -321,7 +321,7 @@ TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
         Styled doc(R"(<p><pPr><shd val=")" + pattern + R"(" fill="FF0000"/></pPr>{ab}</p>)" +
                    R"(<p><r><rPr><shd val=")" + pattern + R"(" fill="FF0000"/></rPr><t>cde</t></r></p>)");
         const auto paragraph = Cree<CMiseEnPageDoc>(doc.paragraph(0));
-        const CCouleur fill = paragraph->GetCouleurOmbrage();
+        const CCouleur fill = paragraph->vGetCouleurOmbrage();
         if (pattern == "nil") {
             expectOneExactStep(*doc, [&] { paragraph->SetCouleurOmbrage(fill); });
         } else {
@@ -338,10 +338,13 @@ TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
 
 TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     Document doc(R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r></p>)");
+    // Runs that differ read as no colour, which the language refuses to give back: automatic would be written over the
+    // fill of every run. Runs without a shading read as automatic, which leaves them without.
+    EXPECT_EQ(Cree<CMiseEnPageDocPlage>(doc.range(0, 2))->vGetCouleurOmbrage(), kCouleurAutomatique);
     const auto layout = Cree<CMiseEnPageDocPlage>(doc.range(1, 2));
-    EXPECT_EQ(layout->GetCouleurOmbrage(), kCouleurAutomatique);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), kCouleurAucune);
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x00FF00); });
-    EXPECT_EQ(layout->GetCouleurOmbrage(), 0x00FF00u);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), 0x00FF00u);
     expectOneExactStep(*doc, [&] { layout->SetFond(STMotifFond{EMotifTrame::Plein, 0xFF}); });
     EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
 }
@@ -398,7 +401,7 @@ TEST(ParagraphLayout, UndoGivesEachRunOfARangeItsOwnShading) {
     doc.undo();
     EXPECT_EQ(doc.shown(), Document(body).shown());
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x123456); });
-    EXPECT_EQ(layout->GetCouleurOmbrage(), 0x123456u);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), 0x123456u);
     doc.undo();
     EXPECT_EQ(doc.shown(), before);
 }
@@ -416,7 +419,7 @@ TEST(ParagraphLayout, OfACell) {
     EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Droite)->vnGetStyle(), 3u);
     expectOneExactStep(*doc, [&] { layout->vSetBordures(BorduresDe(*frame)); });
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0xFF); });
-    EXPECT_EQ(layout->GetCouleurOmbrage(), 0xFFu);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), 0xFFu);
     layout->SetLongueur(RetraitGauche, 1000);
     EXPECT_EQ(doc.steps(), 3u);
 }
@@ -430,7 +433,7 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     expectOneExactStep(*doc, [&] { target->CopieDepuis(*source); });
     EXPECT_EQ(target->nGetLongueur(EspaceApres), 10000);
     EXPECT_EQ(target->nGetLongueur(Interligne), 10000);
-    EXPECT_EQ(target->GetCouleurOmbrage(), 0xFFu);
+    EXPECT_EQ(target->vGetCouleurOmbrage(), 0xFFu);
     EXPECT_EQ(doc.nth<CElementW_p>().piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Triple);
 }
 
@@ -442,7 +445,7 @@ TEST(ParagraphLayout, ACopyKeepsTheFillWhereTheRunsOfItsSourceDiffer) {
     const auto source = Cree<CMiseEnPageDocPlage>(doc.range(0, 2));
     const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
     target->CopieDepuis(*source);
-    EXPECT_EQ(target->GetCouleurOmbrage(), 0x00FF00u);
+    EXPECT_EQ(target->vGetCouleurOmbrage(), 0x00FF00u);
     EXPECT_EQ(doc.nth<CElementW_p>(1).piGetOmbrage()->nGetMotif(), EMotifTrame::Transparent);
 }
 
@@ -612,7 +615,7 @@ TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
           }},
          Decoration},
         {"shading colour",
-         {[](const CMiseEnPageDoc& l) { return std::to_string(l.GetCouleurOmbrage()); },
+         {[](const CMiseEnPageDoc& l) { return std::to_string(l.vGetCouleurOmbrage()); },
           [](CMiseEnPageDoc& l) { l.SetCouleurOmbrage(0x00FF00); }},
          Decoration},
         {"background",

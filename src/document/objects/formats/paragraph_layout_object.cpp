@@ -172,7 +172,7 @@ void CDocMiseEnPageVM::SetAlignement(int32_t alignement, CXError& erreur) {
 
 CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {
     if (!pclMiseEnPage()) return m_bPlage ? kCouleurAutomatique : kCouleurAucune;
-    return pclMiseEnPage()->GetCouleurOmbrage();
+    return pclMiseEnPage()->vGetCouleurOmbrage();
 }
 
 void CDocMiseEnPageVM::SetCouleurOmbrage(CCouleur couleur, CXError& erreur) {
