@@ -75,8 +75,7 @@ void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM
     // No font has an empty name, which a file would not keep: it is what a format reads whose parts differ, or that
     // has nothing to read, and given back it leaves the fonts as they are. A free-standing format holds it, as the font
     // that it was not given.
-    const bool bLibre = dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()) != nullptr;
-    if (bEstPolice(propriete) && std::get<CXString>(valeur).empty() && !bLibre) return;
+    if (bEstPolice(propriete) && std::get<CXString>(valeur).empty() && !bEstLibre()) return;
     // As for a read: a caret and a format that the layout has moved only one of would not meet, and a new format would
     // take the place of the one chosen. The format of a caret is the story's, which readers on other threads read under
     // the read lock: it changes under the write lock. The change of a range takes that lock itself, once this is left.
@@ -136,8 +135,7 @@ void CDocMiseEnFormeVM::SetPositionVerticale(int32_t position, CXError& erreur) 
 }
 
 void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
-    if (!Cible() || dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()))
-        Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
+    if (!Cible() || bEstLibre()) Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
 }
 
 void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel& appel) {
@@ -151,7 +149,7 @@ void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAp
         if (std::optional<CValeurVM> valeur = source.ValeurEnVigueur(propriete))
             valeurs.emplace_back(propriete, std::move(*valeur));
     }
-    if (dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get())) {
+    if (bEstLibre()) {
         // A free-standing one becomes what the source is, not set where the source is not: a value that only it had
         // would otherwise outlive the copy. It takes them in a new format, which then replaces it: running out of
         // memory halfway leaves it as it was.

@@ -39,6 +39,7 @@ public:
     void vReinitialise(const STAppel&) override;
 
 private:
+    bool bEstLibre() const { return dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()) != nullptr; }
     /// Nothing where the format has no value: not set, or not the same over all its text.
     std::optional<CValeurVM> ValeurEnVigueur(EProprieteCaractere propriete) const;
 
