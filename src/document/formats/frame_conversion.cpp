@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/formats/hatch_patterns.h"
 #include "ooxml/values/color.h"
@@ -173,10 +174,17 @@ void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures) {
     }
 }
 
-bool bCouleursEnregistrables(const ICadreVM& cadre, CXError& erreur) {
+bool bTraitsEnregistrables(const ICadreVM& cadre, CXError& erreur) {
+    constexpr double kEpaisseurMax = std::numeric_limits<int32_t>::max() / kMicronsParMillimetre;
     for (uint32_t i = 0; i < ICadreVM::kNbParties; ++i) {
         const ITraitVM* trait = cadre.vpiGetTrait(ECoteCadre{i});
-        if (trait && !bCouleurEnregistrable(*trait, erreur)) return false;
+        if (!trait) continue;
+        if (!bCouleurEnregistrable(*trait, erreur)) return false;
+        const double epaisseur = trait->vdGetEpaisseur();
+        if (!(epaisseur >= 0 && epaisseur <= kEpaisseurMax)) {
+            erreur.SetErreur(EErreur::ValeurInvalide, epaisseur);
+            return false;
+        }
     }
     return true;
 }

@@ -42,9 +42,10 @@ STBordures BorduresDe(const IBorduresEtOmbrage& format);
 /// its theme colour stays.
 void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures);
 
-/// False, with the module's error, when the colour of a line of the frame is one that no file holds: it would be saved
-/// as some other colour.
-bool bCouleursEnregistrables(const ICadreVM& cadre, CXError& erreur);
+/// False, with the module's error, when a line of the frame has a colour that no file holds, which would be saved as
+/// some other colour, or a width that none holds: below 0, past what the model keeps in micrometres, or no number at
+/// all, which would be saved as no width.
+bool bTraitsEnregistrables(const ICadreVM& cadre, CXError& erreur);
 /// The same for the colour of a background.
 bool bCouleurEnregistrable(const IValeurColoree& valeur, CXError& erreur);
 

@@ -216,7 +216,9 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
     for (size_t i = 0; bordures && i < espacements.size(); ++i)
         espacements[i] = source.nGetEspacementBordure(kCotes[i]);
     const std::optional<ValeurFond> fond = source.vGetFond();
-    const CCouleur remplissage = source.vGetRemplissage().value_or(kCouleurAutomatique);
+    // Runs of a range that share a shading but not its fill give none: the target keeps its own.
+    const std::optional<CCouleur> remplissage =
+        fond && *fond ? source.vGetRemplissage() : std::optional(kCouleurAutomatique);
 
     // The layout of a style of its own takes them as a whole, as no history groups them.
     m_cible.EnUneFois([&] {
@@ -239,8 +241,10 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
             if (bordures != Bordures()) vSetBordures(*bordures);
             for (size_t i = 0; i < espacements.size(); ++i) SetEspacementBordure(kCotes[i], espacements[i]);
         }
-        if (!fond || (fond == vGetFond() && remplissage == vGetRemplissage().value_or(kCouleurAutomatique))) return;
-        SetCouleurOmbrage(remplissage);
+        if (!fond) return;
+        const bool bAutreRemplissage = remplissage && *remplissage != vGetCouleurOmbrage();
+        if (fond == vGetFond() && !bAutreRemplissage) return;
+        if (remplissage) SetCouleurOmbrage(*remplissage);
         SetFond(fond->value_or(STMotifFond()));
     });
 }

@@ -43,9 +43,8 @@ public:
     void SetFond(const ValeurFond& fond);
     /// What a background shows, over the shading as it is.
     void SetFondMontre(const IFondVM& fond) { SetFond(FondDe(fond, vGetFond())); }
-    /// Automatic when the owner has no shading, or its parts differ; giving that back to an owner without shading
-    /// leaves it without.
-    CCouleur GetCouleurOmbrage() const { return vGetRemplissage().value_or(kCouleurAutomatique); }
+    /// Automatic when the owner has no shading; giving that back to an owner without shading leaves it without.
+    virtual CCouleur vGetCouleurOmbrage() const { return vGetRemplissage().value_or(kCouleurAutomatique); }
     void SetCouleurOmbrage(CCouleur couleur);
 
     /// Takes, in one step, those of the values above that both owners have, except the style.

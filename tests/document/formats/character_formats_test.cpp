@@ -368,6 +368,35 @@ TEST(CharacterFormatObject, AFreeOneCopiedOntoAnotherMakesItTheSame) {
     }
 }
 
+// What the pieces of a source do not have in common is no value to copy: the target keeps its own there, as it keeps
+// the truth values, the font and the size, where it would take automatic colours, no underline and no raised text.
+TEST(CharacterFormatObject, ACopyLeavesWhatItsSourceMixes) {
+    Document doc(R"(<p><r><rPr><color val="FF0000"/><u val="single" color="FF0000"/><highlight val="yellow"/>)"
+                 R"(<vertAlign val="superscript"/><b/></rPr><t>a</t></r>)"
+                 R"(<r><rPr><color val="0000FF"/><u val="double" color="0000FF"/><highlight val="green"/>)"
+                 R"(<vertAlign val="subscript"/><i/></rPr><t>b</t></r></p>)"
+                 R"(<p><r><rPr><color val="00FF00"/><u val="dotted" color="00FF00"/><highlight val="cyan"/>)"
+                 R"(<vertAlign val="superscript"/><i/></rPr><t>c</t></r></p>)");
+    const auto mixed = pclCreeDocMiseEnFormeVM(doc.range(0, 2));
+    const auto target = pclCreeDocMiseEnFormeVM(doc.range(3, 1));
+    const auto free = Cree<CDocMiseEnFormeVM>();
+    std::vector<CValeurVM> before;
+    for (const EProprieteCaractere property : kProprietesMiseEnForme) before.push_back(target->GetValeur(property));
+    CXError error;
+    target->vCopieDepuis(*mixed, {nullptr, error});
+    free->vCopieDepuis(*mixed, {nullptr, error});
+    EXPECT_FALSE(error.bEnErreur());
+    for (size_t i = 0; i < kProprietesMiseEnForme.size(); ++i) {
+        const EProprieteCaractere property = kProprietesMiseEnForme[i];
+        EXPECT_TRUE(target->GetValeur(property).bEstEgale(before[i])) << static_cast<int>(property);
+        // A free one takes what they have in common, and is not set where they differ.
+        const bool bCommon = property == PoliceAscii || property == Taille || property == Barre;
+        EXPECT_TRUE(
+            free->GetValeur(property).bEstEgale((bCommon ? mixed : Cree<CDocMiseEnFormeVM>())->GetValeur(property)))
+            << static_cast<int>(property);
+    }
+}
+
 // The format chosen on a caret is the story's, which readers on other threads read under the document's read lock: a
 // change of it waits for the write lock, as a change of the text does, so that no reader sees it half made.
 TEST(CharacterFormatObject, ACaretsFormatChangesUnderTheWriteLock) {

@@ -269,6 +269,34 @@ TEST(ParagraphLayout, AFrameOrBackgroundChangedWhileAStepIsUnderWayShowsWhatTheP
     EXPECT_EQ(colour(), colourBefore);
 }
 
+/// No file holds a border of a negative width, or of none at all: whether a line of the frame is changed or the frame
+/// is given another, the frame shows the border again, and the border stays as it was.
+TEST(ParagraphLayout, AFrameRefusesALineWidthThatNoFileHolds) {
+    for (const double width : {-0.5, std::numeric_limits<double>::quiet_NaN()}) {
+        for (const bool bGiven : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << (bGiven ? " given" : " changed"));
+            Styled doc(R"(<p><pPr><pBdr><left val="single" sz="4"/></pBdr></pPr>{a}</p>)");
+            const std::string before = doc.shown();
+            const Ref<CDocMiseEnPageVM> layout = pclCreeDocMiseEnPageVM(doc.paragraph());
+            CXError error;
+            const STAppel call{&host::machine(), error};
+            const Ref<CBordureDocVM> frame = layout->pclGetBordure(call);
+            const double widthBefore = frame->vpiGetTrait(ECoteCadre::Gauche)->vdGetEpaisseur();
+            if (bGiven) {
+                const auto other = Cree<CCadreVM>(&host::machine());
+                ASSERT_TRUE(other->bCopieDepuis(*frame, call));
+                other->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(width);
+                layout->SetBordure(other.get(), call);
+                EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+            } else {
+                frame->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(width);
+            }
+            EXPECT_EQ(doc.shown(), before);
+            EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Gauche)->vdGetEpaisseur(), widthBefore);
+        }
+    }
+}
+
 TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
     Styled doc(R"(<p><pPr><shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/></pPr></p>)");
     const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
@@ -293,7 +321,7 @@ TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
         Styled doc(R"(<p><pPr><shd val=")" + pattern + R"(" fill="FF0000"/></pPr>{ab}</p>)" +
                    R"(<p><r><rPr><shd val=")" + pattern + R"(" fill="FF0000"/></rPr><t>cde</t></r></p>)");
         const auto paragraph = Cree<CMiseEnPageDoc>(doc.paragraph(0));
-        const CCouleur fill = paragraph->GetCouleurOmbrage();
+        const CCouleur fill = paragraph->vGetCouleurOmbrage();
         if (pattern == "nil") {
             expectOneExactStep(*doc, [&] { paragraph->SetCouleurOmbrage(fill); });
         } else {
@@ -310,10 +338,14 @@ TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
 
 TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     Document doc(R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r></p>)");
+    // Runs that differ read as no colour, which the language refuses to give back: automatic would be written over the
+    // fill of every run. Runs without a shading, or no run at all, read as automatic, which leaves them without.
+    EXPECT_EQ(Cree<CMiseEnPageDocPlage>(doc.range(0, 2))->vGetCouleurOmbrage(), kCouleurAutomatique);
+    EXPECT_EQ(Cree<CMiseEnPageDocPlage>(doc.range(90, 2))->vGetCouleurOmbrage(), kCouleurAutomatique) << "no piece";
     const auto layout = Cree<CMiseEnPageDocPlage>(doc.range(1, 2));
-    EXPECT_EQ(layout->GetCouleurOmbrage(), kCouleurAutomatique);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), kCouleurAucune);
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x00FF00); });
-    EXPECT_EQ(layout->GetCouleurOmbrage(), 0x00FF00u);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), 0x00FF00u);
     expectOneExactStep(*doc, [&] { layout->SetFond(STMotifFond{EMotifTrame::Plein, 0xFF}); });
     EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
 }
@@ -370,7 +402,7 @@ TEST(ParagraphLayout, UndoGivesEachRunOfARangeItsOwnShading) {
     doc.undo();
     EXPECT_EQ(doc.shown(), Document(body).shown());
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x123456); });
-    EXPECT_EQ(layout->GetCouleurOmbrage(), 0x123456u);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), 0x123456u);
     doc.undo();
     EXPECT_EQ(doc.shown(), before);
 }
@@ -388,7 +420,7 @@ TEST(ParagraphLayout, OfACell) {
     EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Droite)->vnGetStyle(), 3u);
     expectOneExactStep(*doc, [&] { layout->vSetBordures(BorduresDe(*frame)); });
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0xFF); });
-    EXPECT_EQ(layout->GetCouleurOmbrage(), 0xFFu);
+    EXPECT_EQ(layout->vGetCouleurOmbrage(), 0xFFu);
     layout->SetLongueur(RetraitGauche, 1000);
     EXPECT_EQ(doc.steps(), 3u);
 }
@@ -402,8 +434,20 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     expectOneExactStep(*doc, [&] { target->CopieDepuis(*source); });
     EXPECT_EQ(target->nGetLongueur(EspaceApres), 10000);
     EXPECT_EQ(target->nGetLongueur(Interligne), 10000);
-    EXPECT_EQ(target->GetCouleurOmbrage(), 0xFFu);
+    EXPECT_EQ(target->vGetCouleurOmbrage(), 0xFFu);
     EXPECT_EQ(doc.nth<CElementW_p>().piGetBordure(ECoteBordure::Haut)->nGetStyle(), EStyleBordure::Triple);
+}
+
+/// A range whose runs share a pattern but not a fill has no fill to copy: the target keeps its own.
+TEST(ParagraphLayout, ACopyKeepsTheFillWhereTheRunsOfItsSourceDiffer) {
+    Styled doc(R"(<p><r><rPr><shd val="clear" color="auto" fill="FF0000"/></rPr><t>a</t></r>)"
+               R"(<r><rPr><shd val="clear" color="auto" fill="0000FF"/></rPr><t>b</t></r></p>)"
+               R"(<p><pPr><shd val="clear" color="auto" fill="00FF00"/></pPr>{c}</p>)");
+    const auto source = Cree<CMiseEnPageDocPlage>(doc.range(0, 2));
+    const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
+    target->CopieDepuis(*source);
+    EXPECT_EQ(target->vGetCouleurOmbrage(), 0x00FF00u);
+    EXPECT_EQ(doc.nth<CElementW_p>(1).piGetOmbrage()->nGetMotif(), EMotifTrame::Transparent);
 }
 
 /// A file may give a length as a number of lines or of characters, or the spacing as automatic, which readers take
@@ -572,7 +616,7 @@ TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
           }},
          Decoration},
         {"shading colour",
-         {[](const CMiseEnPageDoc& l) { return std::to_string(l.GetCouleurOmbrage()); },
+         {[](const CMiseEnPageDoc& l) { return std::to_string(l.vGetCouleurOmbrage()); },
           [](CMiseEnPageDoc& l) { l.SetCouleurOmbrage(0x00FF00); }},
          Decoration},
         {"background",

@@ -681,5 +681,27 @@ TEST(TableCommands, ARowCopyTakesNoTrackedChangeOfItsModelsCells) {
     }
 }
 
+// So is a tracked change of its paragraph's properties: the new row's paragraph takes the properties in force, without
+// the change, its author and its id.
+TEST(TableCommands, ARowCopyTakesNoTrackedChangeOfItsModelsParagraph) {
+    Document doc(R"(<p>{x}</p><tbl><tblGrid><gridCol w="100"/></tblGrid><tr><tc><p><pPr><jc val="center"/>)"
+                 R"(<rPr><b/></rPr><pPrChange id="6" author="A"><pPr/></pPrChange></pPr>)"
+                 R"(<r><rPr><i/></rPr><t>a</t></r></p></tc></tr></tbl><p>{y}</p>)");
+    const auto count = [](const std::string& text, const std::string& part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    auto& table = doc.nth<CElementW_tbl>();
+    expectOneExactStep(*doc, [&] { EXPECT_TRUE(bInsereLigneCopie(doc, table, 0, 1)); });
+    const std::string body = bodyXml(*doc);
+    for (const auto& [part, times] : {std::pair<std::string, size_t>{"<w:pPrChange", 1},
+                                      {R"(<w:jc w:val="center"/>)", 2},
+                                      {R"(<w:b w:val="1"/>)", 2},
+                                      {R"(<w:i w:val="1"/>)", 2}}) {
+        EXPECT_EQ(count(body, part), times) << part << " in " << body;
+    }
+}
+
 }  // namespace
 }  // namespace zo::test

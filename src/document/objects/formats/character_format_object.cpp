@@ -53,12 +53,20 @@ CDocMiseEnFormeVM::CDocMiseEnFormeVM(Ref<CMiseEnFormeDoc> format, Ref<CMiseEnFor
 
 CValeurVM CDocMiseEnFormeVM::GetValeur(Propriete propriete) const {
     if (!Cible()) return ValeurAbsente(propriete, m_eSansCible);
+    std::optional<CValeurVM> valeur = ValeurEnVigueur(propriete);
+    return valeur ? std::move(*valeur) : ValeurAbsente(propriete, Cible()->veGetAbsence());
+}
+
+std::optional<CValeurVM> CDocMiseEnFormeVM::ValeurEnVigueur(Propriete propriete) const {
+    if (!Cible()) return std::nullopt;
     // The layout's thread rewrites page numbers before a caret, and moves the caret and its format one after the
     // other, under the write lock: read between the two, they would not meet.
     const CVerrouLectureDocument verrou(piGetHistoire());
     const std::optional<uint32_t> caret = Cible()->vnGetPositionAttente();
-    const auto* enAttente = caret ? TexteRicheDe(*piGetHistoire()).pclGetFormatEnAttente(*caret) : nullptr;
-    return enAttente ? EnValeurVM(enAttente->GetValeurCaractere(propriete)) : Cible()->GetValeurPropriete(propriete);
+    if (const auto* enAttente = caret ? TexteRicheDe(*piGetHistoire()).pclGetFormatEnAttente(*caret) : nullptr)
+        return EnValeurVM(enAttente->GetValeurCaractere(propriete));
+    const std::optional<ValeurCaractere> valeur = Cible()->vLit(propriete);
+    return valeur ? std::optional(EnValeurVM(*valeur)) : std::nullopt;
 }
 
 void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM, CXError* erreur) {
@@ -67,8 +75,7 @@ void CDocMiseEnFormeVM::SetValeur(Propriete propriete, const CValeurVM& valeurVM
     // No font has an empty name, which a file would not keep: it is what a format reads whose parts differ, or that
     // has nothing to read, and given back it leaves the fonts as they are. A free-standing format holds it, as the font
     // that it was not given.
-    const bool bLibre = dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()) != nullptr;
-    if (bEstPolice(propriete) && std::get<CXString>(valeur).empty() && !bLibre) return;
+    if (bEstPolice(propriete) && std::get<CXString>(valeur).empty() && !bEstLibre()) return;
     // As for a read: a caret and a format that the layout has moved only one of would not meet, and a new format would
     // take the place of the one chosen. The format of a caret is the story's, which readers on other threads read under
     // the read lock: it changes under the write lock. The change of a range takes that lock itself, once this is left.
@@ -128,20 +135,21 @@ void CDocMiseEnFormeVM::SetPositionVerticale(int32_t position, CXError& erreur) 
 }
 
 void CDocMiseEnFormeVM::vReinitialise(const STAppel&) {
-    if (!Cible() || dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()))
-        Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
+    if (!Cible() || bEstLibre()) Attache(nullptr, Cree<CMiseEnFormeDocLibre>());
 }
 
 void CDocMiseEnFormeVM::vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel& appel) {
     // One whose document has let go of its owner takes nothing, as it writes nothing.
     if (!source.Cible() || !Cible()) return;
     // Read before this document is held: the source may lie in another, whose writer may be waiting to read this one.
+    // What the source has not set, or what the pieces of a range do not have in common, is left as it is: what that
+    // reads as, automatic colours, no underline or text on the line, would be written over every piece.
     std::vector<std::pair<Propriete, CValeurVM>> valeurs;
     for (const Propriete propriete : kProprietesMiseEnForme) {
-        CValeurVM valeur = source.GetValeur(propriete);
-        if (!bEstNonDefinie(propriete, valeur)) valeurs.emplace_back(propriete, std::move(valeur));
+        if (std::optional<CValeurVM> valeur = source.ValeurEnVigueur(propriete))
+            valeurs.emplace_back(propriete, std::move(*valeur));
     }
-    if (dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get())) {
+    if (bEstLibre()) {
         // A free-standing one becomes what the source is, not set where the source is not: a value that only it had
         // would otherwise outlive the copy. It takes them in a new format, which then replaces it: running out of
         // memory halfway leaves it as it was.

@@ -30,8 +30,8 @@ public:
     void SetSurlignage(CCouleur couleur, CXError& erreur);
     void SetPositionVerticale(int32_t position, CXError& erreur);
 
-    /// Takes the values that the source has set, in one step; the owner stays. A free-standing one takes the source's
-    /// whole, what the source has not set included.
+    /// Takes the values that the source has, in one step; the owner stays. Where the source has none, not set or not
+    /// the same over all its text, this keeps its own, but a free-standing one is then not set either.
     void vCopieDepuis(const CDocMiseEnFormeVM& source, const STAppel&) override;
     /// A free-standing one starts again from the not-set markers. One bound to an owner stays bound to it, so that its
     /// later changes still reach it: a document's text, paragraph, style or level, whose history records them, or
@@ -39,6 +39,10 @@ public:
     void vReinitialise(const STAppel&) override;
 
 private:
+    bool bEstLibre() const { return dynamic_cast<const CMiseEnFormeDocLibre*>(Cible().get()) != nullptr; }
+    /// Nothing where the format has no value: not set, or not the same over all its text.
+    std::optional<CValeurVM> ValeurEnVigueur(EProprieteCaractere propriete) const;
+
     /// What the format that it was made over reads as once the document has let go of it.
     CMiseEnFormeDoc::EAbsence m_eSansCible = CMiseEnFormeDoc::EAbsence::SansCible;
 };

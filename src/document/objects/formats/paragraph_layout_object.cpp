@@ -92,7 +92,7 @@ void CBordureDocVM::SuitCadre(IVMHote* vm, ICadreVM& cadre) {
                 erreur.SetErreur(EErreur::BordureSurFragment);
                 return false;
             }
-            if (!bCouleursEnregistrables(cadre, erreur) || bSignaleRefus(m_miseEnPage->piGetHistoire(), erreur))
+            if (!bTraitsEnregistrables(cadre, erreur) || bSignaleRefus(m_miseEnPage->piGetHistoire(), erreur))
                 return false;
             m_miseEnPage->SetBorduresDuCadre(cadre);
             return true;
@@ -114,7 +114,7 @@ void CBordureDocVM::Relit() {
 
 bool CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
     if (&source == this) return true;
-    if (!bCouleursEnregistrables(source, appel.erreur)) return false;
+    if (!bTraitsEnregistrables(source, appel.erreur)) return false;
     bool bCopie = false;
     {
         // Running out of memory in the copy must not leave the borders deaf to the frame.
@@ -172,7 +172,7 @@ void CDocMiseEnPageVM::SetAlignement(int32_t alignement, CXError& erreur) {
 
 CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {
     if (!pclMiseEnPage()) return m_bPlage ? kCouleurAutomatique : kCouleurAucune;
-    return pclMiseEnPage()->GetCouleurOmbrage();
+    return pclMiseEnPage()->vGetCouleurOmbrage();
 }
 
 void CDocMiseEnPageVM::SetCouleurOmbrage(CCouleur couleur, CXError& erreur) {

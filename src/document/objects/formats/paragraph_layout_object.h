@@ -20,7 +20,7 @@ public:
     /// Shows the borders as they are now.
     void Relit();
     /// Takes another frame, and applies it once. False, with the call's error, when the frame refused the copy or has a
-    /// colour that no file holds: the borders are then as they were.
+    /// line that no file holds: the borders are then as they were.
     bool Remplace(const ICadreVM& source, const STAppel& appel);
 
 private:

@@ -1,6 +1,7 @@
 // ooxml/wordml/tables/table_edits.cpp: makes tables, and adds and removes their rows and columns.
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "ooxml/values/units.h"
@@ -63,11 +64,23 @@ const Element* pclPremierAvecEnveloppes(const CConteneurOOXML& conteneur) {
     return nullptr;
 }
 
+/// Removes the children of these names.
+void RetireEnfants(CConteneurOOXML& proprietes, std::span<const STNom> noms) {
+    for (size_t i = proprietes.nGetNombreEnfants(); i-- > 0;) {
+        if (std::ranges::count(noms, proprietes.Enfant(i).Nom()) > 0) proprietes.SupprimeElementTableau(i);
+    }
+}
+
 /// Fills a new paragraph with the formatting of a model and of its first run. It does not end a section. The new run
-/// stands in the paragraph itself, whatever held its model.
+/// stands in the paragraph itself, whatever held its model. A tracked change of the model's properties is the model's,
+/// by its author and its id, as a cell's is: the new paragraph, which the user adds, has the properties in force.
 void ImiteParagraphe(const CElementW_p& modele, CElementW_p& paragraphe) {
+    static const STNom kRevisions[] = {STNom("w:pPrChange")};
     CopieProprietes(modele, paragraphe);
-    if (paragraphe.proprietes) paragraphe.proprietes->pclPlace(paragraphe.proprietes->section, nullptr);
+    if (paragraphe.proprietes) {
+        paragraphe.proprietes->pclPlace(paragraphe.proprietes->section, nullptr);
+        RetireEnfants(*paragraphe.proprietes, kRevisions);
+    }
 
     const auto* runModele = pclPremierAvecEnveloppes<CElementW_r, bPorteDesRuns>(modele);
     if (!runModele) return;
@@ -101,9 +114,7 @@ std::vector<CElementW_tc*> CellulesDe(const CElementW_tr& ligne) {
 void OublieRevisions(CElementW_tcPr& proprietes) {
     static const STNom kRevisions[] = {STNom("w:cellIns"), STNom("w:cellDel"), STNom("w:cellMerge"),
                                        STNom("w:tcPrChange")};
-    for (size_t i = proprietes.nGetNombreEnfants(); i-- > 0;) {
-        if (std::ranges::count(kRevisions, proprietes.Enfant(i).Nom()) > 0) proprietes.SupprimeElementTableau(i);
-    }
+    RetireEnfants(proprietes, kRevisions);
 }
 
 /// The copy holds its model's cells as cells of its own, without the wrappers.
