@@ -945,6 +945,27 @@ TEST(Import, PastesTheRangeOfPermissionThatItCutsWithBothItsEnds) {
     }
 }
 
+/// A range whose marks stand between blocks and which ends before what is copied, or begins after it, bounds nothing
+/// that is pasted: the paste holds none of its marks. One that reaches into what is copied keeps both its ends.
+TEST(Import, LeavesOutTheRangesBetweenBlocksThatLieOutsideWhatItCopies) {
+    const std::string start = R"(<permStart id="2" edGrp="everyone"/>)", end = R"(<permEnd id="2"/>)";
+    const std::string pasted = R"(<permStart id="0" edGrp="everyone"/>{cd}<permEnd id="0"/>)";
+    const struct {
+        std::string before, after, pasted;
+    } cases[] = {
+        {start + "<p>{ab}</p>" + end + "<p>{cd}</p>", "", "{cd}"},
+        {"<p>{ab}</p><p>{cd}</p>", start + "<p>{xy}</p>" + end, "{cd}"},
+        {start + "<p>{ab}</p>" + end + start + "<p>{cd}</p>" + end, "", pasted},
+        {start + "<p>{ab}</p><p>{cd}</p>", end, pasted},
+        {"<p>{ab}</p>" + start + "<p>{cd}</p>", start + "<p>{xy}</p>" + end + end, pasted},
+    };
+    for (const auto& c : cases) {
+        Edited doc(c.before + "<p>{xy}</p>" + c.after);
+        doc.api().pclInsereContenuPlage(*doc.range(3, 2), 7);
+        EXPECT_EQ(doc.shown(), c.before + "<p>{x}" + c.pasted + "{y}</p>" + c.after) << c.before << c.after;
+    }
+}
+
 /// A paragraph inserted from a range of permission that goes on past it keeps the range, with both its ends, from
 /// another document or from its own.
 TEST(Import, GivesAnInsertedBlockTheEndsOfTheRangesOfPermissionThatItCuts) {

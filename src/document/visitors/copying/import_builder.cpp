@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -251,12 +252,66 @@ bool CConstructeurImportDocx::bLaisseDeCote(const CElementOOXML& source) const {
     // ends there bounds text that the copy may hold, and keeps both its marks.
     if (bEstMarquePlage(source) && !bEstContenu(source)) {
         const CElementOOXML* cellule = pclCelluleEnglobante(source);
-        return cellule && !m_selection.acceptes.contains(cellule) && bMarqueDeLaCellule(source, *cellule);
+        if (!cellule) return MarquesHorsSelection().contains(&source);
+        return !m_selection.acceptes.contains(cellule) && bMarqueDeLaCellule(source, *cellule);
     }
     if (type != W_r && type != W_tr && type != W_sdt) return bEstContenu(source);
     const auto bContenu = [](const ElementPossede& enfant) { return bEstContenu(*enfant); };
     const bool bSitue = type == W_r ? std::ranges::any_of(source.Enfants(), bContenu) : source.nGetLongueur() > 0;
     return bSitue || !m_selection.entiers.contains(pclBlocEnglobant(source));
+}
+
+/// A range that ends before the first block that the selection meets, or begins after the last, bounds nothing that the
+/// copy holds: its marks, which stand between blocks, stay behind, else the copy would hold an empty range that no one
+/// selected. Ends pair as a reader pairs them, the first open start of an id with its next end. Walked once, for the
+/// first copy that meets such a mark.
+const std::unordered_set<const CElementOOXML*>& CConstructeurImportDocx::MarquesHorsSelection() const {
+    if (m_marquesHors) return *m_marquesHors;
+    std::unordered_set<const CElementOOXML*>& hors = m_marquesHors.emplace();
+    const std::span<const ElementPossede> blocs = m_pHistoire->Blocs().Enfants();
+    const auto bSelectionne = [&](const ElementPossede& bloc) {
+        return m_selection.acceptes.contains(bloc.get()) || m_selection.couverts.contains(bloc.get());
+    };
+    const auto premier = std::ranges::find_if(blocs, bSelectionne);
+    if (premier == blocs.end()) return hors;
+    const auto dernier = std::ranges::find_if(blocs.rbegin(), blocs.rend(), bSelectionne).base();
+    const auto parcourt = [](std::span<const ElementPossede> partie, const auto& visite) {
+        constexpr bool kToutesBranches = true;
+        for (const ElementPossede& bloc : partie) {
+            VisiteArbre(
+                *bloc,
+                [&](CElementOOXML& element) {
+                    const auto bout = BoutDePlage(element);
+                    if (bout) visite(element, *bout);
+                    return bout ? EVisite::Continue : EVisite::Entre;
+                },
+                kToutesBranches);
+        }
+    };
+    std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
+    // Before the selection, an end closes the range; a start whose end comes before the selection closes with it.
+    parcourt({blocs.begin(), premier}, [&](const CElementOOXML& marque, const STBoutPlage& bout) {
+        std::deque<const CElementOOXML*>& debuts = ouverts[bout.cle];
+        if (bout.bDebut) return debuts.push_back(&marque);
+        hors.insert(&marque);
+        if (debuts.empty()) return;
+        hors.insert(debuts.front());
+        debuts.pop_front();
+    });
+    ouverts.clear();
+    // After it, a start opens a range that bounds nothing selected, and the end that closes it goes with it; an end
+    // whose start stands before closes a range that the selection meets.
+    parcourt({dernier, blocs.end()}, [&](const CElementOOXML& marque, const STBoutPlage& bout) {
+        std::deque<const CElementOOXML*>& debuts = ouverts[bout.cle];
+        if (bout.bDebut) {
+            hors.insert(&marque);
+            return debuts.push_back(&marque);
+        }
+        if (debuts.empty()) return;
+        hors.insert(&marque);
+        debuts.pop_front();
+    });
+    return hors;
 }
 
 void CConstructeurImportDocx::ApresCloneElement(CElementOOXML*, const CElementOOXML& source, CElementOOXML& copie) {
