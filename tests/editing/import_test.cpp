@@ -966,6 +966,23 @@ TEST(Import, LeavesOutTheRangesBetweenBlocksThatLieOutsideWhatItCopies) {
     }
 }
 
+/// Where two ranges of permission have one id, as in a file that joins two, the end that a copy gives the range that it
+/// cuts is the one that closes that range, with its editor, and never comes before its start.
+TEST(Import, CompletesACutRangeWithItsOwnEndWhereAnotherHasItsId) {
+    const std::string source = R"(<p>{ab}<permStart id="2" ed="A"/>{c}<permEnd id="2"/></p>)"
+                               R"(<p>{d}<permStart id="2" ed="B"/>{e}</p><p>{f}<permEnd id="2"/>{g}</p>)";
+    const struct {
+        uint32_t start;
+        std::string pasted;
+    } cases[] = {{7, R"(<permStart id="0" ed="B"/>{f}<permEnd id="0"/>)"},
+                 {5, R"(<permStart id="0" ed="B"/>{e}<permEnd id="0"/>)"}};
+    for (const auto& c : cases) {
+        Edited doc(source + "<p>{xy}</p>");
+        doc.api().pclInsereContenuPlage(*doc.range(c.start, 1), 11);
+        EXPECT_EQ(doc.shown(), source + "<p>{x}" + c.pasted + "{y}</p>") << c.start;
+    }
+}
+
 /// A paragraph inserted from a range of permission that goes on past it keeps the range, with both its ends, from
 /// another document or from its own.
 TEST(Import, GivesAnInsertedBlockTheEndsOfTheRangesOfPermissionThatItCuts) {

@@ -315,6 +315,7 @@ const std::unordered_set<const CElementOOXML*>& CConstructeurImportDocx::Marques
 }
 
 void CConstructeurImportDocx::ApresCloneElement(CElementOOXML*, const CElementOOXML& source, CElementOOXML& copie) {
+    if (m_bCopieSelection && bEstMarquePlage(source)) m_sourcesMarques.emplace(&copie, &source);
     if (!m_bCopieSelection || (m_pEntier && m_pEntier != &source)) return;
     m_pEntier = nullptr;
     if (const auto caracteres = m_selection.caracteres.find(&source); caracteres != m_selection.caracteres.end()) {
@@ -352,6 +353,7 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
     m_bCopieSelection = false;
     CompleteLesPlages(blocs, copies);
     m_laisses.clear();
+    m_sourcesMarques.clear();
     corps.InsereElements(0, std::move(blocs));
 
     for (const Poignee<CConteneurOOXML>& champ : std::exchange(m_champsPartiels, {})) {
@@ -407,10 +409,49 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
         if (suivante != copies.end() && *suivante == indice) return std::nullopt;
         return std::pair(nullptr, static_cast<size_t>(suivante - copies.begin()));
     };
-    ChercheBoutsManquants(histoire, manquants, [&](const CElementOOXML& marque, bool) {
-        if (const auto ou = place(marque))
-            ajouts.push_back({ou->first, ou->second, ajouts.size(), marque.pclClone(nullptr, nullptr)});
-    });
+    // The end that a copied mark lacks is the one that a reader pairs it with, the first open start of its id with the
+    // next end: where an id is given twice, another range's would bound the wrong text, or close before it opens.
+    std::unordered_map<const CElementOOXML*, const CElementOOXML*> paires;
+    // Those put at one place stand in the story's order.
+    std::unordered_map<const CElementOOXML*, size_t> rangs;
+    std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        histoire,
+        [&](CElementOOXML& element) {
+            const auto bout = BoutDePlage(element);
+            if (!bout || !manquants.contains(bout->cle)) return bout ? EVisite::Continue : EVisite::Entre;
+            rangs.emplace(&element, rangs.size());
+            std::deque<const CElementOOXML*>& debuts = ouverts[bout->cle];
+            if (bout->bDebut) {
+                debuts.push_back(&element);
+            } else if (!debuts.empty()) {
+                paires.emplace(debuts.front(), &element);
+                paires.emplace(&element, debuts.front());
+                debuts.pop_front();
+            }
+            return EVisite::Continue;
+        },
+        kToutesBranches);
+    for (const ElementPossede& bloc : blocs) {
+        VisiteArbre(
+            *bloc,
+            [&](CElementOOXML& element) {
+                const auto bout = BoutDePlage(element);
+                if (!bout) return EVisite::Entre;
+                const auto manquant = manquants.find(bout->cle);
+                const auto source = m_sourcesMarques.find(&element);
+                if (manquant == manquants.end() || manquant->second == bout->bDebut || source == m_sourcesMarques.end())
+                    return EVisite::Continue;
+                const auto autre = paires.find(source->second);
+                if (autre == paires.end()) return EVisite::Continue;
+                if (const auto ou = place(*autre->second))
+                    ajouts.push_back(
+                        {ou->first, ou->second, rangs.at(autre->second), autre->second->pclClone(nullptr, nullptr)});
+                return EVisite::Continue;
+            },
+            kToutesBranches);
+    }
 
     // From the last place of each holder to its first, so that each index still names its place; those put at one
     // place keep their order.

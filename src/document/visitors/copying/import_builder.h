@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "document/visitors/copying/selected_content.h"
@@ -60,6 +61,8 @@ private:
     std::vector<std::pair<Poignee<CConteneurOOXML>, bool>> m_tableaux;
     /// The marks between blocks of the ranges that lie wholly outside the selection, once they are sought.
     mutable std::optional<std::unordered_set<const CElementOOXML*>> m_marquesHors;
+    /// The source of each copied mark of a range.
+    std::unordered_map<const CElementOOXML*, const CElementOOXML*> m_sourcesMarques;
 };
 
 }  // namespace zo
