@@ -945,6 +945,44 @@ TEST(Import, PastesTheRangeOfPermissionThatItCutsWithBothItsEnds) {
     }
 }
 
+/// A range whose marks stand between blocks and which ends before what is copied, or begins after it, bounds nothing
+/// that is pasted: the paste holds none of its marks. One that reaches into what is copied keeps both its ends.
+TEST(Import, LeavesOutTheRangesBetweenBlocksThatLieOutsideWhatItCopies) {
+    const std::string start = R"(<permStart id="2" edGrp="everyone"/>)", end = R"(<permEnd id="2"/>)";
+    const std::string pasted = R"(<permStart id="0" edGrp="everyone"/>{cd}<permEnd id="0"/>)";
+    const struct {
+        std::string before, after, pasted;
+    } cases[] = {
+        {start + "<p>{ab}</p>" + end + "<p>{cd}</p>", "", "{cd}"},
+        {"<p>{ab}</p><p>{cd}</p>", start + "<p>{xy}</p>" + end, "{cd}"},
+        {start + "<p>{ab}</p>" + end + start + "<p>{cd}</p>" + end, "", pasted},
+        {start + "<p>{ab}</p><p>{cd}</p>", end, pasted},
+        {"<p>{ab}</p>" + start + "<p>{cd}</p>", start + "<p>{xy}</p>" + end + end, pasted},
+    };
+    for (const auto& c : cases) {
+        Edited doc(c.before + "<p>{xy}</p>" + c.after);
+        doc.api().pclInsereContenuPlage(*doc.range(3, 2), 7);
+        EXPECT_EQ(doc.shown(), c.before + "<p>{x}" + c.pasted + "{y}</p>" + c.after) << c.before << c.after;
+    }
+}
+
+/// Where two ranges of permission have one id, as in a file that joins two, the end that a copy gives the range that it
+/// cuts is the one that closes that range, with its editor, and never comes before its start.
+TEST(Import, CompletesACutRangeWithItsOwnEndWhereAnotherHasItsId) {
+    const std::string source = R"(<p>{ab}<permStart id="2" ed="A"/>{c}<permEnd id="2"/></p>)"
+                               R"(<p>{d}<permStart id="2" ed="B"/>{e}</p><p>{f}<permEnd id="2"/>{g}</p>)";
+    const struct {
+        uint32_t start;
+        std::string pasted;
+    } cases[] = {{7, R"(<permStart id="0" ed="B"/>{f}<permEnd id="0"/>)"},
+                 {5, R"(<permStart id="0" ed="B"/>{e}<permEnd id="0"/>)"}};
+    for (const auto& c : cases) {
+        Edited doc(source + "<p>{xy}</p>");
+        doc.api().pclInsereContenuPlage(*doc.range(c.start, 1), 11);
+        EXPECT_EQ(doc.shown(), source + "<p>{x}" + c.pasted + "{y}</p>") << c.start;
+    }
+}
+
 /// A paragraph inserted from a range of permission that goes on past it keeps the range, with both its ends, from
 /// another document or from its own.
 TEST(Import, GivesAnInsertedBlockTheEndsOfTheRangesOfPermissionThatItCuts) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <tuple>
 
@@ -251,7 +252,8 @@ bool CConstructeurImportDocx::bLaisseDeCote(const CElementOOXML& source) const {
     // ends there bounds text that the copy may hold, and keeps both its marks.
     if (bEstMarquePlage(source) && !bEstContenu(source)) {
         const CElementOOXML* cellule = pclCelluleEnglobante(source);
-        return cellule && !m_selection.acceptes.contains(cellule) && bMarqueDeLaCellule(source, *cellule);
+        if (!cellule) return MarquesHorsSelection().contains(&source);
+        return !m_selection.acceptes.contains(cellule) && bMarqueDeLaCellule(source, *cellule);
     }
     if (type != W_r && type != W_tr && type != W_sdt) return bEstContenu(source);
     const auto bContenu = [](const ElementPossede& enfant) { return bEstContenu(*enfant); };
@@ -259,7 +261,61 @@ bool CConstructeurImportDocx::bLaisseDeCote(const CElementOOXML& source) const {
     return bSitue || !m_selection.entiers.contains(pclBlocEnglobant(source));
 }
 
+/// A range that ends before the first block that the selection meets, or begins after the last, bounds nothing that the
+/// copy holds: its marks, which stand between blocks, stay behind, else the copy would hold an empty range that no one
+/// selected. Ends pair as a reader pairs them, the first open start of an id with its next end. Walked once, for the
+/// first copy that meets such a mark.
+const std::unordered_set<const CElementOOXML*>& CConstructeurImportDocx::MarquesHorsSelection() const {
+    if (m_marquesHors) return *m_marquesHors;
+    std::unordered_set<const CElementOOXML*>& hors = m_marquesHors.emplace();
+    const std::span<const ElementPossede> blocs = m_pHistoire->Blocs().Enfants();
+    const auto bSelectionne = [&](const ElementPossede& bloc) {
+        return m_selection.acceptes.contains(bloc.get()) || m_selection.couverts.contains(bloc.get());
+    };
+    const auto premier = std::ranges::find_if(blocs, bSelectionne);
+    if (premier == blocs.end()) return hors;
+    const auto dernier = std::ranges::find_if(blocs.rbegin(), blocs.rend(), bSelectionne).base();
+    const auto parcourt = [](std::span<const ElementPossede> partie, const auto& visite) {
+        constexpr bool kToutesBranches = true;
+        for (const ElementPossede& bloc : partie) {
+            VisiteArbre(
+                *bloc,
+                [&](CElementOOXML& element) {
+                    const auto bout = BoutDePlage(element);
+                    if (bout) visite(element, *bout);
+                    return bout ? EVisite::Continue : EVisite::Entre;
+                },
+                kToutesBranches);
+        }
+    };
+    std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
+    // Before the selection, an end closes the range; a start whose end comes before the selection closes with it.
+    parcourt({blocs.begin(), premier}, [&](const CElementOOXML& marque, const STBoutPlage& bout) {
+        std::deque<const CElementOOXML*>& debuts = ouverts[bout.cle];
+        if (bout.bDebut) return debuts.push_back(&marque);
+        hors.insert(&marque);
+        if (debuts.empty()) return;
+        hors.insert(debuts.front());
+        debuts.pop_front();
+    });
+    ouverts.clear();
+    // After it, a start opens a range that bounds nothing selected, and the end that closes it goes with it; an end
+    // whose start stands before closes a range that the selection meets.
+    parcourt({dernier, blocs.end()}, [&](const CElementOOXML& marque, const STBoutPlage& bout) {
+        std::deque<const CElementOOXML*>& debuts = ouverts[bout.cle];
+        if (bout.bDebut) {
+            hors.insert(&marque);
+            return debuts.push_back(&marque);
+        }
+        if (debuts.empty()) return;
+        hors.insert(&marque);
+        debuts.pop_front();
+    });
+    return hors;
+}
+
 void CConstructeurImportDocx::ApresCloneElement(CElementOOXML*, const CElementOOXML& source, CElementOOXML& copie) {
+    if (m_bCopieSelection && bEstMarquePlage(source)) m_sourcesMarques.emplace(&copie, &source);
     if (!m_bCopieSelection || (m_pEntier && m_pEntier != &source)) return;
     m_pEntier = nullptr;
     if (const auto caracteres = m_selection.caracteres.find(&source); caracteres != m_selection.caracteres.end()) {
@@ -297,6 +353,7 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
     m_bCopieSelection = false;
     CompleteLesPlages(blocs, copies);
     m_laisses.clear();
+    m_sourcesMarques.clear();
     corps.InsereElements(0, std::move(blocs));
 
     for (const Poignee<CConteneurOOXML>& champ : std::exchange(m_champsPartiels, {})) {
@@ -352,10 +409,49 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
         if (suivante != copies.end() && *suivante == indice) return std::nullopt;
         return std::pair(nullptr, static_cast<size_t>(suivante - copies.begin()));
     };
-    ChercheBoutsManquants(histoire, manquants, [&](const CElementOOXML& marque, bool) {
-        if (const auto ou = place(marque))
-            ajouts.push_back({ou->first, ou->second, ajouts.size(), marque.pclClone(nullptr, nullptr)});
-    });
+    // The end that a copied mark lacks is the one that a reader pairs it with, the first open start of its id with the
+    // next end: where an id is given twice, another range's would bound the wrong text, or close before it opens.
+    std::unordered_map<const CElementOOXML*, const CElementOOXML*> paires;
+    // Those put at one place stand in the story's order.
+    std::unordered_map<const CElementOOXML*, size_t> rangs;
+    std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        histoire,
+        [&](CElementOOXML& element) {
+            const auto bout = BoutDePlage(element);
+            if (!bout || !manquants.contains(bout->cle)) return bout ? EVisite::Continue : EVisite::Entre;
+            rangs.emplace(&element, rangs.size());
+            std::deque<const CElementOOXML*>& debuts = ouverts[bout->cle];
+            if (bout->bDebut) {
+                debuts.push_back(&element);
+            } else if (!debuts.empty()) {
+                paires.emplace(debuts.front(), &element);
+                paires.emplace(&element, debuts.front());
+                debuts.pop_front();
+            }
+            return EVisite::Continue;
+        },
+        kToutesBranches);
+    for (const ElementPossede& bloc : blocs) {
+        VisiteArbre(
+            *bloc,
+            [&](CElementOOXML& element) {
+                const auto bout = BoutDePlage(element);
+                if (!bout) return EVisite::Entre;
+                const auto manquant = manquants.find(bout->cle);
+                const auto source = m_sourcesMarques.find(&element);
+                if (manquant == manquants.end() || manquant->second == bout->bDebut || source == m_sourcesMarques.end())
+                    return EVisite::Continue;
+                const auto autre = paires.find(source->second);
+                if (autre == paires.end()) return EVisite::Continue;
+                if (const auto ou = place(*autre->second))
+                    ajouts.push_back(
+                        {ou->first, ou->second, rangs.at(autre->second), autre->second->pclClone(nullptr, nullptr)});
+                return EVisite::Continue;
+            },
+            kToutesBranches);
+    }
 
     // From the last place of each holder to its first, so that each index still names its place; those put at one
     // place keep their order.

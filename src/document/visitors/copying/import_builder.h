@@ -1,6 +1,10 @@
 // document/visitors/copying/import_builder.h: makes the clone of a package a document that holds only a selection.
 #pragma once
 
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "document/visitors/copying/selected_content.h"
 
 namespace zo {
@@ -40,6 +44,7 @@ private:
     };
 
     bool bLaisseDeCote(const CElementOOXML& source) const;
+    const std::unordered_set<const CElementOOXML*>& MarquesHorsSelection() const;
     void RemplitCorps(CConteneurOOXML& corps);
     void CompleteLesPlages(std::vector<ElementPossede>& blocs, std::span<const size_t> copies) const;
 
@@ -54,6 +59,10 @@ private:
     std::vector<STPlaceLaissee> m_laisses;
     /// The copied tables, inner ones first, and whether each is to be replaced by its paragraphs.
     std::vector<std::pair<Poignee<CConteneurOOXML>, bool>> m_tableaux;
+    /// The marks between blocks of the ranges that lie wholly outside the selection, once they are sought.
+    mutable std::optional<std::unordered_set<const CElementOOXML*>> m_marquesHors;
+    /// The source of each copied mark of a range.
+    std::unordered_map<const CElementOOXML*, const CElementOOXML*> m_sourcesMarques;
 };
 
 }  // namespace zo
