@@ -115,7 +115,7 @@ public:
     /// that each of them already holds what it would give: then there is no step, as there is none from a link's own.
     void ModifieAvecAnnulation(const TChangement& changement,
                                const std::function<bool(const CDiagExtremite&)>& bGarde = {});
-    /// Both refuse an end that holds an anchor point.
+    /// Both refuse an end that its anchor point places: any point but the waiting one, which lies nowhere.
     bool bModifieX(double x, CXError& erreur) { return bModifieCoordonnee(&CPointF::x, x, erreur); }
     bool bModifieY(double y, CXError& erreur) { return bModifieCoordonnee(&CPointF::y, y, erreur); }
     /// Both ignore a value that is unknown or unchanged.
@@ -135,6 +135,8 @@ private:
     bool bSerialiseExtremite(CArchiveDiagramme& archive);
     /// Whether the point held is the waiting one that the language was handed, which no element holds.
     bool bTientPointEnAttente() const;
+    /// Whether the point held decides where the end lies, so that a place given to the end would not stay.
+    bool bPlaceeParSonPoint() const { return m_pointDAttache && !bTientPointEnAttente(); }
     /// Holds `point` in place of the former one, and moves the link from one's list to the other's.
     void TientPointDAttache(CDiagPointDAttache* point);
     /// The point of that identifier that the link's group finds, if any.
