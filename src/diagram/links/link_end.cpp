@@ -147,7 +147,8 @@ void CDiagExtremite::SetPositionEtAttache(const STPositionAttache& cible) {
 }
 
 bool CDiagExtremite::bGardePositionEtAttache(const STPositionAttache& cible) const {
-    return cible == GetPositionEtAttache() && pclPointDIdentifiant(cible.identifiant) == m_pointDAttache.get();
+    const CDiagPointDAttache* point = pclPointDIdentifiant(cible.identifiant);
+    return cible == GetPositionEtAttache() && (point == m_pointDAttache.get() || (!point && bTientPointEnAttente()));
 }
 
 void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point) {

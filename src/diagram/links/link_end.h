@@ -99,7 +99,8 @@ public:
     void SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet);
     /// Moves the end, and attaches it to the point of that identifier if the link's group can find one.
     void SetPositionEtAttache(const STPositionAttache& cible);
-    /// Whether `SetPositionEtAttache(cible)` would leave the end as it is.
+    /// Whether `SetPositionEtAttache(cible)` would leave the end where it is, on the point that it hangs on: the
+    /// waiting point that the language was handed hangs it on none.
     bool bGardePositionEtAttache(const STPositionAttache& cible) const;
     /// Moves the end, names that identifier and holds `point`, which nothing looks up: what an undo gives back.
     void ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point);
