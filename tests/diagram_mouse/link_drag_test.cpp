@@ -353,6 +353,31 @@ TEST_F(LinkDrags, AnEndOrAPointDroppedBackWhereItWasIsNoStep) {
     EXPECT_EQ(undoAll(), 2) << "the routing and the point's creation, and not its return";
 }
 
+/// The waiting point that the language reads from a free end attaches the end when an element's point is assigned to
+/// it: a drag that changes nothing leaves the end holding it, and the undo of one that moves the end gives it back.
+TEST_F(LinkDrags, AFreeEndKeepsTheWaitingPointOfTheLanguageThroughADragThatChangesNothing) {
+    select({&link});
+    drag({200, 150}, {300, 500});
+    const Ref<CDiagPointDAttache> waiting = link.Debut().pclCreePointDAttacheAttente();
+    press({300, 500});
+    clock.Avance(1000);
+    move({250, 520});
+    editor.vFinDeplacementClavier();
+    EXPECT_EQ(link.Debut().pclGetPointDAttache(), waiting.get()) << "cancelled";
+    press({300, 500});
+    clock.Avance(1000);
+    move({250, 520});
+    move({300, 500});
+    release({300, 500});
+    EXPECT_EQ(link.Debut().pclGetPointDAttache(), waiting.get()) << "dropped back";
+
+    drag({300, 500}, {320, 540});
+    EXPECT_EQ(link.Debut().pclGetPointDAttache(), nullptr);
+    editor.vbAnnule();
+    EXPECT_EQ(link.Debut().pclGetPointDAttache(), waiting.get()) << "undone";
+    EXPECT_EQ(undoAll(), 1) << "the first drag alone";
+}
+
 TEST_F(LinkDrags, PassagePointsAreMadeMovedAndDropped) {
     link.ModifieModeRoutage(EModeRoutage::Droit);
     select({&link});

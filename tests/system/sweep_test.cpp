@@ -658,10 +658,6 @@ struct Documented {
     std::string_view why;
 };
 
-/// Why the position of a link's end is not swept.
-constexpr std::string_view kAnchoredEnd =
-    "reading an end's anchor point, as the walk does, makes one for it; an end that holds one refuses a position";
-
 const std::vector<Documented>& documented() {
     static const std::vector<Documented> table{
         // Events, repetitions, resources, Gantt tasks
@@ -804,8 +800,6 @@ const std::vector<Documented>& documented() {
          .unseen = true,
          .why = "the kind of the selected elements; its setter does nothing"},
         {.member = "diagLien.844", .writes = {1, 0}, .why = "a routing of 0 or 1; others are ignored"},
-        {.member = "diagExtrémité.848", .unseen = true, .noWriteBack = true, .why = kAnchoredEnd},
-        {.member = "diagExtrémité.849", .unseen = true, .noWriteBack = true, .why = kAnchoredEnd},
         {.member = "diagSélection.797",
          .writes = {12.5, 7.25},
          .reads = {32.696, 27.485},

@@ -147,7 +147,8 @@ void CDiagExtremite::SetPositionEtAttache(const STPositionAttache& cible) {
 }
 
 bool CDiagExtremite::bGardePositionEtAttache(const STPositionAttache& cible) const {
-    return cible == GetPositionEtAttache() && pclPointDIdentifiant(cible.identifiant) == m_pointDAttache.get();
+    const CDiagPointDAttache* point = pclPointDIdentifiant(cible.identifiant);
+    return cible == GetPositionEtAttache() && (point == m_pointDAttache.get() || (!point && bTientPointEnAttente()));
 }
 
 void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point) {
@@ -276,10 +277,12 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     // Through a selection that holds no link, nothing changes, and the drag goes on.
     if (m_selection && m_selection->bTientLien(EAction::DeplacerExtremites))
         m_selection->AbandonneGlisser(EAction::DeplacerExtremites);
-    // Its anchor point places an end that holds one: the value would not stay, and its step would change nothing.
-    // What stands for a selection holds none: the ends of the selected links that hold one are left where they are,
-    // as the elements that forbid the change are, and with nothing else to change there is no step.
-    if (m_pointDAttache) {
+    // Its anchor point places an end that holds one: the value would not stay, and its step would change nothing. The
+    // waiting point that the language was handed has no element, and places nothing until an element's point is
+    // assigned to it. What stands for a selection holds none: the ends of the selected links that their points place
+    // are left where they are, as the elements that forbid the change are, and with nothing else to change there is no
+    // step.
+    if (bPlaceeParSonPoint()) {
         erreur.SetErreur(EErreur::ExtremiteAttachee);
         return false;
     }
@@ -290,7 +293,7 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     const auto bAccepte = [&](const CDiagExtremite& extremite) {
         CPointF place = extremite.m_position;
         place.*coordonnee = valeur;
-        return extremite.m_pointDAttache || extremite.m_pLien->bAccepteDeplacement(&extremite, place);
+        return extremite.bPlaceeParSonPoint() || extremite.m_pLien->bAccepteDeplacement(&extremite, place);
     };
     bool bAccepteTout = !m_pLien || bAccepte(*this);
     if (m_selection) {
@@ -307,10 +310,10 @@ bool CDiagExtremite::bModifieCoordonnee(double CPointF::*coordonnee, double vale
     }
     ModifieAvecAnnulation(
         [=](CDiagExtremite& extremite) {
-            if (!extremite.m_pointDAttache) extremite.m_position.*coordonnee = valeur;
+            if (!extremite.bPlaceeParSonPoint()) extremite.m_position.*coordonnee = valeur;
         },
         [=](const CDiagExtremite& extremite) {
-            return extremite.m_pointDAttache || extremite.m_position.*coordonnee == valeur;
+            return extremite.bPlaceeParSonPoint() || extremite.m_position.*coordonnee == valeur;
         });
     return true;
 }

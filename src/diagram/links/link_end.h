@@ -99,7 +99,8 @@ public:
     void SetPointDAttache(CDiagPointDAttache* point, EEffetAttache effet);
     /// Moves the end, and attaches it to the point of that identifier if the link's group can find one.
     void SetPositionEtAttache(const STPositionAttache& cible);
-    /// Whether `SetPositionEtAttache(cible)` would leave the end as it is.
+    /// Whether `SetPositionEtAttache(cible)` would leave the end where it is, on the point that it hangs on: the
+    /// waiting point that the language was handed hangs it on none.
     bool bGardePositionEtAttache(const STPositionAttache& cible) const;
     /// Moves the end, names that identifier and holds `point`, which nothing looks up: what an undo gives back.
     void ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point);
@@ -115,7 +116,7 @@ public:
     /// that each of them already holds what it would give: then there is no step, as there is none from a link's own.
     void ModifieAvecAnnulation(const TChangement& changement,
                                const std::function<bool(const CDiagExtremite&)>& bGarde = {});
-    /// Both refuse an end that holds an anchor point.
+    /// Both refuse an end that its anchor point places: any point but the waiting one, which lies nowhere.
     bool bModifieX(double x, CXError& erreur) { return bModifieCoordonnee(&CPointF::x, x, erreur); }
     bool bModifieY(double y, CXError& erreur) { return bModifieCoordonnee(&CPointF::y, y, erreur); }
     /// Both ignore a value that is unknown or unchanged.
@@ -135,6 +136,8 @@ private:
     bool bSerialiseExtremite(CArchiveDiagramme& archive);
     /// Whether the point held is the waiting one that the language was handed, which no element holds.
     bool bTientPointEnAttente() const;
+    /// Whether the point held decides where the end lies, so that a place given to the end would not stay.
+    bool bPlaceeParSonPoint() const { return m_pointDAttache && !bTientPointEnAttente(); }
     /// Holds `point` in place of the former one, and moves the link from one's list to the other's.
     void TientPointDAttache(CDiagPointDAttache* point);
     /// The point of that identifier that the link's group finds, if any.

@@ -121,8 +121,9 @@ bool bGetSegmentExtremite(const CDiagExtremite& extremite, CPointF& a, CPointF& 
     auto suivant = trace.begin() + 1;
     if (const CDiagForme* element = bSauteInterieur ? extremite.pclGetElementAttache() : nullptr) {
         const CRectF zone = BoiteElargie(element->vGetRectangle(), extremite.dGetTailleFleche());
-        const auto dehors = std::find_if(
-            suivant, trace.end(), [&](CPointF p) { return !bPointDansBoite(extremite.VersRepereElement(p), zone); });
+        const auto dehors = std::find_if(suivant, trace.end(), [&](CPointF p) {
+            return !element->bDansBoiteTournee(extremite.VersRepereElement(p), zone);
+        });
         if (dehors != trace.end()) suivant = dehors;
     }
     a = suivant[-1];

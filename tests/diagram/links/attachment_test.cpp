@@ -31,6 +31,8 @@ TEST_F(Attachment, IsMadeByAssigningToTheWaitingPoint) {
     const auto waiting = other->Fin().pclCreePointDAttacheAttente();
     EXPECT_EQ(other->Fin().pclCreePointDAttacheAttente(), waiting);
     EXPECT_TRUE(other->vbPeutDeplacer());
+    EXPECT_TRUE(other->Fin().bModifieX(9, error)) << "the waiting point places nothing";
+    EXPECT_EQ(other->Fin().GetPosition().x, 9);
 
     CDiagPointDAttache& anchor = *second->PointsDAttache()[0];
     waiting->bCopie(anchor, call);

@@ -75,6 +75,16 @@ TEST_F(Routing, StopsWhereTheAttachmentModeSays) {
     EXPECT_THAT(link->Debut().GetPosition(), IsAt(100, 50));
 }
 
+TEST_F(Routing, LeavesATurnedShapeWhereItsOutlineIsDrawn) {
+    // Turned a quarter, the shape stands from y 10 to 210 across x 190 to 210, and the route's corner at (200, 150)
+    // lies inside it: the line leaves it on the way to the other shape.
+    const auto thin = add({100, 100, 200, 20});
+    thin->SetRotation(90);
+    attach(link->Debut(), *thin, {50, 50});
+    EXPECT_THAT(link->Debut().GetPosition(), IsAt(210.5, 150.5));
+    EXPECT_EQ(link->Debut().eGetCote(), ECoteAttache::Droite);
+}
+
 TEST_F(Routing, FindsTheOutlineInsideAGroup) {
     const auto group = add<CDiagGroupe>({1000, 1000, 500, 500});
     const auto oval = Cree<CDiagOvale>();

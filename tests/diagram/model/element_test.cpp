@@ -55,9 +55,13 @@ TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
     shape.pclCreePermissions().Autorise(EAction::Redimensionner, false);
     EXPECT_FALSE(shape.bTestPoigneeRedimension({50, -30}, shape.TransformationPropre()));
 
-    const CDiagForme& small = add(root, {0, 0, 20, 100});
+    CDiagForme& small = add(root, {0, 0, 20, 100});
     EXPECT_FALSE(small.bTestPoigneeRedimension({1, 1}, {}));
     EXPECT_EQ(small.bTestPoigneeRedimension({-1, -1}, {}), 17u);
+    // Turned, its body runs from x -40 to 60 across y 40 to 60, and the top handle stands at its right end.
+    small.SetRotation(90);
+    EXPECT_FALSE(small.bTestPoigneeRedimension({57, 50}, small.TransformationPropre())) << "the body's end";
+    EXPECT_EQ(small.bTestPoigneeRedimension({61, 50}, small.TransformationPropre()), 33u);
 }
 
 TEST_F(DiagramElements, TellTheEditorWhetherTheyLookPlainAndWhatTheirTextIsEditedOn) {

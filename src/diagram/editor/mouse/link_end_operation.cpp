@@ -11,6 +11,7 @@ namespace zo {
 
 bool COperationDeplaceExtremite::bDemarre(const STEvenementSouris&) {
     m_avant = m_extremite.GetPositionEtAttache();
+    m_pointAvant = Ref(m_extremite.pclGetPointDAttache());
     AbandonneSiEchec([&] { m_geometrie = CGeometrieLiens::De(*m_lien); });
     CDiagSelection& selection = m_editeur.Selection();
     if (selection.nGetNombreElements() >= 2 || !selection.bContient(*m_lien))
@@ -52,6 +53,12 @@ void COperationDeplaceExtremite::PlaceExtremite(const STPositionAttache& cible) 
     m_editeur.Vue().InvalideElement(*m_lien);
 }
 
+void COperationDeplaceExtremite::RemetExtremite() {
+    m_editeur.Vue().InvalideElement(*m_lien);
+    m_extremite.ReplaceAttache(m_avant, m_pointAvant.get());
+    m_editeur.Vue().InvalideElement(*m_lien);
+}
+
 void COperationDeplaceExtremite::vDeplace(const STEvenementSouris& evenement) {
     PlaceExtremite(CalculeCibleExtremite(evenement));
 }
@@ -69,7 +76,7 @@ void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
         });
         m_editeur.ExecuteEtEmpileCommande(ajout);
     } else {
-        PlaceExtremite(m_avant);
+        RemetExtremite();
         m_geometrie.Restaure();
     }
 
@@ -90,7 +97,7 @@ void COperationDeplaceExtremite::vTermine(const STEvenementSouris& evenement) {
 }
 
 void COperationDeplaceExtremite::vAbandonne() {
-    PlaceExtremite(m_avant);
+    RemetExtremite();
     m_geometrie.Restaure();
     SetPointVise(nullptr);
     SetElementSurvole(nullptr);

@@ -29,6 +29,8 @@ public:
 private:
     STPositionAttache CalculeCibleExtremite(const STEvenementSouris& evenement);
     void PlaceExtremite(const STPositionAttache& cible);
+    /// Where it was when the drag began, on what it held.
+    void RemetExtremite();
     void SetElementSurvole(CDiagForme* element);
     void SetPointVise(CDiagPointDAttache* point);
 
@@ -37,6 +39,8 @@ private:
     const Ref<CDiagForme> m_origine;
     const int64_t m_nPremierPoint;
     STPositionAttache m_avant;
+    /// What the end held: the waiting point that the language was handed is none that an identifier finds.
+    Ref<CDiagPointDAttache> m_pointAvant;
     CGeometrieLiens m_geometrie;  ///< Computing the link again with the end back need not give it back.
     Ref<CDiagForme> m_survole;
     Ref<CDiagPointDAttache> m_pointVise;

@@ -159,6 +159,8 @@ public:
     // Hit tests.
 
     virtual bool bTestPoint(CPointF point, EModeBoite mode) const;
+    /// Whether `point` lies on `boite` turned about its middle as the element is turned, left and top inclusive.
+    bool bDansBoiteTournee(CPointF point, const CRectF& boite) const;
     /// The code of the handle under the point.
     virtual std::optional<uint32_t> bTestPoigneeRedimension(CPointF point,
                                                             const CTransformation2D& transformation) const;

@@ -228,13 +228,16 @@ CXRect CDiagForme::vGetRectangleGuide() const {
     return BordsTronques(vGetRectangle());
 }
 
-bool CDiagForme::bTestPoint(CPointF point, EModeBoite mode) const {
-    const CRectF boite = vGetRectangle(mode);
+bool CDiagForme::bDansBoiteTournee(CPointF point, const CRectF& boite) const {
     if (const double angle = vdGetRotation(); angle != 0) {
         const CPointF centre = CentreBoite(boite);
         point = CMatrice::RotationCentre(dEnRadians(-angle), centre.x, centre.y).Transforme(point);
     }
     return bPointDansBoite(point, boite);
+}
+
+bool CDiagForme::bTestPoint(CPointF point, EModeBoite mode) const {
+    return bDansBoiteTournee(point, vGetRectangle(mode));
 }
 
 double CDiagForme::dGetFacteurZoom() const {
@@ -256,9 +259,10 @@ CRectF CDiagForme::GetRectanglePoigneeRotation(const CTransformation2D& transfor
 std::optional<uint32_t> CDiagForme::bTestPoigneeRedimension(CPointF point,
                                                             const CTransformation2D& transformation) const {
     if (!bAutorise(EAction::Redimensionner)) return std::nullopt;
-    // The handles of a small element would leave nothing of its body to drag.
+    // The handles of a small element would leave nothing of its body to drag: the body as it is drawn, turned with the
+    // element as its handles are.
     const bool bPetit = 3 * kCotePoignee >= std::min(m_boite.largeur, m_boite.hauteur);
-    if (bPetit && bPointDansBoite(point, m_boite)) return std::nullopt;
+    if (bPetit && bDansBoiteTournee(point, m_boite)) return std::nullopt;
     for (const uint32_t code : kCodesPoignees) {
         if (bPointDansBoite(point, GetRectanglePoignee(code, transformation, false))) return code;
     }
