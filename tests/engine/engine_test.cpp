@@ -98,21 +98,32 @@ TEST(Engine, RunsAJobOnceThePagesBeforeItsPositionAreThere) {
     editor.pages();
 }
 
-/// Whoever waits for a job is let go when the engine stops for good, as with every other job that it holds.
+/// Whoever waits for a job is let go when the engine stops for good, as with every other job that it holds: a job of
+/// the host's that throws anything then, as its document ends, ends alone.
 TEST(Engine, RunsTheJobsThatWaitForAPositionWhenItLosesItsDocument) {
     struct Job final : ITache {
-        void vExecute() override { done = true; }
+        void vExecute() override {
+            done = true;
+            if (throws) throw 7;
+        }
+        bool throws = false;
         bool done = false;
-    } job;
-    Ref<IMoteurMiseEnPage> kept;
-    {
-        const Editor editor(numberedParagraphs(3));
-        kept = Ref(&editor.control->engine());
-        editor.engine().SetSuspendu(true);
-        editor.engine().vExecuteTravail(1, job);
-        EXPECT_FALSE(job.done);
+    } throwing, job;
+    throwing.throws = true;
+    for (const bool engineKept : {true, false}) {
+        throwing.done = job.done = false;
+        Ref<IMoteurMiseEnPage> kept;
+        {
+            const Editor editor(numberedParagraphs(3));
+            if (engineKept) kept = Ref(&editor.control->engine());
+            editor.engine().SetSuspendu(true);
+            editor.engine().vExecuteTravail(0, throwing);
+            editor.engine().vExecuteTravail(1, job);
+            EXPECT_FALSE(job.done);
+        }
+        EXPECT_TRUE(throwing.done) << engineKept;
+        EXPECT_TRUE(job.done) << engineKept;
     }
-    EXPECT_TRUE(job.done);
 }
 
 /// A job of the host's that throws what is no standard exception fails alone: the worker goes on, and whoever waits

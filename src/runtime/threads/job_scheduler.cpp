@@ -165,7 +165,14 @@ void CPlanificateurTravaux::ExecuteTravauxCles() {
         taches.swap(m_tachesParPosition);
         m_bTravauxClesClos = true;
     }
-    for (const auto& [position, tache] : taches) tache->vExecute();
+    // Its owner ends as this runs. Whatever a job throws ends that job alone: the others' waiters are let go all the
+    // same.
+    for (const auto& [position, tache] : taches) {
+        try {
+            tache->vExecute();
+        } catch (...) {
+        }
+    }
 }
 
 bool CPlanificateurTravaux::bTraiteTravail(CTravailPlanifie& travail) {

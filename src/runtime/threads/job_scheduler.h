@@ -111,7 +111,8 @@ public:
     /// them. Jobs keyed by a position stay.
     void AnnuleTout();
     /// Runs the jobs keyed by a position, in the order in which they would have been served, for an owner that will
-    /// serve no more work: nobody is left waiting for them. No keyed job is held after it.
+    /// serve no more work: nobody is left waiting for them, even when one of them throws, which it lets go. No keyed
+    /// job is held after it.
     void ExecuteTravauxCles();
 
     /// Takes the most urgent work; false when there is none.
