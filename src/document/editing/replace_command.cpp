@@ -221,7 +221,8 @@ bool CCommandeRemplacePlage::Applique() {
     return true;
 }
 
-std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& journal, uint32_t position) {
+std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& journal, uint32_t position,
+                                                             std::span<const INoeudDocument* const> avantMarques) {
     using enum CPointInsertion::EBordLien;
     // A half of a surrogate pair goes into the text that holds the other half, whatever run the position would take:
     // split between two runs, each half would be saved as a replacement character. A format that the typing takes
@@ -232,7 +233,7 @@ std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& jo
         if (std::optional<CPointInsertion> point = CPointInsertion::Dans(journal, *moitie, m_nOptions)) return point;
     }
     return CPointInsertion::Cherche(journal, Histoire().pclGetRacine(), position, m_nOptions,
-                                    m_etendue.bVide() ? Dedans : Dehors);
+                                    m_etendue.bVide() ? Dedans : Dehors, avantMarques);
 }
 
 bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& etendue,
@@ -264,6 +265,13 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     INoeudDocument* noeud = premier->format.element;
     const CElementW_rPr* format = pclProprietesDe(noeud);
     CElementW_t* texte = noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+    // The new text takes the place of the first piece: the bookmark marks that the range leaves after it, such as the
+    // end of a bookmark whose text this is, stay after the new text too, where the point would otherwise pass them.
+    std::vector<const INoeudDocument*> marquesApres;
+    for (auto suite = std::next(premier); !texte && !m_sTexte.empty() && suite != segments.end(); ++suite) {
+        if (suite->format.element && suite->format.element->pclEnSignet())
+            marquesApres.push_back(suite->format.element);
+    }
     m_touche = SupprimeSegments(
         journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
     if (autour && autour->bPlusieurs) {
@@ -288,7 +296,7 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
         format = nullptr;
     }
     std::optional<CPointInsertion> point =
-        texte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, ici);
+        texte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, ici, marquesApres);
     if (point && format) point->ImposeFormat(*format);
     if (!bInsere(point)) return false;
     // The first segment gives its position from before the join.

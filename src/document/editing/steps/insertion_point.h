@@ -20,10 +20,12 @@ public:
     /// Which side a position at the start of a link belongs to.
     enum class EBordLien { Dehors, Dedans };
 
-    /// After any bookmark marks that stand there, and after a list label. A story without paragraph is given one.
+    /// After any bookmark marks that stand there, up to the first of `avantMarques`, and after a list label. A story
+    /// without paragraph is given one.
     static std::optional<CPointInsertion> Cherche(CJournalEdition& journal, const CRacineHistoire& racine,
                                                   uint32_t position, uint32_t options,
-                                                  EBordLien bord = EBordLien::Dehors);
+                                                  EBordLien bord = EBordLien::Dehors,
+                                                  std::span<const INoeudDocument* const> avantMarques = {});
     /// Where the range of a segment starts.
     static std::optional<CPointInsertion> Dans(CJournalEdition& journal, const STSegmentTexte& segment,
                                                uint32_t options);
