@@ -372,7 +372,7 @@ TEST(Replace, ThroughABookmarksFragmentKeepsTheBookmarksInASimpleField) {
 }
 
 /// The text written into a bookmark's range stays in the bookmark, whatever the range starts with: the new text takes
-/// the place of the first piece, before the end of the bookmark.
+/// the place of the first piece, before the end of the bookmark. So does one that replaces what a bookmark ends with.
 TEST(Replace, ThroughABookmarksFragmentLeavesTheTextInTheBookmark) {
     const struct {
         const char* what;
@@ -384,6 +384,8 @@ TEST(Replace, ThroughABookmarksFragmentLeavesTheTextInTheBookmark) {
         {"a field", field("X", "{r}")},
         {"a link", link("{r}")},
         {"a tab", "<r><tab/></r>{q}"},
+        {"a paragraph's mark", "</p><p>"},
+        {"a paragraph's mark and a text", "</p><p>{q}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -403,6 +405,12 @@ TEST(Replace, ThroughABookmarksFragmentLeavesTheTextInTheBookmark) {
         EXPECT_EQ(kept.Signets()[0].etendue, (STEtendue{1, 3}));
         doc.undo();
         EXPECT_EQ(doc.shown(), before);
+        if (c.content.starts_with("</p>")) continue;
+
+        Edited ending("<p>" + kStart + "{a}" + c.content + kEnd + "{z}</p>");
+        const auto length = static_cast<int32_t>(ending.text().size()) - 3;
+        ending.api().RemplaceTexte(u"xy", 1, length, 0);
+        EXPECT_EQ(ending.shown(), Edited("<p>" + kStart + "{a}{xy}" + kEnd + "{z}</p>").shown());
     }
 }
 

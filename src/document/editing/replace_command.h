@@ -47,7 +47,7 @@ private:
     bool bRemplace(CJournalEdition& journal, STEtendue& etendue, const STEtiquettesAuxBords& etiquettes);
     bool bInsere(std::optional<CPointInsertion> point);
     std::optional<CPointInsertion> Point(CJournalEdition& journal, uint32_t position,
-                                         std::span<const INoeudDocument* const> avantMarques = {});
+                                         const STMarquesApres* apres = nullptr);
     void ReinitialiseSiVide(CJournalEdition& journal);
 
     std::u16string m_sTexte;
