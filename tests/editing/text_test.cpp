@@ -383,6 +383,11 @@ TEST(Replace, ThroughABookmarksFragmentLeavesTheTextInTheBookmark) {
         {"a simple field and a text", "<fldSimple instr=\"X\">{r}</fldSimple>{q}"},
         {"a field", field("X", "{r}")},
         {"a link", link("{r}")},
+        // A field that begins in a link keeps it from folding; both go whole.
+        {"a link that a field crosses",
+         link("{r}<r><fldChar fldCharType=\"begin\"/></r><r><instrText>PAGE</instrText></r>"
+              "<r><fldChar fldCharType=\"separate\"/></r>{c}") +
+             "{d}<r><fldChar fldCharType=\"end\"/></r>"},
         {"a tab", "<r><tab/></r>{q}"},
         {"a paragraph's mark", "</p><p>"},
         {"a paragraph's mark and a text", "</p><p>{q}"},

@@ -269,7 +269,7 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     // The new text takes the place of the first piece: the bookmark marks that the range leaves after it stay after
     // the new text, and so does the end of a bookmark that began before it, whose text this is, wherever it stood.
     STMarquesApres marquesApres;
-    for (auto segment = segments.begin(); !texte && !m_sTexte.empty() && segment != segments.end(); ++segment) {
+    for (auto segment = segments.begin(); !m_sTexte.empty() && segment != segments.end(); ++segment) {
         ISignetTexte* marque = segment->format.element ? segment->format.element->pclEnSignet() : nullptr;
         if (marque && segment > premier) marquesApres.marques.push_back(segment->format.element);
         if (marque && segment < premier && marque->pclEnDebutSignet()) marquesApres.finsDe.push_back(marque->id);
