@@ -371,6 +371,54 @@ TEST(Replace, ThroughABookmarksFragmentKeepsTheBookmarksInASimpleField) {
     EXPECT_NE(doc.shown().find(kStart + inner + innerEnd), std::string::npos);
 }
 
+/// The text written into a bookmark's range stays in the bookmark, whatever the range starts with: the new text takes
+/// the place of the first piece, before the end of the bookmark. So does one that replaces what a bookmark ends with.
+TEST(Replace, ThroughABookmarksFragmentLeavesTheTextInTheBookmark) {
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"a text", "{r}"},
+        {"a simple field", "<fldSimple instr=\"X\">{r}</fldSimple>"},
+        {"a simple field and a text", "<fldSimple instr=\"X\">{r}</fldSimple>{q}"},
+        {"a field", field("X", "{r}")},
+        {"a link", link("{r}")},
+        // A field that begins in a link keeps it from folding; both go whole.
+        {"a link that a field crosses",
+         link("{r}<r><fldChar fldCharType=\"begin\"/></r><r><instrText>PAGE</instrText></r>"
+              "<r><fldChar fldCharType=\"separate\"/></r>{c}") +
+             "{d}<r><fldChar fldCharType=\"end\"/></r>"},
+        {"a tab", "<r><tab/></r>{q}"},
+        {"a paragraph's mark", "</p><p>"},
+        {"a paragraph's mark and a text", "</p><p>{q}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc("<p>{a}" + kStart + c.content + kEnd + "{z}</p>");
+        const std::string before = doc.shown();
+        CVisiteurSignets bookmarks(doc->pclGetRacine(), u"b");
+        bookmarks.Execute();
+        ASSERT_EQ(bookmarks.Signets().size(), 1u);
+        const auto fragment = pclCreeDocFragmentVM(doc.get(), bookmarks.Signets()[0].etendue);
+        CXError error;
+        expectOneExactStep(*doc, [&] { fragment->SetTexte(u"xy", error); });
+        EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+        EXPECT_EQ(doc.shown(), Edited("<p>{a}" + kStart + "{xy}" + kEnd + "{z}</p>").shown());
+        CVisiteurSignets kept(doc->pclGetRacine(), u"b");
+        kept.Execute();
+        ASSERT_EQ(kept.Signets().size(), 1u);
+        EXPECT_EQ(kept.Signets()[0].etendue, (STEtendue{1, 3}));
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+        if (c.content.starts_with("</p>")) continue;
+
+        Edited ending("<p>" + kStart + "{a}" + c.content + kEnd + "{z}</p>");
+        const auto length = static_cast<int32_t>(ending.text().size()) - 3;
+        ending.api().RemplaceTexte(u"xy", 1, length, 0);
+        EXPECT_EQ(ending.shown(), Edited("<p>" + kStart + "{a}{xy}" + kEnd + "{z}</p>").shown());
+    }
+}
+
 /// A fragment reads the two hyphens as the characters that its text turns back into them, so that writing back what it
 /// read keeps them: the plain text reads a hyphen that breaks for the first, and nothing for the second.
 TEST(Replace, ThroughAFragmentKeepsTheHyphensThatItRead) {

@@ -8,6 +8,7 @@
 #include "document/formats/range_formats.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/properties/run_properties.h"
@@ -221,7 +222,8 @@ bool CCommandeRemplacePlage::Applique() {
     return true;
 }
 
-std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& journal, uint32_t position) {
+std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& journal, uint32_t position,
+                                                             const STMarquesApres* apres) {
     using enum CPointInsertion::EBordLien;
     // A half of a surrogate pair goes into the text that holds the other half, whatever run the position would take:
     // split between two runs, each half would be saved as a replacement character. A format that the typing takes
@@ -232,7 +234,7 @@ std::optional<CPointInsertion> CCommandeRemplacePlage::Point(CJournalEdition& jo
         if (std::optional<CPointInsertion> point = CPointInsertion::Dans(journal, *moitie, m_nOptions)) return point;
     }
     return CPointInsertion::Cherche(journal, Histoire().pclGetRacine(), position, m_nOptions,
-                                    m_etendue.bVide() ? Dedans : Dehors);
+                                    m_etendue.bVide() ? Dedans : Dehors, apres);
 }
 
 bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& etendue,
@@ -264,6 +266,14 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     INoeudDocument* noeud = premier->format.element;
     const CElementW_rPr* format = pclProprietesDe(noeud);
     CElementW_t* texte = noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
+    // The new text takes the place of the first piece: the bookmark marks that the range leaves after it stay after
+    // the new text, and so does the end of a bookmark that began before it, whose text this is, wherever it stood.
+    STMarquesApres marquesApres;
+    for (auto segment = segments.begin(); !m_sTexte.empty() && segment != segments.end(); ++segment) {
+        ISignetTexte* marque = segment->format.element ? segment->format.element->pclEnSignet() : nullptr;
+        if (marque && segment > premier) marquesApres.marques.push_back(segment->format.element);
+        if (marque && segment < premier && marque->pclEnDebutSignet()) marquesApres.finsDe.push_back(marque->id);
+    }
     m_touche = SupprimeSegments(
         journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});
     if (autour && autour->bPlusieurs) {
@@ -288,7 +298,7 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
         format = nullptr;
     }
     std::optional<CPointInsertion> point =
-        texte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, ici);
+        texte ? CPointInsertion::Dans(journal, *premier, m_nOptions) : Point(journal, ici, &marquesApres);
     if (point && format) point->ImposeFormat(*format);
     if (!bInsere(point)) return false;
     // The first segment gives its position from before the join.

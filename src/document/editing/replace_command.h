@@ -46,7 +46,8 @@ private:
     STEtiquettesAuxBords EtiquettesAuxBords(STEtendue etendue);
     bool bRemplace(CJournalEdition& journal, STEtendue& etendue, const STEtiquettesAuxBords& etiquettes);
     bool bInsere(std::optional<CPointInsertion> point);
-    std::optional<CPointInsertion> Point(CJournalEdition& journal, uint32_t position);
+    std::optional<CPointInsertion> Point(CJournalEdition& journal, uint32_t position,
+                                         const STMarquesApres* apres = nullptr);
     void ReinitialiseSiVide(CJournalEdition& journal);
 
     std::u16string m_sTexte;

@@ -381,13 +381,16 @@ void CGestionnaireAnnulation::FinGroupe() {
     NotifieEtat();
 }
 
-/// False when the group was empty, and has left no trace.
+/// False when the group was empty, and has left no trace. A group that stays is a step as a single action is, which
+/// closes the step before it: once the group is undone, what is typed next starts a step of its own rather than join
+/// the one that the group followed.
 bool CGestionnaireAnnulation::bFermeGroupe() {
     m_nImbrication = 0;
     if (m_annulations.back().action->pclEnGroupe()->bEstVide()) {
         m_annulations.pop_back();
         return false;
     }
+    if (m_annulations.size() > 1) m_annulations[m_annulations.size() - 2].action->FermeFusion();
     m_retablissements.clear();
     return true;
 }

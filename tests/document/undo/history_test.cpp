@@ -79,15 +79,36 @@ TEST_F(History, MergesUntilTheLastActionIsClosed) {
     EXPECT_EQ(told, 7);
 }
 
-// A step of another kind closes the last one: typing after that step's undo starts a step of its own.
+// A step of another kind closes the last one, and so does a group, even one of steps that would merge: typing after
+// that step's undo starts a step of its own. A group that ends empty is no step, and closes nothing.
 TEST_F(History, AStepOfAnotherKindClosesTheLastOne) {
-    type("a");
-    prependParagraph(doc, u"p");
-    doc.undo();
-    type("b");
-    EXPECT_EQ(counts(), Counts(2, 0));
-    doc.undo();
-    EXPECT_EQ(text, "a");
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        Counts after;
+        std::string undone;
+    } cases[] = {
+        {"another kind", [&] { prependParagraph(doc, u"p"); }, Counts(2, 0), "a"},
+        {"a group",
+         [&] {
+             const CPorteeGroupe group(doc);
+             type("x");
+         },
+         Counts(2, 0), "a"},
+        {"an empty group", [&] { const CPorteeGroupe group(doc); }, Counts(1, 0), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.history().Vide(false);
+        text.clear();
+        type("a");
+        c.step();
+        if (doc.history().nGetNbAnnulations() > 1) doc.undo();
+        type("b");
+        EXPECT_EQ(counts(), c.after);
+        doc.undo();
+        EXPECT_EQ(text, c.undone);
+    }
 }
 
 TEST_F(History, ACommandThatGivesUpLeavesNoTrace) {

@@ -4,6 +4,7 @@
 #include "document/editing/cell_position.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/run.h"
@@ -20,12 +21,17 @@ bool bEstSignet(const STSegmentTexte& segment) {
     return segment.format.element && segment.format.element->pclEnSignet();
 }
 
-/// Among the segments of a caret, of which there is at least one.
-const STSegmentTexte& SegmentInsertion(std::span<const STSegmentTexte> segments, CPointInsertion::EBordLien bord) {
+/// Among the segments of a caret, of which there is at least one. The point passes the bookmark marks there, but not
+/// one that `apres` holds back.
+const STSegmentTexte& SegmentInsertion(std::span<const STSegmentTexte> segments, CPointInsertion::EBordLien bord,
+                                       const STMarquesApres* apres) {
+    const auto bPasse = [&](const STSegmentTexte& segment) {
+        return bEstSignet(segment) && !(apres && apres->bRetient(segment));
+    };
     size_t rang = 0;
     const bool bFinDeTexte = segments[0].format.debut + segments[0].decalage == segments[0].format.fin;
     if (bFinDeTexte && segments.size() > 1 && bEstSignet(segments[1])) ++rang;
-    while (rang + 1 < segments.size() && bEstSignet(segments[rang])) ++rang;
+    while (rang + 1 < segments.size() && bPasse(segments[rang])) ++rang;
     if (bord == CPointInsertion::EBordLien::Dedans) {
         for (const STSegmentTexte& segment : segments.subspan(rang)) {
             if (segment.lien) return segment;
@@ -81,6 +87,14 @@ INoeudDocument* pclConstruitContenu(CJournalEdition& journal, IParagrapheDocumen
     return insere;
 }
 
+bool STMarquesApres::bRetient(const STSegmentTexte& segment) const {
+    INoeudDocument* noeud = segment.format.element;
+    ISignetTexte* marque = noeud ? noeud->pclEnSignet() : nullptr;
+    if (!marque) return false;
+    if (std::ranges::find(marques, noeud) != marques.end()) return true;
+    return !marque->pclEnDebutSignet() && std::ranges::find(finsDe, marque->id) != finsDe.end();
+}
+
 bool bEstDansSonParagraphe(const STSegmentTexte& segment) {
     if (!segment.paragraphe) return false;
     INoeudDocument* noeud = segment.format.element;
@@ -91,14 +105,15 @@ bool bEstDansSonParagraphe(const STSegmentTexte& segment) {
 // Finding the point.
 
 std::optional<CPointInsertion> CPointInsertion::Cherche(CJournalEdition& journal, const CRacineHistoire& racine,
-                                                        uint32_t position, uint32_t options, EBordLien bord) {
+                                                        uint32_t position, uint32_t options, EBordLien bord,
+                                                        const STMarquesApres* apres) {
     IConteneurHistoire* histoire = racine.pclGetHistoire();
     if (!histoire) return std::nullopt;
     if (racine.nGetLongueur() == 0 && position == 0) journal.Ajoute(pclCreePremierParagraphe(*histoire).restauration);
 
     std::vector<STSegmentTexte> segments = RecupereElementsPlage(racine, position, 0, options);
     std::erase_if(segments, std::not_fn(bEstDansSonParagraphe));
-    if (!segments.empty()) return Dans(journal, SegmentInsertion(segments, bord), options);
+    if (!segments.empty()) return Dans(journal, SegmentInsertion(segments, bord, apres), options);
 
     // What the options hide from the walk takes nothing.
     const bool bCache = (options & kPlageSansControles) && !RecupereElementsPlage(racine, position, 0).empty();

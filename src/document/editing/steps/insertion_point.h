@@ -11,6 +11,16 @@ namespace zo {
 
 class CElementW_rPr;
 
+/// The bookmark marks that a new text is to stay before where it takes the place of a range's first piece, rather
+/// than follow every mark that stands there: those that followed the piece, and the ends of the bookmarks that began
+/// before it.
+struct STMarquesApres {
+    std::vector<const INoeudDocument*> marques;
+    std::vector<int32_t> finsDe;
+
+    bool bRetient(const STSegmentTexte& segment) const;
+};
+
 /// A place in a paragraph. Each insertion leaves it after what was inserted, and is noted in the journal.
 ///
 /// The result of a field takes nothing: at either of its ends the point moves out of the field, and strictly inside
@@ -20,10 +30,12 @@ public:
     /// Which side a position at the start of a link belongs to.
     enum class EBordLien { Dehors, Dedans };
 
-    /// After any bookmark marks that stand there, and after a list label. A story without paragraph is given one.
+    /// After any bookmark marks that stand there, up to the first that `apres` holds back, and after a list label. A
+    /// story without paragraph is given one.
     static std::optional<CPointInsertion> Cherche(CJournalEdition& journal, const CRacineHistoire& racine,
                                                   uint32_t position, uint32_t options,
-                                                  EBordLien bord = EBordLien::Dehors);
+                                                  EBordLien bord = EBordLien::Dehors,
+                                                  const STMarquesApres* apres = nullptr);
     /// Where the range of a segment starts.
     static std::optional<CPointInsertion> Dans(CJournalEdition& journal, const STSegmentTexte& segment,
                                                uint32_t options);
