@@ -178,6 +178,8 @@ void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16str
         m_paquet->SetVerrousDocument(nullptr);
         m_paquet = std::move(paquet);
         m_paquet->SetVerrousDocument(m_verrous);
+        // As in the reset, which left the lock: no story of the former content stays active.
+        m_active.Reinitialise();
         m_sMotDePasse = std::move(motDePasse);
         if (!texte.empty()) {
             const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
