@@ -243,13 +243,14 @@ bool CDocument::bEnregistreTampon(CXBuffer& octets, CXError& erreur) {
 }
 
 void CDocument::SetMotDePasse(std::u16string_view motDePasse) {
-    GardeMotDePasse(CXString(motDePasse));
+    EchangeMotDePasse(CXString(motDePasse));
 }
 
-void CDocument::GardeMotDePasse(CXString motDePasse) {
+CXString CDocument::EchangeMotDePasse(CXString motDePasse) {
     const CVerrouEcritureDocument verrou(this);
-    m_sMotDePasse = std::move(motDePasse);
+    std::swap(m_sMotDePasse, motDePasse);
     m_paquet->OublieMotDePasse();
+    return motDePasse;
 }
 
 CXString CDocument::sGetMotDePasse() {

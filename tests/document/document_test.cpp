@@ -411,6 +411,21 @@ TEST(Documents, UndoingEvenAndOddPagesGivesBackTheSettingsThatTheFileHad) {
     }
 }
 
+// Undo and redo each give back the password that the other replaced, one that the host set meanwhile too.
+TEST(Documents, UndoingAPasswordSwapsItWithTheOneThatTheDocumentHas) {
+    const Document doc;
+    doc->SetMotDePasse(u"first");
+    ASSERT_TRUE(bEnregistre<CActionMotDePasse>(*doc, CXString(u"second")));
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"second");
+    doc->SetMotDePasse(u"the host's");
+    doc.undo();
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"first");
+    doc.redo();
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"the host's");
+    doc.undo();
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"first");
+}
+
 TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {
     const struct {
         const char* what;
