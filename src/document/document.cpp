@@ -76,6 +76,8 @@ void CDocument::LacheContenu(const std::function<void()>& remplace) {
         // The password was that of the former content's file.
         m_sMotDePasse = {};
         remplace();
+        // Another thread may have entered a story of the content that goes since the first reset, which left the lock.
+        m_active.Reinitialise();
         Centre().PerimeCaches();
     }
     Centre().invocation.Diffuse();

@@ -83,8 +83,8 @@ public:
     void MetAJour();
 
     CXString sGetMotDePasse();
-    /// `SetMotDePasse` with a text that is already made, which takes no memory.
-    void GardeMotDePasse(CXString motDePasse);
+    /// `SetMotDePasse` with a text that is already made, which takes no memory; answers the password that it replaces.
+    CXString EchangeMotDePasse(CXString motDePasse);
     bool bEnregistreTampon(CXBuffer& octets, CXError& erreur);
 
     // IDocument

@@ -178,6 +178,8 @@ void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16str
         m_paquet->SetVerrousDocument(nullptr);
         m_paquet = std::move(paquet);
         m_paquet->SetVerrousDocument(m_verrous);
+        // As in the reset, which left the lock: no story of the former content stays active.
+        m_active.Reinitialise();
         m_sMotDePasse = std::move(motDePasse);
         if (!texte.empty()) {
             const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
@@ -241,13 +243,14 @@ bool CDocument::bEnregistreTampon(CXBuffer& octets, CXError& erreur) {
 }
 
 void CDocument::SetMotDePasse(std::u16string_view motDePasse) {
-    GardeMotDePasse(CXString(motDePasse));
+    EchangeMotDePasse(CXString(motDePasse));
 }
 
-void CDocument::GardeMotDePasse(CXString motDePasse) {
+CXString CDocument::EchangeMotDePasse(CXString motDePasse) {
     const CVerrouEcritureDocument verrou(this);
-    m_sMotDePasse = std::move(motDePasse);
+    std::swap(m_sMotDePasse, motDePasse);
     m_paquet->OublieMotDePasse();
+    return motDePasse;
 }
 
 CXString CDocument::sGetMotDePasse() {

@@ -9,12 +9,15 @@
 #include <string>
 #include <thread>
 
+#include "abi/vm_host.h"
 #include "document/guarded_document.h"
 #include "document/objects/document_settings.h"
+#include "document/objects/document_vm.h"
 #include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
 #include "ooxml/package/guarded_package.h"
 #include "ooxml/package/relationships.h"
+#include "runtime/byte_reader.h"
 #include "runtime/errors/error.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
@@ -408,6 +411,68 @@ TEST(Documents, UndoingEvenAndOddPagesGivesBackTheSettingsThatTheFileHad) {
         doc.redo();
         EXPECT_EQ(doc->pclGetPaquet()->bEntetesPairesImpaires(), !c.distinct);
         EXPECT_EQ(settings(), both);
+    }
+}
+
+// Undo and redo each give back the password that the other replaced, one that the host set meanwhile too.
+TEST(Documents, UndoingAPasswordSwapsItWithTheOneThatTheDocumentHas) {
+    const Document doc;
+    doc->SetMotDePasse(u"first");
+    ASSERT_TRUE(bEnregistre<CActionMotDePasse>(*doc, CXString(u"second")));
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"second");
+    doc->SetMotDePasse(u"the host's");
+    doc.undo();
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"first");
+    doc.redo();
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"the host's");
+    doc.undo();
+    EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"first");
+}
+
+/// The host's side of a binary serial form.
+class SerialForm final : public IContexteSerialisation {
+public:
+    uint32_t nGetGenre() const override { return kGenreBinaire; }
+    void PrendOctets(std::span<const uint8_t> bytes) override { bytes_.assign(bytes.begin(), bytes.end()); }
+    std::span<const uint8_t> GetOctets() const override { return bytes_; }
+    IVMHote* piGetFournisseurFichiers() const override { return nullptr; }
+
+    std::vector<uint8_t> bytes_;
+};
+
+// The form: version 1, the size of the rest, the password (one zero byte for none), and the package's bytes. A password
+// that the form cannot spell whole is refused: the package, locked with it, could not be opened again.
+TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
+    const struct {
+        std::u16string_view password;
+        bool saves;
+    } cases[] = {{u"", true}, {u"s\u00e9same", true}, {std::u16string_view(u"ab\0cd", 5), false}};
+    for (const auto& [password, saves] : cases) {
+        SCOPED_TRACE(sVersUTF8(password));
+        const Document written("<p>{kept}</p>");
+        written->SetMotDePasse(password);
+        const auto source = Cree<CDocumentVM>(Ref<CDocument>(written.get()));
+        SerialForm form;
+        CXError error;
+        ASSERT_EQ(source->bEcritDansFlux(form, error), saves);
+        if (!saves) {
+            EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+            continue;
+        }
+        CLecteurOctets reader(form.bytes_);
+        EXPECT_EQ(reader.Lit<uint32_t>(), 1u);
+        EXPECT_EQ(reader.Lit<uint32_t>(), form.bytes_.size() - 4);
+        if (password.empty()) {
+            EXPECT_EQ(reader.Lit<uint8_t>(), 0) << "no password";
+        }
+
+        const auto restored = Cree<CDocumentVM>();
+        ASSERT_TRUE(restored->bLitDepuisFlux(form, error));
+        EXPECT_EQ(textOf(restored->Document()), "kept\n");
+        EXPECT_EQ(restored->Document().sGetMotDePasse().Vue(), password);
+
+        form.bytes_[0] = 0;
+        EXPECT_FALSE(restored->bLitDepuisFlux(form, error)) << "version 0";
     }
 }
 

@@ -32,6 +32,8 @@ private:
     const bool m_bDistinctes;
 };
 
+/// Undo and redo swap the password with the document's: each gives back the one that the other replaced, also one
+/// that the host set outside the history meanwhile.
 class CActionMotDePasse final : public CCommandeEdition {
 public:
     CActionMotDePasse(CDocument& document, CXString motDePasse)
@@ -40,12 +42,16 @@ public:
 private:
     bool Applique() override {
         CDocument& document = *Histoire().pclGetDocument();
-        Garde([this, ancien = document.sGetMotDePasse()] { Histoire().pclGetDocument()->SetMotDePasse(ancien); });
-        document.SetMotDePasse(m_sMotDePasse);
+        // Both copies are made before anything changes; the swaps then take no memory.
+        CXString nouveau = m_sMotDePasse;
+        Garde([this, ancien = document.sGetMotDePasse()]() mutable {
+            m_sMotDePasse = Histoire().pclGetDocument()->EchangeMotDePasse(std::move(ancien));
+        });
+        document.EchangeMotDePasse(std::move(nouveau));
         return true;
     }
 
-    const CXString m_sMotDePasse;
+    CXString m_sMotDePasse;
 };
 
 class CActionCouleurFond final : public CCommandeEdition {

@@ -259,10 +259,11 @@ bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erre
 bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur) {
     if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
     const CVerrouEcritureDocument verrou(*m_document);
-    // The form spells the password in UTF-8. One that a file was opened with may hold a lone surrogate, which it would
-    // write as another character: the package, encrypted with the true one, could not be opened again.
+    // The form spells the password in UTF-8, up to a zero. One that a file was opened with may hold a lone surrogate,
+    // which it would write as another character, or a zero, which would end it: the package, encrypted with the true
+    // one, could not be opened again.
     const CXString motDePasse = sGetMotDePasse();
-    if (bAUnSubstitutSeul(motDePasse.Vue())) {
+    if (bAUnSubstitutSeul(motDePasse.Vue()) || motDePasse.Vue().find(u'\0') != std::u16string_view::npos) {
         erreur.SetErreur(EErreur::ValeurInvalide, 0);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "document/guarded_document.h"
+#include "document/rich_text_interface.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/errors/error.h"
@@ -144,6 +145,43 @@ TEST_F(Stories, NewContentStartsInTheBodyOfANewDocument) {
     entered();
     EXPECT_FALSE(doc->ChangeHistoireActive({}, 0));
     EXPECT_EQ(entered(), Events{});
+}
+
+// Another thread enters the header while a load or a reset lets the old content go: once its stories are let go, or
+// once the old package is emptied. The document is left in its body, where what is typed goes.
+TEST_F(Stories, AStoryEnteredWhileTheContentGoesGoesWithIt) {
+    const struct {
+        const char* name;
+        CListeRappels<>* during;
+        bool load;
+    } cases[] = {
+        {"reset", &doc->Centre().suppression, false},
+        {"load, stories let go", &doc->Centre().suppression, true},
+        {"load, package emptied", &doc->Centre().invocation, true},
+    };
+    for (const auto& [name, during, load] : cases) {
+        SCOPED_TRACE(name);
+        bool entering = true;
+        const CAbonnement onList = during->Abonne([&] {
+            if (!std::exchange(entering, false)) return;
+            std::jthread([&] { doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0); }).join();
+        });
+        CXError error;
+        if (load) {
+            ASSERT_TRUE(doc->bNouveau(error));
+        } else {
+            doc->Reinitialise();
+        }
+        ASSERT_FALSE(entering);
+        STPlageOrdonnee selection;
+        EXPECT_EQ(doc->GetHistoireActive(selection, false), STHistoireActive{});
+        EXPECT_EQ(&doc->HistoireActive(), doc.get());
+        if (!load) {
+            ASSERT_TRUE(doc->bNouveau(error));
+        }
+        doc->piGetTexteRicheActif()->RemplaceTexte(u"typed", 0, 0, 0);
+        EXPECT_EQ(textOf(doc), "typed\n");
+    }
 }
 
 TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
