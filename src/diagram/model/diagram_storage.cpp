@@ -103,8 +103,10 @@ bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, const std::funct
 }
 
 bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur) {
+    // The content is no longer that of the file kept before: it is closed, and no longer holds the diagram read-only.
+    // Its path stays for printing, as after a library.
     CFluxMemoire flux(octets);
-    return bLitDiagramme(flux, erreur);
+    return bLitCorps(flux, erreur, [] { return STFichierGarde{}; });
 }
 
 bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin, CXError& erreur) {

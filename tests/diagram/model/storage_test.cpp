@@ -546,8 +546,8 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_FALSE(copy->bLectureSeule());
 }
 
-// A library or bytes keep no file: printing still names the one last kept, while the editor hears of the library's
-// path.
+// A library or bytes keep no file, and close the one kept before: printing still names the one last kept, while the
+// editor hears of the library's path.
 TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
     const TemporaryFolder folder;
     const std::u16string path = (folder / "kept.zvdiag").u16string();
@@ -565,6 +565,13 @@ TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
     ASSERT_TRUE(diagram.bChargeDepuisOctets(empty, call.error()));
     EXPECT_TRUE(root.Enfants().empty());
     EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
+
+    // Bytes close the file kept before: content read from elsewhere is not held read-only by it.
+    ASSERT_TRUE(diagram.bOuvreFichier(u"/proc/self/exe"));
+    ASSERT_TRUE(diagram.bLectureSeule());
+    ASSERT_TRUE(diagram.bChargeDepuisOctets(empty, call.error()));
+    EXPECT_FALSE(diagram.bLectureSeule());
+    EXPECT_EQ(VueDe(diagram.pszGetChemin()), u"/proc/self/exe");
 }
 
 // The bytes are the content of the file that they are loaded for: printing names it, and never the file kept before,
