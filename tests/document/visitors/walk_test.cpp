@@ -274,6 +274,12 @@ TEST(RangeVisitor, GivesEachCharacterOfTheRangeOnceWhateverNestsOrCrosses) {
             "{c}" + fieldMark("end") + "{d}</hyperlink>{e}",
         "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r>" + simpleStart + "{b}" +
             fieldMark("separate") + "{c}" + fieldMark("end") + "{d}</fldSimple>{e}",
+        // Content controls and smart tags inside a paragraph hold pieces of links and fields, or the other way round.
+        "{a}<sdt><sdtContent>{b}<hyperlink>{c}</hyperlink></sdtContent></sdt>{d}",
+        "{a}<hyperlink>{b}<sdt><sdtContent>{c}" + fieldStart("PAGE") + "{d}</sdtContent></sdt>{e}</hyperlink>" +
+            fieldMark("end") + "{f}",
+        "{a}<smartTag>{b}" + fieldStart("PAGE") + "{c}</smartTag>{d}" + fieldMark("end") + "{e}",
+        "{a}" + simpleStart + "{b}<smartTag><sdt><sdtContent>{c}</sdtContent></sdt>{d}</smartTag></fldSimple>{e}",
     };
     for (const std::string& body : bodies) {
         const Story story("<p>" + body + "</p>");
