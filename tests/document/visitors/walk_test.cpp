@@ -336,7 +336,8 @@ TEST(RangeVisitor, CanGiveTheMarkOfAParagraphWhereItMeetsNothingElse) {
 
 TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
     const Story story("<p>{ab}</p>" + markStart(1, "m") + "<p>{c}" + fieldStart("TOC") + "</p><p>{d}</p><tbl><tr>" +
-                      textCell("e") + textCell("f") + "</tr></tbl><p>" + complexField("PAGE", "{1}") +
+                      textCell("e") + textCell("f") + "</tr></tbl><tbl><tr><tc><tbl><tr>" + textCell("x") +
+                      "</tr></tbl><p>{y}</p></tc>" + textCell("z") + "</tr></tbl><p>" + complexField("PAGE", "{1}") +
                       fieldMark("end") + "</p>" + markEnd(1) + "<p>" + fieldMark("end") + fieldStart("A") +
                       "</p><p/><p>{g}" + fieldMark("end") + "</p><p>{h}</p>");
     std::mt19937 random(8);
