@@ -337,9 +337,12 @@ TEST(RangeVisitor, CanGiveTheMarkOfAParagraphWhereItMeetsNothingElse) {
 TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
     const Story story("<p>{ab}</p>" + markStart(1, "m") + "<p>{c}" + fieldStart("TOC") + "</p><p>{d}</p><tbl><tr>" +
                       textCell("e") + textCell("f") + "</tr></tbl><tbl><tr><tc><tbl><tr>" + textCell("x") +
-                      "</tr></tbl><p>{y}</p></tc>" + textCell("z") + "</tr></tbl><p>" + complexField("PAGE", "{1}") +
-                      fieldMark("end") + "</p>" + markEnd(1) + "<p>" + fieldMark("end") + fieldStart("A") +
-                      "</p><p/><p>{g}" + fieldMark("end") + "</p><p>{h}</p>");
+                      "</tr></tbl><p>{y}</p></tc>" + textCell("z") + "</tr></tbl><sdt><sdtContent><tbl><tr>" +
+                      textCell("u") +
+                      "<tc><sdt><sdtContent><p>{v}</p></sdtContent></sdt></tc></tr></tbl><p><sdt><sdtContent>{w}" +
+                      "</sdtContent></sdt></p></sdtContent></sdt><p>" + complexField("PAGE", "{1}") + fieldMark("end") +
+                      "</p>" + markEnd(1) + "<p>" + fieldMark("end") + fieldStart("A") + "</p><p/><p>{g}" +
+                      fieldMark("end") + "</p><p>{h}</p>");
     std::mt19937 random(8);
     for (int round = 0; round < 12; ++round) {
         const auto all = CVisiteurContextePosition().Execute(story.package());
