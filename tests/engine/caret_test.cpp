@@ -75,6 +75,20 @@ TEST(Caret, MovesByUnits) {
     EXPECT_EQ(editor.caret().nGetDebut(), 8u);
 }
 
+// Moving by words stops at the start of a paragraph that opens with blanks, then passes them.
+TEST(Caret, MovesToTheNextWordThroughTheBlanksThatOpenAParagraph) {
+    const Editor editor("<p>{ab}</p><p>{  cd}</p>");
+    const std::pair<uint32_t, uint32_t> cases[] = {{0, 2}, {2, 3}, {3, 5}, {4, 5}, {5, 7}};
+    for (const auto& [from, to] : cases) {
+        editor.document.selection().Place(from);
+        editor.caret().DeplaceUnite(MotSuivant);
+        EXPECT_EQ(editor.caret().nGetDebut(), to) << "from " << from;
+        editor.document.selection().Place(from);
+        editor.caret().EtendUnite(MotSuivant);
+        EXPECT_EQ(editor.caret().nGetDebut() + editor.caret().nGetEtendue(), to) << "extended from " << from;
+    }
+}
+
 TEST(Caret, StaysOnItsLineAtTheEndOfIt) {
     const std::string lineBreak = "<r><br/></r>", six = repeated("<p>{a}</p>", 6);
     const struct {

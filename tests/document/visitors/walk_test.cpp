@@ -274,6 +274,12 @@ TEST(RangeVisitor, GivesEachCharacterOfTheRangeOnceWhateverNestsOrCrosses) {
             "{c}" + fieldMark("end") + "{d}</hyperlink>{e}",
         "{a}" + fieldMark("begin") + "<r><instrText>PAGE</instrText></r>" + simpleStart + "{b}" +
             fieldMark("separate") + "{c}" + fieldMark("end") + "{d}</fldSimple>{e}",
+        // Content controls and smart tags inside a paragraph hold pieces of links and fields, or the other way round.
+        "{a}<sdt><sdtContent>{b}<hyperlink>{c}</hyperlink></sdtContent></sdt>{d}",
+        "{a}<hyperlink>{b}<sdt><sdtContent>{c}" + fieldStart("PAGE") + "{d}</sdtContent></sdt>{e}</hyperlink>" +
+            fieldMark("end") + "{f}",
+        "{a}<smartTag>{b}" + fieldStart("PAGE") + "{c}</smartTag>{d}" + fieldMark("end") + "{e}",
+        "{a}" + simpleStart + "{b}<smartTag><sdt><sdtContent>{c}</sdtContent></sdt>{d}</smartTag></fldSimple>{e}",
     };
     for (const std::string& body : bodies) {
         const Story story("<p>" + body + "</p>");
@@ -330,9 +336,13 @@ TEST(RangeVisitor, CanGiveTheMarkOfAParagraphWhereItMeetsNothingElse) {
 
 TEST(RangeVisitor, StartingAtThePositionEqualsWalkingFromTheStartAfterAnyEdit) {
     const Story story("<p>{ab}</p>" + markStart(1, "m") + "<p>{c}" + fieldStart("TOC") + "</p><p>{d}</p><tbl><tr>" +
-                      textCell("e") + textCell("f") + "</tr></tbl><p>" + complexField("PAGE", "{1}") +
-                      fieldMark("end") + "</p>" + markEnd(1) + "<p>" + fieldMark("end") + fieldStart("A") +
-                      "</p><p/><p>{g}" + fieldMark("end") + "</p><p>{h}</p>");
+                      textCell("e") + textCell("f") + "</tr></tbl><tbl><tr><tc><tbl><tr>" + textCell("x") +
+                      "</tr></tbl><p>{y}</p></tc>" + textCell("z") + "</tr></tbl><sdt><sdtContent><tbl><tr>" +
+                      textCell("u") +
+                      "<tc><sdt><sdtContent><p>{v}</p></sdtContent></sdt></tc></tr></tbl><p><sdt><sdtContent>{w}" +
+                      "</sdtContent></sdt></p></sdtContent></sdt><p>" + complexField("PAGE", "{1}") + fieldMark("end") +
+                      "</p>" + markEnd(1) + "<p>" + fieldMark("end") + fieldStart("A") + "</p><p/><p>{g}" +
+                      fieldMark("end") + "</p><p>{h}</p>");
     std::mt19937 random(8);
     for (int round = 0; round < 12; ++round) {
         const auto all = CVisiteurContextePosition().Execute(story.package());

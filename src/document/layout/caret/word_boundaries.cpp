@@ -69,6 +69,8 @@ std::optional<uint32_t> CLimitesMots::FinMot(uint32_t position) const {
 std::optional<uint32_t> CLimitesMots::DebutMotSuivant(uint32_t position) const {
     size_t i = ChercheSegment(position);
     if (i == m_segments.size()) return std::nullopt;
+    // The blanks that open the next paragraph are its own: the next word starts with that paragraph.
+    if (bEst(i, ENature::Arret)) return m_segments[i].etendue.fin;
     // Before the end of a link or a field inside a word, the caret is still in that word.
     if (bEst(i, ENature::Mot) || (bEst(i, ENature::Marqueur) && bEst(nPrecedentApresMarqueurs(i), ENature::Mot)))
         i = nDernierDuMot(i);

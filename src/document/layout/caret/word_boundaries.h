@@ -19,7 +19,7 @@ public:
     std::optional<uint32_t> DebutMotPrecedent(uint32_t position) const;
     /// On a blank, the end of the word that follows it.
     std::optional<uint32_t> FinMot(uint32_t position) const;
-    /// Past the word, and past the blanks after it.
+    /// Past the word, and past the blanks after it; from the end of a paragraph, the start of the next.
     std::optional<uint32_t> DebutMotSuivant(uint32_t position) const;
     /// Back over any blanks, and over the word before them.
     std::optional<uint32_t> DebutMotAvant(uint32_t position) const;

@@ -24,9 +24,11 @@ CElementW_tabs* pclChercheTabulations(CElementOOXML& depart) {
 void Fusionne(std::vector<ITabulation*>& liste, ITabulation& tabulation) {
     const int32_t position = tabulation.nGetPlace();
     const auto place = std::ranges::lower_bound(liste, position, {}, &ITabulation::nGetPlace);
+    const bool bEfface = tabulation.nGetGenre() == EGenreTabulation::Efface;
     if (place == liste.end() || (*place)->nGetPlace() != position) {
-        liste.insert(place, &tabulation);
-    } else if (tabulation.nGetGenre() == EGenreTabulation::Efface) {
+        // A clearing stop with nothing beneath it clears nothing, and is no stop of its own.
+        if (!bEfface) liste.insert(place, &tabulation);
+    } else if (bEfface) {
         liste.erase(place);
     } else {
         *place = &tabulation;

@@ -435,6 +435,10 @@ TEST(EffectiveFormat, TabStopsAreMergedWithThoseOfTheStyle) {
     ITabulation* inherited = format.piGetTabulation(0);
     ITabulation* same = add(1440, EGenreTabulation::Efface);
     EXPECT_THAT(format.pclGetTabulationsEffectives(), ElementsAre());
+    // One that clears nothing inherited is no stop either.
+    add(700, EGenreTabulation::Efface);
+    EXPECT_THAT(format.pclGetTabulationsEffectives(), ElementsAre());
+    format.SupprimeTabulation(1);
 
     ITabulation* last = add(2000, EGenreTabulation::Droite);
     ITabulation* first = add(100, EGenreTabulation::Centre);
