@@ -233,6 +233,43 @@ TEST(ImportBuilder, TakesTheObjectsThatFloatFromTheParagraphsThatItMeets) {
     }
 }
 
+TEST(ImportBuilder, GivesATextBoxWhoseChainItLacksATextOfItsOwn) {
+    const auto shape = [](const std::string& content) {
+        return drawingRun("<wps:wsp>" + content + "<wps:bodyPr/></wps:wsp>");
+    };
+    const std::string first = shape(R"(<wps:txbx id="1"><w:txbxContent><w:p><w:r><w:t>chain</w:t></w:r></w:p>)"
+                                    "</w:txbxContent></wps:txbx>");
+    const std::string follower = shape(R"(<wps:linkedTxbx id="1" seq="1"/>)");
+    const Story story(
+        Docx("<w:p><w:r><w:t>ab</w:t></w:r>" + first + "</w:p><w:p><w:r><w:t>cd</w:t></w:r>" + follower + "</w:p>")
+            .open());
+    const struct {
+        STEtendue range;
+        bool bChain;
+    } cases[] = {{{5, 7}, false}, {{1, 7}, true}};
+    for (const auto& [range, bChain] : cases) {
+        const std::string copied = blocksOf(copyOf(story.package(), story.package(), {range}));
+        EXPECT_EQ(copied.find(R"(<wps:linkedTxbx id="1" seq="1"/>)") != std::string::npos, bChain) << copied;
+        if (!bChain) {
+            EXPECT_THAT(copied, HasSubstr("<wps:txbx><txbxContent><p/></txbxContent></wps:txbx>"));
+        }
+    }
+
+    // A VML box continues in the shape that its style names.
+    const auto vml = [](const std::string& id, const std::string& style) {
+        return R"(<w:r><w:pict><v:shape id=")" + id + R"(" style="width:9pt;height:9pt"><v:textbox style=")" + style +
+               R"("><w:txbxContent><w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r>)";
+    };
+    const Story vmlStory(Docx("<w:p><w:r><w:t>ab</w:t></w:r>" + vml("a", "mso-next-textbox:#b") +
+                              "</w:p><w:p><w:r><w:t>cd</w:t></w:r>" + vml("b", "") + "</w:p>")
+                             .open());
+    for (const auto& [range, bChain] : {std::pair(STEtendue{1, 3}, false), std::pair(STEtendue{1, 7}, true)}) {
+        const std::string copied = blocksOf(copyOf(vmlStory.package(), vmlStory.package(), {range}));
+        EXPECT_THAT(copied, HasSubstr(R"(<v:shape id="a")"));
+        EXPECT_EQ(copied.find("mso-next-textbox:#b") != std::string::npos, bChain) << copied;
+    }
+}
+
 TEST(ImportBuilder, LeavesNoUnusedPictureAndNoHeader) {
     Docx docx = withHeader(
         "<w:p>" + pictureRun("a", R"(<a:extLst><a:svg r:embed="b"/></a:extLst>)") + pictureRun("c") + "</w:p>",

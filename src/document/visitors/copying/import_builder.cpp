@@ -5,9 +5,12 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "document/visitors/copying/relation_carrier.h"
+#include "ooxml/drawingml/objects/shape.h"
+#include "ooxml/drawingml/vml/vml_children.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
@@ -17,6 +20,7 @@
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/inline/range_marks.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "ooxml/wordml/inline/wrapper.h"
@@ -130,6 +134,34 @@ void ChercheBoutsManquants(CElementOOXML& arbre, std::map<ClePlage, bool> manqua
             return EVisite::Continue;
         },
         kToutesBranches);
+}
+
+/// A shape that continues a chain of text boxes, or a VML text box that continues in another shape.
+bool bLieUneChaine(const CElementOOXML& source) {
+    // Most elements are neither: their type alone tells.
+    const ETypeElement type = source.nGetTypeElement();
+    if (type != Wps_wsp && type != V_textbox) return false;
+    if (const auto* forme = source.pclEn<CElementWps_wsp>()) return static_cast<bool>(forme->zoneLiee);
+    const auto* zone = source.pclEn<CElementV_textbox>();
+    return zone && zone->style.szGetProprieteStyle("mso-next-textbox");
+}
+
+/// A chain of text boxes of which the copy holds some boxes keeps to them: a box that continues a chain whose first box
+/// stays behind becomes an empty one of its own, as the text that it showed stays with that chain, and a VML box whose
+/// next shape stays behind continues nowhere. Else the copy's boxes would name shapes that it lacks.
+void RepareChaines(std::span<const ElementPossede> blocs) {
+    std::set<int32_t> tetes;
+    std::set<std::string, std::less<>> idsVML;
+    for (const ElementPossede& bloc : blocs) {
+        tetes.merge(CChainesZonesTexte::TetesDe(*bloc));
+        PourChaqueIdVML(*bloc, [&](std::string_view id) { idsVML.emplace(id); });
+    }
+    for (const ElementPossede& bloc : blocs) {
+        CChainesZonesTexte::DetacheSuivantes(*bloc, tetes);
+        SuitIdentifiantsVML(*bloc, [&](std::string_view suivante) {
+            return idsVML.contains(suivante) ? std::nullopt : std::optional<std::string>(std::string());
+        });
+    }
 }
 
 void GardeCaracteres(CTexteDeRun& texte, std::span<const STEtendue> etendues) {
@@ -316,6 +348,7 @@ const std::unordered_set<const CElementOOXML*>& CConstructeurImportDocx::Marques
 
 void CConstructeurImportDocx::ApresCloneElement(CElementOOXML*, const CElementOOXML& source, CElementOOXML& copie) {
     if (m_bCopieSelection && bEstMarquePlage(source)) m_sourcesMarques.emplace(&copie, &source);
+    if (m_bCopieSelection && bLieUneChaine(source)) m_bChaines = true;
     if (!m_bCopieSelection || (m_pEntier && m_pEntier != &source)) return;
     m_pEntier = nullptr;
     if (const auto caracteres = m_selection.caracteres.find(&source); caracteres != m_selection.caracteres.end()) {
@@ -351,6 +384,7 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
         copies.push_back(indice);
     }
     m_bCopieSelection = false;
+    if (std::exchange(m_bChaines, false)) RepareChaines(blocs);
     CompleteLesPlages(blocs, copies);
     m_laisses.clear();
     m_sourcesMarques.clear();

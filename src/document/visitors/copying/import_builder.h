@@ -20,7 +20,8 @@ void FermePlagesCoupees(CElementOOXML& copie, const CElementOOXML& source);
 /// holds the whole table; otherwise the rows that are met keep all their cells, emptied where the selection misses
 /// them, so that each cell keeps its column of the grid. A field or a bookmark that the selection holds in part gives
 /// only the part of its content that is selected; a comment's range or a permission's that it cuts keeps both its ends.
-/// The copy has no header or footer, and no picture or link that it does not use.
+/// The copy has no header or footer, and no picture or link that it does not use. A chain of text boxes keeps to the
+/// boxes that the copy holds.
 ///
 /// The package is cloned first with a body that holds only its final section; `ApresClonePaquet` then clones the blocks
 /// of the selection's story into that body, and repairs what the cut left.
@@ -51,6 +52,8 @@ private:
     const IConteneurHistoire* m_pHistoire;
     const STContenuSelectionne m_selection;
     bool m_bCopieSelection = false;
+    /// Whether a copied text box continues a chain, or continues in another shape.
+    bool m_bChaines = false;
     /// The element that is being copied with all that it holds.
     const CElementOOXML* m_pEntier = nullptr;
     /// The copied simple fields that the selection takes in part, inner ones first.

@@ -390,6 +390,16 @@ void SuitIdentifiantsVML(CElementOOXML& copie,
         kToutesBranches);
 }
 
+namespace {
+
+/// The text that a follower showed stays with its chain.
+void DetacheSuivante(CElementWps_wsp& forme) {
+    forme.pclPlace(forme.zoneLiee, nullptr);
+    AssureAvecContenu(forme, forme.zoneTexte);
+}
+
+}  // namespace
+
 std::set<int32_t> CChainesZonesTexte::TetesDe(CElementOOXML& racine) {
     std::set<int32_t> tetes;
     PourChaqueZoneTexte(racine, [&](const CElementWps_wsp& forme) {
@@ -411,10 +421,17 @@ void CChainesZonesTexte::Renumerote(CElementOOXML& copie, const std::set<int32_t
         } else if (tetes.contains(*forme->zoneLiee->id)) {
             forme->zoneLiee->id = nIdDonne(copie, *forme->zoneLiee->id, pEnPlace);
         } else {
-            forme->pclPlace(forme->zoneLiee, nullptr);
-            AssureAvecContenu(*forme, forme->zoneTexte);
+            DetacheSuivante(*forme);
         }
     }
+}
+
+void CChainesZonesTexte::DetacheSuivantes(CElementOOXML& racine, const std::set<int32_t>& tetes) {
+    std::vector<CElementWps_wsp*> suivantes;
+    PourChaqueZoneTexte(racine, [&](CElementWps_wsp& forme) {
+        if (forme.zoneLiee && forme.zoneLiee->id && !tetes.contains(*forme.zoneLiee->id)) suivantes.push_back(&forme);
+    });
+    for (CElementWps_wsp* forme : suivantes) DetacheSuivante(*forme);
 }
 
 int32_t CChainesZonesTexte::nIdDonne(CElementOOXML& copie, int32_t id, const CElementOOXML* pEnPlace) {

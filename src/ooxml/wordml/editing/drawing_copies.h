@@ -91,6 +91,8 @@ class CChainesZonesTexte {
 public:
     /// The ids of the chains that begin in `racine`.
     static std::set<int32_t> TetesDe(CElementOOXML& racine);
+    /// Makes each follower of `racine` whose chain does not begin among `tetes` an empty text box of its own.
+    static void DetacheSuivantes(CElementOOXML& racine, const std::set<int32_t>& tetes);
 
     /// `tetes`: the chains that begin in what is copied. `pEnPlace`: a copy that stands in its package already, whose
     /// own ids are not taken.
