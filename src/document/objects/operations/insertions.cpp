@@ -149,8 +149,12 @@ Insertion InsertionDElement(const CDocElementVM& source) {
     return [contenu = source.pclGetContenu(), bDisparu = source.bADisparu()](CTexteRiche& cible, int32_t position,
                                                                              CXError& erreur) -> Ref<CPlageDocument> {
         if (contenu) return pclAdmise(cible.pclInsereElement(*contenu, position), erreur);
-        // One that has gone from its story, as a paragraph of a story taken away has, has nothing left to copy.
-        return bDisparu ? pclSansCopie(erreur) : nullptr;
+        // One that has gone from its story, as a paragraph of a story taken away has, has nothing left to copy. One
+        // that could not be copied, or whose kind has no copy, inserts nothing: refused, rather than answered with a
+        // fragment over nothing.
+        if (bDisparu) return pclSansCopie(erreur);
+        erreur.SetErreur(EErreur::OperationImpossible);
+        return nullptr;
     };
 }
 
