@@ -17,6 +17,7 @@
 #include "document/objects/formats/style_objects.h"
 #include "document/objects/formats/tab_objects.h"
 #include "document/objects/operations/field_operations.h"
+#include "document/objects/operations/insertions.h"
 #include "document/objects/sections/column_objects.h"
 #include "document/objects/sections/section_object.h"
 #include "document/objects/tables/row_column_objects.h"
@@ -147,6 +148,45 @@ TEST(Elements, ACopyOfAVmlTextBoxLeavesItsChainToTheOriginal) {
     ASSERT_EQ(shapes.size(), 4u) << saved;
     EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), 4u) << saved;
     EXPECT_EQ(allMatches(saved, R"re(mso-next-textbox:#([^";]+))re"), std::vector<std::string>{"b"});
+}
+
+// A drawing that the text model does not see, such as a VML group, has no place among a link's or a field's
+// characters; a copy of its link or field that left it out would show less than its original, so none is made and the
+// insertion is refused.
+TEST(Elements, ALinkOrFieldWhoseResultHoldsADrawingKeptAsReadIsNotCopiedWithoutIt) {
+    const std::string group = R"(<w:r><w:pict><v:group id="g1" coordsize="100,50"><v:shape id="_x0000_s1030" )"
+                              R"(style="width:9pt;height:9pt"/></v:group></w:pict></w:r>)";
+    const std::string shows = "<w:r><w:t>a</w:t></w:r>" + group + "<w:r><w:t>b</w:t></w:r>";
+    const std::string begin = R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText>REF x</w:instrText>)"
+                              R"(</w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)";
+    const std::string end = R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+    const struct {
+        const char* what;
+        std::string paragraph;
+        std::function<CElementOOXML&(const Edited&)> copied;
+    } cases[] = {
+        {"link", R"(<w:p><w:hyperlink w:anchor="top">)" + shows + "</w:hyperlink></w:p>",
+         [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_hyperlink>(); }},
+        {"simple field", R"(<w:p><w:fldSimple w:instr="SEQ x">)" + shows + "</w:fldSimple></w:p>",
+         [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_fldSimple>(); }},
+        {"complex field", "<w:p>" + begin + shows + end + "</w:p>",
+         [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_fldChar>(); }},
+        {"complex field holding one", "<w:p>" + begin + begin + shows + end + end + "</w:p>",
+         [](const Edited& doc) -> CElementOOXML& { return doc.nth<CElementW_fldChar>(); }},
+    };
+    for (const auto& c : cases) {
+        Edited doc(Docx(c.paragraph).bytes());
+        const std::string before = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        const auto element = pclCreeDocElementVM(*doc, &c.copied(doc));
+        EXPECT_FALSE(element->pclGetContenu()) << c.what;
+        CXError error;
+        EXPECT_FALSE(pclInsereA(*doc, 1, InsertionDElement(*element), error)) << c.what;
+        EXPECT_TRUE(error.bEnErreur()) << c.what;
+        EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before) << c.what;
+    }
+    // What follows the field's end is not its result.
+    Edited doc(Docx("<w:p>" + begin + "<w:r><w:t>a</w:t></w:r>" + end + group + "</w:p>").bytes());
+    EXPECT_TRUE(pclCreeDocElementVM(*doc, &doc.nth<CElementW_fldChar>())->pclGetContenu());
 }
 
 TEST(Elements, ATextBoxIsEditedAgainAfterRedoHasRemadeIt) {

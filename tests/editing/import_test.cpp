@@ -1003,6 +1003,23 @@ TEST(Import, GivesAnInsertedBlockTheEndsOfTheRangesOfPermissionThatItCuts) {
     EXPECT_EQ(doc.shown(), R"(<p><permStart id="0" edGrp="everyone"/>{ef}<permEnd id="0"/>{gh})" + source.substr(3));
 }
 
+/// Where two ranges of permission have one id, the start that an inserted block gives the range that it cuts is the one
+/// that opens that range, with its editor.
+TEST(Import, GivesAnInsertedBlockTheStartOfItsOwnRangeWhereAnotherHasItsId) {
+    const std::string source = R"(<p>{ab}<permStart id="2" ed="A"/>{c}<permEnd id="2"/></p>)"
+                               R"(<p>{d}<permStart id="2" ed="B"/>{e}</p><p>{f}<permEnd id="2"/>{g}</p>)";
+    const Edited other(source);
+    Edited doc("<p>{xy}</p>");
+    {
+        const CVerrouLectureDocument reading(*other);
+        doc.api().pclInsereBloc(other.nth<CElementW_p>(2), 1);
+    }
+    EXPECT_EQ(doc.shown(), R"(<p>{x}<permStart id="2" ed="B"/>{f}<permEnd id="2"/>{g}{y}</p>)");
+    Edited same(source + "<p>{xy}</p>");
+    same.api().pclInsereBloc(same.nth<CElementW_p>(2), 11);
+    EXPECT_EQ(same.shown(), source + R"(<p>{x}<permStart id="0" ed="B"/>{f}<permEnd id="0"/>{g}{y}</p>)");
+}
+
 /// A copy of a range that cuts a surrogate pair takes the pair whole, as an edit of that range would.
 TEST(Import, CopiesASurrogatePairWhole) {
     const struct {

@@ -976,6 +976,21 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
     EXPECT_EQ(orphan.nth<CElementW_p>(1).proprietes->idStyle, "Head");
 }
 
+// The paragraph that Enter adds has the properties in force; a tracked change of them stays the change of the paragraph
+// that it was recorded on, by its id, which one paragraph alone holds. Undo takes back the new paragraph alone.
+TEST(Keys, EndAParagraphWhoseFormatIsATrackedChange) {
+    const std::string changed = R"(<p><pPr><jc val="center"/><pPrChange id="6" author="A"><pPr/></pPrChange></pPr>)";
+    for (const uint32_t at : {1u, 2u}) {
+        Edited doc(changed + "{ab}</p>");
+        doc.api().InsereParagraphe(at);
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(nOccurrences(saved, "<w:pPrChange"), 1u) << at << saved;
+        EXPECT_EQ(nOccurrences(saved, R"(<w:jc w:val="center"/>)"), 2u) << at << saved;
+        doc.undo();
+        EXPECT_EQ(doc.shown(), Edited(changed + "{ab}</p>").shown()) << at;
+    }
+}
+
 /// What a content control holds is text like the rest: keys go into it, a caret at its edge types into the run on the
 /// caret's side as at a smart tag's, a selection typed over loses the part that lies in one, and the step is undone.
 // A smart tag or custom XML marks out text and is cut with it: the paragraph ends where the caret is, and each half of

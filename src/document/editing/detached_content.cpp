@@ -10,6 +10,7 @@
 #include "document/visitors/span_tree.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/package/package.h"
+#include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/drawing_copies.h"
 #include "ooxml/wordml/editing/paragraph_node.h"
@@ -93,6 +94,58 @@ void AjouteDessins(CElementOOXML& run, std::vector<IObjetDessin*>& dessins) {
     run.vnVisiteModele2(visiteur);
 }
 
+/// Whether a run of `element`, or `element` itself when it stands in a run, holds a drawing that shows nothing to the
+/// text model: one kept as it was read, such as a VML group, which no span stands for and which a copy made of the
+/// spans would leave out.
+bool bTientDessinSansPlace(CElementOOXML& element) {
+    bool bTrouve = false;
+    VisiteArbre(element, [&](CElementOOXML& enfant) {
+        const CElementOOXML* parent = enfant.pclGetParent();
+        if (!parent || !parent->pclEn<CElementW_r>()) return EVisite::Entre;
+        switch (enfant.nGetTypeElement()) {
+            case ETypeElement::W_pict:
+            case ETypeElement::W_drawing:
+            case ETypeElement::W_object:
+            case ETypeElement::Mc_AlternateContent: {
+                std::vector<IObjetDessin*> dessins;
+                AjouteDessins(enfant, dessins);
+                bTrouve = dessins.empty();
+                return bTrouve ? EVisite::Arrete : EVisite::Continue;
+            }
+            default: return EVisite::Continue;
+        }
+    });
+    return bTrouve;
+}
+
+/// The field character that a run holds, if any.
+ICaractereChamp* pclCaractereDuRun(CElementOOXML& run) {
+    for (const ElementPossede& enfant : run.Enfants()) {
+        INoeudDocument* noeud = enfant->pclGetInterfaceModele();
+        if (ICaractereChamp* caractere = noeud ? noeud->pclEnCaractereChamp() : nullptr) return caractere;
+    }
+    return nullptr;
+}
+
+/// Whether the runs of a complex field, from its begin character to its end, hold a drawing that shows nothing to the
+/// text model. A field that goes on past its paragraph is looked at in that paragraph only, as the copy takes it.
+bool bChampTientDessinSansPlace(const STFormatSegment& champ) {
+    const CElementOOXML* run = champ.debutChamp ? champ.debutChamp->pclGetParent() : nullptr;
+    const CElementOOXML* parent = run ? run->pclGetParent() : nullptr;
+    if (!parent) return false;
+    const std::span<const ElementPossede> voisins = parent->Enfants();
+    size_t profondeur = 0;
+    for (auto suivant = std::ranges::find(voisins, run, &ElementPossede::get) + 1; suivant != voisins.end();
+         ++suivant) {
+        if (const ICaractereChamp* caractere = pclCaractereDuRun(**suivant)) {
+            if (caractere->genre == EGenreCaractereChamp::Debut) ++profondeur;
+            if (caractere->genre == EGenreCaractereChamp::Fin && profondeur-- == 0) return false;
+        }
+        if (bTientDessinSansPlace(**suivant)) return true;
+    }
+    return false;
+}
+
 /// Gives the copies of the drawings of `textes`, which `runs` hold in the same order, what their packages hold for
 /// them.
 void AcclimateDessins(CJournalEdition& journal, const std::vector<STTexteCopie>& textes,
@@ -132,7 +185,10 @@ Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue) {
     INoeudDocument* noeud = etendue.element;
     if (!noeud) return nullptr;
     if (INoeudTexte* texte = noeud->pclEnTexte()) return pclDetacheTexte(*texte);
+    // A link or a field whose result holds a drawing that a copy would leave out is not copied: inserted, it would
+    // show less than its original.
     if (IHyperlienDocument* lien = noeud->pclEnHyperlien()) {
+        if (bTientDessinSansPlace(*lien->pclGetElement())) return nullptr;
         // A span of a range holds what the link does; that of the element alone does not.
         std::vector<STFormatSegment> enfants;
         if (etendue.contenu.empty()) enfants = ArbreSegments(*lien->pclGetElement(), etendue.debut);
@@ -142,8 +198,11 @@ Ref<CContenuDetache> pclDetacheContenu(const STFormatSegment& etendue) {
     }
     if (IObjetDessin* objet = noeud->pclEnObjetDessin()) return CDescriptionObjetDessin::pclCopieDe(*objet);
     if (auto* champ = noeud->pclGetElement()->pclEn<IChampSimple>())
-        return pclDetacheChampSimple(*champ, etendue.contenu);
-    if (noeud->pclEnCaractereChamp()) return pclDetacheInstruction(etendue.instruction, etendue.contenu);
+        return bTientDessinSansPlace(*noeud->pclGetElement()) ? nullptr
+                                                              : pclDetacheChampSimple(*champ, etendue.contenu);
+    if (noeud->pclEnCaractereChamp())
+        return bChampTientDessinSansPlace(etendue) ? nullptr
+                                                   : pclDetacheInstruction(etendue.instruction, etendue.contenu);
     if (noeud->pclEnInstructionChamp()) return pclDetacheInstruction({&etendue, 1}, {});
     return nullptr;
 }

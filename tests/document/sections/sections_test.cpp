@@ -316,6 +316,17 @@ TEST(SectionHeaders, ThatCannotBeMadeWhileAStepIsUnderWaySaySo) {
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 1);
 }
 
+// The section that a break makes has the properties in force; a tracked change of them stays the change of the section
+// that it was recorded on, by its id, which one section alone holds.
+TEST(SectionBreaks, LeaveATrackedChangeOfTheSectionToTheSectionThatItWasRecordedOn) {
+    const std::string last = R"(<sectPr><pgSz w="12240" h="15840"/><sectPrChange id="5" author="A"><sectPr/>)"
+                             R"(</sectPrChange></sectPr>)";
+    Document doc("<p>{a}</p><p>{b}</p>" + last);
+    ASSERT_TRUE(bInsereSautSection(doc, doc.nth<CElementW_p>(0), EVoisinage::Apres, ETypeSautSection::Continu));
+    EXPECT_EQ(doc.shown(), R"(<p><pPr><sectPr><pgSz w="12240" h="15840"/></sectPr></pPr>{a}</p><p>{b}</p>)" +
+                               last.substr(0, 8) + R"(<type val="continuous"/>)" + last.substr(8));
+}
+
 TEST(SectionSetters, AreRedoneOnASectionThatRedoMadeAnew) {
     Document doc("<p>{a}</p><p>{b}</p>");
     ASSERT_TRUE(bInsereSautSection(doc, doc.nth<CElementW_p>(1), EVoisinage::Avant, ETypeSautSection::Continu));

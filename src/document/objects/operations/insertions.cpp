@@ -146,11 +146,17 @@ Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {
 }
 
 Insertion InsertionDElement(const CDocElementVM& source) {
-    return [contenu = source.pclGetContenu(), bDisparu = source.bADisparu()](CTexteRiche& cible, int32_t position,
-                                                                             CXError& erreur) -> Ref<CPlageDocument> {
+    const bool bDansUneHistoire = source.piGetHistoire() != nullptr;
+    return [contenu = source.pclGetContenu(), bDisparu = source.bADisparu(), bDansUneHistoire](
+               CTexteRiche& cible, int32_t position, CXError& erreur) -> Ref<CPlageDocument> {
         if (contenu) return pclAdmise(cible.pclInsereElement(*contenu, position), erreur);
         // One that has gone from its story, as a paragraph of a story taken away has, has nothing left to copy.
-        return bDisparu ? pclSansCopie(erreur) : nullptr;
+        if (bDisparu) return pclSansCopie(erreur);
+        // One of a story that gives no copy, such as a link whose result holds a drawing that a copy would leave out,
+        // inserts nothing: refused, rather than answered with a fragment over nothing. One that was never given
+        // content is answered, and changes nothing.
+        if (bDansUneHistoire) erreur.SetErreur(EErreur::OperationImpossible);
+        return nullptr;
     };
 }
 

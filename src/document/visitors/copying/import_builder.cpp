@@ -118,23 +118,45 @@ std::map<ClePlage, bool> Manquants(const BoutsPlages& bouts) {
     return manquants;
 }
 
-/// Hands `trouve` each mark of `arbre` that is a missing end of `manquants`, the first of each, as a reader pairs them.
-template <class Trouve>
-void ChercheBoutsManquants(CElementOOXML& arbre, std::map<ClePlage, bool> manquants, const Trouve& trouve) {
-    constexpr bool kToutesBranches = true;
-    VisiteArbre(
-        arbre,
-        [&](CElementOOXML& element) {
-            const auto bout = BoutDePlage(element);
-            if (!bout) return EVisite::Entre;
-            const auto manquant = manquants.find(bout->cle);
-            if (manquant == manquants.end() || manquant->second != bout->bDebut) return EVisite::Continue;
-            manquants.erase(manquant);
-            trouve(element, bout->bDebut);
-            return EVisite::Continue;
-        },
-        kToutesBranches);
-}
+/// The marks of the ranges of `manquants` in a story, each with the other end that a reader pairs it with, the first
+/// open start of its id with the next end: where an id is given twice, another range's end would bound the wrong text,
+/// or close before it opens.
+class STPairesPlages {
+public:
+    STPairesPlages(CElementOOXML& histoire, const std::map<ClePlage, bool>& manquants) {
+        std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
+        constexpr bool kToutesBranches = true;
+        VisiteArbre(
+            histoire,
+            [&](CElementOOXML& element) {
+                const auto bout = BoutDePlage(element);
+                if (!bout || !manquants.contains(bout->cle)) return bout ? EVisite::Continue : EVisite::Entre;
+                m_rangs.emplace(&element, m_rangs.size());
+                std::deque<const CElementOOXML*>& debuts = ouverts[bout->cle];
+                if (bout->bDebut) {
+                    debuts.push_back(&element);
+                } else if (!debuts.empty()) {
+                    m_paires.emplace(debuts.front(), &element);
+                    m_paires.emplace(&element, debuts.front());
+                    debuts.pop_front();
+                }
+                return EVisite::Continue;
+            },
+            kToutesBranches);
+    }
+
+    /// Null for a mark that no other closes or opens.
+    const CElementOOXML* pclAutre(const CElementOOXML& marque) const {
+        const auto autre = m_paires.find(&marque);
+        return autre != m_paires.end() ? autre->second : nullptr;
+    }
+    /// Its place in the story's order, so that those put at one place keep that order.
+    size_t nRang(const CElementOOXML& marque) const { return m_rangs.at(&marque); }
+
+private:
+    std::unordered_map<const CElementOOXML*, const CElementOOXML*> m_paires;
+    std::unordered_map<const CElementOOXML*, size_t> m_rangs;
+};
 
 /// A shape that continues a chain of text boxes, or a VML text box that continues in another shape.
 bool bLieUneChaine(const CElementOOXML& source) {
@@ -229,7 +251,7 @@ void RetireRelationsInutiles(CPartieOOXML& partie) {
 
 }  // namespace
 
-void FermePlagesCoupees(CElementOOXML& copie, const CElementOOXML& source) {
+void FermePlagesCoupees(CElementOOXML& copie, CElementOOXML& source) {
     BoutsPlages bouts;
     CompteBouts(copie, bouts);
     const std::map<ClePlage, bool> manquants = Manquants(bouts);
@@ -244,15 +266,31 @@ void FermePlagesCoupees(CElementOOXML& copie, const CElementOOXML& source) {
     CElementOOXML* histoire = source.pclGetParent();
     while (histoire && histoire->pclGetParent()) histoire = histoire->pclGetParent();
     if (!histoire) return;
+    const STPairesPlages paires(*histoire, manquants);
+    // The source's marks whose other end it lacks, and those ends, in the story's order.
+    std::vector<const CElementOOXML*> autres;
+    constexpr bool kToutesBranches = true;
+    VisiteArbre(
+        source,
+        [&](CElementOOXML& element) {
+            const auto bout = BoutDePlage(element);
+            if (!bout) return EVisite::Entre;
+            const auto manquant = manquants.find(bout->cle);
+            if (manquant == manquants.end() || manquant->second == bout->bDebut) return EVisite::Continue;
+            if (const CElementOOXML* autre = paires.pclAutre(element)) autres.push_back(autre);
+            return EVisite::Continue;
+        },
+        kToutesBranches);
+    std::ranges::sort(autres, {}, [&](const CElementOOXML* marque) { return paires.nRang(*marque); });
     std::vector<ElementPossede> debuts;
-    ChercheBoutsManquants(*histoire, manquants, [&](const CElementOOXML& marque, bool bDebut) {
-        ElementPossede copieMarque = marque.pclClone(nullptr, nullptr);
-        if (bDebut) {
+    for (const CElementOOXML* autre : autres) {
+        ElementPossede copieMarque = autre->pclClone(nullptr, nullptr);
+        if (BoutDePlage(*autre)->bDebut) {
             debuts.push_back(std::move(copieMarque));
         } else {
             paragraphes.back()->AjouteEnFin(std::move(copieMarque));
         }
-    });
+    }
     paragraphes.front()->InsereElements(0, std::move(debuts));
 }
 
@@ -443,30 +481,8 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
         if (suivante != copies.end() && *suivante == indice) return std::nullopt;
         return std::pair(nullptr, static_cast<size_t>(suivante - copies.begin()));
     };
-    // The end that a copied mark lacks is the one that a reader pairs it with, the first open start of its id with the
-    // next end: where an id is given twice, another range's would bound the wrong text, or close before it opens.
-    std::unordered_map<const CElementOOXML*, const CElementOOXML*> paires;
-    // Those put at one place stand in the story's order.
-    std::unordered_map<const CElementOOXML*, size_t> rangs;
-    std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
+    const STPairesPlages paires(histoire, manquants);
     constexpr bool kToutesBranches = true;
-    VisiteArbre(
-        histoire,
-        [&](CElementOOXML& element) {
-            const auto bout = BoutDePlage(element);
-            if (!bout || !manquants.contains(bout->cle)) return bout ? EVisite::Continue : EVisite::Entre;
-            rangs.emplace(&element, rangs.size());
-            std::deque<const CElementOOXML*>& debuts = ouverts[bout->cle];
-            if (bout->bDebut) {
-                debuts.push_back(&element);
-            } else if (!debuts.empty()) {
-                paires.emplace(debuts.front(), &element);
-                paires.emplace(&element, debuts.front());
-                debuts.pop_front();
-            }
-            return EVisite::Continue;
-        },
-        kToutesBranches);
     for (const ElementPossede& bloc : blocs) {
         VisiteArbre(
             *bloc,
@@ -477,11 +493,10 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
                 const auto source = m_sourcesMarques.find(&element);
                 if (manquant == manquants.end() || manquant->second == bout->bDebut || source == m_sourcesMarques.end())
                     return EVisite::Continue;
-                const auto autre = paires.find(source->second);
-                if (autre == paires.end()) return EVisite::Continue;
-                if (const auto ou = place(*autre->second))
-                    ajouts.push_back(
-                        {ou->first, ou->second, rangs.at(autre->second), autre->second->pclClone(nullptr, nullptr)});
+                const CElementOOXML* autre = paires.pclAutre(*source->second);
+                if (!autre) return EVisite::Continue;
+                if (const auto ou = place(*autre))
+                    ajouts.push_back({ou->first, ou->second, paires.nRang(*autre), autre->pclClone(nullptr, nullptr)});
                 return EVisite::Continue;
             },
             kToutesBranches);

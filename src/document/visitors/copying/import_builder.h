@@ -9,10 +9,10 @@
 
 namespace zo {
 
-/// Gives a copy of a block, which its source's story holds, the end of each comment's range or permission's that
-/// it holds one end of, at the edge of its first or its last paragraph: the range then bounds in the copy what it
-/// bounds of the block in the story.
-void FermePlagesCoupees(CElementOOXML& copie, const CElementOOXML& source);
+/// Gives a copy of a block, which its source's story holds, the other end of each comment's range or permission's that
+/// it holds one end of, the one that a reader pairs with it, at the edge of its first or its last paragraph: the range
+/// then bounds in the copy what it bounds of the block in the story.
+void FermePlagesCoupees(CElementOOXML& copie, CElementOOXML& source);
 
 /// Give it to `pclClone` of the story's package, under the same read lock as its construction.
 ///

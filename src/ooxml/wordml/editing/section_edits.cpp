@@ -34,10 +34,14 @@ EDebutSection eDebutApres(ETypeSautSection type) {
     }
 }
 
+/// The copy of a section for the one that a break makes: without headers and footers of its own, and without a tracked
+/// change of its properties, which is the change of the section that it was recorded on, by its author and its id; the
+/// new section has the properties in force.
 struct CCopieSansReferences final : IObservateurClone {
     bool bAvantCloneElement(CElementOOXML*, const CElementOOXML& source) override {
         const ETypeElement type = source.nGetTypeElement();
-        return type != ETypeElement::W_headerReference && type != ETypeElement::W_footerReference;
+        return type != ETypeElement::W_headerReference && type != ETypeElement::W_footerReference &&
+               source.Nom() != STNom("w:sectPrChange");
     }
 };
 

@@ -97,9 +97,12 @@ STEdition<CElementW_tbl> InsereTableau(STPlace place, uint32_t nLignes, uint32_t
     return journal.Resultat(journal.Insere(place, CreeTableau(*place.parent, nColonnes, nLignes)));
 }
 
-struct CCopieSansSection final : IObservateurClone {
+/// The properties of a paragraph for the one that follows it: without the end of a section, and without a tracked
+/// change of them, which is the change of the paragraph that it was recorded on, by its author and its id; the new
+/// paragraph has the properties in force.
+struct CCopiePourLaSuite final : IObservateurClone {
     bool bAvantCloneElement(CElementOOXML*, const CElementOOXML& source) override {
-        return source.nGetTypeElement() != ETypeElement::W_sectPr;
+        return source.nGetTypeElement() != ETypeElement::W_sectPr && source.Nom() != STNom("w:pPrChange");
     }
 };
 
@@ -134,8 +137,8 @@ STPlace PlaceApresBloc(const CElementOOXML& bloc) {
 CElementW_p& ProlongeParagraphe(CJournalEdition& journal, CElementW_p& paragraphe) {
     CElementW_p& suite = journal.Insere(STPlace::ACote(paragraphe, EVoisinage::Apres), std::make_unique<CElementW_p>());
     if (paragraphe.proprietes) {
-        CCopieSansSection sansSection;
-        suite.pclPlace(suite.proprietes, paragraphe.proprietes->pclClone(&suite, &sansSection));
+        CCopiePourLaSuite copie;
+        suite.pclPlace(suite.proprietes, paragraphe.proprietes->pclClone(&suite, &copie));
     }
     TransmetSection(journal, paragraphe, suite);
     return suite;
