@@ -3,6 +3,7 @@
 #include "abi/host_html.h"
 #include "abi/painting/image_object.h"
 #include "document/document_interface.h"
+#include "document/notifications.h"
 #include "document/rich_text_interface.h"
 #include "document/stories/selection.h"
 #include "graphics/painting/painter_access.h"
@@ -723,6 +724,35 @@ TEST(DocFunctions, RebuildTablesWithoutPageNumbersAndKeepNoOldBookmark) {
     for (int again = 0; again < 3; ++again) {
         library().call(kUpdateContents, {doc}).check();
         EXPECT_EQ(doc.get(document::kBookmarks).keys().size(), 2u);
+    }
+}
+
+/// Asked for by a listener while a step is under way, an update is refused by the history, and says so: the table and
+/// the fields stay as they are, and the same update once the step is over rebuilds them.
+TEST(DocFunctions, SayThatAnUpdateRefusedWhileAStepIsUnderWayIsRefused) {
+    constexpr uint32_t kCreator = 621;
+    Docx file(fromShort("<p>" + complexField("TOC", "{stale}") + "</p><p><pPr><pStyle val='H'/></pPr>{Title}</p><p>" +
+                        complexField("AUTHOR", "{old}") + "</p>"));
+    file.with(ETypeElement::PartieStyles,
+              fromShort("<style type='paragraph' styleId='H'><name val='heading 1'/></style>"));
+    for (const uint32_t update : {kUpdateContents, kUpdateFields}) {
+        const OpenedDocument doc(file);
+        doc.get(document::kProperties).set(kCreator, "Ada").check();
+        const std::string before = textOf(doc);
+        const int32_t steps = doc.steps();
+        const auto model = Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument());
+        std::optional<uint32_t> error;
+        const CAbonnement listening =
+            model->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+                if (!error) error = library().call(update, {doc}).errorCode();
+            });
+        library().call(kAppend, {doc, "!"}).check();
+        EXPECT_EQ(error, 700073u) << update;
+        EXPECT_EQ(textOf(doc), before + "!") << update;
+        EXPECT_EQ(doc.steps(), steps + 1) << update;
+        library().call(update, {doc}).check();
+        EXPECT_EQ(doc.steps(), steps + 2) << update;
+        EXPECT_NE(textOf(doc), before + "!") << update;
     }
 }
 

@@ -118,8 +118,8 @@ Fragment pclSubstitueSommaire(CDocFragmentVM& fragment, std::optional<TDans<int3
 void ActualiseSommaires(Cible cible, CXError& erreur) {
     MetAJourTablesDesMatieres(*cible.histoire, cible.etendue, erreur);
 }
-void ActualiseChamps(Cible cible) {
-    MetAJourAutresChamps(*cible.histoire, cible.etendue);
+void ActualiseChamps(Cible cible, CXError& erreur) {
+    MetAJourAutresChamps(*cible.histoire, cible.etendue, erreur);
 }
 void SupprimeSommaire(const CDocFragmentVM& fragment, CXError& erreur) {
     if (const Ref<CPlageDocument> plage = fragment.piGetPlage(erreur)) SupprimeTableDesMatieres(*plage, erreur);
