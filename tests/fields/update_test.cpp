@@ -943,14 +943,16 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
 }
 
 // A heading's label is the one that its page shows: a hidden paragraph of the list, which takes no line, takes no
-// number either, here as in the layout. A hidden heading is listed without a label, as it has none on any page.
+// number either, here as in the layout, nor does one that only ends its section. A hidden heading is listed without a
+// label, as it has none on any page.
 TEST(Contents, LabelsCountOnlyTheParagraphsOfTheirListThatTakeALine) {
     const auto numbered = [](const std::string& mark, const std::string& content) {
         return R"(<p><pPr><pStyle val="H2"/><numPr><numId val="1"/></numPr>)" + mark + "</pPr>" + content + "</p>";
     };
     const std::string hidden = "<r><rPr><vanish/></rPr><t>Gone</t></r>";
     Document doc("<p>" + field("TOC", "{old}") + "</p>" + numbered("<rPr><vanish/></rPr>", hidden) +
-                     numbered("", "{Two}") + numbered("<rPr><vanish/></rPr>", "{Shown}"),
+                     R"(<p><pPr><numPr><numId val="1"/></numPr><sectPr/></pPr></p>)" + numbered("", "{Two}") +
+                     numbered("<rPr><vanish/></rPr>", "{Shown}"),
                  [](Docx& docx) {
                      docx.with(ETypeElement::PartieStyles, fromShort(R"(
                 <style type="paragraph" styleId="H2"><name val="heading 2"/><pPr><outlineLvl val="1"/></pPr></style>
@@ -964,7 +966,7 @@ TEST(Contents, LabelsCountOnlyTheParagraphsOfTheirListThatTakeALine) {
     layOut(doc);
     const CVerrouLectureDocument lock(doc);
     const std::string text = sVersUTF8(doc->sGetTexteBrut());
-    EXPECT_TRUE(text.starts_with("Gone\t1\r\n7.\tTwo\t1\r\n8.\tShown\t1\r\n")) << text;
+    EXPECT_TRUE(text.starts_with("Gone\t1\r\n7.\tTwo\t2\r\n8.\tShown\t2\r\n")) << text;
 }
 
 // Its update lists every heading of the body, and nothing else: a table of figures, of the entries that fields mark, or

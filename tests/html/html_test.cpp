@@ -256,9 +256,10 @@ TEST(Html, AParagraphHiddenWholeTakesNoLine) {
     for (const auto& [content, expected] : cases) EXPECT_HOLDS(bodyOf(Document(content)), expected) << content;
     // Nor a number of its list.
     const std::string item = R"(<pPr><numPr><ilvl val="0"/><numId val="1"/></numPr>)";
+    // Nor one that only ends its section, whose mark alone the layout shows.
     const std::string items = "<p>" + item + "</pPr>{a}</p><p>" + item +
                               R"(<rPr><vanish/></rPr></pPr><r><rPr><vanish/></rPr><t>h</t></r></p><p>)" + item +
-                              "</pPr>{b}</p>";
+                              "<sectPr/></pPr></p><p>" + item + "</pPr>{b}</p>";
     const std::string body = bodyOf(Document(items, withList));
     EXPECT_HOLDS(body, "2.&nbsp;b");
     EXPECT_EQ(body.find("3."), body.npos) << body;

@@ -1,8 +1,11 @@
 // tests/system/doc_functions_test.cpp: the global functions on documents, each overload through each way of naming its
 // document.
+#include <functional>
+
 #include "abi/host_html.h"
 #include "abi/painting/image_object.h"
 #include "document/document_interface.h"
+#include "document/notifications.h"
 #include "document/rich_text_interface.h"
 #include "document/stories/selection.h"
 #include "graphics/painting/painter_access.h"
@@ -723,6 +726,60 @@ TEST(DocFunctions, RebuildTablesWithoutPageNumbersAndKeepNoOldBookmark) {
     for (int again = 0; again < 3; ++again) {
         library().call(kUpdateContents, {doc}).check();
         EXPECT_EQ(doc.get(document::kBookmarks).keys().size(), 2u);
+    }
+}
+
+/// Asked for by a listener while a step is under way, an update, a replacement or a new order of the drawings is
+/// refused by the history, and says so: the document stays as it is, and the same call once the step is over is taken.
+TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
+    constexpr uint32_t kCreator = 621;
+    Docx file(fromShort("<p>" + complexField("TOC", "{stale}") + "</p><p><pPr><pStyle val='H'/></pPr>{Title}</p><p>" +
+                        complexField("AUTHOR", "{old}") + "</p><p>{d}</p>"));
+    file.with(ETypeElement::PartieStyles,
+              fromShort("<style type='paragraph' styleId='H'><name val='heading 1'/></style>"));
+    // The drawings are the second and third elements of the last paragraph.
+    const auto drawing = [](const OpenedDocument& doc, int32_t index) {
+        const Value paragraphs = doc.get(document::kParagraphs);
+        return paragraphs.at(paragraphs.size() - 1).get(paragraph::kElements).at(index);
+    };
+    const struct {
+        const char* what;
+        uint32_t function;
+        std::function<Value::List(const OpenedDocument&, const Value&)> arguments;
+    } cases[] = {
+        {"the tables of contents", kUpdateContents,
+         [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
+        {"the other fields", kUpdateFields, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
+        {"a text", kReplace,
+         [](const OpenedDocument& doc, const Value&) {
+             return Value::List{doc, "Title", "Chapter"};
+         }},
+        {"the order of drawings", kRestack,
+         [](const OpenedDocument&, const Value& first) {
+             return Value::List{first, 3};
+         }},
+    };
+    for (const auto& c : cases) {
+        const OpenedDocument doc(file);
+        doc.get(document::kProperties).set(kCreator, "Ada").check();
+        for (int i = 0; i < 2; ++i) library().call(kAppend, {doc, picture()}).check();
+        for (const int32_t index : {1, 2}) drawing(doc, index).get(element::kImage).set(image::kWrapping, 6).check();
+        const std::string before = textOf(doc);
+        const int32_t steps = doc.steps();
+        const auto model = Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument());
+        const Value::List arguments = c.arguments(doc, drawing(doc, 1));
+        std::optional<uint32_t> error;
+        const CAbonnement listening =
+            model->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+                if (!error) error = library().call(c.function, arguments).errorCode();
+            });
+        library().call(kAppend, {doc, "!"}).check();
+        EXPECT_EQ(error, 700073u) << c.what;
+        EXPECT_EQ(doc.steps(), steps + 1) << c.what;
+        doc.undo();
+        EXPECT_EQ(textOf(doc), before) << c.what;
+        library().call(c.function, arguments).check();
+        EXPECT_EQ(doc.steps(), steps + 1) << c.what;
     }
 }
 

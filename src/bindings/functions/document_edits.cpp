@@ -74,9 +74,9 @@ private:
 };
 
 void Remplace(Cible cible, std::u16string_view ancien, TTexte<ECaracteresTexte::Insere> nouveau,
-              std::optional<uint32_t> options) {
-    nRemplaceOccurrences(*cible.histoire, RechercheDe(ancien, options.value_or(0)), nouveau.valeur.Vue(),
-                         cible.etendue);
+              std::optional<uint32_t> options, CXError& erreur) {
+    nRemplaceOccurrences(*cible.histoire, RechercheDe(ancien, options.value_or(0)), nouveau.valeur.Vue(), cible.etendue,
+                         &erreur);
 }
 
 Fragment pclInsere(Cible cible, int32_t position, const STContenu& contenu, CXError& erreur) {
@@ -118,8 +118,8 @@ Fragment pclSubstitueSommaire(CDocFragmentVM& fragment, std::optional<TDans<int3
 void ActualiseSommaires(Cible cible, CXError& erreur) {
     MetAJourTablesDesMatieres(*cible.histoire, cible.etendue, erreur);
 }
-void ActualiseChamps(Cible cible) {
-    MetAJourAutresChamps(*cible.histoire, cible.etendue);
+void ActualiseChamps(Cible cible, CXError& erreur) {
+    MetAJourAutresChamps(*cible.histoire, cible.etendue, erreur);
 }
 void SupprimeSommaire(const CDocFragmentVM& fragment, CXError& erreur) {
     if (const Ref<CPlageDocument> plage = fragment.piGetPlage(erreur)) SupprimeTableDesMatieres(*plage, erreur);

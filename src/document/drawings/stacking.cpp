@@ -2,6 +2,7 @@
 #include "document/drawings/stacking.h"
 
 #include "document/document.h"
+#include "document/undo/undo_manager.h"
 #include "document/visitors/base_visitor.h"
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/drawingml/objects/overlapping_objects.h"
@@ -136,22 +137,18 @@ void ChangeOrdre(const CProprietesObjetFlottant& objet, EChangementOrdre changem
     const auto place = std::ranges::find(pile, objet.piGetObjet());
     if (place == pile.end()) return;
 
+    // One that is in front already, or behind already, stays as it is, with no step to undo: raising its order past
+    // its own, or lowering it, would change nothing that shows, and each repeat would leave an empty step in the
+    // history while the order crept toward the limits of the file's relativeHeight.
+    const bool bEnAvant = changement == EChangementOrdre::Avance || changement == EChangementOrdre::PremierPlan;
+    if (bEnAvant ? place + 1 == pile.end() : place == pile.begin()) return;
+    // A change that the history refuses, as it does while a step is under way, is told to the caller that asks.
+    if (erreur && bSignaleRefus(histoire, *erreur)) return;
     switch (changement) {
-        case EChangementOrdre::Avance:
-            if (place + 1 != pile.end()) Echange(histoire, pile, place - pile.begin());
-            return;
-        case EChangementOrdre::Recule:
-            if (place != pile.begin()) Echange(histoire, pile, place - pile.begin() - 1);
-            return;
-        // One that is in front already, or behind already, stays as it is, with no step to undo: raising its order
-        // past its own, or lowering it, would change nothing that shows, and each repeat would leave an empty step
-        // in the history while the order crept toward the limits of the file's relativeHeight.
-        case EChangementOrdre::PremierPlan:
-            if (place + 1 != pile.end()) AmeneAuPremierPlan(histoire, pile, *place);
-            return;
-        case EChangementOrdre::ArrierePlan:
-            if (place != pile.begin()) EnvoieALArriere(histoire, pile, *place);
-            return;
+        case EChangementOrdre::Avance: Echange(histoire, pile, place - pile.begin()); return;
+        case EChangementOrdre::Recule: Echange(histoire, pile, place - pile.begin() - 1); return;
+        case EChangementOrdre::PremierPlan: AmeneAuPremierPlan(histoire, pile, *place); return;
+        case EChangementOrdre::ArrierePlan: EnvoieALArriere(histoire, pile, *place); return;
     }
 }
 

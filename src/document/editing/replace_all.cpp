@@ -5,16 +5,18 @@
 
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/undo/undo_manager.h"
 
 namespace zo {
 
 uint32_t nRemplaceOccurrences(IDocument& histoire, const STRecherche& recherche, std::u16string_view remplacement,
-                              std::optional<STEtendue> restriction) {
+                              std::optional<STEtendue> restriction, CXError* erreur) {
     CDocument* document = histoire.pclGetDocument();
     if (!document) return 0;
     const CVerrouEcritureDocument verrou(histoire);
     const CPorteeGroupe groupe(histoire);
     const auto occurrences = CVisiteurRechercheTexte(histoire.pclGetRacine(), recherche, restriction).Execute();
+    if (!occurrences.empty() && erreur && bSignaleRefus(&histoire, *erreur)) return 0;
 
     uint32_t remplacees = 0;
     for (const STOccurrence& occurrence : occurrences | std::views::reverse) {

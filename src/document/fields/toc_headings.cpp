@@ -52,10 +52,11 @@ public:
     EVisite nDebutParagraphe(IParagrapheDocument& paragraphe) override {
         m_pParagraphe = &paragraphe;
         // As in the layout, a hidden paragraph takes no line, and so no number of its list, unless it ends its story
-        // or its cell with nothing shown before it there.
+        // or its cell with nothing shown before it there; nor does one that only ends its section, whose mark alone
+        // is shown.
         const bool bSansLigne = paragraphe.bEstMasque() && (m_affiches.back() || !paragraphe.bFinitHistoireOuCellule());
         m_etiquette.reset();
-        if (!bSansLigne) {
+        if (!bSansLigne && !paragraphe.bFinDeSectionSeule()) {
             m_affiches.back() = true;
             m_etiquette = CompteEtEtiquette(paragraphe, m_compteurs);
         }

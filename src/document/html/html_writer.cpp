@@ -145,8 +145,10 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
     }
     m_page += '>';
 
-    // As in the layout, a paragraph that takes no line takes no number of its list either.
-    if (!bSansLigne) m_paragraphe.libelle = CompteEtEtiquette(paragraphe, m_compteurs);
+    // As in the layout, a paragraph that takes no line takes no number of its list either, nor does one that only ends
+    // its section, whose mark alone is shown there.
+    if (!bSansLigne && !paragraphe.bFinDeSectionSeule())
+        m_paragraphe.libelle = CompteEtEtiquette(paragraphe, m_compteurs);
     if (bDansTableau()) EcritLibelleEnAttente();
     return EVisite::Entre;
 }

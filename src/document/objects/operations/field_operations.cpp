@@ -196,6 +196,9 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
         etendue = {std::min(etendue->debut, table->etendue.debut), std::max(etendue->fin, table->etendue.fin)};
         cible = table->debut->pclEnCaractereChamp();
     }
+    // Asked for while a step is under way, the update is refused by the history: the caller is told so, rather than
+    // answered as if the tables had been rebuilt.
+    if (bSignaleRefus(&histoire, erreur)) return;
     const std::set<std::u16string> anciens = SignetsDesEntrees(histoire, cible, etendue);
     const CPorteeGroupe groupe(histoire);
     CTexteRiche& texte = TexteRicheDe(histoire);
@@ -215,8 +218,9 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     }
 }
 
-void MetAJourAutresChamps(IDocument& histoire, std::optional<STEtendue> etendue) {
+void MetAJourAutresChamps(IDocument& histoire, std::optional<STEtendue> etendue, CXError& erreur) {
     const CVerrouEcritureDocument verrou(histoire);
+    if (bSignaleRefus(&histoire, erreur)) return;
     const CPorteeGroupe groupe(histoire);
     MetAJour(histoire, etendue, ~uint32_t{kChampTableDesMatieres});
 }

@@ -16,9 +16,10 @@ Insertion InsertionDeTableDesMatieres(const CDocTableDesMatieresVM& reglages);
 /// The one at the start of the range, along with a content control that holds it.
 void SupprimeTableDesMatieres(const CPlageDocument& plage, CXError& erreur);
 
-/// Without a span, in the whole story and, for the body, in the headers and footers. A span must touch one.
+/// Without a span, in the whole story and, for the body, in the headers and footers. A span must touch one. Both are
+/// refused while a step is under way.
 void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> etendue, CXError& erreur);
 /// The same for all the other fields, of which there need be none.
-void MetAJourAutresChamps(IDocument& histoire, std::optional<STEtendue> etendue);
+void MetAJourAutresChamps(IDocument& histoire, std::optional<STEtendue> etendue, CXError& erreur);
 
 }  // namespace zo
