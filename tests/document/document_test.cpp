@@ -164,6 +164,35 @@ TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
     EXPECT_EQ(order, "asicr");
 }
 
+// A listener that throws once the content is replaced, or a repaint that runs out of memory: the load throws it, but
+// only once the new content is refreshed and the load listeners, which start the layout, are told.
+TEST_F(Loading, AListenerThatThrowsAsTheContentGoesLeavesTheNewContentRefreshed) {
+    const CValeurVM bytes = saved();
+    prependParagraph(doc, u"new");
+    CCentreNotificationDocument& centre = doc->Centre();
+    std::string order;
+    std::vector<CAbonnement> listening;
+    listening.push_back(centre.chargement.Abonne([&order] { order += 'c'; }));
+    listening.push_back(centre.redessin.Abonne([&order](const STZoneRedessin*) { order += 'd'; }));
+    for (const auto& [list, thrower] : {std::pair(&centre.invocation, 'i'), {nullptr, 'd'}}) {
+        SCOPED_TRACE(thrower);
+        bool throwing = true;
+        const auto fail = [&] {
+            order += thrower;
+            if (std::exchange(throwing, false)) throw std::bad_alloc();
+        };
+        const CAbonnement failing =
+            list ? list->Abonne(fail) : centre.redessin.Abonne([&](const STZoneRedessin*) { fail(); });
+        order.clear();
+        EXPECT_THROW(load(bytes), std::bad_alloc);
+        EXPECT_NE(order.find('c'), std::string::npos) << order;
+        EXPECT_NE(order.find('d'), std::string::npos) << order;
+        EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
+        EXPECT_EQ(textOf(*doc), "old\n");
+        prependParagraph(doc, u"new");
+    }
+}
+
 TEST_F(Loading, KeepsThePasswordUntilItIsCleared) {
     doc->SetMotDePasse(u"secret");
     const CValeurVM locked = saved();
