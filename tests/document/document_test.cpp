@@ -471,6 +471,27 @@ public:
 
 // The form: version 1, the size of the rest, the password (one zero byte for none), and the package's bytes. A password
 // that the form cannot spell whole is refused: the package, locked with it, could not be opened again.
+// The value of a language document is a picture of its content as it stood when the value was read, whether or not
+// the document has a file: an edit made later shows neither in the value nor in a document loaded back from it.
+TEST(Documents, ALanguageDocumentsValueKeepsTheContentThatItWasReadFrom) {
+    TemporaryFolder folder;
+    writeFile(folder / "named.docx", EnTexte(savedBytes("<p>{kept}</p>")));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        const Document doc("<p>{kept}</p>");
+        if (named) {
+            CXError error;
+            ASSERT_TRUE(doc->bCharge(nullptr, CValeurVM::Texte((folder / "named.docx").u16string()), {},
+                                     EModeOuverture::Lecture, 0, error));
+        }
+        const auto object = Cree<CDocumentVM>(Ref<CDocument>(doc.get()));
+        const CValeurVM value = object->GetValeur();
+        ASSERT_TRUE(prependParagraph(doc, u"later"));
+        const Document reopened(value.EnBuffer());
+        EXPECT_EQ(textOf(*reopened), "kept\n");
+    }
+}
+
 TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
     const struct {
         std::u16string_view password;
