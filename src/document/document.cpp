@@ -46,7 +46,8 @@ CDocument::~CDocument() {
 
 void CDocument::Reinitialise() {
     const CVerrouEcriture contenu(m_verrous->contenu);
-    LacheContenu([this] { m_paquet->Reinitialise(); });
+    if (const std::exception_ptr echec = LacheContenu([this] { m_paquet->Reinitialise(); }))
+        std::rethrow_exception(echec);
 }
 
 bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<void()>& remplace) {
@@ -56,12 +57,13 @@ bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<
         const CVerrouLectureDocument verrou(this);
         if (m_paquet.get() != &paquet) return false;
     }
-    LacheContenu(remplace);
+    const std::exception_ptr echec = LacheContenu(remplace);
     MetAJour();
+    if (echec) std::rethrow_exception(echec);
     return true;
 }
 
-void CDocument::LacheContenu(const std::function<void()>& remplace) {
+std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace) {
     if (bAContenu()) Centre().abandon.Diffuse();
     {
         // Readers of the active story hold only the read lock.
@@ -80,8 +82,19 @@ void CDocument::LacheContenu(const std::function<void()>& remplace) {
         m_active.Reinitialise();
         Centre().PerimeCaches();
     }
-    Centre().invocation.Diffuse();
-    Centre().DemandeRedessin();
+    // The content is replaced: whatever a listener throws from here on, or running out of memory for the repaint,
+    // leaves the caller to refresh it all the same. Each is told, and the first failure is the caller's to throw.
+    std::exception_ptr echec;
+    const auto tente = [&echec](const auto& travail) {
+        try {
+            travail();
+        } catch (...) {
+            if (!echec) echec = std::current_exception();
+        }
+    };
+    tente([this] { Centre().invocation.Diffuse(); });
+    tente([this] { Centre().DemandeRedessin(); });
+    return echec;
 }
 
 void CDocument::SuitModifications(const CTableauModifications& liste) {

@@ -1,6 +1,7 @@
 // document/document.h: the word-processing document: its content, history, stories and services (docs/document.md).
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "document/document_interface.h"
@@ -162,8 +163,9 @@ public:
 
 private:
     /// Lets go of the stories, the selection, the history and the password, then lets `remplace` change the package
-    /// under the lock, and asks for the whole document to be drawn again.
-    void LacheContenu(const std::function<void()>& remplace);
+    /// under the lock, and asks for the whole document to be drawn again. What the listeners told after the content
+    /// was replaced threw first, which the caller throws once it has refreshed the new content.
+    std::exception_ptr LacheContenu(const std::function<void()>& remplace);
 
     /// Content made elsewhere, which replaces the document's own. A copy of an encrypted document comes with its
     /// password, so that a save does not write in the clear what the password guards; plain text is typed into the

@@ -172,7 +172,7 @@ Ref<IModeleDocument> CDocument::pclClone() {
 
 void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16string_view texte) {
     const CVerrouEcriture contenu(m_verrous->contenu);
-    Reinitialise();
+    const std::exception_ptr echec = LacheContenu([this] { m_paquet->Reinitialise(); });
     {
         const CVerrouEcritureDocument verrou(this);
         m_paquet->SetVerrousDocument(nullptr);
@@ -187,6 +187,7 @@ void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16str
         }
     }
     MetAJour();
+    if (echec) std::rethrow_exception(echec);
 }
 
 void CDocument::MetAJour() {

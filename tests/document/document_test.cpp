@@ -164,6 +164,35 @@ TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
     EXPECT_EQ(order, "asicr");
 }
 
+// A listener that throws once the content is replaced, or a repaint that runs out of memory: the load throws it, but
+// only once the new content is refreshed and the load listeners, which start the layout, are told.
+TEST_F(Loading, AListenerThatThrowsAsTheContentGoesLeavesTheNewContentRefreshed) {
+    const CValeurVM bytes = saved();
+    prependParagraph(doc, u"new");
+    CCentreNotificationDocument& centre = doc->Centre();
+    std::string order;
+    std::vector<CAbonnement> listening;
+    listening.push_back(centre.chargement.Abonne([&order] { order += 'c'; }));
+    listening.push_back(centre.redessin.Abonne([&order](const STZoneRedessin*) { order += 'd'; }));
+    for (const auto& [list, thrower] : {std::pair(&centre.invocation, 'i'), {nullptr, 'd'}}) {
+        SCOPED_TRACE(thrower);
+        bool throwing = true;
+        const auto fail = [&] {
+            order += thrower;
+            if (std::exchange(throwing, false)) throw std::bad_alloc();
+        };
+        const CAbonnement failing =
+            list ? list->Abonne(fail) : centre.redessin.Abonne([&](const STZoneRedessin*) { fail(); });
+        order.clear();
+        EXPECT_THROW(load(bytes), std::bad_alloc);
+        EXPECT_NE(order.find('c'), std::string::npos) << order;
+        EXPECT_NE(order.find('d'), std::string::npos) << order;
+        EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
+        EXPECT_EQ(textOf(*doc), "old\n");
+        prependParagraph(doc, u"new");
+    }
+}
+
 TEST_F(Loading, KeepsThePasswordUntilItIsCleared) {
     doc->SetMotDePasse(u"secret");
     const CValeurVM locked = saved();
@@ -442,6 +471,27 @@ public:
 
 // The form: version 1, the size of the rest, the password (one zero byte for none), and the package's bytes. A password
 // that the form cannot spell whole is refused: the package, locked with it, could not be opened again.
+// The value of a language document is a picture of its content as it stood when the value was read, whether or not
+// the document has a file: an edit made later shows neither in the value nor in a document loaded back from it.
+TEST(Documents, ALanguageDocumentsValueKeepsTheContentThatItWasReadFrom) {
+    TemporaryFolder folder;
+    writeFile(folder / "named.docx", EnTexte(savedBytes("<p>{kept}</p>")));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        const Document doc("<p>{kept}</p>");
+        if (named) {
+            CXError error;
+            ASSERT_TRUE(doc->bCharge(nullptr, CValeurVM::Texte((folder / "named.docx").u16string()), {},
+                                     EModeOuverture::Lecture, 0, error));
+        }
+        const auto object = Cree<CDocumentVM>(Ref<CDocument>(doc.get()));
+        const CValeurVM value = object->GetValeur();
+        ASSERT_TRUE(prependParagraph(doc, u"later"));
+        const Document reopened(value.EnBuffer());
+        EXPECT_EQ(textOf(*reopened), "kept\n");
+    }
+}
+
 TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
     const struct {
         std::u16string_view password;

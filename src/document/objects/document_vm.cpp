@@ -107,11 +107,11 @@ void CDocumentVM::CopieDocument(const CDocumentVM& source, const STAppel& appel)
 CValeurVM CDocumentVM::GetValeur() const {
     const auto image = Cree<CImage>();
     image->SetSourceOctets(Cree<COctetsDocument>(m_document));
-    if (const CXString nom = sGetNomFichier(); !nom.Vue().empty()) {
-        // Once it has a name, the holder would rather read the file, which lacks the latest changes.
-        image->bCharge(nullptr);
-        image->SetNom(nom);
-    }
+    // The bytes are taken now: a value kept for later is the document as it stands, as a copy would be, and not what
+    // later edits make of it. Once it has a name, the holder would also rather read the file, which lacks the latest
+    // changes.
+    image->bCharge(nullptr);
+    if (const CXString nom = sGetNomFichier(); !nom.Vue().empty()) image->SetNom(nom);
     return CValeurVM::Objet(image.get(), ETypeVM::Image);
 }
 

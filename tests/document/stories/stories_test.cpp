@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "document/guarded_document.h"
@@ -116,6 +117,49 @@ TEST_F(Stories, TheActiveStoryIsReadWhileAnotherThreadLetsTheContentGo) {
     done = true;
     reader.join();
     EXPECT_EQ(enteredHeader, 500);
+}
+
+// A reader that holds the read lock while another thread loads: the active story that it reads, and the holders that
+// it finds, stay as they were until it lets go. Each reader waits until the load waits for the write lock.
+TEST_F(Stories, AReaderUnderTheReadLockKeepsWhatItReadWhileAnotherThreadLoads) {
+    const auto readUntilTheLoadWaits = [this](const std::function<void()>& before, const std::function<void()>& after) {
+        std::atomic<bool> holding = false;
+        std::jthread reader([&holding, before, after, this] {
+            const CVerrouLectureDocument lock(doc.get());
+            before();
+            holding = true;
+            while (!lock.bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+            after();
+        });
+        while (!holding) std::this_thread::yield();
+        return reader;
+    };
+    CXError error;
+
+    // Two reads of the active story within one hold are of one story: the header's holder, then its selection.
+    ASSERT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 0));
+    IDocument* active = nullptr;
+    bool sameStory = false;
+    std::jthread reader =
+        readUntilTheLoadWaits([&] { active = &doc->HistoireActive(); },
+                              [&] { sameStory = doc->pclGetSuiviSelectionActive() == active->pclGetSuiviSelection(); });
+    ASSERT_TRUE(doc->bNouveau(error));
+    reader.join();
+    EXPECT_NE(active, doc.get());
+    EXPECT_TRUE(sameStory);
+
+    // A holder that is not the active one, found once the active story has gone back to the body.
+    Poignee<IDocument> found;
+    const CRacineHistoire headerRoot = doc.header().pclGetRacine();
+    bool kept = false;
+    const CAbonnement onLettingGo = doc->Centre().suppression.Abonne([&] {
+        if (found) return;
+        reader = readUntilTheLoadWaits([&] { found = doc->piGetPorteurDe(headerRoot); },
+                                       [&] { kept = found.get() != nullptr; });
+    });
+    ASSERT_TRUE(doc->bNouveau(error));
+    reader.join();
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(Stories, AHeaderWhosePageFieldsCouldNotBeUpdatedIsUpdatedOnTheNextEntry) {
