@@ -242,35 +242,37 @@ TEST(PackageBoundary, ADocumentsValueThatCannotBeSavedReachesTheHostAsNoBytes) {
     const CValeurTemporaire lent(ServicesHote().types, &types);
     CXError error;
     const Ref<CDocumentVM> document = CDocumentVM::pclCree(error);
-    const CValeurVM value = document->GetValeur();
+    // The value takes the document's bytes as it is read. One allocation fails at a time: a save that memory refuses
+    // leaves the picture with no bytes, and the host is told why; a value that cannot be made at all fails with the
+    // shortage, which the member's caller answers.
+    CValeurVM value;
+    bool escaped = false;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] {
+            value = CValeurVM();
+            escaped = false;
+            types.takeReportedCode();
+        },
+        [&] {
+            try {
+                value = document->GetValeur();
+            } catch (const std::bad_alloc&) {
+                escaped = true;
+            }
+        },
+        [&](size_t allowed) {
+            if (escaped) return;
+            const auto* held = value.pObjet<CImage>();
+            ASSERT_TRUE(held) << allowed;
+            if (held->GetOctets().Vue().empty()) {
+                EXPECT_NE(types.takeReportedCode(), 0u) << allowed << ": a failure that the host is not told of";
+            }
+        });
+    EXPECT_GT(refused, 0u);
+    value = document->GetValeur();
     const auto* held = value.pObjet<CImage>();
     ASSERT_TRUE(held);
-    // One allocation fails at a time: the host's own ways of loading a picture that come after the document's bytes
-    // then have memory again.
-    size_t refused = 0;
-    for (size_t allowed = 0;; ++allowed) {
-        CImage image;
-        image.Copie(*held);
-        test::failOneAllocationLater(allowed);
-        bool loaded = false, escaped = false;
-        try {
-            loaded = image.bCharge(nullptr);
-        } catch (...) {
-            escaped = true;
-        }
-        if (!test::oneAllocationFailed()) {
-            EXPECT_TRUE(loaded);
-            EXPECT_TRUE(EnTexte(image.GetOctets().Vue()).starts_with("PK"));
-            break;
-        }
-        ++refused;
-        EXPECT_FALSE(escaped) << allowed << ": an exception reached the host";
-        // The save may say why it failed, or the shortage itself reaches the host.
-        if (!loaded) {
-            EXPECT_NE(types.takeReportedCode(), 0u) << allowed << ": a failure that the host is not told of";
-        }
-    }
-    EXPECT_GT(refused, 0u);
+    EXPECT_TRUE(EnTexte(held->GetOctets().Vue()).starts_with("PK"));
 }
 
 }  // namespace
