@@ -42,6 +42,12 @@ const std::string kShortRow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gri
                               R"(<trPr><gridAfter val="1"/><wAfter w="1000" type="dxa"/></trPr>)" +
                               textCell("a") + "</tr><tr>" + textCell("c") + textCell("d") + "</tr></tbl><p>{y}</p>";
 
+/// The same, where a bookmark reaches out of the first row's cell to the paragraph after the table.
+const std::string kShortRowMarked = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)"
+                                    R"(<trPr><gridAfter val="1"/></trPr><tc><p><bookmarkStart id="1" name="m"/>{a}</p>)"
+                                    "</tc></tr><tr>" +
+                                    textCell("c") + textCell("d") + R"(</tr></tbl><p>{y}<bookmarkEnd id="1"/></p>)";
+
 /// A first row that leaves the first column empty before its cell, and gives it a width.
 const std::string kLateRow = R"(<p>{x}</p><tbl><tblGrid><gridCol w="1000"/><gridCol w="1000"/></tblGrid><tr>)"
                              R"(<trPr><gridBefore val="1"/><wBefore w="1000" type="dxa"/></trPr>)" +
@@ -103,6 +109,8 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
          &kSpanned},
         {"column removal where a row ends short of the grid",
          [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 1); }, &kShortRow},
+        {"column removal that takes a row's only cell, out of which a bookmark reaches",
+         [](Document& d, CElementW_tbl& t) { bSupprimeColonne(d, t, 0); }, &kShortRowMarked},
         {"column inserted where a row ends short of the grid",
          [](Document& d, CElementW_tbl& t) { bInsereColonne(d, t, 2); }, &kShortRow},
         {"column removal where a row starts past the grid's first column",

@@ -73,6 +73,8 @@ TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
     EXPECT_THAT(cell(1, 0).error()->what(), testing::HasSubstr("row 2, column 1."));
     // An index past 32 bits names no cell, though it wraps round to one; the message names it as it was given.
     const std::pair<Value, const char*> past[] = {{(int64_t{1} << 32) + 1, "4294967298"},
+                                                  {(int64_t{1} << 62) + 1, "4611686018427387906"},
+                                                  {-(int64_t{1} << 62) - 3, "-4611686018427387906"},
                                                   {4294967297.0, "4294967298"},
                                                   {1e300, "1e+300"},
                                                   {-1e300, "-1e+300"},

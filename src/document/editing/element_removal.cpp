@@ -8,6 +8,7 @@
 
 #include "document/stories/element_span.h"
 #include "ooxml/tree/schema.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/body/blocks.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/story_edits.h"
@@ -51,8 +52,8 @@ void AjouteMarques(CElementOOXML& parent, std::vector<CElementOOXML*>& marques) 
     }
 }
 
-/// What pairs the two marks of a range: its kind (the mark's name less its Start or End) and its id. None for a
-/// proofing mark, which has no id, and goes with its text.
+/// What pairs the two marks of a range: its kind (the mark's name less its Start or End) and its id as a reader takes
+/// it, "06" as 6. None for a proofing mark, which has no id, and goes with its text.
 std::optional<std::pair<std::string, std::string>> CleDePlage(const CElementOOXML& marque) {
     std::string genre(marque.Nom().local);
     for (const std::string_view bout : {"Start", "End"}) {
@@ -62,7 +63,8 @@ std::optional<std::pair<std::string, std::string>> CleDePlage(const CElementOOXM
     std::optional<std::pair<std::string, std::string>> cle;
     if (const auto* conteneur = marque.pclEn<CConteneurOOXML>()) {
         conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-            if (!cle && bDesigneAttribut(STNom("w:id"), attribut.nom)) cle.emplace(genre, std::string(attribut.valeur));
+            if (!cle && bDesigneAttribut(STNom("w:id"), attribut.nom))
+                cle.emplace(genre, sCleIdentifiant(attribut.valeur));
         });
     }
     return cle;

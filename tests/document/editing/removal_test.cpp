@@ -111,6 +111,12 @@ TEST(ElementRemoval, KeepsTheMarkOfACommentOrAPermissionThatReachesOut) {
     expectOneExactStep(*doc,
                        [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*doc, doc.nth<CElementW_p>(1))); });
     EXPECT_EQ(doc.shown(), R"(<p><commentRangeStart id="4"/>{a}</p><p><commentRangeEnd id="4"/>{c}</p>)");
+    // Their ends are paired by their ids as numbers: "06" and "6" name one range, which the paragraph holds whole.
+    Document written(R"(<p><commentRangeStart id="4"/>{a}</p><p>{b}<commentRangeEnd id="04"/><permStart id="06"/>)"
+                     R"(<permEnd id="6"/></p><p>{c}</p>)");
+    expectOneExactStep(
+        *written, [&] { ASSERT_TRUE(bEnregistre<CCommandeSupprimeElement>(*written, written.nth<CElementW_p>(1))); });
+    EXPECT_EQ(written.shown(), R"(<p><commentRangeStart id="4"/>{a}</p><p><commentRangeEnd id="04"/>{c}</p>)");
     // A row that goes leaves the mark where it stood, among the rows.
     Document rows("<p>{x}</p><tbl><tr><tc><p><permStart id=\"5\"/>{a}</p></tc></tr><tr>" + textCell("b") +
                   "</tr></tbl><p>{c}<permEnd id=\"5\"/></p>");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -137,12 +138,17 @@ int64_t nIndexGrille(const CValeurVM& indice) {
     return indice.EnIndice().value_or(-1);
 }
 
-/// The row or the column that the message names, from 1: a number that no index holds as the language gave it, in
-/// all its digits, not as the row before the first that it stands for here.
+/// The row or the column that the message names, from 1: a number that no index holds as the language gave it, not
+/// as the row before the first that it stands for here. An integer of 64 bits keeps all its digits, which a real
+/// would round past 2^53; a real is the shortest text that reads back as it.
 std::string sRangNomme(const CValeurVM& indice) {
     if (const std::optional<int32_t> rang = indice.EnIndice()) return std::to_string(int64_t{*rang} + 1);
+    const double reel = indice.dEnReel();
+    const ETypeVM type = indice.Type();
+    if ((type == ETypeVM::Entier64 || type == ETypeVM::Naturel64) && std::abs(reel) < 9.2e18)
+        return std::to_string(indice.nEnEntier64() + 1);
     char chiffres[32];
-    return {chiffres, std::to_chars(std::begin(chiffres), std::end(chiffres), indice.dEnReel() + 1).ptr};
+    return {chiffres, std::to_chars(std::begin(chiffres), std::end(chiffres), reel + 1).ptr};
 }
 
 class CCollectionCellulesTableau final : public CObjetRefCompte<IAccesVM> {
