@@ -66,6 +66,24 @@ TEST(ICalendar, AControlExportsRulesOrOccurrences) {
     EXPECT_EQ(textOf(kExportICalendarOfResource, {planning, "Hall", march(1)}), kNoEvent);
 }
 
+// Occurrences share their appointment's UID; each is told apart by its start, the first one too, and an appointment
+// that does not repeat is not told apart at all.
+TEST(ICalendar, EachExportedOccurrenceHasItsOwnRecurrenceId) {
+    PlanningControl control(*library().proxy());
+    const Value planning = control.argument();
+    library().call(kImportICalendar, {planning, calendar(sRemplaceTout(kWeekly, "RRULE", "UID:w\r\nRRULE"))}).check();
+    library().call(kImportICalendar, {planning, calendar(kOnce)}).check();
+    const std::string text = textOf(kExportICalendar, {planning, march(4), march(17)});
+    std::string ids;
+    for (const std::string_view line : DecoupeChamps(text, "\r\n")) {
+        if (line.starts_with("RECURRENCE-ID") || line.starts_with("UID") || line == "END:VEVENT")
+            ids += sConcatene({line, " "});
+    }
+    EXPECT_EQ(ids,
+              "RECURRENCE-ID:20240304T090000 UID:w END:VEVENT RECURRENCE-ID:20240311T090000 UID:w END:VEVENT "
+              "END:VEVENT ");
+}
+
 TEST(ICalendar, AFirstOccurrenceIsExportedWhereItIsShown) {
     PlanningControl control(*library().proxy());
     library().call(kImportICalendar, {control.argument(), calendar(sRemplaceTout(kWeekly, "=MO", "=WE"))}).check();

@@ -72,10 +72,19 @@ struct STPeriodeExport {
     }
 };
 
-Ref<CEnregistrementRendezVous> pclSansRepetition(const CEnregistrementRendezVous& source) {
-    Ref<CEnregistrementRendezVous> copie = source.pclClone();
-    // A pattern may put the first occurrence later than the start that was set.
-    if (source.bEstRepete()) source.Normalise(copie->debut, copie->fin);
+/// An occurrence of a repetition, the first included, stays an occurrence copy, which the writer gives a RECURRENCE-ID:
+/// every one keeps the appointment's UID, and without it a calendar that files its events by UID keeps only one of
+/// them.
+Ref<CEnregistrementRendezVous> pclSansRepetition(CEnregistrementRendezVous& source) {
+    Ref<CEnregistrementRendezVous> copie;
+    if (source.bEstRepete()) {
+        // A pattern may put the first occurrence later than the start that was set.
+        STDateHeurePlanning debut, fin;
+        source.Normalise(debut, fin);
+        copie = source.pclCreeCopieOccurrence(debut, fin);
+    } else {
+        copie = source.pclClone();
+    }
     if (source.pclGetRegle()) copie->Regle().CopieRegle({});
     return copie;
 }

@@ -222,6 +222,10 @@ private:
         } else {
             EcritLigneContenuParametres(u"DTEND", FormateDateICS({fin, bJournee}, bAjouteUnJour), type);
         }
+        // One occurrence of a repetition, written alone, is told apart from the others of its UID by its start.
+        const CEnregistrementRendezVous* enregistrement = evenement.pGetEnregistrement();
+        if (!evenement.bGetRepetee() && enregistrement && enregistrement->bEstOccurrence())
+            EcritLigneContenuParametres(u"RECURRENCE-ID", FormateDateICS({debut, bJournee}), type);
         if (evenement.bGetRepetee()) {
             CRegleRRULE rrule;
             EcritRRULE(rrule, *evenement.pGetEnregistrement()->pclGetRegle(), {debut, bJournee});
