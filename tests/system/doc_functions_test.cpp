@@ -758,6 +758,10 @@ TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
          [](const OpenedDocument&, const Value& first) {
              return Value::List{first, 3};
          }},
+        {"an undo", kUndo, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
+        {"a redo", kRedo, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
+        {"the history emptied", kClearHistory,
+         [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
     };
     for (const auto& c : cases) {
         const OpenedDocument doc(file);
@@ -778,6 +782,11 @@ TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
         EXPECT_EQ(doc.steps(), steps + 1) << c.what;
         doc.undo();
         EXPECT_EQ(textOf(doc), before) << c.what;
+        if (c.function == kUndo || c.function == kRedo || c.function == kClearHistory) {
+            // The step under way is whole in the history: undone above, it is there to redo.
+            EXPECT_EQ(library().call(kRedoCount, {doc}).integer(), 1) << c.what;
+            continue;
+        }
         library().call(c.function, arguments).check();
         EXPECT_EQ(doc.steps(), steps + 1) << c.what;
     }
