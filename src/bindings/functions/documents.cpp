@@ -55,8 +55,10 @@ bool bSauve(Cible cible, std::optional<std::u16string_view> chemin, const STAppe
     return true;
 }
 
-void Ferme(Cible cible) {
+/// Refused while a step is under way, as emptying the history is: it would let go of that step.
+void Ferme(Cible cible, CXError& erreur) {
     const CVerrouEcritureDocument verrou(*cible.document);
+    if (bSignaleRefus(cible.histoire.get(), erreur)) return;
     cible.document->Annulation().Vide(false);
     cible.document->pclGetPaquet()->Ferme();
 }
