@@ -729,8 +729,9 @@ TEST(DocFunctions, RebuildTablesWithoutPageNumbersAndKeepNoOldBookmark) {
     }
 }
 
-/// Asked for by a listener while a step is under way, an update, a replacement or a new order of the drawings is
-/// refused by the history, and says so: the document stays as it is, and the same call once the step is over is taken.
+/// Asked for by a listener while a step is under way, an update, a replacement, a new order of the drawings, an undo, a
+/// redo, an emptying of the history or a close is refused by the history, and says so: the document stays as it is,
+/// the step under way stays whole in the history, and the same edit once the step is over is taken.
 TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
     constexpr uint32_t kCreator = 621;
     Docx file(fromShort("<p>" + complexField("TOC", "{stale}") + "</p><p><pPr><pStyle val='H'/></pPr>{Title}</p><p>" +
@@ -758,6 +759,11 @@ TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
          [](const OpenedDocument&, const Value& first) {
              return Value::List{first, 3};
          }},
+        {"an undo", kUndo, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
+        {"a redo", kRedo, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
+        {"a close", kClose, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
+        {"the history emptied", kClearHistory,
+         [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
     };
     for (const auto& c : cases) {
         const OpenedDocument doc(file);
@@ -778,6 +784,11 @@ TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
         EXPECT_EQ(doc.steps(), steps + 1) << c.what;
         doc.undo();
         EXPECT_EQ(textOf(doc), before) << c.what;
+        if (c.function == kUndo || c.function == kRedo || c.function == kClearHistory || c.function == kClose) {
+            // The step under way is whole in the history: undone above, it is there to redo.
+            EXPECT_EQ(library().call(kRedoCount, {doc}).integer(), 1) << c.what;
+            continue;
+        }
         library().call(c.function, arguments).check();
         EXPECT_EQ(doc.steps(), steps + 1) << c.what;
     }

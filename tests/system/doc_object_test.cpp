@@ -335,8 +335,14 @@ TEST(DocumentObject, ReportsAFileThatCannotBeCreated) {
 TEST(DocumentObject, IsSavedByTwoThreadsAtOnce) {
     const TemporaryFolder folder;
     const Value shared = documentWith("both");
+    // A save that fails is a failure of the test, not an exception: one thrown out of the other thread would end the
+    // whole run.
     const auto save = [&](const char* name) {
-        for (int i = 0; i < 5; ++i) EXPECT_TRUE(library().call(kSave, {shared, (folder / name).string()}).boolean());
+        for (int i = 0; i < 5; ++i) {
+            const Value answer = library().call(kSave, {shared, (folder / name).string()});
+            ASSERT_TRUE(answer.ok()) << answer.error()->what();
+            EXPECT_TRUE(answer.boolean());
+        }
     };
     const std::jthread other(save, "a.docx");
     save("b.docx");

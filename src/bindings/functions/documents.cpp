@@ -3,6 +3,7 @@
 #include "bindings/functions/document_arguments.h"
 #include "document/objects/operations/exports.h"
 #include "document/objects/operations/searches.h"
+#include "document/undo/undo_manager.h"
 #include "module/object_array.h"
 #include "ooxml/wordml/body/plain_text.h"
 
@@ -54,8 +55,10 @@ bool bSauve(Cible cible, std::optional<std::u16string_view> chemin, const STAppe
     return true;
 }
 
-void Ferme(Cible cible) {
+/// Refused while a step is under way, as emptying the history is: it would let go of that step.
+void Ferme(Cible cible, CXError& erreur) {
     const CVerrouEcritureDocument verrou(*cible.document);
+    if (bSignaleRefus(cible.histoire.get(), erreur)) return;
     cible.document->Annulation().Vide(false);
     cible.document->pclGetPaquet()->Ferme();
 }
@@ -141,15 +144,22 @@ auto SurHistorique(Cible cible) {
     return std::invoke(Operation, cible.document->Annulation());
 }
 
+// While a step is made, undone or redone, or its changes posted, the history is not the caller's to replay or empty:
+// an undo or a redo would be dropped by the history, and emptying it would let go of the step under way. Both are
+// refused, and said to be, even with nothing to replay. The write lock, which the history takes again, keeps the
+// answer true until the call is made.
+
 template <size_t (Historique::*Nombre)() const, void (Historique::*Rejoue)()>
-bool bRejoue(Cible cible) {
-    if (SurHistorique<Nombre>(cible) == 0) return false;
+bool bRejoue(Cible cible, CXError& erreur) {
+    const CVerrouEcritureDocument verrou(*cible.document);
+    if (bSignaleRefus(cible.histoire.get(), erreur) || SurHistorique<Nombre>(cible) == 0) return false;
     SurHistorique<Rejoue>(cible);
     return true;
 }
 
-bool bVideHistorique(Cible cible) {
+bool bVideHistorique(Cible cible, CXError& erreur) {
     const CVerrouEcritureDocument verrou(*cible.document);
+    if (bSignaleRefus(cible.histoire.get(), erreur)) return false;
     cible.document->Annulation().Vide(true);
     return true;
 }
