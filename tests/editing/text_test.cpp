@@ -349,19 +349,25 @@ TEST(Replace, ThroughAFragmentTakesWhatItHoldsOrIsRefused) {
     }
 }
 
+/// Writes `text` over the range of the document's one bookmark "b" through its fragment, which takes it as one step
+/// that undo takes back exactly.
+void writeThroughBookmarkB(Edited& doc, const std::u16string& text) {
+    CVisiteurSignets bookmarks(doc->pclGetRacine(), u"b");
+    bookmarks.Execute();
+    ASSERT_EQ(bookmarks.Signets().size(), 1u);
+    const auto fragment = pclCreeDocFragmentVM(doc.get(), bookmarks.Signets()[0].etendue);
+    CXError error;
+    expectOneExactStep(*doc, [&] { fragment->SetTexte(text, error); });
+    EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+}
+
 /// Writing the text of a bookmark's range leaves the bookmarks that it holds, also one in a simple field that the
 /// new text takes the place of.
 TEST(Replace, ThroughABookmarksFragmentKeepsTheBookmarksInASimpleField) {
     const std::string inner = "<bookmarkStart id=\"2\" name=\"c\"/>", innerEnd = "<bookmarkEnd id=\"2\"/>";
     Edited doc("<p>{a}" + kStart + "<fldSimple instr=\"X\">" + inner + "{r}" + innerEnd + "</fldSimple>" + kEnd +
                "{z}</p>");
-    CVisiteurSignets bookmarks(doc->pclGetRacine(), u"b");
-    bookmarks.Execute();
-    ASSERT_EQ(bookmarks.Signets().size(), 1u);
-    const auto fragment = pclCreeDocFragmentVM(doc.get(), bookmarks.Signets()[0].etendue);
-    CXError error;
-    expectOneExactStep(*doc, [&] { fragment->SetTexte(u"x", error); });
-    EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+    ASSERT_NO_FATAL_FAILURE(writeThroughBookmarkB(doc, u"x"));
     EXPECT_EQ(doc.text(), "axz\n");
     for (const char16_t* name : {u"b", u"c"}) {
         CVisiteurSignets kept(doc->pclGetRacine(), name);
@@ -396,13 +402,7 @@ TEST(Replace, ThroughABookmarksFragmentLeavesTheTextInTheBookmark) {
         SCOPED_TRACE(c.what);
         Edited doc("<p>{a}" + kStart + c.content + kEnd + "{z}</p>");
         const std::string before = doc.shown();
-        CVisiteurSignets bookmarks(doc->pclGetRacine(), u"b");
-        bookmarks.Execute();
-        ASSERT_EQ(bookmarks.Signets().size(), 1u);
-        const auto fragment = pclCreeDocFragmentVM(doc.get(), bookmarks.Signets()[0].etendue);
-        CXError error;
-        expectOneExactStep(*doc, [&] { fragment->SetTexte(u"xy", error); });
-        EXPECT_EQ(error.eGetCode(), EErreur::Aucune);
+        ASSERT_NO_FATAL_FAILURE(writeThroughBookmarkB(doc, u"xy"));
         EXPECT_EQ(doc.shown(), Edited("<p>{a}" + kStart + "{xy}" + kEnd + "{z}</p>").shown());
         CVisiteurSignets kept(doc->pclGetRacine(), u"b");
         kept.Execute();
