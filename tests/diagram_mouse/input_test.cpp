@@ -129,6 +129,19 @@ TEST_F(Input, StyleCopyGoesOnWhileTheFirstModifierIsHeld) {
     EXPECT_EQ(child.Fond().couleur, 0x00FF00u);
 }
 
+// The step keeps the style that it gave, not the source, which may have changed since.
+TEST_F(Input, ARedoOfAStyleCopyGivesTheStyleThatWasCopied) {
+    a.Fond().couleur = 0x0000FF;
+    select({&a});
+    editor.vArmeCopieStyle();
+    click({350, 125});
+    a.Fond().couleur = 0x00FF00;
+    ASSERT_TRUE(editor.vbAnnule());
+    EXPECT_EQ(b.Fond().couleur, kFondParDefaut);
+    ASSERT_TRUE(editor.vbRefait());
+    EXPECT_EQ(b.Fond().couleur, 0x0000FFu);
+}
+
 TEST_F(Input, ALinkThatTakesAWiderLineByStyleCopyMakesRoomForIt) {
     auto& link = add<CDiagLien>(root, {0, 0, 100, 100});
     link.SetModeRoutage(EModeRoutage::Droit);

@@ -64,8 +64,11 @@ void DeltasVersGuide(double debut, double taille, bool bDebut, bool bFin, int32_
 }
 
 /// The box moved by the given offsets of its left, top, right and bottom edges, as the guides take it: each edge and
-/// each offset truncated. None where 32 bits cannot hold that, for the box cut down to them would snap where it is
-/// not, and the drag would pull it there.
+/// each offset truncated. Truncated apart, and not once added, a moved box keeps one whole size all through the drag,
+/// so that its gaps to the others do not change by a unit from one step to the next; an edge that snaps still lands on
+/// its guide exactly, and along an axis that finds none the box takes the whole place that was asked about. None
+/// where 32 bits cannot hold that, for the box cut down to them would snap where it is not, and the drag would pull
+/// it there.
 std::optional<CXRect> RectangleGuides(const CRectF& boite, double dGauche, double dHaut, double dDroite, double dBas) {
     const double bords[] = {boite.x, boite.y, boite.dDroite(), boite.dBas()};
     const double decalages[] = {dGauche, dHaut, dDroite, dBas};
