@@ -1,5 +1,6 @@
 // tests/system/descriptor_test.cpp: what the built descriptor holds, counted record by record, and what the proxy hands
 // out.
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -94,6 +95,188 @@ TEST(Descriptor, MembersAreNumberedAndFilledAsTheHostReadsThem) {
     EXPECT_EQ(accesses.size(), 7u);
     EXPECT_EQ(kinds, (std::map<uint64_t, size_t>{
                          {0x20204, 22}, {0x215, 3}, {0x20205, 1}, {0x20206, 1}, {0x207, 1}, {0x208, 1}, {0x210, 1}}));
+}
+
+/// The type records as the host reads them: by offset, without the module's declarations, each against its row of the
+/// table of types. A list is stored count first, pointer second, except the constructors; every field that the table
+/// does not name is zero.
+TEST(Descriptor, TheHostReadsEachTypeRecordAtItsOffsets) {
+    const auto read = []<class T = uint64_t>(const void* record, size_t offset) {
+        T value;
+        std::memcpy(&value, static_cast<const char*>(record) + offset, sizeof value);
+        return value;
+    };
+    const auto pointer = [&](const void* record, size_t offset) {
+        return read.operator()<const char*>(record, offset);
+    };
+    const auto zeros = [&](const void* record, std::initializer_list<size_t> offsets) {
+        return std::ranges::all_of(offsets, [&](size_t offset) { return read(record, offset) == 0; });
+    };
+    const struct {
+        const char* name;
+        uint64_t properties, enumerators, links, constructors, extraKind;
+        bool createsNothing, derivesFromShape;
+        uint64_t flags;
+    } rows[] = {
+        {"RendezVous", 21, 1, 1, 1, 0, false, false, 0x8041000000},
+        {"Répétition", 10, 0, 0, 1, 0, false, false, 0x8049200010},
+        {"PlanningRessources", 0, 1, 0, 1, 0, false, false, 0x48081CB200081},
+        {"Ressource", 12, 0, 0, 1, 0, false, false, 0x8049200081},
+        {"EvénementTimeline", 15, 0, 0, 1, 0, false, false, 0x48081CB200000},
+        {"Calendrier", 5, 0, 0, 1, 0, false, false, 0x806920649C},
+        {"Rappel", 2, 0, 0, 1, 0, false, false, 0x806920649C},
+        {"tcdEntêtePosition", 2, 0, 0, 1, 0, true, false, 0x48081EB200019},
+        {"tcdPosition", 1, 1, 0, 1, 0, false, false, 0x48081EB200018},
+        {"TâcheGantt", 15, 0, 0, 1, 0, false, false, 0x48081EB206498},
+        {"LienGantt", 3, 0, 0, 1, 0, false, false, 0x48081EB206498},
+        {"Marqueur", 14, 0, 0, 1, 0, false, false, 0x8041000080},
+        {"Document", 11, 5, 18, 1, 3, false, false, 0x48081EB200010},
+        {"docParagraphe", 13, 1, 0, 1, 0, false, false, 0x48081EB200010},
+        {"docFragment", 12, 3, 5, 4, 0, false, false, 0x48081EB200010},
+        {"docElément", 12, 0, 0, 1, 0, false, false, 0x48081EB200010},
+        {"docMiseEnForme", 10, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docElémentTexte", 3, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docTabulation", 3, 0, 0, 1, 0, false, false, 0x48081EB200010},
+        {"docMiseEnPage", 15, 1, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docSection", 15, 0, 0, 1, 0, false, false, 0x48081EB200010},
+        {"docElémentImage", 8, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docParagrapheNumérotation", 2, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docNumérotation", 3, 1, 0, 1, 0, false, false, 0x48081EB200010},
+        {"docNiveauNumérotation", 10, 0, 0, 1, 0, false, false, 0x48081EB200010},
+        {"docStyle", 13, 0, 0, 1, 0, false, false, 0x48081EB200019},
+        {"docTheme", 0, 0, 0, 1, 0, false, false, 0x48081EB200019},
+        {"docTableau", 0, 3, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docLigne", 3, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docColonne", 2, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docCellule", 7, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docElémentFormule", 2, 1, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docPropriété", 13, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docElémentLien", 4, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"__docSectionEntete", 6, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docEntêtePiedDePage", 0, 1, 0, 1, 3, false, false, 0x48081EB200010},
+        {"docElémentZoneDeTexte", 14, 0, 0, 1, 0, false, false, 0x48081EB200010},
+        {"docFormatColonne", 2, 0, 0, 1, 0, false, false, 0x48081EB200011},
+        {"docFormatMulticolonne", 4, 1, 0, 1, 0, false, false, 0x48081EB200011},
+        {"Jeton", 6, 0, 0, 1, 0, false, false, 0x8041000000},
+        {"CollectionJeton", 0, 1, 0, 1, 0, false, false, 0x8049200001},
+        {"Toast", 10, 0, 1, 1, 0, false, false, 0x4808069206498},
+        {"_BoutonToast", 2, 0, 0, 1, 0, false, false, 0x4808069206499},
+        {"_TableauToastBouton", 1, 1, 0, 1, 0, false, false, 0x48081E9206499},
+        {"docTableDesMatières", 2, 0, 0, 1, 0, false, false, 0x48081EB200010},
+        {"CartePolygone", 10, 0, 0, 1, 6, false, false, 0x4808069200080},
+        {"CartePolyligne", 9, 0, 0, 1, 6, false, false, 0x4808069200080},
+        {"CarteCercle", 10, 0, 0, 1, 6, false, false, 0x4808069200080},
+        {"CarteImage", 11, 0, 0, 1, 0, false, false, 0x4808069200080},
+        {"MarqueurImage", 5, 0, 0, 1, 0, false, false, 0x8049200080},
+        {"diagForme", 15, 0, 1, 1, 0, false, false, 0x48081EB200090},
+        {"Diagramme", 4, 1, 9, 1, 0, false, false, 0x48081EB200090},
+        {"diagRectangle", 1, 0, 0, 1, 0, false, true, 0x48081EB200090},
+        {"diagGroupe", 0, 1, 0, 1, 0, false, true, 0x48081EB200090},
+        {"diagOvale", 0, 0, 0, 1, 0, false, true, 0x48081EB200090},
+        {"diagPolygone", 1, 1, 0, 1, 0, false, true, 0x48081EB200090},
+        {"diagPoint", 4, 0, 0, 1, 0, false, false, 0x48081EB200090},
+        {"diagSélection", 15, 1, 0, 1, 0, false, false, 0x48081EB200090},
+        {"diagFond", 1, 0, 0, 1, 0, false, false, 0x48081EB200091},
+        {"diagBordure", 3, 0, 0, 1, 0, false, false, 0x48081EB200091},
+        {"diagBibliothèque", 1, 1, 1, 1, 0, false, false, 0x48081EB200090},
+        {"diagCollectionBibliothèque", 0, 1, 0, 1, 0, false, false, 0x48081EB200011},
+        {"diagChemin", 0, 0, 0, 1, 0, false, true, 0x48081EB200090},
+        {"diagTexte", 8, 0, 0, 1, 0, false, false, 0x48081EB200090},
+        {"diagImage", 1, 0, 0, 1, 0, false, true, 0x48081EB200090},
+        {"diagPointDAttache", 5, 0, 0, 1, 0, false, false, 0x48081EB200090},
+        {"diagLien", 4, 0, 0, 1, 0, false, true, 0x48081EB200090},
+        {"diagExtrémité", 5, 0, 0, 1, 0, false, false, 0x48081EB200090},
+        {"CollectionDiagPointDAttache", 0, 1, 0, 1, 0, true, false, 0x48081EB200019},
+        {"diagPointDePassage", 3, 0, 0, 1, 0, false, false, 0x48081EB200090},
+        {"CollectionDiagPointDePassage", 0, 1, 0, 1, 0, true, true, 0x48081EB200091},
+        {"diagMiseEnPage", 2, 0, 0, 1, 0, false, false, 0x48081EB200010},
+        {"diagActionAutorisée", 13, 0, 0, 1, 0, false, false, 0x48081EB200810},
+    };
+    ASSERT_EQ(library().types().size(), std::size(rows));
+
+    uint64_t id = 299;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& row = rows[i];
+        const void* type = library().types()[i];
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(read(type, 0x00), id);
+        EXPECT_EQ(std::string(pointer(type, 0x18)), "+:070:" + std::to_string(i) + ":MODEL:" + row.name);
+        EXPECT_EQ(read(type, 0x20), row.flags);
+        EXPECT_EQ(read(type, 0x28), 2u);
+        EXPECT_TRUE(pointer(type, 0x30) && pointer(type, 0x38) && pointer(type, 0xE8));
+        EXPECT_TRUE(zeros(type, {0x08, 0x10, 0x40, 0x78, 0x80, 0x98, 0xA0, 0xA8, 0xB0, 0xD0, 0xD8, 0xE0, 0xF0}));
+        EXPECT_EQ(read.operator()<int32_t (*)()>(type, 0xC8)(), 0);
+        if (row.derivesFromShape)
+            EXPECT_STREQ(pointer(type, 0xF8), "+:070:50:MODEL:diagForme");
+        else
+            EXPECT_EQ(pointer(type, 0xF8), nullptr);
+
+        // Count first, pointer second; a list that is empty has no pointer.
+        const auto list = [&](size_t offset, uint64_t count) {
+            EXPECT_EQ(read(type, offset), count) << std::hex << offset;
+            EXPECT_EQ(pointer(type, offset + 8) == nullptr, count == 0) << std::hex << offset;
+            return pointer(type, offset + 8);
+        };
+        const char* extra = list(0x58, row.extraKind ? 1 : 0);
+        if (extra) {
+            EXPECT_EQ(read(extra, 0x00), row.extraKind);
+            EXPECT_TRUE(zeros(extra, {0x08}) && pointer(extra, 0x10));
+        }
+        const char* links = list(0x68, row.links);
+        for (uint64_t n = 0; n < row.links; ++n) {
+            const char* link = pointer(links, 8 * n);
+            EXPECT_EQ(read(link, 0x00), ++id);
+            EXPECT_TRUE(zeros(link, {0x08, 0x10, 0x18}) && read.operator()<uint32_t>(link, 0x24) == 0);
+            EXPECT_THAT(read.operator()<uint32_t>(link, 0x20) >> 16, testing::AnyOf(70u, 21u, 31u));
+        }
+        const char* properties = list(0x88, row.properties);
+        for (uint64_t n = 0; n < row.properties; ++n) {
+            const char* property = properties + 80 * n;
+            EXPECT_EQ(read(property, 0x00), ++id);
+            EXPECT_TRUE(read.operator()<uint32_t>(property, 0x0C) == 0 && zeros(property, {0x10}) &&
+                        read.operator()<uint32_t>(property, 0x24) == 0)
+                << id;
+            const uint32_t code = read.operator()<uint32_t>(property, 0x20) & 0xFFFF;
+            const bool object = code == 0x6F || code == 0x85;
+            EXPECT_EQ(pointer(property, 0x30) != nullptr, object) << id;
+            EXPECT_EQ(pointer(property, 0x28) != nullptr, !object && id != 876) << id;
+            EXPECT_TRUE(read(property, 0x48) & 0x002) << id;
+        }
+        const char* enumerators = list(0xB8, row.enumerators);
+        for (uint64_t n = 0; n < row.enumerators; ++n) {
+            const char* enumerator = enumerators + 56 * n;
+            EXPECT_EQ(read(enumerator, 0x00), ++id);
+            EXPECT_TRUE(read.operator()<uint32_t>(enumerator, 0x0C) == 0 && zeros(enumerator, {0x10}) &&
+                        read.operator()<uint32_t>(enumerator, 0x24) == 0 && pointer(enumerator, 0x28))
+                << id;
+            EXPECT_EQ(read.operator()<uint32_t>(enumerator, 0x20) & 0xFFFF, 0x6Fu) << id;
+        }
+        ++id;
+
+        // Pointer first, count second.
+        const char* constructors = pointer(type, 0x48);
+        ASSERT_EQ(read(type, 0x50), row.constructors);
+        std::vector<std::vector<uint32_t>> signatures;
+        for (uint64_t n = 0; n < row.constructors; ++n) {
+            const char* constructor = constructors + 32 * n;
+            EXPECT_TRUE(pointer(constructor, 0x00) && zeros(constructor, {0x08}));
+            const uint64_t word = read(constructor, 0x18);
+            EXPECT_EQ(word & ~uint64_t{0xFF}, 0x200u);
+            const auto* signature = read.operator()<const uint32_t*>(constructor, 0x10);
+            signatures.emplace_back(signature, signature + 1 + (word & 0xFF));
+        }
+        if (row.constructors == 4)
+            EXPECT_THAT(signatures, testing::ElementsAre(testing::ElementsAre(0, 0x3007C), testing::ElementsAre(0),
+                                                         testing::ElementsAre(0, 0x3007C, 8),
+                                                         testing::ElementsAre(0, 0x3007C, 8, 8)));
+        else
+            EXPECT_THAT(signatures, testing::ElementsAre(testing::ElementsAre(0)));
+        if (row.createsNothing) {
+            using Constructor = IElementVM* (*)(void* const*, STContexteAppel*, CXError*);
+            EXPECT_EQ(read.operator()<Constructor>(constructors, 0x00)(nullptr, nullptr, nullptr), nullptr);
+        }
+    }
+    EXPECT_EQ(id, 877u);
 }
 
 /// The extra interfaces that the host asks a new object for, each of the kind that its record states, and the types
