@@ -469,8 +469,6 @@ public:
     std::vector<uint8_t> bytes_;
 };
 
-// The form: version 1, the size of the rest, the password (one zero byte for none), and the package's bytes. A password
-// that the form cannot spell whole is refused: the package, locked with it, could not be opened again.
 // The value of a language document is a picture of its content as it stood when the value was read, whether or not
 // the document has a file: an edit made later shows neither in the value nor in a document loaded back from it.
 TEST(Documents, ALanguageDocumentsValueKeepsTheContentThatItWasReadFrom) {
@@ -492,6 +490,8 @@ TEST(Documents, ALanguageDocumentsValueKeepsTheContentThatItWasReadFrom) {
     }
 }
 
+// The form: version 1, the size of the rest, the password (one zero byte for none), and the package's bytes. A password
+// that the form cannot spell whole is refused: the package, locked with it, could not be opened again.
 TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
     const struct {
         std::u16string_view password;

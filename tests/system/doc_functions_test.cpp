@@ -760,7 +760,6 @@ TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
              return Value::List{first, 3};
          }},
         {"an undo", kUndo, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
-        {"a redo", kRedo, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
         {"a close", kClose, [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
         {"the history emptied", kClearHistory,
          [](const OpenedDocument& doc, const Value&) { return Value::List{doc}; }},
@@ -784,13 +783,53 @@ TEST(DocFunctions, SayThatAnEditRefusedWhileAStepIsUnderWayIsRefused) {
         EXPECT_EQ(doc.steps(), steps + 1) << c.what;
         doc.undo();
         EXPECT_EQ(textOf(doc), before) << c.what;
-        if (c.function == kUndo || c.function == kRedo || c.function == kClearHistory || c.function == kClose) {
+        if (c.function == kUndo || c.function == kClearHistory || c.function == kClose) {
             // The step under way is whole in the history: undone above, it is there to redo.
             EXPECT_EQ(library().call(kRedoCount, {doc}).integer(), 1) << c.what;
             continue;
         }
         library().call(c.function, arguments).check();
         EXPECT_EQ(doc.steps(), steps + 1) << c.what;
+    }
+}
+
+/// While a step is made or undone, an undo or a redo with something to replay is refused and says so; with nothing,
+/// it answers false as at any other time. Either way the step under way stays whole in the history.
+TEST(DocFunctions, ReplayNothingWhileAStepIsUnderWayAndRefuseTheRest) {
+    const struct {
+        const char* what;
+        bool whileUndone;
+        uint32_t function;
+        uint32_t error;
+    } cases[] = {
+        {"an undo while the step is made", false, kUndo, 700073},
+        {"a redo while the step is made", false, kRedo, 0},
+        {"a redo while the step is undone", true, kRedo, 700073},
+        {"an undo while the only step is undone", true, kUndo, 0},
+    };
+    for (const auto& c : cases) {
+        const OpenedDocument doc("<p>{a}</p>");
+        ASSERT_EQ(doc.steps(), 0) << c.what;
+        if (c.whileUndone) library().call(kAppend, {doc, "!"}).check();
+        const auto model = Ref<IDocument>::Adopte(doc.model<IPorteurDocument>()->vpiGetDocument());
+        std::optional<std::pair<bool, uint32_t>> answer;
+        const CAbonnement listening =
+            model->pclGetCentreNotification()->modifications.Abonne([&](const CTableauModifications&) {
+                if (answer) return;
+                const Value replayed = library().call(c.function, {doc});
+                // A refusal holds the error, and no answer of its own.
+                answer = {replayed.errorCode() == 0 && replayed.boolean(), replayed.errorCode()};
+            });
+        if (c.whileUndone) {
+            doc.undo();
+        } else {
+            library().call(kAppend, {doc, "!"}).check();
+        }
+        ASSERT_TRUE(answer) << c.what;
+        EXPECT_EQ(*answer, std::pair(false, c.error)) << c.what;
+        EXPECT_EQ(textOf(doc), c.whileUndone ? "a" : "a!") << c.what;
+        EXPECT_EQ(doc.steps(), c.whileUndone ? 0 : 1) << c.what;
+        EXPECT_EQ(library().call(kRedoCount, {doc}).integer(), c.whileUndone ? 1 : 0) << c.what;
     }
 }
 

@@ -145,14 +145,15 @@ auto SurHistorique(Cible cible) {
 }
 
 // While a step is made, undone or redone, or its changes posted, the history is not the caller's to replay or empty:
-// an undo or a redo would be dropped by the history, and emptying it would let go of the step under way. Both are
-// refused, and said to be, even with nothing to replay. The write lock, which the history takes again, keeps the
-// answer true until the call is made.
+// an undo or a redo would be dropped by the history, and emptying it would let go of the step under way. Each is
+// refused, and said to be. An undo or a redo with nothing to replay answers false all the same, as it does at any
+// other time: the counts say so then too, and nothing would have changed. The write lock, which the history takes
+// again, keeps the answers true until the call is made.
 
 template <size_t (Historique::*Nombre)() const, void (Historique::*Rejoue)()>
 bool bRejoue(Cible cible, CXError& erreur) {
     const CVerrouEcritureDocument verrou(*cible.document);
-    if (bSignaleRefus(cible.histoire.get(), erreur) || SurHistorique<Nombre>(cible) == 0) return false;
+    if (SurHistorique<Nombre>(cible) == 0 || bSignaleRefus(cible.histoire.get(), erreur)) return false;
     SurHistorique<Rejoue>(cible);
     return true;
 }
