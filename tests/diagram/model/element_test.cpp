@@ -175,6 +175,11 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
     EXPECT_TRUE(target.ombre == 0 && target.dDiametreCoin == 0 && target.bAutorise(EAction::Copier));
     EXPECT_EQ(target.vGetRectangle(), source.vGetRectangle());
     EXPECT_EQ(target.pclGetParent(), &root);
+    source.pclCreePermissions().Autorise(EAction::Supprimer, false);
+    auto& unrestricted = add(root, {0, 0, 5, 5});
+    unrestricted.CopieDepuis(source);
+    EXPECT_TRUE(!unrestricted.bAutorise(EAction::Supprimer) && unrestricted.bAutorise(EAction::Copier))
+        << "a restricted source restricts a copy that had no permissions";
 
     clone->opacite = 100;
     clone->Fond().couleur = kCouleurTransparente;
