@@ -164,15 +164,19 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
     source.opacite = 50;
     source.Fond().couleur = 0x123456;
     source.pclCreePermissions();
+    source.positionFixe = 1;
+    source.motReserve = 0;
 
     const Ref<CDiagForme> clone = source.pclCloneElement();
     EXPECT_TRUE(clone->ombre == 1 && clone->vpclCommeRectangle()->dDiametreCoin == 8 && clone->place);
+    EXPECT_TRUE(clone->positionFixe == 1 && clone->motReserve == 0);
     EXPECT_EQ(Cree<CDiagForme>()->pclCloneElement(), nullptr);
 
     auto& target = add(root, {0, 0, 5, 5});
     target.pclCreePermissions().masque = 0;
     target.CopieDepuis(source);
     EXPECT_TRUE(target.ombre == 0 && target.dDiametreCoin == 0 && target.bAutorise(EAction::Copier));
+    EXPECT_TRUE(target.positionFixe == 1 && target.motReserve == 0);
     EXPECT_EQ(target.vGetRectangle(), source.vGetRectangle());
     EXPECT_EQ(target.pclGetParent(), &root);
     source.pclCreePermissions().Autorise(EAction::Supprimer, false);
