@@ -174,6 +174,13 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     smaller.police.taille = 11;
     topLevel.Texte().SetContenu(smaller);
     EXPECT_NEAR(inkWidth(topLevel), plain * 11 / 12, 2);
+    // Twelve pixels are enlarged too, to 24 points, and stay twelve pixels.
+    STContenuTexte pixels = topLevel.Texte().Contenu();
+    pixels.police.taille = 12;
+    pixels.police.unite = EUniteTaillePolice::Pixels;
+    topLevel.Texte().SetContenu(pixels);
+    EXPECT_NEAR(inkWidth(topLevel), 2 * plain, 4);
+    EXPECT_EQ(topLevel.Texte().GetPolice().unite, EUniteTaillePolice::Pixels);
 }
 
 // A thumbnail is no view: its borders keep their width whatever the zoom of the editor that shows the element.
