@@ -42,6 +42,32 @@ TEST_F(Handles, Resize) {
     }
 }
 
+// A shape that may not be resized freely keeps its proportions without a key, as a picture always does; one that may
+// not be turned offers no rotation handle.
+TEST_F(Handles, PermissionsKeepProportionsAndForbidTheTurn) {
+    const CXPoint rightMiddle{200, 125}, rotation{150, 180};
+    a.pclCreePermissions().Autorise(EAction::Deformer, false);
+    drag(rightMiddle, {220, 125});
+    EXPECT_THAT(a, HasBox(100, 100, 120, 60));
+    EXPECT_EQ(undoAll(), 1);
+
+    auto& picture = add<CDiagImage>(root, {100, 300, 100, 50});
+    select({&picture});
+    drag({200, 325}, {220, 325});
+    EXPECT_THAT(picture, HasBox(100, 300, 120, 60));
+    EXPECT_EQ(undoAll(), 1);
+
+    select({&a});
+    a.pclCreePermissions().masque = CDiagActionAutorisee::kToutes;
+    drag(rightMiddle, {220, 125});
+    EXPECT_THAT(a, HasBox(100, 100, 120, 50)) << "everything permitted";
+    EXPECT_EQ(undoAll(), 1);
+    a.pclCreePermissions().Autorise(EAction::Pivoter, false);
+    EXPECT_NE(hover(rotation), ECurseurDiagramme::Rotation);
+    drag(rotation, {250, 125});
+    EXPECT_EQ(a.vdGetRotation(), 0);
+}
+
 TEST_F(Handles, OnlyTheDraggedEdgeSnaps) {
     shape({212, 300, 20, 20});  // Where the right edge would be pulled to, if it moved with the left one.
     shape({95, 400, 105, 20});  // Its right edge lies on that of the resized shape.

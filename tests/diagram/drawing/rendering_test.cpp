@@ -5,9 +5,11 @@
 #include "diagram/drawing/diagram_drawing.h"
 #include "diagram/model/library.h"
 #include "diagram/shapes/rectangle.h"
+#include "graphics/painting/framed_rectangle.h"
 #include "host/vm/machine.h"
 #include "runtime/text/encoding.h"
 #include "tests/diagram/drawing/drawing_support.h"
+#include "tests/diagram/recording_editor.h"
 #include "tests/support/replaced_component.h"
 
 namespace zo::test {
@@ -172,6 +174,29 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     smaller.police.taille = 11;
     topLevel.Texte().SetContenu(smaller);
     EXPECT_NEAR(inkWidth(topLevel), plain * 11 / 12, 2);
+    // Twelve pixels are enlarged too, to 24 points, and stay twelve pixels.
+    STContenuTexte pixels = topLevel.Texte().Contenu();
+    pixels.police.taille = 12;
+    pixels.police.unite = EUniteTaillePolice::Pixels;
+    topLevel.Texte().SetContenu(pixels);
+    EXPECT_NEAR(inkWidth(topLevel), 2 * plain, 4);
+    EXPECT_EQ(topLevel.Texte().GetPolice().unite, EUniteTaillePolice::Pixels);
+}
+
+// A thumbnail is no view: its borders keep their width whatever the zoom of the editor that shows the element.
+TEST_F(Rendering, DrawsAThumbnailAtTheScaleOfNoView) {
+    RecordingEditor editor;
+    // A polygon's pen follows the scale of the view, where a rectangle's does not.
+    auto& block = put<CDiagPolygone>(*editor.diagram, {0, 0, 100, 100}, kCouleurTransparente);
+    block.SetSommets(std::vector<CPointF>{{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    block.Bordure().trait = {kRed, 0, 8};
+    const auto ink = [&](double zoom) {
+        editor.zoom = zoom;
+        return BitmapCanvas(*pictureOf(pclDessineEnImage(block, call, {100, 100}, 20))).ink();
+    };
+    EXPECT_EQ(ink(100), (CXRect{16, 16, 84, 84}));
+    EXPECT_EQ(ink(300), ink(100));
+    EXPECT_EQ(block.GetDescCadre().echelle, 3) << "the view itself still draws at its zoom";
 }
 
 }  // namespace

@@ -116,11 +116,13 @@ TEST(Shapes, CastAHaloForAShadowOrForShownAnchorPoints) {
     rectangle->AffichePointsDAttache();
     const auto haloColour = [&] { return drawn(*rectangle)->calls.at(0).pen->couleur; };
     EXPECT_EQ(haloColour(), kCouleurNoire);
+    EXPECT_EQ(drawn(*rectangle)->all("ellipse").size(), 16u) << "a marker on every point but the centre";
     rectangle->pclCherchePointDAttache({100, 50})->SetSurbrillance(true);
     EXPECT_EQ(haloColour(), 0xF2B629u);
     rectangle->pclCherchePointDAttache({100, 50})->SetSurbrillance(false);
     rectangle->pclCherchePointDAttache({50, 50})->SetSurbrillance(true);
     EXPECT_EQ(haloColour(), 0x63D04Cu);
+    EXPECT_TRUE(drawn(*rectangle)->all("ellipse").empty()) << "the centre as the target shows no marker";
 }
 
 TEST(Shapes, AreCrossedOnTheirTurnedOutlineInsideAGroup) {

@@ -35,8 +35,14 @@ TEST(Intersections, WithAnEllipse) {
 
 TEST(Intersections, FindTheRootsOfCubicsOfEveryDegree) {
     const std::pair<TCubique, std::array<double, 3>> cases[] = {
-        {{1, -2.7, 1.5, -0.2}, {0.2, 0.5, -1}}, {{1, 0, 0, -0.125}, {0.5, -1, -1}}, {{0, 1, -1, 0.16}, {0.2, 0.8, -1}},
-        {{0, 0, 4, -1}, {0.25, -1, -1}},        {{0, 1, 0, 1}, {-1, -1, -1}},       {{0, 0, 0, 0}, {-1, -1, -1}},
+        {{1, -2.7, 1.5, -0.2}, {0.2, 0.5, -1}},
+        {{1, 0, 0, -0.125}, {0.5, -1, -1}},
+        {{0, 1, -1, 0.16}, {0.2, 0.8, -1}},
+        {{0, 0, 4, -1}, {0.25, -1, -1}},
+        {{0, 1, 0, 1}, {-1, -1, -1}},
+        {{0, 0, 0, 0}, {-1, -1, -1}},
+        // (t - 0.9)((t - 0.3)² + 1): the real part of the other two lies within [0, 1], yet they are no roots.
+        {{1, -1.5, 1.63, -0.981}, {0.9, -1, -1}},
     };
     for (const auto& [cubic, roots] : cases)
         EXPECT_THAT(RacinesCubiquesUnite(cubic), testing::Pointwise(testing::DoubleNear(1e-9), roots));

@@ -98,7 +98,8 @@ TEST_F(DiagramElements, TellTheEditorWhetherTheyLookPlainAndWhatTheirTextIsEdite
 
 TEST_F(DiagramElements, ShownAnchorPointsComeAndGo) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
-    const CDiagPointDAttache& kept = shape.pclAjoutePointDAttache({0, 50}, false);
+    // Less than a unit away on both axes, a point stands for the one shown at (0, 50).
+    const CDiagPointDAttache& kept = shape.pclAjoutePointDAttache({0.5, 49.5}, false);
     shape.AffichePointsDAttache();
     shape.AffichePointsDAttache();
     EXPECT_EQ(shape.PointsDAttache().size(), 17u);
@@ -115,6 +116,45 @@ TEST_F(DiagramElements, ShownAnchorPointsComeAndGo) {
     EXPECT_EQ(root.pclTrouvePointDAttache(kept.nGetIdentifiant()), &kept);
     root.veEchange(0, 1);
     EXPECT_EQ(root.pclTrouvePointDAttache(kept.nGetIdentifiant())->pclGetElement(), &clone);
+    for (const CPointF away : {CPointF{1.5, 49.5}, CPointF{0.5, 50.5}})
+        EXPECT_NE(&shape.pclAjoutePointDAttache(away, false), &kept) << "a whole unit away: " << away.x;
+}
+
+// A reset gives what a new element holds, but for the third free text and the shadow, and keeps the objects that the
+// language holds.
+TEST_F(DiagramElements, AResetGivesTheFieldsOfANewElement) {
+    CDiagForme& shape = add(root, {5, 6, 70, 80});
+    shape.SetRotation(30);
+    shape.opacite = 40;
+    shape.ombre = 1;
+    shape.positionFixe = 1;
+    shape.motReserve = 0;
+    shape.tailleAutomatique = false;
+    shape.sTexteLibre1 = u"one";
+    shape.sTexteLibre2 = u"two";
+    shape.sTexteLibre3 = u"three";
+    shape.Bordure().trait = {0x123456, 2, 5};
+    shape.Fond().couleur = 0x654321;
+    shape.Texte().SetTexteBrut(u"words", {30, 12});
+    CDiagActionAutorisee& permissions = shape.pclCreePermissions();
+    permissions.masque = 0;
+    const CDiagBordure* border = &shape.Bordure();
+
+    shape.CreeSousObjetsElement();
+    const auto fresh = Cree<CDiagForme>();
+    EXPECT_EQ(shape.BoiteStockee(), fresh->BoiteStockee());
+    EXPECT_EQ(shape.vdGetRotation(), 0);
+    EXPECT_TRUE(shape.opacite == 100 && shape.positionFixe == 0 && shape.motReserve == 1);
+    EXPECT_TRUE(shape.tailleAutomatique && !shape.place);
+    EXPECT_TRUE(shape.sTexteLibre1.empty() && shape.sTexteLibre2.empty());
+    EXPECT_EQ(shape.sTexteLibre3, u"three");
+    EXPECT_EQ(shape.ombre, 1u);
+    EXPECT_EQ(shape.Bordure().trait, fresh->Bordure().trait);
+    EXPECT_EQ(shape.Fond().couleur, fresh->Fond().couleur);
+    EXPECT_TRUE(shape.Texte().Contenu().bEstVide());
+    EXPECT_TRUE(shape.bAutorise(EAction::Copier) && shape.bAutorise(EAction::Supprimer));
+    EXPECT_EQ(&shape.Bordure(), border);
+    EXPECT_EQ(&shape.pclCreePermissions(), &permissions);
 }
 
 TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
@@ -124,17 +164,26 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
     source.opacite = 50;
     source.Fond().couleur = 0x123456;
     source.pclCreePermissions();
+    source.positionFixe = 1;
+    source.motReserve = 0;
 
     const Ref<CDiagForme> clone = source.pclCloneElement();
     EXPECT_TRUE(clone->ombre == 1 && clone->vpclCommeRectangle()->dDiametreCoin == 8 && clone->place);
+    EXPECT_TRUE(clone->positionFixe == 1 && clone->motReserve == 0);
     EXPECT_EQ(Cree<CDiagForme>()->pclCloneElement(), nullptr);
 
     auto& target = add(root, {0, 0, 5, 5});
     target.pclCreePermissions().masque = 0;
     target.CopieDepuis(source);
     EXPECT_TRUE(target.ombre == 0 && target.dDiametreCoin == 0 && target.bAutorise(EAction::Copier));
+    EXPECT_TRUE(target.positionFixe == 1 && target.motReserve == 0);
     EXPECT_EQ(target.vGetRectangle(), source.vGetRectangle());
     EXPECT_EQ(target.pclGetParent(), &root);
+    source.pclCreePermissions().Autorise(EAction::Supprimer, false);
+    auto& unrestricted = add(root, {0, 0, 5, 5});
+    unrestricted.CopieDepuis(source);
+    EXPECT_TRUE(!unrestricted.bAutorise(EAction::Supprimer) && unrestricted.bAutorise(EAction::Copier))
+        << "a restricted source restricts a copy that had no permissions";
 
     clone->opacite = 100;
     clone->Fond().couleur = kCouleurTransparente;
