@@ -228,8 +228,9 @@ TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
     const auto layoutOf = [](const Value& layout) {
         return std::pair(layout.get(layout::kAlignment).integer(), layout.get(layout::kShadingColour).integer());
     };
-    const std::pair kRangeReads(-1, kAutomatic);
-    EXPECT_EQ(layoutOf(rangeLayout), kRangeReads);
+    EXPECT_EQ(layoutOf(rangeLayout), std::pair(-1, kAutomatic));
+    // Over no piece, no alignment and no shading colour are in common.
+    const std::pair kRangeReads(-1, static_cast<int32_t>(0xFF000000));
     const Value bold = create(ETypeModele::DocMiseEnForme);
     bold.set(chars::kBold, 1).check();
     document.set(ids::document::kValue, "other").check();

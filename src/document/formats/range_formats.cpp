@@ -139,13 +139,8 @@ std::optional<ValeurFond> CMiseEnPageDocPlage::vGetFond() const {
 }
 
 CCouleur CMiseEnPageDocPlage::vGetCouleurOmbrage() const {
-    // A range over no piece reads as one without a shading, as it does once its document has let go of it.
-    IDocument* histoire = piGetHistoire();
-    if (!histoire) return kCouleurAutomatique;
-    const CVerrouLectureDocument verrou(histoire);
-    const CMorceauxPlage morceaux(histoire->pclGetRacine(), m_plage->Etendue());
-    if (morceaux.Morceaux().empty()) return kCouleurAutomatique;
-    const std::optional<std::optional<CCouleur>> commun = morceaux.ValeurCommune([](const Morceau& morceau) {
+    // Runs that differ, and a range over no run, have no colour in common.
+    const std::optional<std::optional<CCouleur>> commun = ValeurCommune(*m_plage, [](const Morceau& morceau) {
         return std::make_optional<std::optional<CCouleur>>(RemplissageDe(morceau.format->piGetTrame()));
     });
     return commun ? commun->value_or(kCouleurAutomatique) : kCouleurAucune;

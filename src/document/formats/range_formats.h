@@ -35,7 +35,7 @@ public:
     IDocument* piGetHistoire() const override { return m_plage->piGetHistoire(); }
     bool vbAccepteBordures() const override { return false; }
     /// No colour when its runs differ, which no file holds and the language refuses when it is given back: automatic
-    /// would be written over them all. Automatic when none of them has a shading, or there is none.
+    /// would be written over them all; so for a range over no run. Automatic when none of them has a shading.
     CCouleur vGetCouleurOmbrage() const override;
 
 private:

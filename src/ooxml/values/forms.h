@@ -365,6 +365,8 @@ inline constexpr STFormeMesure kTwips{{}, EUnite::Twips, 1};
 inline constexpr STFormeMesure kDemiPoints{{}, EUnite::Point, 2};
 inline constexpr STFormeEmu kEmu;
 inline constexpr STFormeHexa kHexa;
+/// A long hexadecimal number of the format (an rsid, an nsid, a template code) has eight digits: a longer text, which
+/// no valid file holds, is cut to them as it is read, and saved so.
 inline constexpr STFormeTexteBorne kHuitCaracteres{8};
 inline constexpr STFormePourcentage kPourcentage;
 inline constexpr STFormeIdentifiant kIdentifiant;

@@ -339,9 +339,9 @@ TEST(ParagraphLayout, ShowsAShadingColourThatItHoldsUnderNoPattern) {
 TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     Document doc(R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r></p>)");
     // Runs that differ read as no colour, which the language refuses to give back: automatic would be written over the
-    // fill of every run. Runs without a shading, or no run at all, read as automatic, which leaves them without.
+    // fill of every run; so does no run at all. Runs without a shading read as automatic, which leaves them without.
     EXPECT_EQ(Cree<CMiseEnPageDocPlage>(doc.range(0, 2))->vGetCouleurOmbrage(), kCouleurAutomatique);
-    EXPECT_EQ(Cree<CMiseEnPageDocPlage>(doc.range(90, 2))->vGetCouleurOmbrage(), kCouleurAutomatique) << "no piece";
+    EXPECT_EQ(Cree<CMiseEnPageDocPlage>(doc.range(90, 2))->vGetCouleurOmbrage(), kCouleurAucune) << "no piece";
     const auto layout = Cree<CMiseEnPageDocPlage>(doc.range(1, 2));
     EXPECT_EQ(layout->vGetCouleurOmbrage(), kCouleurAucune);
     expectOneExactStep(*doc, [&] { layout->SetCouleurOmbrage(0x00FF00); });

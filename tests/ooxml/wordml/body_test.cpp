@@ -424,6 +424,10 @@ TEST(Revisions, SeekTheTwinsOfKeptMarksInTheirOwnStoryAndBranch) {
         R"(<p><bookmarkStart id="1" name="n"/>{B}<commentRangeStart id="1"/>{A}<bookmarkEnd id="1"/>)"
         R"(<commentRangeEnd id="1"/></p>)",
         "another kind");
+    // An id pairs as the number that it is, as a reader takes it: "07" and "7" name one range.
+    expectShownAndSaved(Story(R"(<p><moveFrom><commentRangeStart id="07"/>{A}</moveFrom>{B}<moveTo>)"
+                              R"(<commentRangeStart id="7"/>{A}</moveTo><commentRangeEnd id="7"/></p>)"),
+                        R"(<p>{B}<commentRangeStart id="7"/>{A}<commentRangeEnd id="7"/></p>)", "an id with a zero");
 }
 
 /// A proofing error wholly within removed text goes with it; one whose other end stands outside stays, so that end is

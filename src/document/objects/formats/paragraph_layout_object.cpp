@@ -171,8 +171,8 @@ void CDocMiseEnPageVM::SetAlignement(int32_t alignement, CXError& erreur) {
 }
 
 CCouleur CDocMiseEnPageVM::GetCouleurOmbrage() const {
-    if (!pclMiseEnPage()) return m_bPlage ? kCouleurAutomatique : kCouleurAucune;
-    return pclMiseEnPage()->vGetCouleurOmbrage();
+    // A fragment's, once its document has let go of it, reads as a range over no run does.
+    return pclMiseEnPage() ? pclMiseEnPage()->vGetCouleurOmbrage() : kCouleurAucune;
 }
 
 void CDocMiseEnPageVM::SetCouleurOmbrage(CCouleur couleur, CXError& erreur) {
