@@ -1020,6 +1020,22 @@ TEST(Import, GivesAnInsertedBlockTheStartOfItsOwnRangeWhereAnotherHasItsId) {
     EXPECT_EQ(same.shown(), source + R"(<p>{x}<permStart id="0" ed="B"/>{f}<permEnd id="0"/>{g}{y}</p>)");
 }
 
+/// A block that holds the end of one range and the start of another of the same id lacks both their other ends: a copy
+/// of it, pasted or inserted, gets the start of the one and the end of the other, so that each bounds its own text.
+TEST(Import, CompletesTheEndOfOneRangeAndTheStartOfAnotherOfOneId) {
+    const std::string source = R"(<p>{ab}<permStart id="2" ed="A"/>{c}</p>)"
+                               R"(<p>{d}<permEnd id="2"/>{e}<permStart id="2" ed="B"/>{f}</p>)"
+                               R"(<p>{g}<permEnd id="2"/>{h}</p>)";
+    const std::string pasted = source + R"(<p>{x}<permStart id="0" ed="A"/>{d}<permEnd id="0"/>{e})"
+                                        R"(<permStart id="0" ed="B"/>{f}<permEnd id="0"/>{y}</p>)";
+    Edited copied(source + "<p>{xy}</p>");
+    copied.api().pclInsereContenuPlage(*copied.range(4, 3), 12);
+    EXPECT_EQ(copied.shown(), pasted);
+    Edited inserted(source + "<p>{xy}</p>");
+    inserted.api().pclInsereBloc(inserted.nth<CElementW_p>(1), 12);
+    EXPECT_EQ(inserted.shown(), pasted);
+}
+
 /// A copy of a range that cuts a surrogate pair takes the pair whole, as an edit of that range would.
 TEST(Import, CopiesASurrogatePairWhole) {
     const struct {

@@ -419,6 +419,41 @@ TEST(Replace, ThroughABookmarksFragmentLeavesTheTextInTheBookmark) {
     }
 }
 
+/// A bookmark that marks a place at the start of another's text, both its marks there, keeps marking that place when
+/// the text is written, whatever the text starts with: the new text goes after it.
+TEST(Replace, ThroughABookmarksFragmentLeavesAPlaceMarkedAtItsStartEmpty) {
+    const std::string point = "<bookmarkStart id=\"2\" name=\"c\"/><bookmarkEnd id=\"2\"/>";
+    const std::string contents[] = {"{r}", "<r><tab/></r>{q}", "<fldSimple instr=\"X\">{r}</fldSimple>", link("{r}")};
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content);
+        Edited doc("<p>{a}" + kStart + point + content + kEnd + "{z}</p>");
+        ASSERT_NO_FATAL_FAILURE(writeThroughBookmarkB(doc, u"xy"));
+        EXPECT_EQ(doc.shown(), Edited("<p>{a}" + kStart + point + "{xy}" + kEnd + "{z}</p>").shown());
+    }
+}
+
+/// Writing the text of a bookmark leaves it, and another that starts or ends beside it, such as one that marks the same
+/// text or a place at its edge.
+TEST(Replace, ThroughABookmarksFragmentKeepsTheBookmarksBesideIt) {
+    const std::string start = "<bookmarkStart id=\"2\" name=\"c\"/>", end = "<bookmarkEnd id=\"2\"/>";
+    const struct {
+        const char* what;
+        std::string before, after, written;
+    } cases[] = {
+        {"one over the same text", start + kStart, end + kEnd, start + kStart + "{xy}" + end + kEnd},
+        {"one over the same text, with a tab", start + kStart + "<r><tab/></r>", end + kEnd,
+         start + kStart + "{xy}" + end + kEnd},
+        {"a place at its end", kStart + "{r}", kEnd + start + end, kStart + "{xy}" + kEnd + start + end},
+        {"a place at its start", start + end + kStart, "{r}" + kEnd, start + end + kStart + "{xy}" + kEnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc("<p>{a}" + c.before + "{q}" + c.after + "{z}</p>");
+        ASSERT_NO_FATAL_FAILURE(writeThroughBookmarkB(doc, u"xy"));
+        EXPECT_EQ(doc.shown(), Edited("<p>{a}" + c.written + "{z}</p>").shown());
+    }
+}
+
 /// A fragment reads the two hyphens as the characters that its text turns back into them, so that writing back what it
 /// read keeps them: the plain text reads a hyphen that breaks for the first, and nothing for the second.
 TEST(Replace, ThroughAFragmentKeepsTheHyphensThatItRead) {

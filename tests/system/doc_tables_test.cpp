@@ -72,14 +72,19 @@ TEST(TableGrid, StartsARowWhereItsGridLeavesIt) {
     ASSERT_EQ(cell(1, 0).errorCode(), 700083u);
     EXPECT_THAT(cell(1, 0).error()->what(), testing::HasSubstr("row 2, column 1."));
     // An index past 32 bits names no cell, though it wraps round to one; the message names it as it was given.
-    const std::pair<Value, const char*> past[] = {{(int64_t{1} << 32) + 1, "4294967298"},
-                                                  {(int64_t{1} << 62) + 1, "4611686018427387906"},
-                                                  {-(int64_t{1} << 62) - 3, "-4611686018427387906"},
-                                                  {4294967297.0, "4294967298"},
-                                                  {1e300, "1e+300"},
-                                                  {-1e300, "-1e+300"},
-                                                  {HUGE_VAL, "inf"},
-                                                  {std::numeric_limits<double>::quiet_NaN(), "nan"}};
+    const std::pair<Value, const char*> past[] = {
+        {(int64_t{1} << 32) + 1, "4294967298"},
+        {(int64_t{1} << 62) + 1, "4611686018427387906"},
+        {-(int64_t{1} << 62) - 3, "-4611686018427387906"},
+        {INT64_MAX, "9223372036854775808"},
+        {INT64_MIN, "-9223372036854775807"},
+        {Value(CValeurVM::DepuisNatif(ETypeVM::Naturel64, UINT64_MAX - 1)), "18446744073709551615"},
+        {Value(CValeurVM::DepuisNatif(ETypeVM::Naturel64, UINT64_MAX)), "18446744073709551616"},
+        {4294967297.0, "4294967298"},
+        {1e300, "1e+300"},
+        {-1e300, "-1e+300"},
+        {HUGE_VAL, "inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"}};
     for (const auto& [index, named] : past) {
         const Value refused = cells.subscript(0, {index, 1});
         ASSERT_EQ(refused.errorCode(), 700083u) << named;

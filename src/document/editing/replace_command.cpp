@@ -267,12 +267,19 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
     const CElementW_rPr* format = pclProprietesDe(noeud);
     CElementW_t* texte = noeud ? noeud->pclGetElement()->pclEn<CElementW_t>() : nullptr;
     // The new text takes the place of the first piece: the bookmark marks that the range leaves after it stay after
-    // the new text, and so does the end of a bookmark that began before it, whose text this is, wherever it stood.
+    // the new text, and so does the end of a bookmark that began before it, whose text this is, wherever it stood. One
+    // that also ends before it marks a place there, and holds none of the text.
     STMarquesApres marquesApres;
     for (auto segment = segments.begin(); !m_sTexte.empty() && segment != segments.end(); ++segment) {
         ISignetTexte* marque = segment->format.element ? segment->format.element->pclEnSignet() : nullptr;
-        if (marque && segment > premier) marquesApres.marques.push_back(segment->format.element);
-        if (marque && segment < premier && marque->pclEnDebutSignet()) marquesApres.finsDe.push_back(marque->id);
+        if (!marque) continue;
+        if (segment > premier) {
+            marquesApres.marques.push_back(segment->format.element);
+        } else if (segment < premier && marque->pclEnDebutSignet()) {
+            marquesApres.finsDe.push_back(marque->id);
+        } else if (segment < premier) {
+            std::erase(marquesApres.finsDe, marque->id);
+        }
     }
     m_touche = SupprimeSegments(
         journal, segments, {etendue, static_cast<uint32_t>(m_sTexte.size()), (m_nOptions & kEditionGardeSignets) != 0});

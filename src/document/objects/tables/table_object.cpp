@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <span>
 #include <string>
 
 #include "document/locks.h"
@@ -143,12 +145,19 @@ int64_t nIndexGrille(const CValeurVM& indice) {
 /// would round past 2^53; a real is the shortest text that reads back as it.
 std::string sRangNomme(const CValeurVM& indice) {
     if (const std::optional<int32_t> rang = indice.EnIndice()) return std::to_string(int64_t{*rang} + 1);
-    const double reel = indice.dEnReel();
-    const ETypeVM type = indice.Type();
-    if ((type == ETypeVM::Entier64 || type == ETypeVM::Naturel64) && std::abs(reel) < 9.2e18)
-        return std::to_string(indice.nEnEntier64() + 1);
+    // The next number, which may lie past the type's own bound, is counted in the unsigned type or below 0.
+    if (indice.Type() == ETypeVM::Entier64) {
+        const int64_t n = indice.nEnEntier64();
+        return n >= 0 ? std::to_string(static_cast<uint64_t>(n) + 1) : std::to_string(n + 1);
+    }
+    if (const std::span<const uint8_t> octets = indice.Octets();
+        indice.Type() == ETypeVM::Naturel64 && octets.size() == sizeof(uint64_t)) {
+        uint64_t n = 0;
+        std::memcpy(&n, octets.data(), sizeof n);
+        return n == UINT64_MAX ? "18446744073709551616" : std::to_string(n + 1);
+    }
     char chiffres[32];
-    return {chiffres, std::to_chars(std::begin(chiffres), std::end(chiffres), reel + 1).ptr};
+    return {chiffres, std::to_chars(std::begin(chiffres), std::end(chiffres), indice.dEnReel() + 1).ptr};
 }
 
 class CCollectionCellulesTableau final : public CObjetRefCompte<IAccesVM> {

@@ -1,6 +1,9 @@
 // document/objects/text/fragment.cpp: the bounds of a fragment, and what it reads and changes of its range.
 #include "document/objects/text/fragment.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "document/editing/language_command.h"
 #include "document/editing/rich_text.h"
 #include "document/formats/style_commands.h"
@@ -28,14 +31,30 @@ uint32_t nPositionDans(IDocument* histoire, int32_t position) {
         std::max<int64_t>(position < 0 ? int64_t{nLongueurDe(histoire)} + position : position - 1, 0));
 }
 
-/// Whether the range is just what a bookmark holds.
+/// Whether the range is just what a bookmark holds: a bookmark that starts among the marks that it starts with ends
+/// among those that it ends with. Others may start or end there too, such as one that marks the same text, or a
+/// place: were only the first and the last mark looked at, writing the text would take them all away, this one with
+/// them.
 bool bEstUnSignet(const std::vector<STSegmentTexte>& segments) {
     if (segments.size() <= 2) return false;
-    INoeudDocument* premier = segments.front().format.element;
-    INoeudDocument* dernier = segments.back().format.element;
-    const ISignetTexte* debut = premier ? premier->pclEnDebutSignet() : nullptr;
-    const ISignetTexte* fin = dernier ? dernier->pclEnFinSignet() : nullptr;
-    return debut && fin && debut->id == fin->id;
+    const auto marque = [](const STSegmentTexte& segment) -> ISignetTexte* {
+        return segment.format.element ? segment.format.element->pclEnSignet() : nullptr;
+    };
+    const auto bMarque = [&](const STSegmentTexte& segment) { return marque(segment) != nullptr; };
+    const auto premierContenu = std::ranges::find_if_not(segments, bMarque);
+    const auto dernierContenu = std::ranges::find_if_not(segments | std::views::reverse, bMarque);
+    // A range of marks alone starts and ends with all of them.
+    const auto finsDebut = premierContenu == segments.end() ? segments.end() : premierContenu;
+    const auto debutFins = premierContenu == segments.end() ? segments.begin() : dernierContenu.base();
+    for (auto debut = segments.begin(); debut != finsDebut; ++debut) {
+        ISignetTexte* signet = marque(*debut);
+        if (!signet->pclEnDebutSignet()) continue;
+        for (auto fin = std::max(debutFins, std::next(debut)); fin != segments.end(); ++fin) {
+            ISignetTexte* autre = marque(*fin);
+            if (autre->pclEnFinSignet() && autre->id == signet->id) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace

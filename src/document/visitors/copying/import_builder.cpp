@@ -6,7 +6,9 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <span>
 #include <tuple>
+#include <unordered_set>
 
 #include "document/visitors/copying/relation_carrier.h"
 #include "ooxml/drawingml/objects/shape.h"
@@ -94,43 +96,57 @@ bool bMarqueDeLaCellule(const CElementOOXML& marque, const CElementOOXML& cellul
     return bout && bTientBout(cellule, bout->cle, !bout->bDebut);
 }
 
-/// For each range, how many of its ends, then of its starts, a tree holds.
-using BoutsPlages = std::map<ClePlage, std::array<uint32_t, 2>>;
+/// The marks of comments' ranges and permissions that trees, taken in order, hold without the other end that a reader
+/// pairs them with (the first open start of an id with the next end of it), and the keys of those ranges. One id may
+/// lack both: the end of one range and the start of another that a file gives the same id.
+struct STBoutsSeuls {
+    std::unordered_set<const CElementOOXML*> marques;
+    std::set<ClePlage> cles;
+};
 
-void CompteBouts(CElementOOXML& arbre, BoutsPlages& bouts) {
+STBoutsSeuls BoutsSeuls(std::span<CElementOOXML* const> arbres) {
+    STBoutsSeuls seuls;
+    std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
     constexpr bool kToutesBranches = true;
-    VisiteArbre(
-        arbre,
-        [&](CElementOOXML& element) {
-            const auto bout = BoutDePlage(element);
-            if (bout) ++bouts[bout->cle][bout->bDebut];
-            return bout ? EVisite::Continue : EVisite::Entre;
-        },
-        kToutesBranches);
-}
-
-/// For each range that has one end alone, whether the missing one is its start.
-std::map<ClePlage, bool> Manquants(const BoutsPlages& bouts) {
-    std::map<ClePlage, bool> manquants;
-    for (const auto& [cle, nombre] : bouts) {
-        if (nombre[0] + nombre[1] == 1) manquants.emplace(cle, nombre[0] == 1);
+    for (CElementOOXML* arbre : arbres) {
+        VisiteArbre(
+            *arbre,
+            [&](CElementOOXML& element) {
+                const auto bout = BoutDePlage(element);
+                if (!bout) return EVisite::Entre;
+                std::deque<const CElementOOXML*>& debuts = ouverts[bout->cle];
+                if (bout->bDebut) {
+                    debuts.push_back(&element);
+                } else if (!debuts.empty()) {
+                    debuts.pop_front();
+                } else {
+                    seuls.marques.insert(&element);
+                    seuls.cles.insert(bout->cle);
+                }
+                return EVisite::Continue;
+            },
+            kToutesBranches);
     }
-    return manquants;
+    for (const auto& [cle, debuts] : ouverts) {
+        if (!debuts.empty()) seuls.cles.insert(cle);
+        seuls.marques.insert(debuts.begin(), debuts.end());
+    }
+    return seuls;
 }
 
-/// The marks of the ranges of `manquants` in a story, each with the other end that a reader pairs it with, the first
-/// open start of its id with the next end: where an id is given twice, another range's end would bound the wrong text,
-/// or close before it opens.
+/// The marks of the ranges of `cles` in a story, each with the other end that a reader pairs it with, the first open
+/// start of its id with the next end: where an id is given twice, another range's end would bound the wrong text, or
+/// close before it opens.
 class STPairesPlages {
 public:
-    STPairesPlages(CElementOOXML& histoire, const std::map<ClePlage, bool>& manquants) {
+    STPairesPlages(CElementOOXML& histoire, const std::set<ClePlage>& cles) {
         std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
         constexpr bool kToutesBranches = true;
         VisiteArbre(
             histoire,
             [&](CElementOOXML& element) {
                 const auto bout = BoutDePlage(element);
-                if (!bout || !manquants.contains(bout->cle)) return bout ? EVisite::Continue : EVisite::Entre;
+                if (!bout || !cles.contains(bout->cle)) return bout ? EVisite::Continue : EVisite::Entre;
                 m_rangs.emplace(&element, m_rangs.size());
                 std::deque<const CElementOOXML*>& debuts = ouverts[bout->cle];
                 if (bout->bDebut) {
@@ -252,11 +268,10 @@ void RetireRelationsInutiles(CPartieOOXML& partie) {
 }  // namespace
 
 void FermePlagesCoupees(CElementOOXML& copie, CElementOOXML& source) {
-    BoutsPlages bouts;
-    CompteBouts(copie, bouts);
-    const std::map<ClePlage, bool> manquants = Manquants(bouts);
+    // The copy holds the source's marks, in its order.
+    const STBoutsSeuls seuls = BoutsSeuls(std::array{&source});
     // Most blocks hold none, and cost no walk of the story.
-    if (manquants.empty()) return;
+    if (seuls.marques.empty()) return;
     std::vector<CElementW_p*> paragraphes;
     VisiteArbre(copie, [&](CElementOOXML& element) {
         if (auto* paragraphe = element.pclEn<CElementW_p>()) paragraphes.push_back(paragraphe);
@@ -266,17 +281,15 @@ void FermePlagesCoupees(CElementOOXML& copie, CElementOOXML& source) {
     CElementOOXML* histoire = source.pclGetParent();
     while (histoire && histoire->pclGetParent()) histoire = histoire->pclGetParent();
     if (!histoire) return;
-    const STPairesPlages paires(*histoire, manquants);
+    const STPairesPlages paires(*histoire, seuls.cles);
     // The source's marks whose other end it lacks, and those ends, in the story's order.
     std::vector<const CElementOOXML*> autres;
     constexpr bool kToutesBranches = true;
     VisiteArbre(
         source,
         [&](CElementOOXML& element) {
-            const auto bout = BoutDePlage(element);
-            if (!bout) return EVisite::Entre;
-            const auto manquant = manquants.find(bout->cle);
-            if (manquant == manquants.end() || manquant->second == bout->bDebut) return EVisite::Continue;
+            if (!BoutDePlage(element)) return EVisite::Entre;
+            if (!seuls.marques.contains(&element)) return EVisite::Continue;
             if (const CElementOOXML* autre = paires.pclAutre(element)) autres.push_back(autre);
             return EVisite::Continue;
         },
@@ -450,11 +463,12 @@ void CConstructeurImportDocx::RemplitCorps(CConteneurOOXML& corps) {
 /// paragraphs, the marks go with them.
 void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blocs,
                                                 std::span<const size_t> copies) const {
-    BoutsPlages bouts;
-    for (const ElementPossede& bloc : blocs) CompteBouts(*bloc, bouts);
-    const std::map<ClePlage, bool> manquants = Manquants(bouts);
+    std::vector<CElementOOXML*> arbres;
+    arbres.reserve(blocs.size());
+    for (const ElementPossede& bloc : blocs) arbres.push_back(bloc.get());
+    const STBoutsSeuls seuls = BoutsSeuls(arbres);
     // Most copies hold none, and cost no walk of the story.
-    if (manquants.empty()) return;
+    if (seuls.marques.empty()) return;
 
     CConteneurOOXML& histoire = m_pHistoire->Blocs();
     std::unordered_map<const CElementOOXML*, const STPlaceLaissee*> places;
@@ -481,18 +495,15 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
         if (suivante != copies.end() && *suivante == indice) return std::nullopt;
         return std::pair(nullptr, static_cast<size_t>(suivante - copies.begin()));
     };
-    const STPairesPlages paires(histoire, manquants);
+    const STPairesPlages paires(histoire, seuls.cles);
     constexpr bool kToutesBranches = true;
     for (const ElementPossede& bloc : blocs) {
         VisiteArbre(
             *bloc,
             [&](CElementOOXML& element) {
-                const auto bout = BoutDePlage(element);
-                if (!bout) return EVisite::Entre;
-                const auto manquant = manquants.find(bout->cle);
+                if (!BoutDePlage(element)) return EVisite::Entre;
                 const auto source = m_sourcesMarques.find(&element);
-                if (manquant == manquants.end() || manquant->second == bout->bDebut || source == m_sourcesMarques.end())
-                    return EVisite::Continue;
+                if (!seuls.marques.contains(&element) || source == m_sourcesMarques.end()) return EVisite::Continue;
                 const CElementOOXML* autre = paires.pclAutre(*source->second);
                 if (!autre) return EVisite::Continue;
                 if (const auto ou = place(*autre))
