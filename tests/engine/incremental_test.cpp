@@ -305,6 +305,33 @@ TEST(IncrementalLayout, PageNumbersGoOnPastTheLargestFirstNumber) {
     EXPECT_EQ(editor.document.footer().piGetTexteRiche()->sGetTexteBrut(0, 20), u"2147483648");
 }
 
+// Entering a footer from a page gives its page number fields that page's number, as the end of the step before. Once
+// an undo has taken that step back, entering the footer from the same page again gives them the number once more.
+TEST(IncrementalLayout, AFooterEnteredAgainAfterAnUndoShowsItsPage) {
+    Editor editor(numberedParagraphs(80), "<p>" + field("PAGE", "0") + "</p>");
+    ASSERT_GE(editor.pages().size(), 11u);
+    const auto footer = [&] { return editor.document.footer().piGetTexteRiche()->sGetTexteBrut(0, 20); };
+    const auto enter = [&](int32_t page) {
+        ASSERT_TRUE(editor.document->ChangeHistoireActive({EGenreHistoire::Corps, 0, 0}, 0));
+        ASSERT_TRUE(editor.document->ChangeHistoireActive(
+            {EGenreHistoire::Pied, static_cast<uint32_t>(page * 7 * 8), page}, 0));
+    };
+    editor.text().RemplaceTexte(u"x", 0, 0, 0);
+    enter(8);
+    EXPECT_EQ(footer(), u"9");
+    editor.text().RemplaceTexte(u"y", 0, 0, 0);
+    enter(9);
+    EXPECT_EQ(footer(), u"10");
+    editor.document.undo();
+    EXPECT_EQ(footer(), u"9");
+    enter(9);
+    EXPECT_EQ(footer(), u"10");
+    EXPECT_TRUE(editor.drawnText(9).starts_with(u"10line"));
+    editor.document.redo();
+    enter(9);
+    EXPECT_EQ(footer(), u"10");
+}
+
 TEST(IncrementalLayout, APageReferenceFollowsItsBookmarkAndLeavesTheHistoryAlone) {
     Editor editor("<p>" + field("PAGEREF b", "0") + "</p>" + numberedParagraphs(8) +
                   "<p><bookmarkStart w:id='1' w:name='b'/>{here}<bookmarkEnd w:id='1'/></p>");

@@ -132,8 +132,13 @@ bool CHistoireActive::bEntreDansEntetePied(const STHistoireActive& cible, bool b
     STHistoireActive etat = cible;
     if (porteur->bEstEntete() && categorie != ECategorieHistoire::Entete) etat.genre = EGenreHistoire::Entete;
     Pose(etat, porteur);
+    // The rewrite joins the last step: once a step has been undone or redone since, the results may be those of the
+    // page before, even when the number is the one of the last entry.
     const int64_t ancien = porteur->nSetNumeroPage(numero);
-    if (const auto metAJour = ServicesDocument().metAJourChamps; ancien != numero && metAJour) {
+    const uint64_t rejeux = m_document.Annulation().nGetNbRejeux();
+    const uint64_t rejeuxAvant = porteur->nSetRejeuxNumeros(rejeux);
+    if (const auto metAJour = ServicesDocument().metAJourChamps;
+        (ancien != numero || rejeuxAvant != rejeux) && metAJour) {
         try {
             const CVerrouEcritureDocument verrou(porteur);
             const CDrapeauxThread miseEnPage(EDrapeauThread::MiseEnPage);
@@ -142,6 +147,7 @@ bool CHistoireActive::bEntreDansEntetePied(const STHistoireActive& cible, bool b
         } catch (...) {
             // The number tells for which page the fields were last updated, and so that the next entry must try again.
             porteur->nSetNumeroPage(ancien);
+            porteur->nSetRejeuxNumeros(rejeuxAvant);
             throw;
         }
     }

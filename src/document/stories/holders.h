@@ -31,6 +31,8 @@ public:
     bool bGetPageDePosition(uint32_t position, STPageDocument& page) override;
     bool bEstEntetePied() const override { return true; }
     int64_t nSetNumeroPage(int64_t numero) override { return m_nNumeroPage.exchange(numero); }
+    /// How many steps the history had undone or redone when its page numbers were last rewritten; answers the former.
+    uint64_t nSetRejeuxNumeros(uint64_t rejeux) { return m_nRejeuxNumeros.exchange(rejeux); }
     CVerrouLectureEcriture* pclGetVerrou() override { return &m_verrou; }
     CRacineHistoire pclGetRacine() const override;
     EGenreHistoire nGetGenreHistoire() const override;
@@ -46,6 +48,7 @@ private:
     const bool m_bEntete;
     const uint64_t m_nSerie;
     std::atomic<int64_t> m_nNumeroPage{-1};
+    std::atomic<uint64_t> m_nRejeuxNumeros{0};
 };
 
 /// A shape, whose story is its text; or a canvas or a group, which the user can enter although it has no story. It
