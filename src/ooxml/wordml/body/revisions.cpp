@@ -15,6 +15,7 @@
 #include "ooxml/tree/part.h"
 #include "ooxml/tree/schema.h"
 #include "ooxml/tree/tree_walk.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/range_marks.h"
@@ -160,7 +161,8 @@ void GardeMarquesDeplacees(CConteneurOOXML& deplace, const CElementOOXML& receve
     });
 }
 
-/// What tells a mark of a range, or a comment's reference, from those of other ranges: its name and its id as read.
+/// What tells a mark of a range, or a comment's reference, from those of other ranges: its name and its id, as a number
+/// when it reads as one, so that "06" and "6" are the same range's.
 using CleMarque = std::tuple<EEspaceNoms, std::string, std::string>;
 
 std::optional<CleMarque> CleDeMarque(const CElementOOXML& marque) {
@@ -172,7 +174,7 @@ std::optional<CleMarque> CleDeMarque(const CElementOOXML& marque) {
     std::optional<CleMarque> cle;
     conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
         if (!cle && bDesigneAttribut(STNom("w:id"), attribut.nom))
-            cle.emplace(nom.espace, std::string(nom.local), std::string(attribut.valeur));
+            cle.emplace(nom.espace, std::string(nom.local), sCleIdentifiant(attribut.valeur));
     });
     return cle;
 }
