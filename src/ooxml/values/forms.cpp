@@ -1,6 +1,7 @@
 // ooxml/values/forms.cpp: numbers and truth values to and from attribute text.
 #include "ooxml/values/forms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -44,6 +45,10 @@ std::optional<int64_t> LitEntierSeul(std::string_view texte) {
 }
 
 std::string sCleIdentifiant(std::string_view id) {
+    // Most ids are written as their number writes: those need no reading.
+    const bool bCommeEcrit = !id.empty() && id.size() <= 18 && (id[0] != '0' || id.size() == 1) &&
+                             std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+    if (bCommeEcrit) return std::string(id);
     const std::optional<int64_t> nombre = LitEntierSeul(id);
     return nombre ? std::to_string(*nombre) : std::string(id);
 }

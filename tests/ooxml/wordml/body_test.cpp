@@ -349,6 +349,10 @@ TEST(Revisions, KeepOnceTheMarksThatAMoveWritesTwice) {
              R"(</moveTo><commentRangeEnd id="4"/></p>)",
          R"(<p><commentRangeStart id="4"/><r><commentReference id="5"/></r>{B})" + moved +
              R"(<commentRangeEnd id="4"/></p>)"},
+        {"twins whose ids are written as the same number in two ways",
+         R"(<p><moveFrom><commentRangeStart id="01"/>{A}<r><commentReference id="+1"/></r></moveFrom>{B})"
+         R"(<moveTo><commentRangeStart id="1"/>{A}<r><commentReference id="1"/></r></moveTo><commentRangeEnd id="1"/></p>)",
+         R"(<p>{B}<commentRangeStart id="1"/>{A}<r><commentReference id="1"/></r><commentRangeEnd id="1"/></p>)"},
     };
     for (const auto& c : cases) expectShownAndSaved(Story(c.read), c.shown, c.kind);
 
