@@ -1,6 +1,8 @@
 // tests/layout/boxes/hit_test_test.cpp: what is found under a point.
 #include "document/layout/drawing/hit_test.h"
 
+#include <numbers>
+
 #include "document/layout/drawing/render_job.h"
 #include "document/stories/holders.h"
 #include "ooxml/wordml/properties/shading.h"
@@ -124,6 +126,41 @@ TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
                   .pclCherche(ECategorieHistoire::ZoneTexte, CEnveloppeElement::nIdentiteDe(lower))
                   ->positionConteneur,
               8u);
+}
+
+TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
+    const struct {
+        const char* what;
+        double rotation;
+        bool mirrored;
+    } cases[] = {
+        {"upright", 0, false},
+        {"half a turn", std::numbers::pi, false},
+        {"a quarter turn", std::numbers::pi / 2, false},
+        {"mirrored, its text kept readable", 0, true},
+        {"turned and mirrored", std::numbers::pi / 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+        text(body, {0, 0}, 20, u"abc¶");
+        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
+        box.bDerriereTexte = false;
+        box.rotation = c.rotation;
+        box.bMiroirH = c.mirrored;
+        auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+        content.bMiroirH = c.mirrored;
+        const CBoiteParagraphe& line = text(content, {0, 0}, 0, u"xyz¶");
+        for (const uint32_t letter : {0u, 2u}) {
+            // The middle of the letter, where the drawing puts it.
+            const CPointF drawn = line.TransformePointVersPage({10.0 * letter + 5, 10});
+            const auto result = piTestePosition(&page, drawn, 0);
+            EXPECT_EQ(result->Feuille().touche, Caractere) << letter;
+            EXPECT_EQ(result->Feuille().caractere, letter);
+            EXPECT_TRUE(result->Feuille().bSurObjet()) << letter;
+        }
+        expect({{"on the main text, once the box is left", {15, 10}, Caractere, 21}});
+    }
 }
 
 TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {

@@ -7,6 +7,7 @@
 #include "document/layout/boxes/label_box.h"
 #include "document/layout/drawing/shown_story.h"
 #include "document/services.h"
+#include "graphics/geometry/matrix.h"
 #include "ooxml/wordml/sections/section_interface.h"
 
 namespace zo {
@@ -122,6 +123,22 @@ private:
 /// 0 within the interval.
 double dDistance(double valeur, double debut, double fin) {
     return std::max({debut - valeur, valeur - fin, 0.0});
+}
+
+bool bTourne(const CBoiteConteneur& conteneur) {
+    return conteneur.rotation != 0 || conteneur.bMiroirH || conteneur.bMiroirV;
+}
+
+/// The rectangles of boxes on the page leave out the turns and mirrors of the containers that hold them, which their
+/// drawing applies about each container's centre. This is where a point of the page lies among the boxes of such a
+/// container, in the terms of those rectangles.
+CPointF PointSansRotation(const CBoiteConteneur& conteneur, CPointF point) {
+    const CRectF cadre = conteneur.RectangleVersPage(conteneur.rectangle);
+    const CPointF centre{cadre.x + cadre.largeur / 2, cadre.y + cadre.hauteur / 2};
+    const CMatrice inverse = CMatrice::Echelle(conteneur.bMiroirH ? -1 : 1, conteneur.bMiroirV ? -1 : 1) *
+                             CMatrice::Rotation(-conteneur.rotation);
+    const CPointF ecart = inverse.Transforme({point.x - centre.x, point.y - centre.y});
+    return {centre.x + ecart.x, centre.y + ecart.y};
 }
 
 class CContexteTestPosition final : public ICommandeMiseEnPage {
@@ -271,8 +288,31 @@ private:
         return {};
     }
 
+    /// The point is taken into a turned container from its own handles on, and back out after its last test.
     ESuiteVisite nEntre(const CBoiteConteneur& conteneur, const CRectF& cadre) {
         if (bTrouve()) return ESuiteVisite::ArreteNiveau;
+        if (bTourne(conteneur)) {
+            m_pointsHorsRotation.emplace_back(&conteneur, m_point);
+            m_point = PointSansRotation(conteneur, m_point);
+        }
+        const ESuiteVisite suite = nEntreDans(conteneur, cadre);
+        if (suite != ESuiteVisite::Continue) SortDeRotation(conteneur);
+        return suite;
+    }
+
+    ESuiteVisite nSort(const CBoiteConteneur& conteneur, const CRectF& cadre) {
+        const ESuiteVisite suite = nSortDe(conteneur, cadre);
+        SortDeRotation(conteneur);
+        return suite;
+    }
+
+    void SortDeRotation(const CBoiteConteneur& conteneur) {
+        if (m_pointsHorsRotation.empty() || m_pointsHorsRotation.back().first != &conteneur) return;
+        m_point = m_pointsHorsRotation.back().second;
+        m_pointsHorsRotation.pop_back();
+    }
+
+    ESuiteVisite nEntreDans(const CBoiteConteneur& conteneur, const CRectF& cadre) {
         if (bContient(cadre)) {
             if (const auto [voisine, touche] = BordAvant(conteneur); voisine) {
                 ++Courant().cellules;
@@ -300,7 +340,7 @@ private:
         m_recherches.push_back({&parent.enfants.back()});
     }
 
-    ESuiteVisite nSort(const CBoiteConteneur& conteneur, const CRectF& cadre) {
+    ESuiteVisite nSortDe(const CBoiteConteneur& conteneur, const CRectF& cadre) {
         if (conteneur.bEstObjetDessin()) m_recherches.pop_back();
         if (bContient(cadre)) --m_nProfondeur;
         if (conteneur.role == ERoleConteneur::Cellule) {
@@ -311,7 +351,10 @@ private:
     }
 
     CResultatTestPosition& m_resultat;
-    const CPointF m_point;
+    /// Within the turned containers entered, it is as `PointSansRotation` gives it.
+    CPointF m_point;
+    /// The turned containers entered, each with the point outside it.
+    std::vector<std::pair<const CBoiteConteneur*, CPointF>> m_pointsHorsRotation;
     const bool m_bAvecMarques;
     /// That of the area, then those of the drawings entered.
     std::vector<STRecherche> m_recherches;

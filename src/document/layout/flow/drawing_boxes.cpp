@@ -35,6 +35,7 @@ double dPlaceTexte(CContexteFlux& contexte, CBoiteConteneur& boite, IFormeTexte&
         hauteur = visiteur.dGetHauteur();
     });
 
+    // Centred between the insets, so that unequal insets keep the text in the middle of the room they leave.
     const bool bCentre = forme.nGetAncrageTexte() == EAncrageTexte::Centre && !forme.bAjusteFormeAuTexte();
     const double centrage = bCentre ? std::max(interieur.hauteur - hauteur, 0.0) / 2 : 0;
     contenu.rectangle = {gauche, haut + centrage, interieur.largeur, hauteur};
