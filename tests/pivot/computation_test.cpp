@@ -1393,8 +1393,10 @@ TEST_F(PivotTest, TheBrowseFieldsMemberFilterAsksBeforeItsSelectionProcedure) {
     struct Since2024 : AnyDate {
         bool vbAccepte(const STDateHeure& date) const override { return date.annee >= 2024; }
     } dates;
-    defineProcedure(u"Recent", [](auto day) {
+    int older = 0;
+    defineProcedure(u"Recent", [&older](auto day) {
         const auto date = day[0].EnDateHeure();
+        if (!date || date->annee < 2024) ++older;
         return date && date->annee >= 2024 ? CValeurVM::Booleen(true) : CValeurVM();
     });
     auto pivot = control();
@@ -1406,6 +1408,7 @@ TEST_F(PivotTest, TheBrowseFieldsMemberFilterAsksBeforeItsSelectionProcedure) {
     pivot.model().SetFiltreDates(&dates);
     EXPECT_EQ(computed(pivot),
               groupBy("replace(day, '-', '')", "shop", "total(amount)", "sales WHERE " + kYear + " >= '2024'"));
+    EXPECT_EQ(older, 0) << "the procedure was run on records that the filter drops";
 }
 
 // Members are those that the level's comparison tells apart, not their bits: a negative zero is the member 0, and a NaN

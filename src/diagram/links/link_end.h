@@ -79,7 +79,10 @@ public:
     int64_t nGetIdentifiant() const { return m_nIdentifiant; }
     CDiagPointDAttache* pclGetPointDAttache() const { return m_pointDAttache.get(); }
     CDiagForme* pclGetElementAttache() const { return m_pointDAttache ? m_pointDAttache->pclGetElement() : nullptr; }
-    bool bEstAttachee() const { return m_nIdentifiant != CDiagPointDAttache::kSansIdentifiant && m_pointDAttache; }
+    /// An identifier and a point that places the end. The waiting point that the language was handed attaches nothing
+    /// until an element's point is assigned to it: reading it leaves the end, its link's moves and its route as they
+    /// were.
+    bool bEstAttachee() const { return m_nIdentifiant != CDiagPointDAttache::kSansIdentifiant && bPlaceeParSonPoint(); }
     STPositionAttache GetPositionEtAttache() const { return {m_position, m_nIdentifiant}; }
     /// Where its anchor point lies, in the coordinates of the link's parent; its own position when not attached, and
     /// along an axis where the anchor lies beyond every number there.

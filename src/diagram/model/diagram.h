@@ -99,6 +99,7 @@ public:
     std::vector<uint8_t> Octets() const;
     /// The bytes that the language reads, as a save writes them: a drag under way is cancelled first.
     std::vector<uint8_t> OctetsPourLangage();
+    /// Closes the file kept before, as a load of bytes does; printing still names it.
     bool bLitDiagramme(CFluxMemoire& flux, CXError& erreur) override;
     /// Reads what follows the body with `suite`, against the top level that was read, before the diagram takes it: when
     /// either read fails, the diagram stays as it was.

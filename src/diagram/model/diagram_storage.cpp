@@ -70,12 +70,15 @@ std::vector<uint8_t> CDiagramme::OctetsPourLangage() {
 }
 
 bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur) {
-    return bLitCorps(flux, erreur, {});
+    return bLitDiagramme(flux, erreur, {});
 }
 
 bool CDiagramme::bLitDiagramme(CFluxMemoire& flux, CXError& erreur,
                                const std::function<bool(const CDiagGroupe&)>& suite) {
-    return bLitCorps(flux, erreur, {}, suite);
+    // The content is no longer that of the file kept before: it is closed, and no longer holds the diagram read-only.
+    // Its path stays for printing, as after a library.
+    const auto ferme = [] { return STFichierGarde{}; };
+    return bLitCorps(flux, erreur, ferme, suite);
 }
 
 bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, const std::function<STFichierGarde()>& ouvre,
@@ -103,10 +106,8 @@ bool CDiagramme::bLitCorps(CFluxMemoire& flux, CXError& erreur, const std::funct
 }
 
 bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, CXError& erreur) {
-    // The content is no longer that of the file kept before: it is closed, and no longer holds the diagram read-only.
-    // Its path stays for printing, as after a library.
     CFluxMemoire flux(octets);
-    return bLitCorps(flux, erreur, [] { return STFichierGarde{}; });
+    return bLitDiagramme(flux, erreur);
 }
 
 bool CDiagramme::bChargeDepuisOctets(std::span<const uint8_t> octets, std::u16string_view chemin, CXError& erreur) {

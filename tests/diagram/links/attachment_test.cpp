@@ -4,6 +4,7 @@
 
 #include "diagram/commands/element_state.h"
 #include "diagram/links/language_collections.h"
+#include "diagram/links/route.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/library_collection.h"
 #include "diagram/model/selection_properties.h"
@@ -46,6 +47,24 @@ TEST_F(Attachment, IsMadeByAssigningToTheWaitingPoint) {
     anchor.vReinitialise(call);
     EXPECT_TRUE(other->vbPeutDeplacer());
     EXPECT_EQ(link->Fin().nGetIdentifiant(), 0);
+}
+
+// An end that names a point that the diagram lacks is handed the waiting point when the language reads its anchor
+// point: reading it attaches nothing, so the link still moves and routes as an unattached end makes it.
+TEST_F(Attachment, IsNotMadeByReadingTheWaitingPointOfAnEndThatNamesAMissingPoint) {
+    const auto loose = add<CDiagLien>({0, 0, 100, 100});
+    loose->Fin().SetPositionEtAttache({{300, 250}, 987654});
+    loose->Fin().pclCreePointDAttacheAttente();
+    EXPECT_TRUE(loose->vbPeutDeplacer());
+
+    const auto held = add<CDiagLien>({0, 0, 100, 100});
+    attach(held->Debut(), *first, {100, 50});
+    held->Fin().SetPositionEtAttache({{300, 250}, 987654});
+    const CTableauPointF route = RecalculeTraceLien(*held);
+    held->Fin().pclCreePointDAttacheAttente();
+    held->RecalculeLien();
+    EXPECT_THAT(RecalculeTraceLien(*held), PointsAre(route));
+    EXPECT_EQ(held->Fin().nGetIdentifiant(), 987654);
 }
 
 TEST_F(Attachment, IsNotMadeToAShapeOfAnotherDiagram) {

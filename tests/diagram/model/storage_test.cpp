@@ -1,6 +1,7 @@
 // tests/diagram/model/storage_test.cpp: the stored form of diagrams, libraries and selections, sound and damaged.
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "diagram/links/end_marks.h"
 #include "diagram/model/library.h"
@@ -566,12 +567,25 @@ TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
     EXPECT_TRUE(root.Enfants().empty());
     EXPECT_EQ(VueDe(diagram.pszGetChemin()), path);
 
-    // Bytes close the file kept before: content read from elsewhere is not held read-only by it.
-    ASSERT_TRUE(diagram.bOuvreFichier(u"/proc/self/exe"));
-    ASSERT_TRUE(diagram.bLectureSeule());
-    ASSERT_TRUE(diagram.bChargeDepuisOctets(empty, call.error()));
-    EXPECT_FALSE(diagram.bLectureSeule());
-    EXPECT_EQ(VueDe(diagram.pszGetChemin()), u"/proc/self/exe");
+    // Bytes and streams close the file kept before: content read from elsewhere is not held read-only by it.
+    const std::function<bool()> loads[] = {
+        [&] { return diagram.bChargeDepuisOctets(empty, call.error()); },
+        [&] {
+            CFluxMemoire stream(empty);
+            return diagram.bLitDiagramme(stream, call.error());
+        },
+        [&] {
+            CFluxMemoire stream(empty);
+            return diagram.bLitDiagramme(stream, call.error(), [](const CDiagGroupe&) { return true; });
+        },
+    };
+    for (size_t i = 0; i < std::size(loads); ++i) {
+        ASSERT_TRUE(diagram.bOuvreFichier(u"/proc/self/exe"));
+        ASSERT_TRUE(diagram.bLectureSeule());
+        ASSERT_TRUE(loads[i]()) << i;
+        EXPECT_FALSE(diagram.bLectureSeule()) << i;
+        EXPECT_EQ(VueDe(diagram.pszGetChemin()), u"/proc/self/exe") << i;
+    }
 }
 
 // The bytes are the content of the file that they are loaded for: printing names it, and never the file kept before,

@@ -83,7 +83,8 @@ CRectF RectangleExclusion(const IObjetDessin& objet, EModeHabillage mode, const 
     if (mode >= EModeHabillage::DerriereTexte) return {};
     const double haut = dEnPixels(objet.nGetMargeEffetHaut()) + dEnPixels(objet.nGetDistanceHaut());
     const double bas = dEnPixels(objet.nGetMargeEffetBas()) + dEnPixels(objet.nGetDistanceBas());
-    // The text keeps above and below a band the distances that it keeps from the object's other wraps.
+    // A band across the page keeps the drawing's top and bottom distances too, which its file gives for this wrap as
+    // for the others: the text above and below it stops that far from the drawing, not against it.
     if (mode == EModeHabillage::HautEtBas)
         return {page.page.x, rectangle.y - haut, page.page.largeur, rectangle.hauteur + haut + bas};
     const double gauche = dEnPixels(objet.nGetMargeEffetGauche()) + dEnPixels(objet.nGetDistanceGauche());
