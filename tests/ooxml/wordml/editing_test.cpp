@@ -345,6 +345,22 @@ TEST(ParagraphEdits, GiveANewTextTheFormatOfTheMark) {
     const CElementW_t* bare = plain.node().pclInsereTexteApres(nullptr).element;
     EXPECT_FALSE(bare->pclChercheAncetre<CElementW_r>()->proprietes);
     EXPECT_EQ(std::get<double>(bare->GetValeurCaractere(EProprieteCaractere::Taille)), 16.0);
+
+    // What the mark turns off of its paragraph's style stays off in the new text, which says so itself; where nothing
+    // turns it on, the text says nothing of it.
+    for (const auto& [style, own] : {std::pair{R"(<b/><caps/><sz val="32"/>)", true}, {"<i/>", false}}) {
+        const Subject off(
+            p(R"(<pStyle val="Loud"/><rPr><b val="0"/><caps val="0"/><sz val="20"/></rPr>)"), [&](Docx& docx) {
+                docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="paragraph" styleId="Loud"><rPr>)" +
+                                                                std::string(style) + "</rPr></style>"));
+            });
+        const CElementW_t* typed = off.node().pclInsereTexteApres(nullptr).element;
+        EXPECT_FALSE(typed->bGetGras()) << style;
+        EXPECT_FALSE(typed->bGetMajuscules()) << style;
+        EXPECT_EQ(std::get<double>(typed->GetValeurCaractere(EProprieteCaractere::Taille)), 10.0) << style;
+        EXPECT_EQ(typed->bEstDefini(EProprieteCaractere::Gras, EPortee::Directe), own) << style;
+        EXPECT_EQ(typed->bEstDefini(EProprieteCaractere::Taille, EPortee::Directe), own) << style;
+    }
 }
 
 TEST(ParagraphEdits, UndoAnExternalLinkWithItsRelationship) {

@@ -226,7 +226,7 @@ void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& s
             if (sources[i] == (*place)[i]) sources[i] = nullptr;
         }
     }
-    cible.CopieDepuisSources(sources);
+    cible.CopieDepuisSources(sources, place ? std::span(*place) : std::span<const IFormatCaractere* const>());
 }
 
 CElementW_rPr* pclChercheProprietesRun(const CElementOOXML& depart) {

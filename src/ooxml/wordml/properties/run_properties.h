@@ -184,8 +184,11 @@ public:
     bool bEgalFormatEffectif(const IFormatCaractereResolu& autre) const override;
     /// Takes what `CopieDepuisFormatEffectif` would from a format whose properties come from `sources`, by their rank,
     /// but each as its source holds it: a font or a colour that follows the theme goes on following it, and a
-    /// property that nothing defines is left to the default. Meant for properties that have nothing set yet.
-    void CopieDepuisSources(std::span<const IFormatCaractere* const> sources);
+    /// property that nothing defines is left to the default. So is one that its source sets to the default, unless
+    /// `place`, the sources by rank of where this stands, gives it another value there. Meant for properties that have
+    /// nothing set yet.
+    void CopieDepuisSources(std::span<const IFormatCaractere* const> sources,
+                            std::span<const IFormatCaractere* const> place = {});
     /// Takes from `seconde` each property that this one leaves out, the font of each script among them, the attributes
     /// that it lacks, and the children that no field holds.
     void PrendManquantes(CElementW_rPr& seconde);

@@ -170,7 +170,8 @@ void CElementW_rPr::CopieDepuisFormatEffectif(const IFormatCaractereResolu& sour
     copie(Code::Style);
 }
 
-void CElementW_rPr::CopieDepuisSources(std::span<const IFormatCaractere* const> sources) {
+void CElementW_rPr::CopieDepuisSources(std::span<const IFormatCaractere* const> sources,
+                                       std::span<const IFormatCaractere* const> place) {
     using enum EProprieteCaractere;
     static constexpr std::pair<Code, EBitRun> kBits[] = {
         {Taille, EBitRun::Taille},
@@ -197,7 +198,11 @@ void CElementW_rPr::CopieDepuisSources(std::span<const IFormatCaractere* const> 
         const IFormatCaractere* source = sources[nRangDe(code)];
         if (!source) return;
         const ValeurCaractere valeur = source->GetValeurCaractere(code);
-        if (!bEstPolice(code) && valeur == ValeurParDefaut(code)) return;
+        // A default is left to the default only where the place gives it too: a mark that turns off the bold of its
+        // paragraph's style gives a text typed at it no bold.
+        const IFormatCaractere* ici = place.empty() ? nullptr : place[nRangDe(code)];
+        const bool bAutreIci = ici && ici->GetValeurCaractere(code) != valeur;
+        if (!bEstPolice(code) && valeur == ValeurParDefaut(code) && !bAutreIci) return;
         const auto* proprietes = dynamic_cast<const Run*>(source);
         if (!proprietes) return SetValeurCaractere(code, valeur);
         if (bEstPolice(code)) {
