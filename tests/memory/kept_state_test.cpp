@@ -26,6 +26,7 @@
 #include "runtime/containers/range_list.h"
 #include "runtime/containers/sorted_keys.h"
 #include "runtime/errors/error.h"
+#include "runtime/files/path.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/threads/job_scheduler.h"
@@ -631,6 +632,29 @@ TEST(KeptState, AnAssignedPathIsTheOldOneOrTheNewOneWhole) {
             path = old;
         });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, AJoinedPathIsTheOldOneOrTheWholeJoin) {
+    // Each path fills its block, so that the element and then the separator each want a larger one.
+    const struct {
+        std::u16string_view path, element, joined;
+    } cases[] = {{uR"(C:\folder)", u"report.docx", uR"(C:\folder\report.docx)"},
+                 {u"long enough to move", u"long enough to move", uR"(long enough to move\long enough to move)"}};
+    for (const auto& c : cases) {
+        std::optional<CChemin> path;
+        const size_t refused = test::failOneAllocationInTurn(
+            [&] { path.emplace(c.path); },
+            [&] {
+                // The element is taken from the path itself when they are alike.
+                path->AjouteElement(c.element == c.path ? std::u16string_view(*path) : c.element);
+            },
+            [&](size_t allowed) {
+                EXPECT_TRUE(path->GetChaine() == c.path || path->GetChaine() == c.joined)
+                    << sVersUTF8(*path) << " after " << allowed << " allocations";
+            });
+        EXPECT_GT(refused, 0u);
+        EXPECT_EQ(path->GetChaine(), c.joined);
+    }
 }
 
 TEST(KeptState, ACommandThatCannotBeAddedLeavesNoValuesBehind) {

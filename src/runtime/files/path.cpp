@@ -44,9 +44,14 @@ std::u16string sAvecAntislashs(std::u16string_view chemin) {
 void CChemin::AjouteElement(std::u16string_view element) {
     if (element.empty()) return;
     const bool bSepare = !m_texte.empty() && !bEstSeparateur(m_texte.back()) && !bEstSeparateur(element.front());
-    const size_t jointure = m_texte.size();
-    m_texte += element;  // first, as it may be a part of this very path
-    if (bSepare) m_texte.insert(jointure, 1, u'\\');
+    // Joined apart and then swapped in: `element` may be a part of this very path, and a join that runs out of memory
+    // leaves the path as it was rather than without its separator, where it would name another file.
+    std::u16string joint;
+    joint.reserve(m_texte.size() + bSepare + element.size());
+    joint.append(m_texte);
+    if (bSepare) joint += u'\\';
+    joint.append(element);
+    m_texte = std::move(joint);
 }
 
 void CChemin::SupprimeSeparateurFinal() {
