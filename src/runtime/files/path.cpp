@@ -69,15 +69,18 @@ std::u16string_view CChemin::pszGetExtension() const {
 }
 
 void CChemin::SetCheminComplet(std::u16string_view texte, size_t limite) {
-    m_texte = sCheminAbsolu(texte);
-    if (m_texte.size() <= limite || m_texte.starts_with(kPrefixeCheminLong)) return;
-    // Put in front of a share's two separators, the prefix would make a path that names nothing: a share takes the
-    // long form of shares.
-    if (bEstSeparateur(m_texte[0]) && bEstSeparateur(m_texte[1])) {
-        m_texte.replace(0, 2, kPrefixeCheminLongPartage);
-    } else {
-        m_texte.insert(0, kPrefixeCheminLong);
+    // Made whole before it is kept: running out of memory for the prefix leaves the path as it was.
+    std::u16string complet = sCheminAbsolu(texte);
+    if (complet.size() > limite && !complet.starts_with(kPrefixeCheminLong)) {
+        // Put in front of a share's two separators, the prefix would make a path that names nothing: a share takes
+        // the long form of shares.
+        if (bEstSeparateur(complet[0]) && bEstSeparateur(complet[1])) {
+            complet.replace(0, 2, kPrefixeCheminLongPartage);
+        } else {
+            complet.insert(0, kPrefixeCheminLong);
+        }
     }
+    m_texte = std::move(complet);
 }
 
 bool CChemin::bSetCheminComplet(std::u16string_view texte, size_t limite) {
