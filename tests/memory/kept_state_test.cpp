@@ -26,6 +26,7 @@
 #include "runtime/containers/range_list.h"
 #include "runtime/containers/sorted_keys.h"
 #include "runtime/errors/error.h"
+#include "runtime/files/path.h"
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/threads/job_scheduler.h"
@@ -631,6 +632,33 @@ TEST(KeptState, AnAssignedPathIsTheOldOneOrTheNewOneWhole) {
             path = old;
         });
     EXPECT_GT(refused, 0u);
+}
+
+TEST(KeptState, AChangedPathIsTheOldOneOrTheNewOneWhole) {
+    // Each path fills its block, so that the element and then the separator each want a larger one; a full path
+    // takes its prefix after it is made.
+    const std::u16string longPath = u"/" + std::u16string(300, u'x');
+    const struct {
+        std::u16string_view path;
+        std::function<void(CChemin&)> change;
+        std::u16string changed;
+    } cases[] = {
+        {uR"(C:\folder)", [](CChemin& path) { path.AjouteElement(u"report.docx"); }, uR"(C:\folder\report.docx)"},
+        {u"long enough to move", [](CChemin& path) { path.AjouteElement(path); },
+         uR"(long enough to move\long enough to move)"},
+        {uR"(C:\old)", [&](CChemin& path) { path.SetCheminComplet(longPath); }, uR"(\\?\)" + longPath},
+    };
+    for (const auto& c : cases) {
+        std::optional<CChemin> path;
+        const auto check = [&](size_t allowed) {
+            EXPECT_TRUE(path->GetChaine() == c.path || path->GetChaine() == c.changed)
+                << sVersUTF8(*path) << " after " << allowed << " allocations";
+        };
+        const size_t refused =
+            test::failOneAllocationInTurn([&] { path.emplace(c.path); }, [&] { c.change(*path); }, check);
+        EXPECT_GT(refused, 0u);
+        EXPECT_EQ(path->GetChaine(), c.changed);
+    }
 }
 
 TEST(KeptState, ACommandThatCannotBeAddedLeavesNoValuesBehind) {

@@ -1,9 +1,11 @@
 // tests/memory/language_copies_test.cpp: an appointment, a pivot position, or a free-standing character format,
-// style or style's layout that takes a copy when memory runs out keeps what it had, or takes all of what it was given.
+// style or style's layout that takes a copy when memory runs out keeps what it had, or takes all of what it was given;
+// and a table of contents that is reset keeps its settings or loses them all.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "document/objects/contents_object.h"
 #include "document/objects/formats/character_format_object.h"
 #include "document/objects/formats/paragraph_layout_object.h"
 #include "document/objects/formats/style_objects.h"
@@ -218,6 +220,28 @@ TEST(ShortageInACopy, TheLayoutOfAFreeStyleKeepsWhatItHadOrTakesAllOfItsSource) 
         },
         [&] { return shown(*copy); },
         shown(*layoutOf(styleOf(u"An old style whose name is long enough", 9, 0), 10, 1, 0x654321)), shown(*source));
+}
+
+TEST(ShortageInACopy, AResetTableOfContentsKeepsAllItsSettingsOrLosesThemAll) {
+    // Two levels only, so that the nine of a reset want a larger array.
+    Ref<CDocTableDesMatieresVM> contents;
+    CXError error;
+    const auto fresh = [&] {
+        contents = Cree<CDocTableDesMatieresVM>();
+        contents->SetNumerosPage(true, error);
+        contents->SetNiveaux(CTableauCXString{CXString(u"Title"), CXString(u"Subtitle")}, error);
+    };
+    const auto seen = [&] {
+        std::string state = contents->bGetNumerosPage() ? "numbered" : "unnumbered";
+        for (const CXString& level : contents->Niveaux()) state += "|" + sVersUTF8(level.Vue());
+        return state;
+    };
+    expectOldOrNewAfterEachFailure(
+        fresh,
+        [&] {
+            contents->vReinitialise({nullptr, error});
+        },
+        seen, std::string("numbered|Title|Subtitle"), std::string("unnumbered|||||||||"));
 }
 
 }  // namespace

@@ -204,8 +204,10 @@ void CDocTableDesMatieresVM::vCopieDepuis(const CDocTableDesMatieresVM& source, 
 }
 
 void CDocTableDesMatieresVM::vReinitialise(const STAppel&) {
+    // The empty levels first: a reset that runs out of memory leaves the settings as they were, not half reset.
+    CTableauCXString niveaux(kNbNiveauxTOC);
     m_bNumerosPage = false;
-    m_niveaux.assign(kNbNiveauxTOC, CXString());
+    m_niveaux = std::move(niveaux);
     m_nomsLus.clear();
     m_ecrits.reset();
 }

@@ -95,6 +95,8 @@ bool CLecteurTableFaitRequete::bLitFaitsDeLaCle(CXError& erreur) {
         erreur.AjouteTexteDebug(sql);
         return false;
     }
+    // Raised at once: the host holds the query from here on, and the reader lets it go when it ends, though the
+    // columns below find no memory. A reader that runs out of memory reads nothing more.
     m_bExecutee = true;
     m_colonnes.clear();
     for (const auto& alias : m_aliasColonnes)

@@ -11,7 +11,9 @@ namespace zo {
 
 struct STMembreTCD;
 
-/// Keeps them in display order, and gives each a number that later insertions do not change.
+/// Keeps them in display order, and gives each a number that later insertions do not change. An insertion or a
+/// look-up that runs out of memory may leave the order or the index by bytes half made: the layout fails with it and
+/// lets its axes go, and a result once laid out reads only the keys (`Cle`, `Etend`, `nCompare`).
 class CClesAxeTCD {
 public:
     using Cles = std::vector<CTableauValeursVM>;

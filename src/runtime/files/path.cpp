@@ -44,9 +44,14 @@ std::u16string sAvecAntislashs(std::u16string_view chemin) {
 void CChemin::AjouteElement(std::u16string_view element) {
     if (element.empty()) return;
     const bool bSepare = !m_texte.empty() && !bEstSeparateur(m_texte.back()) && !bEstSeparateur(element.front());
-    const size_t jointure = m_texte.size();
-    m_texte += element;  // first, as it may be a part of this very path
-    if (bSepare) m_texte.insert(jointure, 1, u'\\');
+    // Joined apart and then swapped in: `element` may be a part of this very path, and a join that runs out of memory
+    // leaves the path as it was rather than without its separator, where it would name another file.
+    std::u16string joint;
+    joint.reserve(m_texte.size() + bSepare + element.size());
+    joint.append(m_texte);
+    if (bSepare) joint += u'\\';
+    joint.append(element);
+    m_texte = std::move(joint);
 }
 
 void CChemin::SupprimeSeparateurFinal() {
@@ -64,15 +69,18 @@ std::u16string_view CChemin::pszGetExtension() const {
 }
 
 void CChemin::SetCheminComplet(std::u16string_view texte, size_t limite) {
-    m_texte = sCheminAbsolu(texte);
-    if (m_texte.size() <= limite || m_texte.starts_with(kPrefixeCheminLong)) return;
-    // Put in front of a share's two separators, the prefix would make a path that names nothing: a share takes the
-    // long form of shares.
-    if (bEstSeparateur(m_texte[0]) && bEstSeparateur(m_texte[1])) {
-        m_texte.replace(0, 2, kPrefixeCheminLongPartage);
-    } else {
-        m_texte.insert(0, kPrefixeCheminLong);
+    // Made whole before it is kept: running out of memory for the prefix leaves the path as it was.
+    std::u16string complet = sCheminAbsolu(texte);
+    if (complet.size() > limite && !complet.starts_with(kPrefixeCheminLong)) {
+        // Put in front of a share's two separators, the prefix would make a path that names nothing: a share takes
+        // the long form of shares.
+        if (bEstSeparateur(complet[0]) && bEstSeparateur(complet[1])) {
+            complet.replace(0, 2, kPrefixeCheminLongPartage);
+        } else {
+            complet.insert(0, kPrefixeCheminLong);
+        }
     }
+    m_texte = std::move(complet);
 }
 
 bool CChemin::bSetCheminComplet(std::u16string_view texte, size_t limite) {
