@@ -41,8 +41,10 @@ TEST_F(DocSections, TakeTheValuesOfAFreeDescription) {
         EXPECT_EQ(description.get(m.member).real(), m.initial) << m.member;
         description.set(m.member, m.given).check();
     }
-    description.set(ids::section::kStartKind, 5).check();
     EXPECT_EQ(description.set(kOrientation, 2).errorCode(), 700001u) << "neither portrait nor landscape";
+    EXPECT_EQ(description.set(ids::section::kStartKind, 5).errorCode(), 700001u) << "no start kind";
+    EXPECT_EQ(second.set(ids::section::kStartKind, 0).errorCode(), 700001u) << "no start kind";
+    EXPECT_EQ(document.steps(), 0);
 
     second.assign(description).check();
     const Value again = document.paragraphAt(3).get(ids::paragraph::kSection);

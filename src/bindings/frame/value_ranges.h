@@ -73,6 +73,8 @@ inline constexpr STPlage kGenreTabulation{0, 6};
 inline constexpr STPlage kRegleInterligne{0, 2};
 /// Portrait or landscape.
 inline constexpr STPlage kOrientation{0, 1};
+/// How a section starts: on the next page, an even page, an odd page, or continuously.
+inline constexpr STPlage kTypeDebut{1, 4};
 /// A row's height rule: auto, at least, exactly.
 inline constexpr STPlage kRegleHauteur{1, 3};
 /// A column's width type: auto, twips, per cent, nil; and 0, which a column reads whose cells have none or differ, and

@@ -24,8 +24,9 @@ consteval auto Longueur(uint32_t id, uint32_t hachage) {
                      }>(id, hachage);
 }
 
-// An orientation that is neither portrait (0) nor landscape (1) is refused, and the section left as it was: ignored, it
-// would answer success for a page that did not turn.
+// An orientation that is neither portrait (0) nor landscape (1), or a start kind other than 1 to 4, is refused, and the
+// section left as it was: ignored, it would answer success for a page that did not turn, or a section that did not
+// start otherwise.
 constexpr auto kProprietesSection = Membres(
     kDrapeaux,  //
     Propriete<kEntier, &Section::nGetOrientation, Dans<plage::kOrientation, &Section::SetOrientation>>(536, 0x809A2EB1),
@@ -35,7 +36,7 @@ constexpr auto kProprietesSection = Membres(
     Longueur<ELongueurSection::Droite>(540, 0x4922FA38),                        //
     Longueur<ELongueurSection::Largeur>(541, 0xEB6E6054),                       //
     Longueur<ELongueurSection::Hauteur>(542, 0x32C8ADC0),
-    Propriete<kEntier, &Section::nGetTypeDebut, &Section::SetTypeDebut>(543, 0x7C8CA487),
+    Propriete<kEntier, &Section::nGetTypeDebut, Dans<plage::kTypeDebut, &Section::SetTypeDebut>>(543, 0x7C8CA487),
     Propriete<Objet(DocSectionEntete), &Section::pclGetEntetes>(544, 0xAE85AFEA),
     Propriete<Objet(DocSectionEntete), &Section::pclGetPiedsDePage>(545, 0x745A588D),
     Longueur<ELongueurSection::Entete>(546, 0x4B326DB6),  //
