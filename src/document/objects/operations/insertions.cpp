@@ -103,9 +103,11 @@ Insertion InsertionDeTexte(std::u16string_view texte) {
 }
 
 Insertion InsertionDeDocument(CDocument& source) {
-    // Copied before the story that takes it is held: a writer of the source may be waiting to read that story.
+    // Copied before the story that takes it is held: a writer of the source may be waiting to read that story. One
+    // that holds no story, as after a load that failed, gives nothing to copy.
     return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position, CXError& erreur) {
-        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur) : nullptr;
+        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur)
+                     : pclSansCopie(erreur);
     };
 }
 
