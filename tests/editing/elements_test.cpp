@@ -151,9 +151,9 @@ TEST(Elements, ACopyOfAVmlTextBoxLeavesItsChainToTheOriginal) {
 }
 
 // A drawing that the text model does not see, such as a VML group, has no place among a link's or a field's
-// characters; a copy of its link or field that left it out would show less than its original, so none is made and the
-// insertion is refused.
-TEST(Elements, ALinkOrFieldWhoseResultHoldsADrawingKeptAsReadIsNotCopiedWithoutIt) {
+// characters; a copy of its link or field that left it out would show less than its original, so none is made. The
+// insertion copies the span of the story that the link or the field covers instead, which holds the drawing.
+TEST(Elements, ALinkOrFieldWhoseResultHoldsADrawingKeptAsReadIsCopiedWithIt) {
     const std::string group = R"(<w:r><w:pict><v:group id="g1" coordsize="100,50"><v:shape id="_x0000_s1030" )"
                               R"(style="width:9pt;height:9pt"/></v:group></w:pict></w:r>)";
     const std::string shows = "<w:r><w:t>a</w:t></w:r>" + group + "<w:r><w:t>b</w:t></w:r>";
@@ -179,9 +179,17 @@ TEST(Elements, ALinkOrFieldWhoseResultHoldsADrawingKeptAsReadIsNotCopiedWithoutI
         const std::string before = Saved(*doc->pclGetPaquet())["word/document.xml"];
         const auto element = pclCreeDocElementVM(*doc, &c.copied(doc));
         EXPECT_FALSE(element->pclGetContenu()) << c.what;
+        const std::string text = doc.text();
         CXError error;
-        EXPECT_FALSE(pclInsereA(*doc, 1, InsertionDElement(*element), error)) << c.what;
-        EXPECT_TRUE(error.bEnErreur()) << c.what;
+        const auto inserted = pclInsereA(*doc, 1, InsertionDElement(*element), error);
+        ASSERT_TRUE(inserted) << c.what;
+        EXPECT_EQ(doc.text(), text.substr(0, text.size() - 1) + text) << c.what;
+        const std::string saved = Saved(*doc->pclGetPaquet())["word/document.xml"];
+        EXPECT_EQ(allMatches(saved, R"re(<v:group id="([^"]+)")re").size(), 2u) << c.what << saved;
+        // The copy is a link, or a field, as its original is.
+        const std::string wrapper = R"re(<w:(hyperlink|fldSimple|fldChar w:fldCharType="begin"))re";
+        EXPECT_EQ(allMatches(saved, wrapper).size(), 2 * allMatches(before, wrapper).size()) << c.what << saved;
+        doc.undo();
         EXPECT_EQ(Saved(*doc->pclGetPaquet())["word/document.xml"], before) << c.what;
     }
     // What follows the field's end is not its result.

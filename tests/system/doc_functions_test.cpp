@@ -218,13 +218,15 @@ TEST(DocFunctions, InsertNoContentInsideAFieldsResult) {
     }
 }
 
-/// An element whose text has been removed from its document has nothing left to insert: refused with the error of an
-/// object that is not attached, rather than answered with a fragment over nothing. One that was never given content
-/// is answered, and changes nothing.
+/// An element whose text has been removed from its document, or a Document that holds no story since its file could
+/// not be read, has nothing left to insert: refused with the error of an object that is not attached, rather than
+/// answered with a fragment over nothing. An element that was never given content is answered, and changes nothing.
 TEST(DocFunctions, InsertNothingFromAnElementThatIsGone) {
     const OpenedDocument source("<p>{ab}</p><p>{cd}</p>");
     const Value removed = source.element(1, 0);
     fragmentOf(source, 1, 2).set(fragment::kText, "").check();
+    const TemporaryFolder folder;
+    const Value unread = library().call(kOpen, {(folder / "missing.docx").string()}).despiteError();
     const struct {
         const char* what;
         Value element;
@@ -232,6 +234,7 @@ TEST(DocFunctions, InsertNothingFromAnElementThatIsGone) {
     } cases[] = {
         {"a removed element", removed, 700092},
         {"a new element without content", library().create(ETypeModele::DocElement), 0},
+        {"a document that could not be read", unread, 700092},
     };
     for (const auto& c : cases) {
         for (const uint32_t function : {kInsert, kAppend}) {

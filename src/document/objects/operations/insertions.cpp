@@ -103,9 +103,11 @@ Insertion InsertionDeTexte(std::u16string_view texte) {
 }
 
 Insertion InsertionDeDocument(CDocument& source) {
-    // Copied before the story that takes it is held: a writer of the source may be waiting to read that story.
+    // Copied before the story that takes it is held: a writer of the source may be waiting to read that story. One
+    // that holds no story, as after a load that failed, gives nothing to copy.
     return [copie = CTexteRiche::pclCopieHistoire(source)](CTexteRiche& cible, int32_t position, CXError& erreur) {
-        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur) : nullptr;
+        return copie ? pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur)
+                     : pclSansCopie(erreur);
     };
 }
 
@@ -146,15 +148,23 @@ Insertion InsertionDeTableau(int32_t colonnes, int32_t lignes) {
 }
 
 Insertion InsertionDElement(const CDocElementVM& source) {
-    const bool bDansUneHistoire = source.piGetHistoire() != nullptr;
-    return [contenu = source.pclGetContenu(), bDisparu = source.bADisparu(), bDansUneHistoire](
-               CTexteRiche& cible, int32_t position, CXError& erreur) -> Ref<CPlageDocument> {
+    IDocument* histoire = source.piGetHistoire();
+    Ref<CContenuDetache> contenu = source.pclGetContenu();
+    // One that content of its own cannot hold whole, such as a link or a field whose result holds a drawing that the
+    // text model keeps as it was read, is copied as the span of its story that it covers, which holds all of it. A span
+    // of no character would insert nothing.
+    Ref<IPaquetDocx> copie;
+    const std::optional<STEtendue> etendue = contenu ? std::nullopt : source.EtendueCouverte();
+    if (etendue && !etendue->bVide()) copie = CTexteRiche::pclCopiePlage(*pclCreePlageDocument(histoire, *etendue));
+    return [contenu = std::move(contenu), copie = std::move(copie), bDisparu = source.bADisparu(),
+            bDansUneHistoire = histoire != nullptr](CTexteRiche& cible, int32_t position,
+                                                    CXError& erreur) -> Ref<CPlageDocument> {
         if (contenu) return pclAdmise(cible.pclInsereElement(*contenu, position), erreur);
+        if (copie) return pclAdmise(cible.pclInsereContenu(*copie->pclGetObjetPaquet(), position), erreur);
         // One that has gone from its story, as a paragraph of a story taken away has, has nothing left to copy.
         if (bDisparu) return pclSansCopie(erreur);
-        // One of a story that gives no copy, such as a link whose result holds a drawing that a copy would leave out,
-        // inserts nothing: refused, rather than answered with a fragment over nothing. One that was never given
-        // content is answered, and changes nothing.
+        // One of a story that gives no copy, such as a block, inserts nothing: refused, rather than answered with a
+        // fragment over nothing. One that was never given content is answered, and changes nothing.
         if (bDansUneHistoire) erreur.SetErreur(EErreur::OperationImpossible);
         return nullptr;
     };

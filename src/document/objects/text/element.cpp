@@ -285,6 +285,13 @@ Ref<CContenuDetache> CDocElementVM::pclGetContenu() const {
     return segment.element ? pclDetacheContenu(segment) : nullptr;
 }
 
+std::optional<STEtendue> CDocElementVM::EtendueCouverte() const {
+    if (Cible().libre || !piGetHistoire()) return std::nullopt;
+    const CVerrouLectureDocument verrou(piGetHistoire());
+    if (const auto champ = Champ()) return champ->etendue;
+    return pclGetNoeud() ? EtendueDe(*piGetHistoire(), *pclGetElement()) : std::nullopt;
+}
+
 bool CDocElementVM::bADisparu() const {
     if (Cible().libre || !piGetHistoire()) return false;
     const CVerrouLectureDocument verrou(piGetHistoire());

@@ -66,6 +66,9 @@ public:
 
     /// What an insertion of this element inserts; null when it has no such content.
     Ref<CContenuDetache> pclGetContenu() const;
+    /// The characters of its story that it covers, those of a whole field for a field; none for a block, for content
+    /// of its own, or once it has left its story.
+    std::optional<STEtendue> EtendueCouverte() const;
     /// Whether what it stood for has left its story since, removed or taken away with a story that an edit gave up.
     bool bADisparu() const;
     /// Takes the content, or the block, out of its story.
