@@ -253,6 +253,8 @@ TEST(DocContentsOfOtherEntries, KeepTheSwitchesThatTheSettingsDoNotMake) {
         {R"(TOC \c Table \n "2-3" \o)", u"heading 1", R"(TOC \h \z \u  \o "1-1" \n "2-3" \c Table)"},
         // A switch without an argument is kept without the blanks that follow it.
         {"TOC \\w  \\c Table \\x \t", nullptr, R"(TOC \h \z \u  \n \w \c Table \x)"},
+        // An argument of no switch stays before the switches, where none of them takes it for its own.
+        {R"(TOC "keep" \c Table)", nullptr, R"(TOC "keep" \h \z \u  \n \c Table)"},
     };
     const test::TemporaryFolder folder;
     const std::string path = folder / "contents.docx";

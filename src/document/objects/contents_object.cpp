@@ -24,6 +24,9 @@ constexpr std::u16string_view kCommutateursReglages[] = {u"h", u"z", u"u", u"o",
 /// was read as are only those of a table that names none, which lists other entries than headings.
 struct STResteDuChamp {
     std::u16string commutateurs;
+    /// The arguments of no switch, each after a space. They come before the switches: after a switch without an
+    /// argument, such as the one that leaves out the page numbers, they would be read as its argument.
+    std::u16string arguments;
     bool bNiveauxImplicites = false;
     /// The switch that leaves out the page numbers, as spelt when it names the levels that it leaves them out of.
     std::u16string sansNumeros = u"\\n";
@@ -38,8 +41,11 @@ STResteDuChamp ResteDuChamp(std::u16string_view instruction) {
     std::u16string_view sansNumeros;  // Of a switch given twice, the last holds.
     for (const auto& [nom, texte] : *commutateurs) {
         if (nom == u"n") sansNumeros = texte;
-        if (std::ranges::find(kCommutateursReglages, nom) == std::end(kCommutateursReglages))
+        if (nom.empty()) {
+            reste.arguments += u" " + std::u16string(texte);
+        } else if (std::ranges::find(kCommutateursReglages, nom) == std::end(kCommutateursReglages)) {
             reste.commutateurs += u" " + std::u16string(texte);
+        }
     }
     if (const auto* niveaux = parametres.autres.pclCherche(u"n"); niveaux && !niveaux->empty())
         reste.sansNumeros = sansNumeros;
@@ -114,7 +120,7 @@ void CDocTableDesMatieresVM::Relit() const {
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
-    return sConstruitCode(true, u"\\n");
+    return sConstruitCode(true, u"\\n", {});
 }
 
 bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
@@ -125,7 +131,8 @@ bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
     return true;
 }
 
-std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u16string_view sansNumeros) const {
+std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u16string_view sansNumeros,
+                                                      std::u16string_view arguments) const {
     std::u16string styles;
     std::vector<int32_t> titres;  // The levels that list their own heading style, in order.
     for (int32_t niveau = 1; bAvecNiveaux && niveau <= std::ssize(m_niveaux); ++niveau) {
@@ -144,7 +151,7 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u1
     while (nSuivis < titres.size() && titres[nSuivis] == titres.front() + static_cast<int32_t>(nSuivis)) ++nSuivis;
     for (const int32_t niveau : std::span(titres).subspan(nSuivis)) AjouteStyle(styles, sStyleTitre(niveau), niveau);
 
-    std::u16string code = u"TOC \\h \\z \\u ";
+    std::u16string code = u"TOC" + std::u16string(arguments) + u" \\h \\z \\u ";
     if (nSuivis > 0) code += sFormate(uR"( \o "%d-%d")", titres.front(), titres[nSuivis - 1]);
     if (!styles.empty()) code += u" \\t " + sEntreGuillemets(styles);
     return m_bNumerosPage ? code : code + u" " + std::u16string(sansNumeros);
@@ -159,7 +166,8 @@ bool CDocTableDesMatieresVM::bAppliqueCode() {
     // A table that names no level, read as one of every heading, does not become one while its levels stay so.
     const STResteDuChamp reste = ResteDuChamp(champ->sGetInstruction().Vue());
     STEcrits ecrits{
-        sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros) + reste.commutateurs,
+        sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros, reste.arguments) +
+            reste.commutateurs,
         m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
     if (!bEnregistreInstruction(*histoire, *champ, code)) return false;
