@@ -335,13 +335,13 @@ TEST(Links, ACopyShowsTheTextsOfItsOriginal) {
 // A link or a field pasted where the paragraph's style gives what its original did not have keeps its original's look,
 // as a plain text does: copied without bold and at the default size, it stays so in a large bold heading.
 TEST(Elements, ACopyOfALinkOrAFieldKeepsWhatItsOriginalSetBackToTheDefault) {
-    Edited source("<p>" + link("{ab}") + field("REF x", "{cd}") + "</p>");
-    const auto segments = RecupereElementsPlage(source->pclGetRacine(), 0, 6);
+    Edited source("<p>{pq}" + link("{ab}") + field("REF x", "{cd}") + "</p>");
+    const auto segments = RecupereElementsPlage(source->pclGetRacine(), 0, 8);
     std::vector<Ref<CContenuDetache>> copies;
     for (const STSegmentTexte& segment : segments) {
         if (segment.format.element) copies.push_back(pclDetacheContenu(segment.format));
     }
-    ASSERT_EQ(copies.size(), 2u);
+    ASSERT_EQ(copies.size(), 3u);
     const ReplacedServices keep;
     ServicesDocument().metAJourChampsPlage = nullptr;
     for (size_t n = 0; n < copies.size(); ++n) {
@@ -357,7 +357,7 @@ TEST(Elements, ACopyOfALinkOrAFieldKeepsWhatItsOriginalSetBackToTheDefault) {
         EXPECT_FALSE(pasted.bGetGras()) << n;
         EXPECT_EQ(std::get<double>(pasted.GetValeurCaractere(EProprieteCaractere::Taille)), 10.0) << n;
         // The instruction, whose format a new result takes, says so too.
-        if (n == 1) {
+        if (n == 2) {
             EXPECT_FALSE(saved.nth<CElementW_instrText>().bGetGras());
         }
     }
