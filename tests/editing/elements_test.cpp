@@ -340,6 +340,37 @@ TEST(Links, ACopyShowsTheTextsOfItsOriginal) {
     }
 }
 
+// A link or a field pasted where the paragraph's style gives what its original did not have keeps its original's look,
+// as a plain text does: copied without bold and at the default size, it stays so in a large bold heading.
+TEST(Elements, ACopyOfALinkOrAFieldKeepsWhatItsOriginalSetBackToTheDefault) {
+    Edited source("<p>{pq}" + link("{ab}") + field("REF x", "{cd}") + "</p>");
+    const auto segments = RecupereElementsPlage(source->pclGetRacine(), 0, 8);
+    std::vector<Ref<CContenuDetache>> copies;
+    for (const STSegmentTexte& segment : segments) {
+        if (segment.format.element) copies.push_back(pclDetacheContenu(segment.format));
+    }
+    ASSERT_EQ(copies.size(), 3u);
+    const ReplacedServices keep;
+    ServicesDocument().metAJourChampsPlage = nullptr;
+    for (size_t n = 0; n < copies.size(); ++n) {
+        ASSERT_TRUE(copies[n]);
+        Edited doc("<p><pPr><pStyle val=\"Loud\"/></pPr>{xy}</p>", [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="paragraph" styleId="Loud"><rPr><b/><sz val="32"/></rPr></style>)"));
+        });
+        doc.api().pclInsereElement(*copies[n], 1);
+        const Edited saved(Saved(*doc->pclGetPaquet()).bytes);
+        const CElementW_t& pasted = saved.nth<CElementW_t>(1);
+        EXPECT_TRUE(saved.nth<CElementW_t>(0).bGetGras()) << n;
+        EXPECT_FALSE(pasted.bGetGras()) << n;
+        EXPECT_EQ(std::get<double>(pasted.GetValeurCaractere(EProprieteCaractere::Taille)), 10.0) << n;
+        // The instruction, whose format a new result takes, says so too.
+        if (n == 2) {
+            EXPECT_FALSE(saved.nth<CElementW_instrText>().bGetGras());
+        }
+    }
+}
+
 TEST(Links, AreNotNested) {
     Edited doc("<p>" + link("{ab}") + "</p>");
     EXPECT_EQ(doc.api().pclInsereElement(CChampDocument(), 1)->nGetDebut(), 3u);

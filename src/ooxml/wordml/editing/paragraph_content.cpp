@@ -7,6 +7,7 @@
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/editing/section_edits.h"
 #include "ooxml/wordml/editing/story_edits.h"
+#include "ooxml/wordml/formatting/run_walk.h"
 #include "ooxml/wordml/inline/bookmark.h"
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
@@ -40,19 +41,22 @@ IObjetDessin* pclObjetDessinDe(CElementW_r& run) {
     return visiteur.trouve;
 }
 
-/// Gives a text in its run the format that it was copied with.
-void DonneFormat(IEditionRun& texte, const STTexteResultat& morceau) {
-    if (!morceau.format) return;
-    texte.pclAssureProprietesRun();
-    texte.CopieDepuisFormatEffectif(*morceau.format);
+/// Gives content, in a run that has no properties yet, the format that it was copied with, and so what that format
+/// sets back to the default where it now stands.
+void DonneFormat(IEditionRun& contenu, const IFormatCaractereResolu* format) {
+    if (!format) return;
+    contenu.pclAssureProprietesRun();
+    const SourcesCaractere place = SourcesNouveauRun(contenu);
+    CopieFormatEnregistre(*pclGetProprietesRunDirectes(contenu), *format, &place);
 }
 
 /// Fills an empty run with one piece of a result: its text, or a copy of what it holds instead.
 void RemplitRun(CElementW_r& run, const STTexteResultat& morceau) {
-    if (!morceau.contenu) return DonneFormat(run.AjouteEnFin(std::make_unique<CElementW_t>(morceau.texte)), morceau);
+    if (!morceau.contenu)
+        return DonneFormat(run.AjouteEnFin(std::make_unique<CElementW_t>(morceau.texte)), morceau.format);
     CElementOOXML& copie = run.AjouteEnFin(morceau.contenu->pclClone(&run));
     if (INoeudDocument* noeud = copie.pclGetInterfaceModele(); noeud && noeud->pclEnTexte())
-        DonneFormat(*noeud->pclEnTexte(), morceau);
+        DonneFormat(*noeud->pclEnTexte(), morceau.format);
     // A copy of a drawing cannot share the id of its original, which may stand in the same package.
     RenouvelleIdentifiantsDessins(copie);
 }
@@ -90,10 +94,7 @@ public:
         InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Debut);
         auto& instruction = InsereDansUnRun<CElementW_instrText>();
         instruction.vSetTexte(champ.instruction);
-        if (champ.format) {
-            instruction.pclAssureProprietesRun();
-            instruction.CopieDepuisFormatEffectif(*champ.format);
-        }
+        DonneFormat(instruction, champ.format);
         if (!champ.resultat.empty()) InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Separateur);
         for (const STTexteResultat& morceau : champ.resultat) RemplitRun(Insere<CElementW_r>(), morceau);
         return &InsereDansUnRun<CElementW_fldChar>(EGenreCaractereChamp::Fin);

@@ -219,7 +219,8 @@ SourcesCaractere SourcesNouveauRun(const CElementOOXML& voisin) {
 void CopieFormatEnregistre(CElementW_rPr& cible, const IFormatCaractereResolu& source, const SourcesCaractere* place) {
     // Reading the element's format changes nothing of it.
     const CElementOOXML* depart = const_cast<IFormatCaractereResolu&>(source).pclGetElement();
-    if (!depart) return cible.CopieDepuisFormatEffectif(source);
+    if (!depart)
+        return place ? cible.CopieDepuisFormatEffectif(source, *place) : cible.CopieDepuisFormatEffectif(source);
     SourcesCaractere sources = ChercheSourcesCaractere(*depart, EPortee::Effective);
     if (place) {
         for (size_t i = 0; i < sources.size(); ++i) {

@@ -181,6 +181,10 @@ public:
     void EffacePresents(uint64_t masque, STSauvegardeFormat* sauvegarde) override;
     void RestaurePresents(const STSauvegardeFormat& sauvegarde) override;
     void CopieDepuisFormatEffectif(const IFormatCaractereResolu& source) override;
+    /// The same, and then each value that the copy leaves to the default though `place`, the sources by rank of where
+    /// this stands, gives another one there. Meant for properties that have nothing set yet.
+    void CopieDepuisFormatEffectif(const IFormatCaractereResolu& source,
+                                   std::span<const IFormatCaractere* const> place);
     bool bEgalFormatEffectif(const IFormatCaractereResolu& autre) const override;
     /// Takes what `CopieDepuisFormatEffectif` would from a format whose properties come from `sources`, by their rank,
     /// but each as its source holds it: a font or a colour that follows the theme goes on following it, and a

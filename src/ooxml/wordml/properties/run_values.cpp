@@ -170,6 +170,21 @@ void CElementW_rPr::CopieDepuisFormatEffectif(const IFormatCaractereResolu& sour
     copie(Code::Style);
 }
 
+void CElementW_rPr::CopieDepuisFormatEffectif(const IFormatCaractereResolu& source,
+                                              std::span<const IFormatCaractere* const> place) {
+    CopieDepuisFormatEffectif(source);
+    // A value that the copy left out equals the default, which the place may not give: a text copied without bold
+    // into a bold heading stays without bold.
+    const auto garde = [&](Code code) {
+        const IFormatCaractere* ici = place[nRangDe(code)];
+        if (!ici || bEstPolice(code) || bEstDefini(code)) return;
+        const ValeurCaractere valeur = source.GetValeurCaractere(code);
+        if (ici->GetValeurCaractere(code) != valeur) SetValeurCaractere(code, valeur);
+    };
+    for (const Code code : kProprietesDAspect) garde(code);
+    garde(Code::Style);
+}
+
 void CElementW_rPr::CopieDepuisSources(std::span<const IFormatCaractere* const> sources,
                                        std::span<const IFormatCaractere* const> place) {
     using enum EProprieteCaractere;

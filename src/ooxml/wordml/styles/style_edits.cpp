@@ -141,6 +141,9 @@ void CopieStyle(IStyleDocument& cible, IStyleDocument& source) {
     cible.pclSetSuivant(source.GetSuivant());
     cible.pclCreeFormatCaractere();
     cible.pclCreeFormatParagraphe();
+    // The source is a free style, or the target is: a style of a document is cloned whole. A free style holds a value
+    // for every property and cannot tell one set to the default from one never set, so a default is left to the base,
+    // as the contents styles, built free on "Normal", need to follow its font and size.
     cible.piGetFormatCaractere()->CopieDepuisFormatEffectif(*source.piGetFormatCaractere());
     cible.piGetFormatParagraphe()->CopieDepuis(*source.piGetFormatParagraphe());
 }
