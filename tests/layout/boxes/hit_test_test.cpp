@@ -163,6 +163,53 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
     }
 }
 
+TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirText) {
+    const struct {
+        const char* what;
+        double rotation;
+        bool mirrored;
+    } cases[] = {
+        {"upright", 0, false},
+        {"half a turn", std::numbers::pi, false},
+        {"a quarter turn", std::numbers::pi / 2, false},
+        {"mirrored", 0, true},
+        {"turned and mirrored", std::numbers::pi / 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
+        box.rotation = c.rotation;
+        box.bMiroirH = c.mirrored;
+        auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+        const CBoiteParagraphe& line = text(content, {0, 0}, 0, u"xyz¶");
+        // Where the drawing puts the middle of each letter, and the place between the second and the third.
+        const auto drawn = [&](double x) { return line.TransformePointVersPage({x, 10}); };
+        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
+
+        items.clear();
+        CTravailRendu selection(page, EZonePage::Corps, {}, &box);
+        selection.DessinePlage(true, 0, 1, false, 0, 100);
+        selection.Installe();
+        ASSERT_EQ(items.size(), 1u);
+        for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, false}, {25.0, false}})
+            EXPECT_EQ(piTestePosition(&page, drawn(x), 0)->Corps().bSurSelection, on) << x;
+
+        items.clear();
+        CTravailRendu caret(page, EZonePage::Corps, {}, &box);
+        caret.DessinePlage(true, 2, 0, false, 0, 100);
+        caret.Installe();
+        ASSERT_EQ(items.size(), 1u);
+        const CRectF bounds = items[0]->GetLimites();
+        const CPointF at = drawn(20);
+        EXPECT_TRUE(at.x >= bounds.x - 1e-9 && at.x <= bounds.dDroite() + 1e-9 && at.y >= bounds.y - 1e-9 &&
+                    at.y <= bounds.dBas() + 1e-9)
+            << at.x << "," << at.y << " outside " << bounds.x << "," << bounds.y << " " << bounds.largeur << "x"
+            << bounds.hauteur;
+        EXPECT_LT(std::min(bounds.largeur, bounds.hauteur), 21) << "one pixel wide and a line high, turned";
+    }
+}
+
 TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {
     const auto contents = Cree<CEtatChamp>();
     contents->AjouteClasses(0x10);

@@ -74,6 +74,7 @@ std::optional<double> CTravailRendu::DessinePlage(bool actif, uint32_t debut, in
             .couleur = libelle ? kCouleurCurseurLibelle : couleur,
             .opacite = opacite,
             .bActif = actif,
+            .forme = std::move(forme->polygones),
             .region = RegionDe(std::move(forme->region))});
 
     const uint32_t ancre = std::clamp(debut, Etendue().debut, Etendue().fin - (plage.bVide() ? 0 : 1));
