@@ -128,19 +128,21 @@ TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
               8u);
 }
 
+/// The turns and mirrors of a text box that its text is drawn with.
+constexpr struct {
+    const char* what;
+    double rotation;
+    bool mirrored;
+} kTurns[] = {
+    {"upright", 0, false},
+    {"half a turn", std::numbers::pi, false},
+    {"a quarter turn", std::numbers::pi / 2, false},
+    {"mirrored, its text kept readable", 0, true},
+    {"turned and mirrored", std::numbers::pi / 3, true},
+};
+
 TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
-    const struct {
-        const char* what;
-        double rotation;
-        bool mirrored;
-    } cases[] = {
-        {"upright", 0, false},
-        {"half a turn", std::numbers::pi, false},
-        {"a quarter turn", std::numbers::pi / 2, false},
-        {"mirrored, its text kept readable", 0, true},
-        {"turned and mirrored", std::numbers::pi / 3, true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kTurns) {
         SCOPED_TRACE(c.what);
         while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
         text(body, {0, 0}, 20, u"abc¶");
@@ -164,18 +166,7 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
 }
 
 TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirText) {
-    const struct {
-        const char* what;
-        double rotation;
-        bool mirrored;
-    } cases[] = {
-        {"upright", 0, false},
-        {"half a turn", std::numbers::pi, false},
-        {"a quarter turn", std::numbers::pi / 2, false},
-        {"mirrored", 0, true},
-        {"turned and mirrored", std::numbers::pi / 3, true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kTurns) {
         SCOPED_TRACE(c.what);
         while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
         auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
