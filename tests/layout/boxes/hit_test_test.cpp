@@ -174,8 +174,15 @@ TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirTe
         box.bMiroirH = c.mirrored;
         auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
         const CBoiteParagraphe& line = text(content, {0, 0}, 0, u"xyz¶");
+        const Ref<IElementAttache> field = Cree<CEtatChamp>();
+        const CBoiteParagraphe& inField = text(content, {0, 20}, 4, u"uv¶", {&field, 1});
         // Where the drawing puts the middle of each letter, and the place between the second and the third.
         const auto drawn = [&](double x) { return line.TransformePointVersPage({x, 10}); };
+        const auto within = [](CPointF at, const CRectF& bounds) {
+            constexpr double e = 1e-9;
+            return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
+                   at.y <= bounds.dBas() + e;
+        };
         ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
 
         items.clear();
@@ -192,12 +199,17 @@ TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirTe
         caret.Installe();
         ASSERT_EQ(items.size(), 1u);
         const CRectF bounds = items[0]->GetLimites();
-        const CPointF at = drawn(20);
-        EXPECT_TRUE(at.x >= bounds.x - 1e-9 && at.x <= bounds.dDroite() + 1e-9 && at.y >= bounds.y - 1e-9 &&
-                    at.y <= bounds.dBas() + 1e-9)
-            << at.x << "," << at.y << " outside " << bounds.x << "," << bounds.y << " " << bounds.largeur << "x"
-            << bounds.hauteur;
+        EXPECT_TRUE(within(drawn(20), bounds)) << bounds.x << "," << bounds.y;
         EXPECT_LT(std::min(bounds.largeur, bounds.hauteur), 21) << "one pixel wide and a line high, turned";
+
+        // The grey behind a field follows its text too.
+        items.clear();
+        CTravailRendu onField(page, EZonePage::Corps, {}, &box);
+        onField.DessinePlage(true, 5, 0, false, 0, 100);
+        onField.Installe();
+        ASSERT_EQ(items.size(), 2u);
+        for (const double x : {5.0, 15.0})
+            EXPECT_TRUE(within(inField.TransformePointVersPage({x, 30}), items[0]->GetLimites())) << x;
     }
 }
 

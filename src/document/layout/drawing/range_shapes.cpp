@@ -27,29 +27,8 @@ CRectF Tranche(const CRectF& ligne, double gauche, double droite) {
     return {gauche, ligne.y, droite - gauche, ligne.hauteur};
 }
 
-/// True when the drawing turns or mirrors a container that holds the box.
-bool bSousRotation(const CBoite& boite) {
-    for (CBoite* ancetre = boite.pclGetParent(); ancetre; ancetre = ancetre->pclGetParent())
-        if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(ancetre);
-            conteneur && (conteneur->rotation != 0 || conteneur->bMiroirH || conteneur->bMiroirV))
-            return true;
-    return false;
-}
-
-/// A rectangle in the coordinates of the box's container, where the drawing puts it: a rectangle of the page, or,
-/// within a turned or mirrored container, the polygon that its corners are drawn at.
 void AjouteRectangle(STFormePlage& forme, const CBoite& boite, const CRectF& local) {
-    if (!bSousRotation(boite)) {
-        bAjouteRectangleRegion(forme.region, boite.RectangleVersPage(local));
-        return;
-    }
-    if (bRectangleVide(local)) return;
-    // Neighbouring slices share an edge, which an even-odd fill would leave out.
-    if (forme.polygones.bEstVide()) forme.polygones.SetReglage(CPath::kRemplissageEnroulement);
-    forme.polygones.AjoutePolygone4({boite.TransformePointVersPage({local.x, local.y}),
-                                     boite.TransformePointVersPage({local.dDroite(), local.y}),
-                                     boite.TransformePointVersPage({local.dDroite(), local.dBas()}),
-                                     boite.TransformePointVersPage({local.x, local.dBas()})});
+    AjouteRectangleDessine(forme.region, forme.polygones, boite, local);
 }
 
 /// One pixel wide, before a position of the box or at its end, in the coordinates of the box's container.
@@ -71,8 +50,7 @@ void AjouteBoiteEntiere(STFormePlage& forme, CBoite& boite) {
     if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(&boite)) {
         if (!conteneur->bRepetition) AjouteRectangle(forme, *conteneur, conteneur->GetRectangleExterieur());
     } else if (!pclGetBoiteLibelle(&boite) && boite.vnGetPosition() != kSansPosition) {
-        const CBoiteParagraphe* texte = pclGetBoiteParagraphe(&boite);
-        AjouteRectangle(forme, boite, texte ? texte->GetRectangleAvecMarque() : boite.rectangle);
+        AjouteRectangle(forme, boite, boite.vGetRectangleCouvert());
     }
 }
 
