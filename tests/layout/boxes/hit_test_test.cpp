@@ -128,19 +128,21 @@ TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
               8u);
 }
 
+/// The turns and mirrors of a text box that its text is drawn with.
+constexpr struct {
+    const char* what;
+    double rotation;
+    bool mirrored;
+} kTurns[] = {
+    {"upright", 0, false},
+    {"half a turn", std::numbers::pi, false},
+    {"a quarter turn", std::numbers::pi / 2, false},
+    {"mirrored, its text kept readable", 0, true},
+    {"turned and mirrored", std::numbers::pi / 3, true},
+};
+
 TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
-    const struct {
-        const char* what;
-        double rotation;
-        bool mirrored;
-    } cases[] = {
-        {"upright", 0, false},
-        {"half a turn", std::numbers::pi, false},
-        {"a quarter turn", std::numbers::pi / 2, false},
-        {"mirrored, its text kept readable", 0, true},
-        {"turned and mirrored", std::numbers::pi / 3, true},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kTurns) {
         SCOPED_TRACE(c.what);
         while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
         text(body, {0, 0}, 20, u"abc¶");
@@ -160,6 +162,54 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
             EXPECT_TRUE(result->Feuille().bSurObjet()) << letter;
         }
         expect({{"on the main text, once the box is left", {15, 10}, Caractere, 21}});
+    }
+}
+
+TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirText) {
+    for (const auto& c : kTurns) {
+        SCOPED_TRACE(c.what);
+        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
+        box.rotation = c.rotation;
+        box.bMiroirH = c.mirrored;
+        auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+        const CBoiteParagraphe& line = text(content, {0, 0}, 0, u"xyz¶");
+        const Ref<IElementAttache> field = Cree<CEtatChamp>();
+        const CBoiteParagraphe& inField = text(content, {0, 20}, 4, u"uv¶", {&field, 1});
+        // Where the drawing puts the middle of each letter, and the place between the second and the third.
+        const auto drawn = [&](double x) { return line.TransformePointVersPage({x, 10}); };
+        const auto within = [](CPointF at, const CRectF& bounds) {
+            constexpr double e = 1e-9;
+            return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
+                   at.y <= bounds.dBas() + e;
+        };
+        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
+
+        items.clear();
+        CTravailRendu selection(page, EZonePage::Corps, {}, &box);
+        selection.DessinePlage(true, 0, 1, false, 0, 100);
+        selection.Installe();
+        ASSERT_EQ(items.size(), 1u);
+        for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, false}, {25.0, false}})
+            EXPECT_EQ(piTestePosition(&page, drawn(x), 0)->Corps().bSurSelection, on) << x;
+
+        items.clear();
+        CTravailRendu caret(page, EZonePage::Corps, {}, &box);
+        caret.DessinePlage(true, 2, 0, false, 0, 100);
+        caret.Installe();
+        ASSERT_EQ(items.size(), 1u);
+        const CRectF bounds = items[0]->GetLimites();
+        EXPECT_TRUE(within(drawn(20), bounds)) << bounds.x << "," << bounds.y;
+        EXPECT_LT(std::min(bounds.largeur, bounds.hauteur), 21) << "one pixel wide and a line high, turned";
+
+        // The grey behind a field follows its text too.
+        items.clear();
+        CTravailRendu onField(page, EZonePage::Corps, {}, &box);
+        onField.DessinePlage(true, 5, 0, false, 0, 100);
+        onField.Installe();
+        ASSERT_EQ(items.size(), 2u);
+        for (const double x : {5.0, 15.0})
+            EXPECT_TRUE(within(inField.TransformePointVersPage({x, 30}), items[0]->GetLimites())) << x;
     }
 }
 

@@ -8,12 +8,12 @@
 
 namespace zo {
 
-bool CEtatChamp::bAjouteRectanglesPage(CBoitePage& page, STRegion& region) const {
+bool CEtatChamp::bAjouteRectanglesPage(CBoitePage& page, STRegion& region, CPath& polygones) const {
     bool trouve = false;
     for (const EZonePage zone : kZonesPage)
         page.Partie(zone).PourChaqueDescendant([&](const CBoite& boite) {
             if (std::ranges::none_of(boite.Attaches(), [&](const auto& element) { return element == this; })) return;
-            bAjouteRectangleRegion(region, boite.vGetRectanglePage());
+            AjouteRectangleDessine(region, polygones, boite, boite.vGetRectangleCouvert());
             trouve = true;
         });
     return trouve;

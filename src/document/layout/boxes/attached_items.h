@@ -12,13 +12,15 @@ namespace zo {
 
 class CBoitePage;
 struct STRegion;
+class CPath;
 
 class IElementAttache : public IObjetRefCompte {
 public:
     virtual const IDescripteurChamp* pclGetDescripteurChamp() const { return nullptr; }
     virtual const IDescripteurLien* pclGetDescripteurLien() const { return nullptr; }
-    /// Adds what is highlighted on that page while the selection touches the item. False when there is nothing.
-    virtual bool bAjouteRectanglesPage(CBoitePage&, STRegion&) const { return false; }
+    /// Adds what is highlighted on that page while the selection touches the item, what lies in turned or mirrored
+    /// containers to the path. False when there is nothing.
+    virtual bool bAjouteRectanglesPage(CBoitePage&, STRegion&, CPath&) const { return false; }
     virtual CCouleur GetCouleur() const { return kCouleurAucune; }
 
 protected:
@@ -49,7 +51,7 @@ public:
     uint32_t nGetClasses() const override { return m_nClasses; }
 
     const IDescripteurChamp* pclGetDescripteurChamp() const override { return this; }
-    bool bAjouteRectanglesPage(CBoitePage& page, STRegion& region) const override;
+    bool bAjouteRectanglesPage(CBoitePage& page, STRegion& region, CPath& polygones) const override;
     CCouleur GetCouleur() const override { return 0xC0C0C0; }
 
 private:

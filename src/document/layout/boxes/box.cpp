@@ -3,6 +3,8 @@
 
 #include "document/layout/boxes/label_box.h"
 #include "document/layout/boxes/page_box.h"
+#include "graphics/geometry/path.h"
+#include "runtime/geometry/rectangles.h"
 
 namespace zo {
 
@@ -13,7 +15,30 @@ T* pclSiGenre(CBoite* boite, EGenreBoite genre) {
     return boite && boite->vnGetGenre() == genre ? static_cast<T*>(boite) : nullptr;
 }
 
+/// True when the drawing turns or mirrors a container that holds the box.
+bool bSousRotation(const CBoite& boite) {
+    for (CBoite* ancetre = boite.pclGetParent(); ancetre; ancetre = ancetre->pclGetParent())
+        if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(ancetre);
+            conteneur && (conteneur->rotation != 0 || conteneur->bMiroirH || conteneur->bMiroirV))
+            return true;
+    return false;
+}
+
 }  // namespace
+
+void AjouteRectangleDessine(STRegion& region, CPath& polygones, const CBoite& boite, const CRectF& local) {
+    if (!bSousRotation(boite)) {
+        bAjouteRectangleRegion(region, boite.RectangleVersPage(local));
+        return;
+    }
+    if (bRectangleVide(local)) return;
+    // Neighbouring slices share an edge, which an even-odd fill would leave out.
+    if (polygones.bEstVide()) polygones.SetReglage(CPath::kRemplissageEnroulement);
+    polygones.AjoutePolygone4({boite.TransformePointVersPage({local.x, local.y}),
+                               boite.TransformePointVersPage({local.dDroite(), local.y}),
+                               boite.TransformePointVersPage({local.dDroite(), local.dBas()}),
+                               boite.TransformePointVersPage({local.x, local.dBas()})});
+}
 
 CRectF CBoite::RectangleVersPage(CRectF local) const {
     for (CBoite* ancetre = m_pParent; ancetre; ancetre = ancetre->m_pParent) {

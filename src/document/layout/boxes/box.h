@@ -11,6 +11,7 @@
 namespace zo {
 
 struct CSegmentLigne;
+class CPath;
 
 enum class EGenreBoite : uint8_t { Paragraphe, Page, Flottante, Bordure, Libelle, Conteneur, Signet };
 
@@ -46,7 +47,9 @@ public:
     virtual uint32_t vnGetPositionDepuisX(double /*x*/, bool /*avecMarques*/) const { return 0; }
     virtual uint32_t vnGetNombreCaracteres(bool /*avecFin*/) const { return 0; }
 
-    virtual CRectF vGetRectanglePage() const { return RectangleVersPage(rectangle); }
+    /// What it covers in the coordinates of its container.
+    virtual CRectF vGetRectangleCouvert() const { return rectangle; }
+    CRectF vGetRectanglePage() const { return RectangleVersPage(vGetRectangleCouvert()); }
     /// From the coordinates of its container, by the origins of the containers alone.
     CRectF RectangleVersPage(CRectF local) const;
     /// Likewise, but through their rotations and mirrors too.
@@ -93,5 +96,9 @@ CBoiteParagraphe* pclGetBoiteParagraphe(CBoite* boite);
 CBoiteFlottante* pclGetBoiteFlottante(CBoite* boite);
 CBoiteConteneur* pclGetBoiteConteneur(CBoite* boite);
 CBoiteLibelleNumerotation* pclGetBoiteLibelle(CBoite* boite);
+
+/// Adds a rectangle in the coordinates of the box's container where the drawing puts it: to the region as a rectangle
+/// of the page, or, within a turned or mirrored container, to the path as the polygon of its corners.
+void AjouteRectangleDessine(STRegion& region, CPath& polygones, const CBoite& boite, const CRectF& local);
 
 }  // namespace zo

@@ -50,7 +50,7 @@ public:
     uint32_t vnGetPositionDepuisX(double x, bool avecMarques) const override;
     /// Without `avecFin`, a mark that ends the paragraph is not counted.
     uint32_t vnGetNombreCaracteres(bool avecFin) const override;
-    CRectF vGetRectanglePage() const override { return RectangleVersPage(GetRectangleAvecMarque()); }
+    CRectF vGetRectangleCouvert() const override { return GetRectangleAvecMarque(); }
 
     /// The offset from its left edge of the place before a character; 0 for an index past its end.
     double dGetXDepuisPosition(uint32_t indice) const;

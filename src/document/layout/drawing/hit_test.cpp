@@ -141,6 +141,24 @@ CPointF PointSansRotation(const CBoiteConteneur& conteneur, CPointF point) {
     return {centre.x + ecart.x, centre.y + ecart.y};
 }
 
+/// True when the point lies in one of the polygons of the path, each of them convex.
+bool bDansPolygones(const CPath& chemin, CPointF point) {
+    bool bDans = false;
+    chemin.Parcourt([&](const STCommandePath& commande) {
+        const size_t nombre = commande.nPoints();
+        if (bDans || commande.code != ECommandePath::Polygone || nombre < 3) return;
+        bool bGauche = false, bDroite = false;
+        for (size_t i = 0; i < nombre; ++i) {
+            const CPointF a = commande.Point(i), b = commande.Point((i + 1) % nombre);
+            const double cote = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+            bGauche |= cote > 0;
+            bDroite |= cote < 0;
+        }
+        bDans = !(bGauche && bDroite);
+    });
+    return bDans;
+}
+
 class CContexteTestPosition final : public ICommandeMiseEnPage {
 public:
     CContexteTestPosition(CResultatTestPosition& resultat, uint32_t drapeaux)
@@ -188,7 +206,8 @@ public:
         // Whatever the selection painted counts (a selected list label is a background), but not a caret; and only
         // where it is painted: the bounds of a range over two lines also hold what lies before its start.
         if (description.bActif && !element.bEstCurseur() &&
-            std::ranges::any_of(description.region.rectangles, [&](const CRectF& r) { return bContient(r); }))
+            (std::ranges::any_of(description.region.rectangles, [&](const CRectF& r) { return bContient(r); }) ||
+             bDansPolygones(description.forme, m_point)))
             m_resultat.Enregistrement(zone).bSurSelection = true;
         return ESuiteVisite::Passe;
     }

@@ -27,6 +27,18 @@ CRectF Tranche(const CRectF& ligne, double gauche, double droite) {
     return {gauche, ligne.y, droite - gauche, ligne.hauteur};
 }
 
+void AjouteRectangle(STFormePlage& forme, const CBoite& boite, const CRectF& local) {
+    AjouteRectangleDessine(forme.region, forme.polygones, boite, local);
+}
+
+/// One pixel wide, before a position of the box or at its end, in the coordinates of the box's container.
+CRectF RectangleCurseurLocal(CBoite& boite, uint32_t position) {
+    if (const CBoiteLibelleNumerotation* libelle = pclGetBoiteLibelle(&boite)) return libelle->RectangleSansSuffixe();
+    const CBoiteParagraphe* texte = pclGetBoiteParagraphe(&boite);
+    const double x = texte ? texte->dGetXDepuisPosition(position) : -kLargeurCurseur;
+    return {boite.rectangle.x + x, boite.rectangle.y, kLargeurCurseur, boite.rectangle.hauteur};
+}
+
 void NoteAttaches(STFormePlage& forme, const CBoite& boite) {
     for (const auto& element : boite.Attaches())
         if (std::ranges::find(forme.attaches, element.get()) == forme.attaches.end())
@@ -36,9 +48,9 @@ void NoteAttaches(STFormePlage& forme, const CBoite& boite) {
 void AjouteBoiteEntiere(STFormePlage& forme, CBoite& boite) {
     NoteAttaches(forme, boite);
     if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(&boite)) {
-        if (!conteneur->bRepetition) bAjouteRectangleRegion(forme.region, conteneur->RectangleExterieur());
+        if (!conteneur->bRepetition) AjouteRectangle(forme, *conteneur, conteneur->GetRectangleExterieur());
     } else if (!pclGetBoiteLibelle(&boite) && boite.vnGetPosition() != kSansPosition) {
-        bAjouteRectangleRegion(forme.region, boite.vGetRectanglePage());
+        AjouteRectangle(forme, boite, boite.vGetRectangleCouvert());
     }
 }
 
@@ -167,7 +179,7 @@ std::vector<std::pair<double, double>> TranchesCouvertes(const CBoiteParagraphe&
 }
 
 /// The part of a box that a range covers. That of a drawing starts at its caret.
-void AjoutePartieCouverte(STRegion& region, const STBoiteSituee& situee, STEtendue plage) {
+void AjoutePartieCouverte(STFormePlage& forme, const STBoiteSituee& situee, STEtendue plage) {
     const bool bJusquAuBord = plage.fin >= situee.etendue.fin;
     if (const CBoiteParagraphe* texte = pclGetBoiteParagraphe(situee.boite)) {
         const uint32_t premier = situee.etendue.debut;
@@ -175,25 +187,26 @@ void AjoutePartieCouverte(STRegion& region, const STBoiteSituee& situee, STEtend
         const uint32_t fin = std::min(plage.fin, situee.etendue.fin) - premier;
         const CRectF& cadre = texte->rectangle;
         for (const auto& [gauche, droite] : TranchesCouvertes(*texte, debut, fin, bJusquAuBord))
-            bAjouteRectangleRegion(
-                region, texte->RectangleVersPage({cadre.x + gauche, cadre.y, droite - gauche, cadre.hauteur}));
+            AjouteRectangle(forme, *texte, {cadre.x + gauche, cadre.y, droite - gauche, cadre.hauteur});
         return;
     }
-    const CRectF debut = RectangleCurseur(situee, std::max(plage.debut, situee.etendue.debut));
+    CBoite& boite = *situee.boite;
+    const CRectF debut =
+        RectangleCurseurLocal(boite, std::max(plage.debut, situee.etendue.debut) - situee.etendue.debut);
     const double droite =
-        bJusquAuBord ? situee.boite->vGetRectanglePage().dDroite() : RectangleCurseur(situee, plage.fin).x;
-    bAjouteRectangleRegion(region, Tranche(debut, debut.x, droite));
+        bJusquAuBord ? boite.rectangle.dDroite() : RectangleCurseurLocal(boite, plage.fin - situee.etendue.debut).x;
+    AjouteRectangle(forme, boite, Tranche(debut, debut.x, droite));
 }
 
 void AjouteFin(STFormePlage& forme, const STBoiteSituee& fin, STEtendue plage) {
     NoteAttaches(forme, *fin.boite);
     if (plage.fin > fin.etendue.debut && !pclGetBoiteLibelle(fin.boite)) {
-        AjoutePartieCouverte(forme.region, fin, plage);
+        AjoutePartieCouverte(forme, fin, plage);
         forme.bBoitesEntieres = false;
     }
     const CBoiteConteneur* cellule = pclGetBoiteConteneur(fin.boite->pclGetParent());
     if (cellule->role == ERoleConteneur::Cellule && cellule->vnGetPosition() == plage.fin)
-        bAjouteRectangleRegion(forme.region, cellule->RectangleExterieur());
+        AjouteRectangle(forme, *cellule, cellule->GetRectangleExterieur());
 }
 
 void AjouteOndulation(CPath& chemin, CPointF debut, CPointF fin) {
@@ -249,13 +262,7 @@ std::optional<std::pair<const STBoiteSituee*, uint32_t>> PlaceDansTexteMasque(co
 }  // namespace
 
 CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position) {
-    CBoite& boite = *situee.boite;
-    if (const CBoiteLibelleNumerotation* libelle = pclGetBoiteLibelle(&boite))
-        return boite.RectangleVersPage(libelle->RectangleSansSuffixe());
-    const CBoiteParagraphe* texte = pclGetBoiteParagraphe(&boite);
-    const double x = texte ? texte->dGetXDepuisPosition(position - situee.etendue.debut) : -kLargeurCurseur;
-    return boite.RectangleVersPage(
-        {boite.rectangle.x + x, boite.rectangle.y, kLargeurCurseur, boite.rectangle.hauteur});
+    return situee.boite->RectangleVersPage(RectangleCurseurLocal(*situee.boite, position - situee.etendue.debut));
 }
 
 std::optional<STFormePlage> FormeCurseur(const CHistoireAffichee& histoire, uint32_t position, bool enFinDeLigne) {
@@ -271,7 +278,7 @@ std::optional<STFormePlage> FormeCurseur(const CHistoireAffichee& histoire, uint
         texte->vnGetPositionDepuisX(kLargeurCurseur + texte->rectangle.largeur, false) > 0)
         return std::nullopt;
     STFormePlage forme{situee->boite};
-    bAjouteRectangleRegion(forme.region, RectangleCurseur(*situee, position));
+    AjouteRectangle(forme, *situee->boite, RectangleCurseurLocal(*situee->boite, position - situee->etendue.debut));
     NoteAttaches(forme, *situee->boite);
     return forme;
 }
@@ -286,7 +293,7 @@ std::optional<STFormePlage> FormePlage(const CHistoireAffichee& histoire, STEten
     STFormePlage forme{premiere->boite};
     NoteAttaches(forme, *premiere->boite);
     const bool libelle = pclGetBoiteLibelle(premiere->boite);
-    if (!libelle) AjoutePartieCouverte(forme.region, *premiere, plage);
+    if (!libelle) AjoutePartieCouverte(forme, *premiere, plage);
     const bool objetSeul = plage == premiere->etendue && !libelle && !pclGetBoiteParagraphe(premiere->boite);
     if (objetSeul) return forme;
 

@@ -12,6 +12,8 @@ CRectF RectangleCurseur(const STBoiteSituee& situee, uint32_t position);
 struct STFormePlage {
     CBoite* premiere = nullptr;
     STRegion region = {};
+    /// What lies in turned or mirrored containers, one polygon for each of its rectangles, where it is drawn.
+    CPath polygones = {};
     /// The links and fields of the boxes that it touches, each once.
     std::vector<const IElementAttache*> attaches = {};
     /// It does not end inside another box than its first.

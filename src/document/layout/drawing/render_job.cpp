@@ -61,19 +61,24 @@ std::optional<double> CTravailRendu::DessinePlage(bool actif, uint32_t debut, in
 
     const CBoiteLibelleNumerotation* libelle = forme->bBoitesEntieres ? pclGetBoiteLibelle(forme->premiere) : nullptr;
     if (libelle) AjouteLibellesVoisins(*libelle, actif);
-    for (const IElementAttache* element : forme->attaches)
-        if (STRegion region; element->bAjouteRectanglesPage(m_page, region))
+    for (const IElementAttache* element : forme->attaches) {
+        STRegion region;
+        CPath polygones;
+        if (element->bAjouteRectanglesPage(m_page, region, polygones))
             Ajoute({.style = EStyleSurimpression::Fond,
                     .couleur = element->GetCouleur(),
                     .opacite = kOpaciteFond,
                     .bActif = actif,
+                    .forme = std::move(polygones),
                     .region = RegionDe(std::move(region))});
+    }
     Ajoute({.style = libelle         ? EStyleSurimpression::CurseurLibelle
                      : plage.bVide() ? EStyleSurimpression::Curseur
                                      : EStyleSurimpression::Selection,
             .couleur = libelle ? kCouleurCurseurLibelle : couleur,
             .opacite = opacite,
             .bActif = actif,
+            .forme = std::move(forme->polygones),
             .region = RegionDe(std::move(forme->region))});
 
     const uint32_t ancre = std::clamp(debut, Etendue().debut, Etendue().fin - (plage.bVide() ? 0 : 1));
