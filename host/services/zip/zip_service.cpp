@@ -16,6 +16,7 @@
 #include "platform/unicode.h"
 #include "runtime/errors/error.h"
 #include "runtime/errors/exception_error.h"
+#include "runtime/text/host_block.h"
 #include "runtime/text/host_string.h"
 
 namespace zo::host {
@@ -195,7 +196,9 @@ private:
         zip_stat_t stat;
         if (zip_stat_index(zip_.get(), entry->second.index, 0, &stat) != 0) return failAsLibzip(error);
         CXBuffer content;
-        if (stat.size > inflationBudget_) return fail(error, "The archive inflates to an unreasonable size.");
+        // More than a buffer holds is the archive's fault too, not a shortage: no machine would have the room.
+        if (stat.size > inflationBudget_ || stat.size > kOctetsHoteMax)
+            return fail(error, "The archive inflates to an unreasonable size.");
         if (content.nSetTaille(stat.size) != 0) return shortage(error);
         inflationBudget_ -= stat.size;
         if (!inflate(error, entry->second.index, content.EnEcriture())) return false;

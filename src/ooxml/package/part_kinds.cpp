@@ -12,6 +12,7 @@
 #include "ooxml/wordml/settings/font_table.h"
 #include "ooxml/wordml/settings/settings.h"
 #include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -140,8 +141,12 @@ const STGenrePartie* pclGenreParType(ETypeElement type) {
 }
 
 const STGenrePartie* pclGenreParTypeContenu(std::string_view typeContenu) {
-    if (typeContenu == kContenuDocumentAMacros) return pclGenreParType(PartieDocument);
-    return typeContenu.empty() ? nullptr : pclChercheGenre(&STGenrePartie::typeContenu, typeContenu);
+    // A media type is the same in any case of its letters: readers of the package take "...main+XML" for the document.
+    if (bEgalSansCasseASCII(typeContenu, kContenuDocumentAMacros)) return pclGenreParType(PartieDocument);
+    if (typeContenu.empty()) return nullptr;
+    const STGenrePartie* genre = std::ranges::find_if(
+        kGenres, [&](const STGenrePartie& autre) { return bEgalSansCasseASCII(autre.typeContenu, typeContenu); });
+    return genre == std::end(kGenres) ? nullptr : genre;
 }
 
 const STGenrePartie* pclGenreParTypeRelation(std::string_view typeRelation) {

@@ -353,6 +353,34 @@ TEST_F(ZipArchives, TellAShortageOfTheirNames) {
     EXPECT_TRUE(again->bEntreeExiste(u"dir/é.xml"));
 }
 
+/// An entry that declares more than a buffer can hold, within what the archive's size allows to inflate, is refused as
+/// the archive's fault: memory did not run short, and a larger machine would refuse it too.
+TEST_F(ZipArchives, RefuseAnEntryLargerThanABuffer) {
+    test::FailingStream written;
+    const Ref<IArchiveZip> archive = ZipService().piCreeArchive();
+    ASSERT_TRUE(archive->bCreeEnEcriture(error, written));
+    // Stored, so that the archive is large enough for the size below to stay within what it may inflate to.
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets(std::string(25 << 20, '\0')), false, u"padding", error));
+    ASSERT_TRUE(archive->bAjouteEntree(EnOctets("abcd"), true, u"declared", error));
+    ASSERT_TRUE(archive->bTermine(error));
+
+    // The uncompressed size of the entry in the central directory, whose header holds it 22 bytes before the name.
+    std::string bytes(EnTexte(written.GetOctets()));
+    const size_t size = bytes.rfind("declared") - 22;
+    ASSERT_EQ(bytes.substr(size, 4), std::string("\4\0\0\0", 4));
+    bytes.replace(size, 4, std::string("\0\0\0\x90", 4));
+
+    test::FailingStream source(EnOctets(bytes));
+    const Ref<IArchiveZip> read = ZipService().piCreeArchive();
+    ASSERT_TRUE(read->bOuvreEnLecture(error, source));
+    CXBuffer content;
+    CXError refused;
+    EXPECT_FALSE(read->bLitEntree(refused, u"declared", content));
+    EXPECT_TRUE(refused.bEnErreur());
+    EXPECT_NE(refused.eGetCode(), EErreur::MemoireInsuffisante);
+    EXPECT_TRUE(content.Vue().empty());
+}
+
 TEST_F(ZipArchives, ReportAStreamThatFills) {
     test::FailingStream full;
     full.writable = 10;

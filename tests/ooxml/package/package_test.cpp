@@ -949,5 +949,25 @@ TEST(Namespaces, RequiredByAChoiceStayOnTheRoot) {
     EXPECT_THAT(saved.substr(0, saved.find("<w:body>")), HasSubstr("xmlns:wps="));
 }
 
+// A media type is the same whatever the case of its letters: such a file is opened by other readers, and its parts are
+// what their types say.
+TEST(Package, TakesContentTypesInAnyCase) {
+    const std::string document = "Application/VND.openxmlformats-officedocument.wordprocessingml.document.Main+XML";
+    const std::string styles = "application/vnd.openxmlformats-officedocument.wordprocessingml.STYLES+xml";
+    Docx file;
+    file.with(PartieStyles, R"(<w:style w:type="paragraph" w:styleId="Main"/>)");
+    file.entry(kTypes, sFormate(R"(<Types xmlns="%s"><Default Extension="rels" ContentType="%s"/>)"
+                                R"(<Override PartName="/word/document.xml" ContentType="%s"/>)"
+                                R"(<Override PartName="/word/styles.xml" ContentType="%s"/></Types>)",
+                                sUriEspaceNoms(EEspaceNoms::Ct), kContenuRelations, document, styles));
+    const Ref<CPaquetDocx> package = file.open();
+    EXPECT_NE(package->pclGetPartie(PartieStyles), nullptr);
+    // Written back as they were read.
+    const Saved saved(*package);
+    EXPECT_THAT(saved[kTypes], HasSubstr(sFormate(R"(ContentType="%s")", document)));
+    EXPECT_THAT(saved[kTypes], HasSubstr(sFormate(R"(ContentType="%s")", styles)));
+    EXPECT_NE(saved.reopen()->pclGetPartie(PartieStyles), nullptr);
+}
+
 }  // namespace
 }  // namespace zo::test
