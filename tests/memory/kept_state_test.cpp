@@ -647,6 +647,9 @@ TEST(KeptState, AChangedPathIsTheOldOneOrTheNewOneWhole) {
         {u"long enough to move", [](CChemin& path) { path.AjouteElement(path); },
          uR"(long enough to move\long enough to move)"},
         {uR"(C:\old)", [&](CChemin& path) { path.SetCheminComplet(longPath); }, uR"(\\?\)" + longPath},
+        // A relative path resolved against a folder goes through the folder, and its parent.
+        {uR"(..\report.docx)", [](CChemin& path) { path.Normalise(uR"(C:\folder\sub)"); }, uR"(C:\folder\report.docx)"},
+        {uR"(.\report.docx)", [](CChemin& path) { path.Normalise(uR"(C:\folder)"); }, uR"(C:\folder\report.docx)"},
     };
     for (const auto& c : cases) {
         std::optional<CChemin> path;

@@ -117,6 +117,11 @@ TEST(DocParagraph, ReadsAndMakesTheSectionBreaksBesideIt) {
     EXPECT_THAT(each(list, paragraph::kBreakBefore), ElementsAre(0, 2, 4));
     EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
     EXPECT_EQ(middle.get(paragraph::kSection).get(section::kNumber).integer(), 2);
+    // No break is none of the ways a break starts its section, and none is ever taken away.
+    for (const uint32_t side : {paragraph::kBreakBefore, paragraph::kBreakAfter})
+        EXPECT_EQ(middle.set(side, 0).errorCode(), 700073u) << side;
+    EXPECT_EQ(doc.steps(), 3);
+    EXPECT_THAT(each(list, paragraph::kBreakAfter), ElementsAre(2, 4, 0));
 
     EXPECT_EQ(list.at(0).set(paragraph::kBreakBefore, 2).errorCode(), 700073u);
     EXPECT_EQ(doc.steps(), 3) << "no section can end before the first paragraph";

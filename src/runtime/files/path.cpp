@@ -107,19 +107,22 @@ void CChemin::Normalise(std::u16string_view base) {
     if (!bEstCheminRelatif(m_texte)) return;
     const std::u16string relatif = sAvecAntislashs(m_texte);
     std::u16string_view reste = relatif;
-    m_texte = base;
+    // Resolved apart and then swapped in: running out of memory on the way leaves the path as it was, not the base or
+    // a part of it, which name another file.
+    CChemin resolu(base);
     if (reste == u"." || reste.starts_with(u".\\")) {
         reste.remove_prefix(1);
         // The separator after the "." stays, unless the base ends with one.
-        if (!reste.empty() && !m_texte.empty() && bEstSeparateur(m_texte.back())) reste.remove_prefix(1);
-        m_texte += reste;
-        return;
+        if (!reste.empty() && !resolu.m_texte.empty() && bEstSeparateur(resolu.m_texte.back())) reste.remove_prefix(1);
+        resolu.m_texte += reste;
+    } else {
+        while (reste == u".." || reste.starts_with(u"..\\")) {
+            reste.remove_prefix(std::min<size_t>(reste.size(), 3));
+            resolu.SupprimeDernierElement();
+        }
+        resolu.AjouteElement(reste);
     }
-    while (reste == u".." || reste.starts_with(u"..\\")) {
-        reste.remove_prefix(std::min<size_t>(reste.size(), 3));
-        SupprimeDernierElement();
-    }
-    AjouteElement(reste);
+    m_texte = std::move(resolu.m_texte);
 }
 
 bool bEstCheminRelatif(std::u16string_view chemin) {

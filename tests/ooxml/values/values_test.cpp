@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ooxml/values/color.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/values/measure_table.h"
 #include "ooxml/values/style_map.h"
 #include "ooxml/values/vocabularies.h"
@@ -273,6 +274,31 @@ TEST(Forms, ReadOnlyWhatTheirFieldCanHold) {
         {byte, "", "05"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.read(c.text), c.written) << '"' << c.text << '"';
+}
+
+// Ids that name the same range key alike, whether their digits are taken as written or read as a number; any other
+// text is its own key.
+TEST(Forms, KeyAnIdByTheNumberThatItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0"},
+        {"7", "7"},
+        {"07", "7"},
+        {"00", "0"},
+        {"-0", "0"},
+        {"+7", "7"},
+        {" 7 ", "7"},
+        {"-12", "-12"},
+        {"123456789012345678", "123456789012345678"},
+        {"0123456789012345678", "123456789012345678"},
+        {"1234567890123456789", "1234567890123456789"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"99999999999999999999", "99999999999999999999"},
+        {"7a", "7a"},
+        {"7.0", "7.0"},
+        {"", ""},
+        {"x", "x"},
+    };
+    for (const auto& [id, key] : cases) EXPECT_EQ(sCleIdentifiant(id), key) << '"' << id << '"';
 }
 
 TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {

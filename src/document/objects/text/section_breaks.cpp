@@ -33,6 +33,9 @@ ETypeSautSection eSautSection(const IParagrapheDocument& paragraphe, EVoisinage 
 
 bool bChangeSautSection(IDocument& histoire, IParagrapheDocument& paragraphe, EVoisinage cote, ETypeSautSection type) {
     if (CElementW_sectPr* section = pclSectionVoisine(paragraphe, cote)) {
+        // No break, where there is one, names no way for its section to start: the break stays, and the call says so
+        // rather than answer success for a break that is still there.
+        if (type == ETypeSautSection::Aucun) return false;
         CXError refus;
         pclCreeAttache<CDocSectionVM>(&histoire, *section)->SetTypeDebut(static_cast<int32_t>(type), refus);
         return !refus.bEnErreur();

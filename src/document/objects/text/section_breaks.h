@@ -12,7 +12,7 @@ namespace zo {
 ETypeSautSection eSautSection(const IParagrapheDocument& paragraphe, EVoisinage cote);
 
 /// Changes how the break starts its section, or inserts one. It never removes any. False when a break cannot stand
-/// there: before the first paragraph of the body, or beside one outside the body.
+/// there: before the first paragraph of the body, or beside one outside the body; and for `Aucun` where there is one.
 bool bChangeSautSection(IDocument& histoire, IParagrapheDocument& paragraphe, EVoisinage cote, ETypeSautSection type);
 
 }  // namespace zo
