@@ -213,6 +213,43 @@ TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirTe
     }
 }
 
+TEST_F(HitTest, ALabelAndABoxTakenWholeLightUpWhereTheyAreDrawn) {
+    for (const auto& c : kTurns) {
+        SCOPED_TRACE(c.what);
+        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
+        box.rotation = c.rotation;
+        box.bMiroirH = c.mirrored;
+        auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+        CBoiteLibelleNumerotation& label = *content.pclAjouteLibelle();
+        label.CreeBoiteLibelleNumerotation(u"1.", ESuffixe::Tabulation, placing({0, 0}));
+        label.position.base = 0;
+        label.cle = {1, 0};
+        text(content, {60, 0}, 1, u"ab¶");
+        const auto onSelection = [&](CPointF at) { return piTestePosition(&page, at, 0)->Corps().bSurSelection; };
+        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
+
+        // A caret on a label lights up the label, without its tab.
+        items.clear();
+        CTravailRendu onLabel(page, EZonePage::Corps, {}, &box);
+        onLabel.DessinePlage(true, 0, 0, false, 0, 100);
+        onLabel.Installe();
+        ASSERT_EQ(items.size(), 2u);
+        for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, true}, {45.0, false}})
+            EXPECT_EQ(onSelection(label.TransformePointVersPage({x, 10})), on) << x;
+
+        // The box selected in the text that holds it, in the coordinates of the box.
+        items.clear();
+        CTravailRendu whole(page, EZonePage::Corps);
+        whole.DessinePlage(true, 8, 1, false, 0, 100);
+        whole.Installe();
+        ASSERT_EQ(items.size(), 1u);
+        const auto drawn = [&](CPointF inBox) { return content.TransformePointVersPage(inBox); };
+        for (const auto& [at, on] : {std::pair{CPointF{5, 45}, true}, {{95, 5}, true}, {{50, -10}, false}})
+            EXPECT_EQ(onSelection(drawn(at)), on) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {
     const auto contents = Cree<CEtatChamp>();
     contents->AjouteClasses(0x10);
