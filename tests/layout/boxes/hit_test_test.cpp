@@ -32,6 +32,15 @@ protected:
             EXPECT_EQ(result->Feuille().caractere, c.character) << c.where;
         }
     }
+    /// The overlays of a selection of the body, or of a text box's story, in place of those before.
+    const ListeSurimpressions& selects(uint32_t start, int64_t length, CBoiteConteneur* textBox = nullptr) {
+        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
+        items.clear();
+        CTravailRendu job(page, EZonePage::Corps, {}, textBox);
+        job.DessinePlage(true, start, length, false, 0, 100);
+        job.Installe();
+        return items;
+    }
 };
 
 TEST_F(HitTest, ZonesOfThePageChooseTheRecord) {
@@ -183,33 +192,21 @@ TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirTe
             return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
                    at.y <= bounds.dBas() + e;
         };
-        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
-
-        items.clear();
-        CTravailRendu selection(page, EZonePage::Corps, {}, &box);
-        selection.DessinePlage(true, 0, 1, false, 0, 100);
-        selection.Installe();
-        ASSERT_EQ(items.size(), 1u);
+        ASSERT_EQ(selects(0, 1, &box).size(), 1u);
         for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, false}, {25.0, false}})
             EXPECT_EQ(piTestePosition(&page, drawn(x), 0)->Corps().bSurSelection, on) << x;
 
-        items.clear();
-        CTravailRendu caret(page, EZonePage::Corps, {}, &box);
-        caret.DessinePlage(true, 2, 0, false, 0, 100);
-        caret.Installe();
-        ASSERT_EQ(items.size(), 1u);
-        const CRectF bounds = items[0]->GetLimites();
+        const ListeSurimpressions& caret = selects(2, 0, &box);
+        ASSERT_EQ(caret.size(), 1u);
+        const CRectF bounds = caret[0]->GetLimites();
         EXPECT_TRUE(within(drawn(20), bounds)) << bounds.x << "," << bounds.y;
         EXPECT_LT(std::min(bounds.largeur, bounds.hauteur), 21) << "one pixel wide and a line high, turned";
 
         // The grey behind a field follows its text too.
-        items.clear();
-        CTravailRendu onField(page, EZonePage::Corps, {}, &box);
-        onField.DessinePlage(true, 5, 0, false, 0, 100);
-        onField.Installe();
-        ASSERT_EQ(items.size(), 2u);
+        const ListeSurimpressions& onField = selects(5, 0, &box);
+        ASSERT_EQ(onField.size(), 2u);
         for (const double x : {5.0, 15.0})
-            EXPECT_TRUE(within(inField.TransformePointVersPage({x, 30}), items[0]->GetLimites())) << x;
+            EXPECT_TRUE(within(inField.TransformePointVersPage({x, 30}), onField[0]->GetLimites())) << x;
     }
 }
 
@@ -227,27 +224,32 @@ TEST_F(HitTest, ALabelAndABoxTakenWholeLightUpWhereTheyAreDrawn) {
         label.cle = {1, 0};
         text(content, {60, 0}, 1, u"ab¶");
         const auto onSelection = [&](CPointF at) { return piTestePosition(&page, at, 0)->Corps().bSurSelection; };
-        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
 
         // A caret on a label lights up the label, without its tab.
-        items.clear();
-        CTravailRendu onLabel(page, EZonePage::Corps, {}, &box);
-        onLabel.DessinePlage(true, 0, 0, false, 0, 100);
-        onLabel.Installe();
-        ASSERT_EQ(items.size(), 2u);
+        ASSERT_EQ(selects(0, 0, &box).size(), 2u);
         for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, true}, {45.0, false}})
             EXPECT_EQ(onSelection(label.TransformePointVersPage({x, 10})), on) << x;
 
         // The box selected in the text that holds it, in the coordinates of the box.
-        items.clear();
-        CTravailRendu whole(page, EZonePage::Corps);
-        whole.DessinePlage(true, 8, 1, false, 0, 100);
-        whole.Installe();
-        ASSERT_EQ(items.size(), 1u);
+        ASSERT_EQ(selects(8, 1).size(), 1u);
         const auto drawn = [&](CPointF inBox) { return content.TransformePointVersPage(inBox); };
         for (const auto& [at, on] : {std::pair{CPointF{5, 45}, true}, {{95, 5}, true}, {{50, -10}, false}})
             EXPECT_EQ(onSelection(drawn(at)), on) << at.x << "," << at.y;
     }
+}
+
+TEST_F(HitTest, ATurnedPictureIsHitAndLitWhereItIsDrawn) {
+    text(body, {0, 0}, 0, u"abc¶");
+    // A quarter turn stands it on end, from (235, 65) to (245, 145).
+    picture(body, {200, 100, 80, 10}, 30, ECouche::DevantTexte).rotation = std::numbers::pi / 2;
+    expect({
+        {"on its drawn top", {240, 70}, Objet, 30},
+        {"on its drawn bottom", {240, 140}, Objet, 30},
+        {"on its frame, beside what is drawn", {210, 105}, Rien, 3},
+    });
+    selects(30, 1);
+    for (const auto& [inBody, on] : {std::pair{CPointF{240, 70}, true}, {{240, 140}, true}, {{210, 105}, false}})
+        EXPECT_EQ(at(inBody)->Corps().bSurSelection, on) << inBody.x << "," << inBody.y;
 }
 
 TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "document/layout/boxes/label_box.h"
 #include "document/layout/drawing/shown_story.h"
@@ -195,7 +196,16 @@ public:
     }
 
     ESuiteVisite nVisiteObjet(CBoiteFlottante& objet) override {
-        return nBoite(EGenreTouche::Objet, objet, objet.rectangle);
+        // A turned picture is drawn turned about its centre: the point is turned back to meet its frame.
+        const auto* image = dynamic_cast<const CBoiteImage*>(&objet);
+        if (!image || image->rotation == 0) return nBoite(EGenreTouche::Objet, objet, objet.rectangle);
+        const CRectF cadre = objet.RectangleVersPage(objet.rectangle);
+        const CMatrice retour =
+            CMatrice::RotationCentre(-image->rotation, cadre.x + cadre.largeur / 2, cadre.y + cadre.hauteur / 2);
+        const CPointF point = std::exchange(m_point, retour.Transforme(m_point));
+        const ESuiteVisite suite = nBoite(EGenreTouche::Objet, objet, objet.rectangle);
+        m_point = point;
+        return suite;
     }
     ESuiteVisite nVisiteLibelle(CBoiteLibelleNumerotation& libelle) override {
         return nBoite(EGenreTouche::Libelle, libelle, libelle.RectangleSansSuffixe());
