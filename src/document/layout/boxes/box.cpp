@@ -98,14 +98,17 @@ CPointF CBoite::TransformePointVersPage(CPointF point) const {
     return point;
 }
 
+// What is painted again is what the drawing covers: the bounds of a part of a turned box, or of one in a turned
+// container, as they turn it.
+
 void CBoite::vInvalide() const {
-    if (m_pParent) m_pParent->vInvalideRectangle(rectangle);
+    if (m_pParent) m_pParent->vInvalideRectangle(RectangleTournePropre(*this, rectangle));
 }
 
 void CBoite::vInvalideRectangle(CRectF partie) const {
     partie.x += rectangle.x;
     partie.y += rectangle.y;
-    if (m_pParent) m_pParent->vInvalideRectangle(partie);
+    if (m_pParent) m_pParent->vInvalideRectangle(RectangleTournePropre(*this, partie));
 }
 
 const CBoitePage* CBoite::pclGetPage() const {
