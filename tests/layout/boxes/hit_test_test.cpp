@@ -32,6 +32,11 @@ protected:
             EXPECT_EQ(result->Feuille().caractere, c.character) << c.where;
         }
     }
+    static bool within(CPointF at, const CRectF& bounds) {
+        constexpr double e = 1e-9;
+        return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
+               at.y <= bounds.dBas() + e;
+    }
     /// The overlays of a selection of the body, or of a text box's story, in place of those before.
     const ListeSurimpressions& selects(uint32_t start, int64_t length, CBoiteConteneur* textBox = nullptr) {
         ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
@@ -169,6 +174,7 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
             EXPECT_EQ(result->Feuille().touche, Caractere) << letter;
             EXPECT_EQ(result->Feuille().caractere, letter);
             EXPECT_TRUE(result->Feuille().bSurObjet()) << letter;
+            EXPECT_TRUE(within(drawn, result->Feuille().rectangle)) << "the line is given where it is drawn";
         }
         expect({{"on the main text, once the box is left", {15, 10}, Caractere, 21}});
     }
@@ -187,11 +193,6 @@ TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirTe
         const CBoiteParagraphe& inField = text(content, {0, 20}, 4, u"uv¶", {&field, 1});
         // Where the drawing puts the middle of each letter, and the place between the second and the third.
         const auto drawn = [&](double x) { return line.TransformePointVersPage({x, 10}); };
-        const auto within = [](CPointF at, const CRectF& bounds) {
-            constexpr double e = 1e-9;
-            return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
-                   at.y <= bounds.dBas() + e;
-        };
         ASSERT_EQ(selects(0, 1, &box).size(), 1u);
         for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, false}, {25.0, false}})
             EXPECT_EQ(piTestePosition(&page, drawn(x), 0)->Corps().bSurSelection, on) << x;
@@ -247,6 +248,11 @@ TEST_F(HitTest, ATurnedPictureIsHitAndLitWhereItIsDrawn) {
         {"on its drawn bottom", {240, 140}, Objet, 30},
         {"on its frame, beside what is drawn", {210, 105}, Rien, 3},
     });
+    const CRectF found = at({240, 70})->Feuille().rectangle;
+    EXPECT_NEAR(found.x, 335, 1e-9);
+    EXPECT_NEAR(found.y, 165, 1e-9);
+    EXPECT_NEAR(found.largeur, 10, 1e-9);
+    EXPECT_NEAR(found.hauteur, 80, 1e-9);
     selects(30, 1);
     for (const auto& [inBody, on] : {std::pair{CPointF{240, 70}, true}, {{240, 140}, true}, {{210, 105}, false}})
         EXPECT_EQ(at(inBody)->Corps().bSurSelection, on) << inBody.x << "," << inBody.y;
