@@ -37,6 +37,15 @@ protected:
         return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
                at.y <= bounds.dBas() + e;
     }
+    /// Alone in the body: a text box at (100, 100), 100 by 50, turned or mirrored, and its content at (10, 10), 80 by
+    /// 20, which it gives.
+    CBoiteConteneur& turnedBox(double rotation, bool mirrored) {
+        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
+        box.rotation = rotation;
+        box.bMiroirH = mirrored;
+        return container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+    }
     /// The overlays of a selection of the body, or of a text box's story, in place of those before.
     const ListeSurimpressions& selects(uint32_t start, int64_t length, CBoiteConteneur* textBox = nullptr) {
         ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
@@ -183,28 +192,25 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
 TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirText) {
     for (const auto& c : kTurns) {
         SCOPED_TRACE(c.what);
-        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
-        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
-        box.rotation = c.rotation;
-        box.bMiroirH = c.mirrored;
-        auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+        CBoiteConteneur& content = turnedBox(c.rotation, c.mirrored);
+        CBoiteConteneur* box = pclGetBoiteConteneur(content.pclGetParent());
         const CBoiteParagraphe& line = text(content, {0, 0}, 0, u"xyz¶");
         const Ref<IElementAttache> field = Cree<CEtatChamp>();
         const CBoiteParagraphe& inField = text(content, {0, 20}, 4, u"uv¶", {&field, 1});
         // Where the drawing puts the middle of each letter, and the place between the second and the third.
         const auto drawn = [&](double x) { return line.TransformePointVersPage({x, 10}); };
-        ASSERT_EQ(selects(0, 1, &box).size(), 1u);
+        ASSERT_EQ(selects(0, 1, box).size(), 1u);
         for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, false}, {25.0, false}})
             EXPECT_EQ(piTestePosition(&page, drawn(x), 0)->Corps().bSurSelection, on) << x;
 
-        const ListeSurimpressions& caret = selects(2, 0, &box);
+        const ListeSurimpressions& caret = selects(2, 0, box);
         ASSERT_EQ(caret.size(), 1u);
         const CRectF bounds = caret[0]->GetLimites();
         EXPECT_TRUE(within(drawn(20), bounds)) << bounds.x << "," << bounds.y;
         EXPECT_LT(std::min(bounds.largeur, bounds.hauteur), 21) << "one pixel wide and a line high, turned";
 
         // The grey behind a field follows its text too.
-        const ListeSurimpressions& onField = selects(5, 0, &box);
+        const ListeSurimpressions& onField = selects(5, 0, box);
         ASSERT_EQ(onField.size(), 2u);
         for (const double x : {5.0, 15.0})
             EXPECT_TRUE(within(inField.TransformePointVersPage({x, 30}), onField[0]->GetLimites())) << x;
@@ -214,11 +220,8 @@ TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirTe
 TEST_F(HitTest, ALabelAndABoxTakenWholeLightUpWhereTheyAreDrawn) {
     for (const auto& c : kTurns) {
         SCOPED_TRACE(c.what);
-        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
-        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
-        box.rotation = c.rotation;
-        box.bMiroirH = c.mirrored;
-        auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+        CBoiteConteneur& content = turnedBox(c.rotation, c.mirrored);
+        CBoiteConteneur* box = pclGetBoiteConteneur(content.pclGetParent());
         CBoiteLibelleNumerotation& label = *content.pclAjouteLibelle();
         label.CreeBoiteLibelleNumerotation(u"1.", ESuffixe::Tabulation, placing({0, 0}));
         label.position.base = 0;
@@ -227,7 +230,7 @@ TEST_F(HitTest, ALabelAndABoxTakenWholeLightUpWhereTheyAreDrawn) {
         const auto onSelection = [&](CPointF at) { return piTestePosition(&page, at, 0)->Corps().bSurSelection; };
 
         // A caret on a label lights up the label, without its tab.
-        ASSERT_EQ(selects(0, 0, &box).size(), 2u);
+        ASSERT_EQ(selects(0, 0, box).size(), 2u);
         for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, true}, {45.0, false}})
             EXPECT_EQ(onSelection(label.TransformePointVersPage({x, 10})), on) << x;
 
