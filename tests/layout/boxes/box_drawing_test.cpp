@@ -1,5 +1,7 @@
 // tests/layout/boxes/box_drawing_test.cpp: what each kind of box asks of the painter, and the views that the host gets.
 #include "document/layout/drawing/draw_command.h"
+
+#include <numbers>
 #include "document/layout/drawing/views.h"
 #include "graphics/painting/painting_visitor.h"
 #include "ooxml/drawingml/vml/vml_shape.h"
@@ -306,6 +308,21 @@ TEST_F(BoxDrawing, ABookmarkRegistersItselfEvenWhenHidden) {
     resources->bSignetsVisibles = true;
     draw();
     EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{6, 0, 4, 19}}));
+
+    // In a box given a quarter turn, it lies across the box, where the drawing puts it.
+    while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+    auto& box = container(body, ERoleConteneur::ZoneTexte, {200, 100, 100, 50}, 3);
+    box.rotation = std::numbers::pi / 2;
+    CBoiteSignet& turned = *box.pclAjouteSignet();
+    turned.nom = u"there";
+    turned.rectangle = {10, 0, 0, 20};
+    draw(collecting);
+    const CPointF top = turned.TransformePointVersPage({10, 0}), bottom = turned.TransformePointVersPage({10, 20});
+    const CRectF& at = collecting->position.rectangle;
+    EXPECT_NEAR(at.x, std::min(top.x, bottom.x), 1e-9);
+    EXPECT_NEAR(at.y, std::min(top.y, bottom.y), 1e-9);
+    EXPECT_NEAR(at.largeur, 20, 1e-9);
+    EXPECT_NEAR(at.hauteur, 0, 1e-9);
 }
 
 TEST_F(BoxDrawing, FrozenBoxesOutliveThePageAndItsSettings) {

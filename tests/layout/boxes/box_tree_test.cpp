@@ -1,6 +1,7 @@
 // tests/layout/boxes/box_tree_test.cpp: the order of walks, moves and copies, and positions within runs.
 #include <map>
 
+#include "graphics/geometry/bounds.h"
 #include "ooxml/wordml/sections/section_interface.h"
 #include "tests/layout/boxes/hand_built_page.h"
 
@@ -145,6 +146,26 @@ TEST_F(BoxTree, RectanglesAndPointsReachThePage) {
     outer.rotation = dEnRadians(90);
     EXPECT_NEAR(box.TransformePointVersPage({0, 0}).x, 370, 1e-9);
     EXPECT_NEAR(box.TransformePointVersPage({0, 0}).y, 470, 1e-9);
+
+    // Turned, the box and its container are painted again where they are drawn.
+    const auto drawn = [&](const CRectF& inContainer) {
+        CLimites bounds;
+        for (const double x : {inContainer.x, inContainer.dDroite()})
+            for (const double y : {inContainer.y, inContainer.dBas()})
+                bounds.Ajoute(box.TransformePointVersPage({x, y}));
+        return bounds.Rectangle();
+    };
+    repaints.clear();
+    box.vInvalide();
+    outer.vInvalide();
+    ASSERT_EQ(repaints.size(), 2u);
+    for (const auto& [repainted, expected] :
+         {std::pair{repaints[0].rectangle, drawn(box.rectangle)}, {repaints[1].rectangle, drawn({0, 0, 100, 40})}}) {
+        EXPECT_NEAR(repainted.x, expected.x, 1e-9);
+        EXPECT_NEAR(repainted.y, expected.y, 1e-9);
+        EXPECT_NEAR(repainted.largeur, expected.largeur, 1e-9);
+        EXPECT_NEAR(repainted.hauteur, expected.hauteur, 1e-9);
+    }
 }
 
 TEST_F(BoxTree, BoxesMoveBetweenContainersAndCopiesLeaveOutPictures) {

@@ -32,6 +32,29 @@ protected:
             EXPECT_EQ(result->Feuille().caractere, c.character) << c.where;
         }
     }
+    static bool within(CPointF at, const CRectF& bounds) {
+        constexpr double e = 1e-9;
+        return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
+               at.y <= bounds.dBas() + e;
+    }
+    /// Alone in the body: a text box at (100, 100), 100 by 50, turned or mirrored, and its content at (10, 10), 80 by
+    /// 20, which it gives.
+    CBoiteConteneur& turnedBox(double rotation, bool mirrored) {
+        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
+        box.rotation = rotation;
+        box.bMiroirH = mirrored;
+        return container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+    }
+    /// The overlays of a selection of the body, or of a text box's story, in place of those before.
+    const ListeSurimpressions& selects(uint32_t start, int64_t length, CBoiteConteneur* textBox = nullptr) {
+        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
+        items.clear();
+        CTravailRendu job(page, EZonePage::Corps, {}, textBox);
+        job.DessinePlage(true, start, length, false, 0, 100);
+        job.Installe();
+        return items;
+    }
 };
 
 TEST_F(HitTest, ZonesOfThePageChooseTheRecord) {
@@ -160,6 +183,7 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
             EXPECT_EQ(result->Feuille().touche, Caractere) << letter;
             EXPECT_EQ(result->Feuille().caractere, letter);
             EXPECT_TRUE(result->Feuille().bSurObjet()) << letter;
+            EXPECT_TRUE(within(drawn, result->Feuille().rectangle)) << "the line is given where it is drawn";
         }
         expect({{"on the main text, once the box is left", {15, 10}, Caractere, 21}});
     }
@@ -168,49 +192,73 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
 TEST_F(HitTest, TheSelectionAndTheCaretInATurnedOrMirroredBoxAreDrawnOverTheirText) {
     for (const auto& c : kTurns) {
         SCOPED_TRACE(c.what);
-        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
-        auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 100, 100, 50}, 8);
-        box.rotation = c.rotation;
-        box.bMiroirH = c.mirrored;
-        auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
+        CBoiteConteneur& content = turnedBox(c.rotation, c.mirrored);
+        CBoiteConteneur* box = pclGetBoiteConteneur(content.pclGetParent());
         const CBoiteParagraphe& line = text(content, {0, 0}, 0, u"xyz¶");
         const Ref<IElementAttache> field = Cree<CEtatChamp>();
         const CBoiteParagraphe& inField = text(content, {0, 20}, 4, u"uv¶", {&field, 1});
         // Where the drawing puts the middle of each letter, and the place between the second and the third.
         const auto drawn = [&](double x) { return line.TransformePointVersPage({x, 10}); };
-        const auto within = [](CPointF at, const CRectF& bounds) {
-            constexpr double e = 1e-9;
-            return at.x >= bounds.x - e && at.x <= bounds.dDroite() + e && at.y >= bounds.y - e &&
-                   at.y <= bounds.dBas() + e;
-        };
-        ListeSurimpressions& items = page.Surimpressions(EZonePage::Corps);
-
-        items.clear();
-        CTravailRendu selection(page, EZonePage::Corps, {}, &box);
-        selection.DessinePlage(true, 0, 1, false, 0, 100);
-        selection.Installe();
-        ASSERT_EQ(items.size(), 1u);
+        ASSERT_EQ(selects(0, 1, box).size(), 1u);
         for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, false}, {25.0, false}})
             EXPECT_EQ(piTestePosition(&page, drawn(x), 0)->Corps().bSurSelection, on) << x;
 
-        items.clear();
-        CTravailRendu caret(page, EZonePage::Corps, {}, &box);
-        caret.DessinePlage(true, 2, 0, false, 0, 100);
-        caret.Installe();
-        ASSERT_EQ(items.size(), 1u);
-        const CRectF bounds = items[0]->GetLimites();
+        const ListeSurimpressions& caret = selects(2, 0, box);
+        ASSERT_EQ(caret.size(), 1u);
+        const CRectF bounds = caret[0]->GetLimites();
         EXPECT_TRUE(within(drawn(20), bounds)) << bounds.x << "," << bounds.y;
         EXPECT_LT(std::min(bounds.largeur, bounds.hauteur), 21) << "one pixel wide and a line high, turned";
 
         // The grey behind a field follows its text too.
-        items.clear();
-        CTravailRendu onField(page, EZonePage::Corps, {}, &box);
-        onField.DessinePlage(true, 5, 0, false, 0, 100);
-        onField.Installe();
-        ASSERT_EQ(items.size(), 2u);
+        const ListeSurimpressions& onField = selects(5, 0, box);
+        ASSERT_EQ(onField.size(), 2u);
         for (const double x : {5.0, 15.0})
-            EXPECT_TRUE(within(inField.TransformePointVersPage({x, 30}), items[0]->GetLimites())) << x;
+            EXPECT_TRUE(within(inField.TransformePointVersPage({x, 30}), onField[0]->GetLimites())) << x;
     }
+}
+
+TEST_F(HitTest, ALabelAndABoxTakenWholeLightUpWhereTheyAreDrawn) {
+    for (const auto& c : kTurns) {
+        SCOPED_TRACE(c.what);
+        CBoiteConteneur& content = turnedBox(c.rotation, c.mirrored);
+        CBoiteConteneur* box = pclGetBoiteConteneur(content.pclGetParent());
+        CBoiteLibelleNumerotation& label = *content.pclAjouteLibelle();
+        label.CreeBoiteLibelleNumerotation(u"1.", ESuffixe::Tabulation, placing({0, 0}));
+        label.position.base = 0;
+        label.cle = {1, 0};
+        text(content, {60, 0}, 1, u"ab¶");
+        const auto onSelection = [&](CPointF at) { return piTestePosition(&page, at, 0)->Corps().bSurSelection; };
+
+        // A caret on a label lights up the label, without its tab.
+        ASSERT_EQ(selects(0, 0, box).size(), 2u);
+        for (const auto& [x, on] : {std::pair{5.0, true}, {15.0, true}, {45.0, false}})
+            EXPECT_EQ(onSelection(label.TransformePointVersPage({x, 10})), on) << x;
+
+        // The box selected in the text that holds it, in the coordinates of the box.
+        ASSERT_EQ(selects(8, 1).size(), 1u);
+        const auto drawn = [&](CPointF inBox) { return content.TransformePointVersPage(inBox); };
+        for (const auto& [at, on] : {std::pair{CPointF{5, 45}, true}, {{95, 5}, true}, {{50, -10}, false}})
+            EXPECT_EQ(onSelection(drawn(at)), on) << at.x << "," << at.y;
+    }
+}
+
+TEST_F(HitTest, ATurnedPictureIsHitAndLitWhereItIsDrawn) {
+    text(body, {0, 0}, 0, u"abc¶");
+    // A quarter turn stands it on end, from (235, 65) to (245, 145).
+    picture(body, {200, 100, 80, 10}, 30, ECouche::DevantTexte).rotation = std::numbers::pi / 2;
+    expect({
+        {"on its drawn top", {240, 70}, Objet, 30},
+        {"on its drawn bottom", {240, 140}, Objet, 30},
+        {"on its frame, beside what is drawn", {210, 105}, Rien, 3},
+    });
+    const CRectF found = at({240, 70})->Feuille().rectangle;
+    EXPECT_NEAR(found.x, 335, 1e-9);
+    EXPECT_NEAR(found.y, 165, 1e-9);
+    EXPECT_NEAR(found.largeur, 10, 1e-9);
+    EXPECT_NEAR(found.hauteur, 80, 1e-9);
+    selects(30, 1);
+    for (const auto& [inBody, on] : {std::pair{CPointF{240, 70}, true}, {{240, 140}, true}, {{210, 105}, false}})
+        EXPECT_EQ(at(inBody)->Corps().bSurSelection, on) << inBody.x << "," << inBody.y;
 }
 
 TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {

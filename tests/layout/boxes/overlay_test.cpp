@@ -1,6 +1,8 @@
 // tests/layout/boxes/overlay_test.cpp: carets, selections and marks as the overlays of a page.
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "document/layout/drawing/render_job.h"
 #include "ooxml/drawingml/objects/overlapping_objects.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -351,6 +353,26 @@ TEST_F(Overlays, StackingSeesOverlappingDrawingsFromBackToFront) {
     EXPECT_FALSE(bCollecteObjetsSuperposes(body, collector));
     const auto id = [](uint32_t n) { return testing::Field(&STObjetSuperpose::identifiant, n); };
     EXPECT_THAT(collector.Objets(), testing::ElementsAre(id(4), id(3), id(1)));
+}
+
+TEST_F(Overlays, StackingSeesTurnedDrawingsWhereTheyAreDrawn) {
+    const auto id = [](uint32_t n) { return testing::Field(&STObjetSuperpose::identifiant, n); };
+    // A quarter turn stands the box on end: drawn from (190, 110) to (210, 310).
+    auto& box = container(body, ERoleConteneur::ZoneTexte, {100, 200, 200, 20}, 5);
+    box.rotation = std::numbers::pi / 2;
+    picture(body, {195, 120, 10, 10}, 6, ECouche::DevantTexte, 1);
+    picture(body, {120, 205, 10, 10}, 7, ECouche::DevantTexte, 2);
+    CCollecteurObjetsSuperposes onThePage(5);
+    bCollecteObjetsSuperposes(body, onThePage);
+    EXPECT_THAT(onThePage.Objets(), testing::ElementsAre(id(5), id(6))) << "over what it is drawn on, not its frame";
+
+    // The drawings of a story in a turned box turn together, and overlap as they do upright.
+    box.rotation = std::numbers::pi / 4;
+    picture(box, {0, 0, 10, 10}, 0, ECouche::DevantTexte, 1);
+    picture(box, {11, 0, 10, 10}, 1, ECouche::DevantTexte, 2);
+    CCollecteurObjetsSuperposes inTheBox(1);
+    bCollecteObjetsSuperposes(box, inTheBox);
+    EXPECT_THAT(inTheBox.Objets(), testing::ElementsAre(id(1)));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void CBoiteSignet::InscritDestination(IPeintre& peintre) const {
     const auto collecteur = peripherique ? peripherique->vpiGetCollecteurDestinations() : nullptr;
     const auto destination = page && collecteur ? collecteur->vpiCreeDestination(sGetNumero()) : nullptr;
     if (!destination) return;
-    destination->vSetPosition(*peripherique, {page->nGetIndice(), vGetRectanglePage()});
+    destination->vSetPosition(*peripherique, {page->nGetIndice(), RectangleDessine(*this, rectangle)});
     collecteur->vAjouteSignet(nom, *destination);
 }
 

@@ -97,8 +97,18 @@ CBoiteFlottante* pclGetBoiteFlottante(CBoite* boite);
 CBoiteConteneur* pclGetBoiteConteneur(CBoite* boite);
 CBoiteLibelleNumerotation* pclGetBoiteLibelle(CBoite* boite);
 
-/// Adds a rectangle in the coordinates of the box's container where the drawing puts it: to the region as a rectangle
-/// of the page, or, within a turned or mirrored container, to the path as the polygon of its corners.
+// Where the drawing puts what lies on a box: through the turns and mirrors of the containers that hold it, and, on the
+// box's own frame, through its own turn, that of a turned or mirrored container or of a turned picture. The rectangles
+// of the boxes leave them all out.
+
+/// A point in the coordinates of the box's container, on the page.
+CPointF PointDessine(const CBoite& boite, CPointF local);
+/// The bounds of such a rectangle through the box's own turn alone, in the coordinates of its container.
+CRectF RectangleTournePropre(const CBoite& boite, const CRectF& local);
+/// The bounds on the page of a rectangle in the coordinates of the box's container.
+CRectF RectangleDessine(const CBoite& boite, const CRectF& local);
+/// Adds such a rectangle to the region as a rectangle of the page, or, where it is turned, to the path as the polygon
+/// of its corners.
 void AjouteRectangleDessine(STRegion& region, CPath& polygones, const CBoite& boite, const CRectF& local);
 
 }  // namespace zo

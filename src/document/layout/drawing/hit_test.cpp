@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "document/layout/boxes/label_box.h"
 #include "document/layout/drawing/shown_story.h"
@@ -181,7 +182,7 @@ public:
             return m_point.x > cadre.x ? boite.vnGetPositionDepuisX(m_point.x - cadre.x, m_bAvecMarques) : 0;
         };
         if (bContient(cadre) && avant() < boite.vnGetNombreCaracteres(m_bAvecMarques))
-            return nTouche(EGenreTouche::Caractere, boite, cadre, avant());
+            return nTouche(EGenreTouche::Caractere, boite, boite.rectangle, avant());
 
         STRecherche& recherche = m_recherches.back();
         const STEloignement eloignement{-m_nProfondeur, dDistance(m_point.y, cadre.y, cadre.dBas()),
@@ -189,13 +190,22 @@ public:
         if (Courant().touche == EGenreTouche::Rien && eloignement < recherche.meilleur) {
             recherche.meilleur = eloignement;
             Courant().caractere = boite.vnGetPosition() + avant();
-            Courant().rectangle = cadre;
+            Courant().rectangle = RectangleDessine(boite, boite.rectangle);
         }
         return ESuiteVisite::Continue;
     }
 
     ESuiteVisite nVisiteObjet(CBoiteFlottante& objet) override {
-        return nBoite(EGenreTouche::Objet, objet, objet.rectangle);
+        // A turned picture is drawn turned about its centre: the point is turned back to meet its frame.
+        const auto* image = dynamic_cast<const CBoiteImage*>(&objet);
+        if (!image || image->rotation == 0) return nBoite(EGenreTouche::Objet, objet, objet.rectangle);
+        const CRectF cadre = objet.RectangleVersPage(objet.rectangle);
+        const CMatrice retour =
+            CMatrice::RotationCentre(-image->rotation, cadre.x + cadre.largeur / 2, cadre.y + cadre.hauteur / 2);
+        const CPointF point = std::exchange(m_point, retour.Transforme(m_point));
+        const ESuiteVisite suite = nBoite(EGenreTouche::Objet, objet, objet.rectangle);
+        m_point = point;
+        return suite;
     }
     ESuiteVisite nVisiteLibelle(CBoiteLibelleNumerotation& libelle) override {
         return nBoite(EGenreTouche::Libelle, libelle, libelle.RectangleSansSuffixe());
@@ -245,11 +255,13 @@ private:
         return ESuiteVisite::Continue;
     }
 
-    ESuiteVisite nTouche(EGenreTouche touche, const CBoite& boite, const CRectF& cadre, uint32_t rang = 0) {
+    /// `local` is the rectangle of the box that was hit, in the coordinates of its container.
+    ESuiteVisite nTouche(EGenreTouche touche, const CBoite& boite, const CRectF& local, uint32_t rang = 0) {
         CEnregistrementTravail& enregistrement = Courant();
         enregistrement.touche = touche;
         enregistrement.caractere = boite.vnGetPosition() + rang;
-        enregistrement.rectangle = cadre;
+        // Where it is drawn, also in a turned container.
+        enregistrement.rectangle = RectangleDessine(boite, local);
         enregistrement.lien = {};
         enregistrement.champs = 0;
         CReleveAttaches releve(enregistrement);
@@ -263,7 +275,7 @@ private:
         if (bTrouve()) return ESuiteVisite::ArreteNiveau;
         const CRectF cadre = boite.RectangleVersPage(local);
         if (boite.vnGetPosition() == kSansPosition || !bContient(cadre)) return ESuiteVisite::Passe;
-        return nTouche(touche, boite, cadre);
+        return nTouche(touche, boite, local);
     }
 
     /// Which of the handles of a container the point is on, if any.
@@ -335,13 +347,13 @@ private:
         if (bContient(cadre)) {
             if (const auto [voisine, touche] = BordAvant(conteneur); voisine) {
                 ++Courant().cellules;
-                return nTouche(touche, *voisine, voisine->RectangleExterieur());
+                return nTouche(touche, *voisine, voisine->GetRectangleExterieur());
             }
         }
         if (conteneur.role == ERoleConteneur::Cellule) ++Courant().cellules;
         if (const EGenreTouche touche = BordTouche(conteneur, cadre); touche != EGenreTouche::Rien) {
             if (touche == EGenreTouche::Cadre) Courant().element = nIdentiteHistoireDe(conteneur);
-            return nTouche(touche, conteneur, cadre);
+            return nTouche(touche, conteneur, conteneur.GetRectangleExterieur());
         }
         if (conteneur.bEstObjetDessin()) OuvreEnregistrement(conteneur, bContient(cadre));
         if (bContient(cadre)) ++m_nProfondeur;

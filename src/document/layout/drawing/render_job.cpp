@@ -18,12 +18,13 @@ CRegionF RegionDe(STRegion region) {
     return {std::move(region.rectangles)};
 }
 
+/// In the coordinates of the label's container.
 CRectF RectangleSurligne(const CBoiteLibelleNumerotation& libelle) {
     CRectF cadre = libelle.RectangleSansSuffixe();
     if (libelle.vnGetNombreSegments() > 0)
         if (const auto& dessin = libelle.pclGetTexte()->segments.front().dessin)
             cadre.hauteur = dessin->GetTaille().hauteur;
-    return libelle.RectangleVersPage(cadre);
+    return cadre;
 }
 
 }  // namespace
@@ -96,13 +97,18 @@ void CTravailRendu::DessineSoulignementOndule(STEtendue plage, CCouleur couleur,
 }
 
 void CTravailRendu::AjouteLibellesVoisins(const CBoiteLibelleNumerotation& libelle, bool actif) {
-    for (const CBoiteLibelleNumerotation* voisin : m_page.ptabGetLibelles())
-        if (voisin->cle == libelle.cle)
-            Ajoute({.style = EStyleSurimpression::Fond,
-                    .couleur = actif ? kCouleurLibelleActif : kCouleurLibelleMarque,
-                    .opacite = kOpaciteFond,
-                    .bActif = actif,
-                    .region = {{RectangleSurligne(*voisin)}}});
+    for (const CBoiteLibelleNumerotation* voisin : m_page.ptabGetLibelles()) {
+        if (voisin->cle != libelle.cle) continue;
+        STRegion region;
+        CPath polygones;
+        AjouteRectangleDessine(region, polygones, *voisin, RectangleSurligne(*voisin));
+        Ajoute({.style = EStyleSurimpression::Fond,
+                .couleur = actif ? kCouleurLibelleActif : kCouleurLibelleMarque,
+                .opacite = kOpaciteFond,
+                .bActif = actif,
+                .forme = std::move(polygones),
+                .region = RegionDe(std::move(region))});
+    }
 }
 
 void CTravailRendu::Ajoute(STDescSurimpression description) {

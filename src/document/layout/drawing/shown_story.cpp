@@ -27,8 +27,12 @@ public:
 
 private:
     ESuiteVisite nAjoute(const CBoite& boite) {
+        // What a drawing covers is where its own turn draws it. The drawings of one story lie in the same containers,
+        // whose turns move them all alike and leave them overlapping as they are; the bounds of what those turn would
+        // make drawings side by side overlap.
         if (boite.vnGetPosition() != kSansPosition)
-            m_collecteur.Ajoute(boite.vnGetPosition(), boite.vGetRectanglePage());
+            m_collecteur.Ajoute(boite.vnGetPosition(),
+                                boite.RectangleVersPage(RectangleTournePropre(boite, boite.vGetRectangleCouvert())));
         return ESuiteVisite::Passe;
     }
 
