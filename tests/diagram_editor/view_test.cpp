@@ -3,6 +3,7 @@
 
 #include "abi/painting/rich_text.h"
 #include "diagram/model/element_setters.h"
+#include "host/vm/call.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
 
@@ -131,6 +132,20 @@ TEST_F(EditorView, KeepsTheRangeOfAThumbThatIsDragged) {
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, kA4.hauteur + 10);
     editor->vDefilement({Verticale, 130, EPhaseDefilement::FinSuivi});
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, 2 * kA4.hauteur + 10);
+}
+
+// A reset gives the diagram the grid of a new one before it empties it, which hands the bars their new range: that
+// range ends one step of the new grid beyond the page.
+TEST_F(EditorView, AResetDiagramGivesTheBarsTheRangeOfItsNewGrid) {
+    using enum EBarreDefilement;
+    diagram.SetGrille(50);
+    editor->MetAJourDefilementSiBesoin();
+    ASSERT_EQ(editor->vGetInfoDefilement(Verticale).maximum, kA4.hauteur + 50);
+    host::Call call;
+    diagram.vReinitialise(call.frame());
+    EXPECT_EQ(diagram.dGetPasGrille(), 10);
+    EXPECT_EQ(editor->vGetInfoDefilement(Verticale), (STInfoDefilement{kA4.hauteur + 10, 600, 0, 10, 600}));
+    EXPECT_FALSE(editor->vbPeutAnnuler());
 }
 
 TEST_F(EditorView, DrawsTheGridLinesThatAreInView) {

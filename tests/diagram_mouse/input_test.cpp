@@ -316,8 +316,11 @@ TEST_F(LibraryDrag, LeavesNoTraceWithoutADrop) {
 
 /// A save, as the host's code may make while the button is held, writes the diagram without what a drag has changed,
 /// which no step holds: the undo of what follows leads back to the file. So does the language's read of its bytes,
-/// which it may assign back.
+/// which it may assign back. The anchor points that a shape shows for a link's end dragged over it are not its own.
 TEST_F(LibraryDrag, ASaveDuringADragEndsItFirst) {
+    CDiagForme& first = *root.Enfants().front();
+    CDiagRectangle& over = shape({300, 450, 100, 100});
+    CDiagLien& link = join(root, first, shape({500, 300, 100, 100}));
     const TemporaryFolder folder;
     const std::filesystem::path file = folder / "saved.zvdiag";
     const struct {
@@ -354,6 +357,17 @@ TEST_F(LibraryDrag, ASaveDuringADragEndsItFirst) {
              save();
              move({400, 300});
              release({400, 300});
+         }},
+        {"a link's end",
+         [&](const std::function<void()>& save) {
+             select({&link});
+             press({500, 350});
+             move({350, 500});
+             ASSERT_THAT(over.PointsDAttache(), testing::SizeIs(17));
+             save();
+             EXPECT_THAT(over.PointsDAttache(), testing::IsEmpty());
+             move({350, 510});
+             release({350, 510});
          }},
     };
     for (const auto& [how, write, saves] : writes) {

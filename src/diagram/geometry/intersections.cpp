@@ -12,6 +12,8 @@ namespace {
 
 using TRacines = std::array<double, 3>;
 
+/// How far beyond an end of a curve a root still counts as that end.
+constexpr double kBordUnite = 1e-9;
 /// Below this share of the others, a leading coefficient is rounding noise and dividing by it ruins the roots.
 constexpr double kCoefficientNegligeable = 1e-6;
 
@@ -88,7 +90,12 @@ std::array<double, 3> RacinesCubiquesUnite(const TCubique& cubique) {
     // A symmetrical arch has no cubic term along its axis.
     const bool bDegreTrois = std::abs(a) > kCoefficientNegligeable * std::max({std::abs(b), std::abs(c), std::abs(d)});
     TRacines racines = bDegreTrois ? RacinesCardan(b / a, c / a, d / a) : RacinesQuadratiques(b, c, d);
-    std::ranges::replace_if(racines, std::not_fn(bDansUnite), kSansRacine);
+    // A root at an end may come out just beyond it by rounding: where a segment meets two curves at the point that
+    // they share, each would then miss it.
+    for (double& t : racines) {
+        const double borne = std::clamp(t, 0.0, 1.0);
+        t = std::abs(t - borne) <= kBordUnite ? borne : kSansRacine;
+    }
     std::ranges::sort(racines, {}, [](double t) { return std::pair(t == kSansRacine, t); });
     return racines;
 }

@@ -20,7 +20,8 @@ inline constexpr double kSansRacine = -1.0;
 /// The segment `a`–`b` against `p`–`q`. The point lies half a unit further from zero, on each axis, than the exact one.
 EIntersection nIntersectionSegments(CPointF a, CPointF b, CPointF p, CPointF q, CPointF& point);
 
-/// The real roots within [0, 1] in ascending order, then `kSansRacine`.
+/// The real roots within [0, 1], and those that rounding puts just beyond an end as that end, in ascending order, then
+/// `kSansRacine`.
 std::array<double, 3> RacinesCubiquesUnite(const TCubique& cubique);
 /// One coordinate of a Bézier curve, from that coordinate of its four points.
 TCubique CoefficientsBezier(double p0, double p1, double p2, double p3);

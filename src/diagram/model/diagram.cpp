@@ -104,6 +104,8 @@ void CDiagramme::Vide() {
 }
 
 void CDiagramme::vReinitialise(const STAppel&) {
+    // The grid first: emptying hands the editor's bars a range that ends one step of the grid beyond the content, and
+    // its history goes with the content, so no step is left over the former grid.
     m_dGrille = kGrilleParDefaut;
     Vide();
 }

@@ -11,8 +11,9 @@ std::vector<CPointF> CDiagOvale::vIntersectionSegment(CPointF p, CPointF q, cons
     const CRectF boite = GetRectangleDans(groupe);
     if (vdGetRotation() == 0) return IntersectionEllipseSegment(boite, p, q);
 
-    // Just short of a whole turn, so that no crossing is found at both ends.
-    const STArc ellipse{boite, 0, 359};
+    // The whole turn: one short of it leaves a gap along the element's own axis, through which a segment meets only
+    // the far side. Where the ends meet, a crossing may be found twice; the nearest is taken all the same.
+    const STArc ellipse{boite, 0, kTour};
     const CTableauPointF points = ArcEllipseVersBeziers(ellipse);
     CPath contour;
     for (size_t i = 0; i + 3 < points.size(); i += 4)

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "diagram/commands/element_state.h"
+#include "diagram/geometry/intersections.h"
+#include "diagram/geometry/segments.h"
 #include "diagram/links/anchor_point.h"
 #include "diagram/model/element_setters.h"
 #include "diagram/model/group.h"
@@ -142,6 +144,41 @@ TEST(Shapes, AreCrossedOnTheirTurnedOutlineInsideAGroup) {
             const auto crossings = shape->vIntersectionSegment({1100, 550}, {1400, 551});
             ASSERT_EQ(crossings.size(), 1u) << rotation;
             EXPECT_NEAR(crossings[0].x, edge, 1.5);
+        }
+    }
+}
+
+// A turned oval, and a path that holds its ellipse, are crossed where the ellipse is, in every direction: what the
+// segment meets is found by turning it back onto the upright ellipse. Both crossings of a segment through the middle
+// count, the far one too, and those along the element's axes, where the curves of the outline meet.
+TEST(Oval, IsCrossedAllRoundItsTurnedOutline) {
+    const auto path = Cree<CDiagChemin>();
+    path->chemin.AjouteArc(0, 0, 100, 100, 0, 360);
+    for (const Ref<CDiagForme>& shape : {Ref<CDiagForme>(Cree<CDiagOvale>()), Ref<CDiagForme>(path)}) {
+        CDiagramme diagram;
+        shape->SetRectangle({100, 50, 200, 100});
+        diagram.AjouteElementDiagramme(shape);
+        const CPointF centre{200, 100};
+        for (const double rotation : {30.0, 90.0, 200.0}) {
+            shape->SetRotation(rotation);
+            const CMatrice back = CMatrice::RotationCentre(dEnRadians(-rotation), centre.x, centre.y);
+            const CMatrice turn = CMatrice::RotationCentre(dEnRadians(rotation), centre.x, centre.y);
+            for (int quarter = 0; quarter < 4 * 360; ++quarter) {
+                const double direction = dEnRadians(quarter / 4.0);
+                const CPointF reach{300 * std::cos(direction), 300 * std::sin(direction)};
+                const CPointF p{centre.x + reach.x, centre.y + reach.y}, q{centre.x - reach.x, centre.y - reach.y};
+                CTableauPointF expected =
+                    IntersectionEllipseSegment(shape->BoiteStockee(), back.Transforme(p), back.Transforme(q));
+                for (CPointF& point : expected) point = turn.Transforme(point);
+                const CTableauPointF crossings = shape->vIntersectionSegment(p, q);
+                SCOPED_TRACE(testing::Message() << "kind " << int(shape->vnGetType()) << ", turned " << rotation
+                                                << ", towards " << quarter / 4.0);
+                ASSERT_EQ(expected.size(), 2u);
+                for (const CPointF point : expected) {
+                    EXPECT_TRUE(std::ranges::any_of(crossings, [&](CPointF c) { return dDistance(c, point) < 0.5; }))
+                        << point.x << ", " << point.y;
+                }
+            }
         }
     }
 }

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <functional>
 
+#include "diagram/geometry/segments.h"
 #include "diagram/links/end_marks.h"
 #include "diagram/model/library.h"
+#include "diagram/shapes/oval.h"
 #include "diagram/shapes/path.h"
 #include "diagram/shapes/polygon.h"
 #include "host/services/services.h"
@@ -345,6 +347,40 @@ TEST_F(DiagramStorage, AnOpacityBeyondAFullOneReadsAsAFullOne) {
     ASSERT_TRUE(diagram.bChargeDepuisOctets(source->Octets(), call.error()));
     EXPECT_EQ(child(0).opacite, 100u);
     EXPECT_EQ(child(1).opacite, 40u);
+}
+
+// A turn stored beyond a whole one, or below none, is kept as stored, and a plain open and save gives it back; the
+// element lies, is hit and is crossed where the same turn within one would put it.
+TEST_F(DiagramStorage, ATurnBeyondAWholeOneIsKeptAsStored) {
+    const auto source = Cree<CDiagramme>();
+    add<CDiagOvale>(source->Racine(), {0, 0, 200, 50}).SetRotation(33.5);
+    const Bytes sound = source->Octets();
+    const double marked = 33.5;
+    const auto at = std::ranges::search(sound, std::span(reinterpret_cast<const uint8_t*>(&marked), 8));
+    ASSERT_FALSE(at.empty());
+    for (const auto& [stored, within] : {std::pair{450.0, 90.0}, {-90.0, 270.0}, {720.0, 0.0}}) {
+        Bytes bytes = sound;
+        std::memcpy(&bytes[at.begin() - sound.begin()], &stored, sizeof stored);
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << stored;
+        EXPECT_EQ(child(0).vdGetRotation(), stored);
+        EXPECT_EQ(diagram.Octets(), bytes) << stored;
+
+        const auto same = Cree<CDiagOvale>();
+        same->SetRectangle(child(0).BoiteStockee());
+        same->SetRotation(within);
+        for (const CPointF point : {CPointF{100, 110}, {180, 25}, {100, -60}, {20, 30}})
+            EXPECT_EQ(child(0).bTestPoint(point, EModeBoite::Geometrie), same->bTestPoint(point, EModeBoite::Geometrie))
+                << stored << " " << point.x;
+        // A crossing where two curves of the outline meet may be found twice.
+        const auto covers = [](const CTableauPointF& some, const CTableauPointF& others) {
+            return !some.empty() && std::ranges::all_of(some, [&](CPointF p) {
+                return std::ranges::any_of(others, [&](CPointF q) { return dDistance(p, q) < 0.5; });
+            });
+        };
+        const CTableauPointF crossed = child(0).vIntersectionSegment({100, 25}, {250, 300});
+        const CTableauPointF expected = same->vIntersectionSegment({100, 25}, {250, 300});
+        EXPECT_TRUE(covers(crossed, expected) && covers(expected, crossed)) << stored;
+    }
 }
 
 // A link's side, end mark, attachment and routing that name none of their values are kept as stored, and a plain

@@ -140,7 +140,7 @@ public:
 
     virtual double vdGetRotation() const { return m_dRotation; }
     /// Brings the angle within one turn, as `dDansUnTour` does: an element holds at least 0 and less than 360, 5 for
-    /// 725, whatever sets it. Ignores an angle that is not finite.
+    /// 725, whatever sets it; only a file's turn is kept as it was stored. Ignores an angle that is not finite.
     void SetRotation(double angle);
     /// Whether `SetRotation(angle)` would leave the element as it is: so does an angle that would turn what a group
     /// holds to a place beyond every number, and any angle given to an element that never turns (`vbPeutPivoter`).

@@ -65,6 +65,8 @@ bool CDiagForme::bSerialiseElement(CArchiveDiagramme& archive) {
 
     STTrait& trait = m_bordure->trait;
     const double rotation = m_dRotation;
+    // Kept as stored, beyond a whole turn or below none, as other writers leave it: a plain open and save gives it
+    // back, and every use of the angle takes any that is finite.
     archive.EchangeFini(m_dRotation);
     // A turn that takes the corners of the box read beyond every number is the new element's, as such a box is.
     if (archive.bLit() && !archive.bInstantane() && !bPlaceFinie(m_boite)) m_dRotation = rotation;
