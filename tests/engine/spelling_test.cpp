@@ -59,6 +59,11 @@ TEST(Words, AreCutAtWhateverIsNotAlphabetic) {
          {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
         {"{\U0001D400\U0001D401 x\U0001F600y\u00A0z}", {"\U0001D400\U0001D401", "x", "y", "z"}},
+        // A soft hyphen, a word joiner or a joiner in the text goes on with the word, and only the joiners are part of
+        // its text; a zero width space parts words.
+        {"{hyph\u00ADen\u2060ation\u00AD \u00ADab }{c\u200D}{d zw\u200Bsp "
+         "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645\u200C}",
+         {"hyphenation", "ab", "c\u200Dd", "zw", "sp", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645"}},
         // Arabic-Indic and full-width digits and Roman numerals are alphabetic; the digits 0 to 9 are not.
         {"{ab\u0663cd \u2160\u2161 \uFF11x 4y}", {"ab\u0663cd", "\u2160\u2161", "\uFF11x", "y"}},
     };
