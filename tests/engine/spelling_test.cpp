@@ -2,6 +2,7 @@
 #include <atomic>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "document/locks.h"
@@ -147,6 +148,27 @@ TEST(Spelling, ACheckerThatTheHostRunsShortToStartIsAShortage) {
     EXPECT_THROW(Cree<CCorrecteurDocument>(editor.document), std::bad_alloc);
     shortOfMemory = false;
     EXPECT_THAT(markedWords(*Cree<CCorrecteurDocument>(editor.document), editor.document), ElementsAre("quik"));
+}
+
+// A host's checker that throws, against its contract, costs the pass that it throws in, and not the worker: the next
+// edit is checked.
+TEST(Spelling, ACheckerThatThrowsLeavesItsRangeToTheNextEdit) {
+    struct Throwing final : CObjetRefCompte<ICorrecteurOrtho> {
+        bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+        std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
+            if (word == u"boom" && !thrown.exchange(true)) throw std::runtime_error("no dictionary");
+            return word != u"wrng";
+        }
+        bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
+        void RetireEcouteur(IEcouteurCorrecteur&) override {}
+        std::atomic<bool> thrown = false;
+    };
+    const ReplacedComponent<ICorrecteurOrtho> throwing(Cree<Throwing>());
+    const Editor editor("<p>{boom wrng}</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    EXPECT_THAT(markedWords(*checker, editor.document), IsEmpty());
+    editor.text().RemplaceTexte(u"x ", 0, 0, 0);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
 }
 
 TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
