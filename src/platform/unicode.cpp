@@ -67,6 +67,10 @@ bool bEstSigneSansChasse(char32_t c) {
     return c >= kFinASCII && bContient(kSignesSansChasse, c);
 }
 
+bool bEstCaractereFormat(char32_t c) {
+    return c >= kFinASCII && bContient(kFormats, c);
+}
+
 bool bEstAlphabetique(char32_t c) {
     return c < kFinASCII ? bEstLettreASCII(c) : bContient(kAlphabetiques, c);
 }

@@ -63,6 +63,9 @@ bool bEstChiffre(char32_t c);         ///< decimal digits of every script
 bool bEstSigneCombinant(char32_t c);  ///< general category M: accents and vowel signs, which go with a letter
 /// General category Mn: of those, the marks that take no room of their own, as most accents.
 bool bEstSigneSansChasse(char32_t c);
+/// General category Cf: characters that show nothing of their own and say how the text around them joins, parts or
+/// runs, as a soft hyphen, a joiner or a direction mark.
+bool bEstCaractereFormat(char32_t c);
 bool bEstEspace(char32_t c);  ///< the White_Space property
 /// What the C library of a UTF-8 locale calls alphabetic (`iswalpha`), whatever the locale: the letters, the letter
 /// numbers, the vowel signs and other marks that belong to the words of their script (not the accents that go with any

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "document/locks.h"
@@ -59,6 +60,11 @@ TEST(Words, AreCutAtWhateverIsNotAlphabetic) {
          {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
         {"{\U0001D400\U0001D401 x\U0001F600y\u00A0z}", {"\U0001D400\U0001D401", "x", "y", "z"}},
+        // A soft hyphen, a word joiner or a joiner in the text goes on with the word, and only the joiners are part of
+        // its text; a zero width space parts words.
+        {"{hyph\u00ADen\u2060ation\u00AD \u00ADab }{c\u200D}{d zw\u200Bsp "
+         "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645\u200C}",
+         {"hyphenation", "ab", "c\u200Dd", "zw", "sp", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0645"}},
         // Arabic-Indic and full-width digits and Roman numerals are alphabetic; the digits 0 to 9 are not.
         {"{ab\u0663cd \u2160\u2161 \uFF11x 4y}", {"ab\u0663cd", "\u2160\u2161", "\uFF11x", "y"}},
     };
@@ -142,6 +148,27 @@ TEST(Spelling, ACheckerThatTheHostRunsShortToStartIsAShortage) {
     EXPECT_THROW(Cree<CCorrecteurDocument>(editor.document), std::bad_alloc);
     shortOfMemory = false;
     EXPECT_THAT(markedWords(*Cree<CCorrecteurDocument>(editor.document), editor.document), ElementsAre("quik"));
+}
+
+// A host's checker that throws, against its contract, costs the pass that it throws in, and not the worker: the next
+// edit is checked.
+TEST(Spelling, ACheckerThatThrowsLeavesItsRangeToTheNextEdit) {
+    struct Throwing final : CObjetRefCompte<ICorrecteurOrtho> {
+        bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+        std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
+            if (word == u"boom" && !thrown.exchange(true)) throw std::runtime_error("no dictionary");
+            return word != u"wrng";
+        }
+        bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
+        void RetireEcouteur(IEcouteurCorrecteur&) override {}
+        std::atomic<bool> thrown = false;
+    };
+    const ReplacedComponent<ICorrecteurOrtho> throwing(Cree<Throwing>());
+    const Editor editor("<p>{boom wrng}</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    EXPECT_THAT(markedWords(*checker, editor.document), IsEmpty());
+    editor.text().RemplaceTexte(u"x ", 0, 0, 0);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
 }
 
 TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {

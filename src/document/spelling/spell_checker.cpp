@@ -291,9 +291,11 @@ bool CCorrecteurDocument::bVerifiePremierePlage() {
     if (!plage) return false;
     try {
         VerifiePlage(*plage, *verrou);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         // The marks stay as they were, and the range waits for the next edit: a worker that tried again at once would
-        // spin for as long as memory is short.
+        // spin for as long as memory is short. Whatever else the host's checker throws ends this pass only, as it
+        // ends a job of the layout's worker: a worker that ended here would check nothing more until spelling is
+        // switched off and on.
         m_fautes.AbandonnePasse();
         RemetPlage(*plage);
         return false;

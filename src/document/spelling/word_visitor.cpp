@@ -8,6 +8,11 @@
 #include "runtime/text/text_utils.h"
 
 namespace zo {
+namespace {
+
+constexpr char32_t kEspaceSansChasse = 0x200B, kAntiliant = 0x200C, kLiant = 0x200D;
+
+}  // namespace
 
 bool bPrefixeURL(std::u16string_view texte, size_t& longueur) {
     constexpr std::u16string_view kPrefixes[] = {u"HTTP://", u"HTTP:\\\\", u"HTTPS://", u"HTTPS:\\\\"};
@@ -30,6 +35,19 @@ bool CCollecteurMots::bEstDansMot(char32_t caractere) const {
     return m_piCorrecteur && m_piCorrecteur->bEstCaractereMot(m_nLangue, static_cast<char16_t>(caractere));
 }
 
+// A format character inside a word goes on with it, as Unicode's word boundaries have it: a soft hyphen written in
+// the text, as the element is, says only where a line may end, and a word joiner that it may not; cut there, each
+// would leave pieces of a word that no dictionary knows. A zero width space says where words part, and parts them.
+// Of them, only the two joiners belong to the word's spelling (Persian writes some words with a non-joiner); the
+// others stay out of the text that is checked, as the soft hyphen element does.
+bool CCollecteurMots::bPasseDansMot(char32_t caractere) {
+    return caractere != kEspaceSansChasse && bEstCaractereFormat(caractere);
+}
+
+bool CCollecteurMots::bEstLiant(char32_t caractere) {
+    return caractere == kAntiliant || caractere == kLiant;
+}
+
 void CCollecteurMots::AjouteTexte(std::u16string_view texte, uint32_t position) {
     for (size_t i = 0; i < texte.size();) {
         const bool bApresBlanc = i == 0 || texte[i - 1] == u' ' || texte[i - 1] == u'\t';
@@ -39,7 +57,12 @@ void CCollecteurMots::AjouteTexte(std::u16string_view texte, uint32_t position) 
             continue;
         }
         const size_t debut = i;
-        if (!bEstDansMot(cLitPointCode(texte, i))) {
+        const char32_t caractere = cLitPointCode(texte, i);
+        if (bDansUnMot() && bPasseDansMot(caractere)) {
+            if (bEstLiant(caractere)) m_courant.texte += texte.substr(debut, i - debut);
+            continue;
+        }
+        if (!bEstDansMot(caractere)) {
             TermineMot();
             continue;
         }
@@ -55,6 +78,8 @@ void CCollecteurMots::SetLangue(uint32_t langue) {
 }
 
 void CCollecteurMots::TermineMot() {
+    // A joiner joins the word to nothing once it ends there.
+    while (bDansUnMot() && bEstLiant(m_courant.texte.back())) m_courant.texte.pop_back();
     if (bDansUnMot() && m_courant.etendue.bChevauche(m_interet)) {
         m_courant.langue = m_nLangue;
         m_mots.push_back(m_courant);

@@ -41,6 +41,9 @@ public:
 
 private:
     bool bEstDansMot(char32_t caractere) const;
+    /// A character that a word goes on over, without ending.
+    static bool bPasseDansMot(char32_t caractere);
+    static bool bEstLiant(char32_t caractere);
 
     const STEtendue m_interet;
     ICorrecteurOrtho* const m_piCorrecteur;

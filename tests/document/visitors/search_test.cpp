@@ -126,7 +126,14 @@ TEST(Fields, AreFoundAroundAPositionInnermostFirst) {
     };
     EXPECT_EQ(contentsAt(0), STEtendue{});
     EXPECT_EQ(contentsAt(2), (STEtendue{1, 5}));
+    EXPECT_EQ(contentsAt(4), (STEtendue{1, 5})) << "before its end";
+    EXPECT_EQ(contentsAt(5), (STEtendue{1, 5})) << "touching its end";
     EXPECT_EQ(contentsAt(6), (STEtendue{6, 8}));
+    // A table that ends where the next one begins is not the one that a position there is in.
+    const Document adjacent("<p>{a}" + complexField("TOC \\o", "{b}") + complexField("TOC \\f", "{c}") + "</p>");
+    const auto found = TableDesMatieresDans(adjacent, {3, 3});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->sGetInstruction().Vue(), u"TOC \\f");
 
     const auto pageReference = ChampDe(document, document.nth<CElementW_instrText>(1));
     ASSERT_TRUE(pageReference);

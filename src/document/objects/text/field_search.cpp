@@ -24,7 +24,7 @@ public:
 
     std::optional<STChampSitue> Execute(const CRacineHistoire& racine) {
         nParcourtDepuis(racine, m_cible.debut);
-        return std::move(m_trouve);
+        return m_trouve ? std::move(m_trouve) : std::move(m_touche);
     }
 
 private:
@@ -89,6 +89,13 @@ private:
         champ.etendue.fin = nGetPosition() + 1;
         if (m_cible.fin < champ.etendue.debut || m_cible.debut > champ.etendue.fin || !m_condition(champ))
             return EVisite::Continue;
+        // A span that starts right after the end character only touches the field, which it is taken to be in when
+        // nothing else holds it (a caret there stands at the end of the field's last line). A field that the span
+        // starts in, as one that begins right there, comes first.
+        if (m_cible.debut == champ.etendue.fin) {
+            if (!m_touche) m_touche = std::move(champ);
+            return EVisite::Continue;
+        }
         m_trouve = std::move(champ);
         return EVisite::Arrete;
     }
@@ -98,6 +105,7 @@ private:
     std::vector<STChampOuvert> m_ouverts;
     std::vector<size_t> m_liens;  ///< For each open link, the fields that were open at its start.
     std::optional<STChampSitue> m_trouve;
+    std::optional<STChampSitue> m_touche;  ///< The first that the span only touches, at its end.
 };
 
 }  // namespace

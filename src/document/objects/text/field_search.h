@@ -27,7 +27,8 @@ struct STChampSitue {
 
 /// The field that an element is, begins, or is part of the instruction of.
 std::optional<STChampSitue> ChampDe(const IDocument& histoire, const CElementOOXML& element);
-/// The first table of contents that a span overlaps, or touches.
+/// The first table of contents to end that a span overlaps, or touches at its start; else the first that it touches at
+/// its end.
 std::optional<STChampSitue> TableDesMatieresDans(const IDocument& histoire, STEtendue etendue);
 /// Gives a field a whole new instruction, as one undoable step. The caller holds the write lock.
 bool bEnregistreInstruction(IDocument& histoire, const STChampSitue& champ, std::u16string_view instruction);
