@@ -3,6 +3,7 @@
 #include <map>
 
 #include "officecrypt/compound/prefixed_strings.h"
+#include "platform/clock.h"
 #include "tests/officecrypt/compound_fixture.h"
 #include "tests/support/failing_stream.h"
 
@@ -51,6 +52,21 @@ TEST(CompoundFile, MarksWhatItLeavesUnused) {
     const size_t blank = entryAt(3);
     EXPECT_EQ(peek(file, blank + 64), 0u) << "name length, type and colour";
     for (const size_t link : {kLeftSibling, kRightSibling, kChild}) EXPECT_EQ(peek(file, blank + link), kAucuneEntree);
+}
+
+// A new file's root is a black storage, modified when the file was started and never created.
+TEST(CompoundFile, DatesItsRootWhenStarted) {
+    const STHeureSysteme started{.annee = 2024, .mois = 3, .jour = 5, .heure = 10, .minute = 30};
+    const CHorlogeFixee clock(started);
+    const Bytes file = compoundFile({});
+    const size_t root = (peek(file, kDirectoryStart) + 1) * 512;
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(&file[root]), 10), u"Root Entry");
+    EXPECT_EQ(peek(file, root + 64), 22u | 5u << 16 | 1u << 24) << "name length, type and colour";
+    uint64_t creation, modification;
+    std::memcpy(&creation, &file[root + 100], sizeof creation);
+    std::memcpy(&modification, &file[root + 108], sizeof modification);
+    EXPECT_EQ(creation, 0u);
+    EXPECT_EQ(modification, static_cast<uint64_t>(VersTempsFichier(started).value()));
 }
 
 TEST(CompoundFile, AStreamOfExactlyTheCutoffLiesInOrdinarySectors) {
