@@ -131,9 +131,12 @@ TEST(EncryptedPackage, DescribesItsKeysAsOtherReadersExpect) {
 }
 
 TEST(EncryptedPackage, OpensOnlyWithItsPassword) {
-    for (const size_t size : {0, 5000, 8192}) {
+    // The plain size, then whole segments and a last one padded to the cipher's block.
+    for (const auto& [size, stored] : {std::pair<size_t, uint64_t>{0, 8}, {5000, 8 + 4096 + 912}, {8192, 8 + 8192}}) {
         const Bytes plain = noise(size);
-        EXPECT_EQ(open(protect(plain)), (Opened{EResultatPaquet::Succes, 0, plain}));
+        const Bytes file = protect(plain);
+        EXPECT_EQ(LoadedFile(file).file.pclChercheEntree(kPaths[Package])->taille, stored) << size;
+        EXPECT_EQ(open(file), (Opened{EResultatPaquet::Succes, 0, plain}));
     }
     for (const auto* wrong : {u"cle Ω", u""})
         EXPECT_EQ(open(compoundFile(protectedStreams()), wrong), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
