@@ -13,8 +13,8 @@ namespace {
 using namespace composite;
 
 // Offsets in the header, and in a directory entry.
-constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72,
-                 kFirstFatSectors = 76;
+constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatStart = 60, kMiniFatCount = 64, kDifatStart = 68,
+                 kDifatCount = 72, kFirstFatSectors = 76;
 constexpr size_t kLeftSibling = 68, kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
@@ -34,14 +34,32 @@ TEST(CompoundFile, StreamsOfEverySizeComeBack) {
     EXPECT_EQ(peek(loaded.bytes, kDifatCount), 2u);
     for (const auto& [path, bytes] : streams) EXPECT_TRUE(loaded.read(path) == bytes) << bytes.size();
 
-    // The FAT marks the sectors of the DIFAT, then its own, as the format has it.
-    const uint32_t difat = peek(loaded.bytes, kDifatCount), fat = peek(loaded.bytes, kFatCount);
-    const auto link = [&](uint32_t sector) {
-        const uint32_t fatSector = peek(loaded.bytes, kFirstFatSectors + 4 * (sector / 128));
-        return peek(loaded.bytes, (fatSector + 1) * 512 + 4 * (sector % 128));
-    };
+    // The DIFAT names the FAT sectors, which follow its own, and chains its sectors; it is free past them.
+    const Bytes& file = loaded.bytes;
+    const auto at = [](uint32_t sector, size_t index) { return (sector + 1) * 512 + 4 * index; };
+    const uint32_t difat = peek(file, kDifatCount), fat = peek(file, kFatCount);
+    std::vector<uint32_t> fatSectors;
+    for (size_t i = 0; i < kSecteursFATEnEntete; ++i) fatSectors.push_back(peek(file, kFirstFatSectors + 4 * i));
+    for (uint32_t sector = peek(file, kDifatStart), n = 1; n <= difat; ++n) {
+        for (size_t i = 0; i < 127; ++i) fatSectors.push_back(peek(file, at(sector, i)));
+        sector = peek(file, at(sector, 127));
+        EXPECT_EQ(sector, n < difat ? n : kFinDeChaine) << "DIFAT sector " << n;
+    }
+    for (size_t i = 0; i < fatSectors.size(); ++i) EXPECT_EQ(fatSectors[i], i < fat ? difat + i : kSecteurLibre) << i;
+
+    // The FAT marks the sectors of the DIFAT, then its own, as the format has it, and those past the file as free.
+    const auto link = [&](uint32_t sector) { return peek(file, at(fatSectors[sector / 128], sector % 128)); };
     for (uint32_t sector = 0; sector < difat + fat; ++sector)
         EXPECT_EQ(link(sector), sector < difat ? kSecteurDIFAT : kSecteurFAT) << sector;
+    const uint32_t sectors = file.size() / 512 - 1;
+    for (uint32_t sector = sectors; sector < 128 * fat; ++sector) EXPECT_EQ(link(sector), kSecteurLibre) << sector;
+
+    // So does the MiniFAT past the mini stream, which the root's size measures.
+    const uint32_t miniSectors = peek(file, (peek(file, kDirectoryStart) + 1) * 512 + kSize) / 64;
+    for (uint32_t sector = peek(file, kMiniFatStart), first = 0; first < 256; first += 128, sector = link(sector)) {
+        for (uint32_t mini = std::max(first, miniSectors); mini < first + 128; ++mini)
+            EXPECT_EQ(peek(file, at(sector, mini - first)), kSecteurLibre) << mini;
+    }
 }
 
 // Readers that look past the counts meet no sector and no entry that is not there.
