@@ -62,6 +62,20 @@ TEST(CompoundFile, StreamsOfEverySizeComeBack) {
     }
 }
 
+// Sectors: FAT, MiniFAT, directory, then the data; no DIFAT.
+TEST(CompoundFile, WritesAHeaderOfVersion3) {
+    Bytes expected = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    expected.resize(24);
+    const auto put = [&](uint32_t value, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) expected.push_back(value >> 8 * i);
+    };
+    for (const uint32_t field : {0x3Eu, 3u, 0xFFFEu, 9u, 6u}) put(field, 2);
+    expected.resize(expected.size() + 6);
+    for (const uint32_t field : {0u, 1u, 2u, 0u, 4096u, 1u, 1u, kFinDeChaine, 0u, 0u}) put(field, 4);
+    const Bytes file = compoundFile(kTwoStreams);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + expected.size()), expected);
+}
+
 // Readers that look past the counts meet no sector and no entry that is not there.
 TEST(CompoundFile, MarksWhatItLeavesUnused) {
     const Bytes file = compoundFile(kTwoStreams);
