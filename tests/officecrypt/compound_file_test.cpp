@@ -3,6 +3,7 @@
 #include <map>
 
 #include "officecrypt/compound/prefixed_strings.h"
+#include "platform/clock.h"
 #include "tests/officecrypt/compound_fixture.h"
 #include "tests/support/failing_stream.h"
 
@@ -12,8 +13,8 @@ namespace {
 using namespace composite;
 
 // Offsets in the header, and in a directory entry.
-constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatCount = 64, kDifatStart = 68, kDifatCount = 72,
-                 kFirstFatSectors = 76;
+constexpr size_t kFatCount = 44, kDirectoryStart = 48, kMiniFatStart = 60, kMiniFatCount = 64, kDifatStart = 68,
+                 kDifatCount = 72, kFirstFatSectors = 76;
 constexpr size_t kLeftSibling = 68, kRightSibling = 72, kChild = 76, kStartSector = 116, kSize = 120;
 
 // With these two streams the sectors are: FAT, MiniFAT, directory, mini stream, then ten for "large".
@@ -33,14 +34,46 @@ TEST(CompoundFile, StreamsOfEverySizeComeBack) {
     EXPECT_EQ(peek(loaded.bytes, kDifatCount), 2u);
     for (const auto& [path, bytes] : streams) EXPECT_TRUE(loaded.read(path) == bytes) << bytes.size();
 
-    // The FAT marks the sectors of the DIFAT, then its own, as the format has it.
-    const uint32_t difat = peek(loaded.bytes, kDifatCount), fat = peek(loaded.bytes, kFatCount);
-    const auto link = [&](uint32_t sector) {
-        const uint32_t fatSector = peek(loaded.bytes, kFirstFatSectors + 4 * (sector / 128));
-        return peek(loaded.bytes, (fatSector + 1) * 512 + 4 * (sector % 128));
-    };
+    // The DIFAT names the FAT sectors, which follow its own, and chains its sectors; it is free past them.
+    const Bytes& file = loaded.bytes;
+    const auto at = [](uint32_t sector, size_t index) { return (sector + 1) * 512 + 4 * index; };
+    const uint32_t difat = peek(file, kDifatCount), fat = peek(file, kFatCount);
+    std::vector<uint32_t> fatSectors;
+    for (size_t i = 0; i < kSecteursFATEnEntete; ++i) fatSectors.push_back(peek(file, kFirstFatSectors + 4 * i));
+    for (uint32_t sector = peek(file, kDifatStart), n = 1; n <= difat; ++n) {
+        for (size_t i = 0; i < 127; ++i) fatSectors.push_back(peek(file, at(sector, i)));
+        sector = peek(file, at(sector, 127));
+        EXPECT_EQ(sector, n < difat ? n : kFinDeChaine) << "DIFAT sector " << n;
+    }
+    for (size_t i = 0; i < fatSectors.size(); ++i) EXPECT_EQ(fatSectors[i], i < fat ? difat + i : kSecteurLibre) << i;
+
+    // The FAT marks the sectors of the DIFAT, then its own, as the format has it, and those past the file as free.
+    const auto link = [&](uint32_t sector) { return peek(file, at(fatSectors[sector / 128], sector % 128)); };
     for (uint32_t sector = 0; sector < difat + fat; ++sector)
         EXPECT_EQ(link(sector), sector < difat ? kSecteurDIFAT : kSecteurFAT) << sector;
+    const uint32_t sectors = file.size() / 512 - 1;
+    for (uint32_t sector = sectors; sector < 128 * fat; ++sector) EXPECT_EQ(link(sector), kSecteurLibre) << sector;
+
+    // So does the MiniFAT past the mini stream, which the root's size measures.
+    const uint32_t miniSectors = peek(file, (peek(file, kDirectoryStart) + 1) * 512 + kSize) / 64;
+    for (uint32_t sector = peek(file, kMiniFatStart), first = 0; first < 256; first += 128, sector = link(sector)) {
+        for (uint32_t mini = std::max(first, miniSectors); mini < first + 128; ++mini)
+            EXPECT_EQ(peek(file, at(sector, mini - first)), kSecteurLibre) << mini;
+    }
+}
+
+// Sectors: FAT, MiniFAT, directory, then the data; no DIFAT.
+TEST(CompoundFile, WritesAHeaderOfVersion3) {
+    Bytes expected = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    expected.resize(24);
+    const auto put = [&](uint32_t value, size_t bytes) {
+        for (size_t i = 0; i < bytes; ++i) expected.push_back(value >> 8 * i);
+    };
+    for (const uint32_t field : {0x3Eu, 3u, 0xFFFEu, 9u, 6u}) put(field, 2);
+    expected.resize(expected.size() + 6);
+    for (const uint32_t field : {0u, 1u, 2u, 0u, 4096u, 1u, 1u, kFinDeChaine, 0u, 0u}) put(field, 4);
+    const Bytes file = compoundFile(kTwoStreams);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + expected.size()), expected);
 }
 
 // Readers that look past the counts meet no sector and no entry that is not there.
@@ -51,6 +84,21 @@ TEST(CompoundFile, MarksWhatItLeavesUnused) {
     const size_t blank = entryAt(3);
     EXPECT_EQ(peek(file, blank + 64), 0u) << "name length, type and colour";
     for (const size_t link : {kLeftSibling, kRightSibling, kChild}) EXPECT_EQ(peek(file, blank + link), kAucuneEntree);
+}
+
+// A new file's root is a black storage, modified when the file was started and never created.
+TEST(CompoundFile, DatesItsRootWhenStarted) {
+    const STHeureSysteme started{.annee = 2024, .mois = 3, .jour = 5, .heure = 10, .minute = 30};
+    const CHorlogeFixee clock(started);
+    const Bytes file = compoundFile({});
+    const size_t root = (peek(file, kDirectoryStart) + 1) * 512;
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(&file[root]), 10), u"Root Entry");
+    EXPECT_EQ(peek(file, root + 64), 22u | 5u << 16 | 1u << 24) << "name length, type and colour";
+    uint64_t creation, modification;
+    std::memcpy(&creation, &file[root + 100], sizeof creation);
+    std::memcpy(&modification, &file[root + 108], sizeof modification);
+    EXPECT_EQ(creation, 0u);
+    EXPECT_EQ(modification, static_cast<uint64_t>(VersTempsFichier(started).value()));
 }
 
 TEST(CompoundFile, AStreamOfExactlyTheCutoffLiesInOrdinarySectors) {

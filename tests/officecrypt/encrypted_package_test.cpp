@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "abi/host_xml.h"
 #include "module/components.h"
 #include "officecrypt/encryption/crypto_operations.h"
+#include "runtime/base64.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "tests/officecrypt/compound_fixture.h"
@@ -85,14 +88,55 @@ TEST(EncryptedPackage, HasTheStreamsThatOtherReadersExpect) {
     const uint32_t directory = peek(loaded.bytes, 48);
     EXPECT_EQ(peek(loaded.bytes, 512 + 4 * (directory + 1)), directory + 2);
     EXPECT_EQ(peek(loaded.bytes, 512 + 4 * (directory + 2)), composite::kFinDeChaine);
-    EXPECT_THAT(std::string(EnTexte(*loaded.read(kPaths[Info]))),
-                testing::HasSubstr("uri=\"http://schemas.microsoft.com/office/2006/keyEncryptor/password\""));
+}
+
+/// The descriptor with each Base64 value replaced by the number of bytes that it holds.
+std::string descriptorWithSizes(const Bytes& info) {
+    static const std::regex kBase64(
+        "(saltValue|encryptedHmacKey|encryptedHmacValue|encryptedVerifierHashInput|encryptedVerifierHashValue|"
+        "encryptedKeyValue)=\"([^\"]*)\"");
+    const std::string text(EnTexte(info).substr(8));
+    std::string sizes;
+    auto rest = text.cbegin();
+    for (std::sregex_iterator value(text.begin(), text.end(), kBase64), end; value != end; ++value) {
+        sizes.append(rest, (*value)[0].first);
+        sizes += (*value)[1].str() + "=\"" + std::to_string(DecodeBase64((*value)[2].str()).size()) + "\"";
+        rest = (*value)[0].second;
+    }
+    return sizes.append(rest, text.cend());
+}
+
+// Other readers find the elements by their namespaces, and the key encryptor by its uri.
+TEST(EncryptedPackage, DescribesItsKeysAsOtherReadersExpect) {
+    LoadedFile loaded(protect(kPlain));
+    const Bytes info = *loaded.read(kPaths[Info]);
+    EXPECT_EQ(peek(info, 0), 0x00040004u);
+    EXPECT_EQ(peek(info, 4), 0x40u);
+    const std::string parameters = R"(saltSize="16" blockSize="16" keyBits="256" hashSize="64" cipherAlgorithm="AES" )"
+                                   R"(cipherChaining="ChainingModeCBC" hashAlgorithm="SHA512" saltValue="16")";
+    EXPECT_THAT(
+        descriptorWithSizes(info),
+        testing::EndsWith(
+            R"(<encryption xmlns="http://schemas.microsoft.com/office/2006/encryption" )"
+            R"(xmlns:p="http://schemas.microsoft.com/office/2006/keyEncryptor/password" )"
+            R"(xmlns:c="http://schemas.microsoft.com/office/2006/keyEncryptor/certificate">)"
+            "<keyData " +
+            parameters + "/>" +
+            R"(<dataIntegrity encryptedHmacKey="64" encryptedHmacValue="64"/>)"
+            R"(<keyEncryptors><keyEncryptor uri="http://schemas.microsoft.com/office/2006/keyEncryptor/password">)"
+            R"(<p:encryptedKey spinCount="100000" )" +
+            parameters +
+            R"( encryptedVerifierHashInput="16" encryptedVerifierHashValue="64" encryptedKeyValue="32"/>)"
+            "</keyEncryptor></keyEncryptors></encryption>"));
 }
 
 TEST(EncryptedPackage, OpensOnlyWithItsPassword) {
-    for (const size_t size : {0, 5000, 8192}) {
+    // The plain size, then whole segments and a last one padded to the cipher's block.
+    for (const auto& [size, stored] : {std::pair<size_t, uint64_t>{0, 8}, {5000, 8 + 4096 + 912}, {8192, 8 + 8192}}) {
         const Bytes plain = noise(size);
-        EXPECT_EQ(open(protect(plain)), (Opened{EResultatPaquet::Succes, 0, plain}));
+        const Bytes file = protect(plain);
+        EXPECT_EQ(LoadedFile(file).file.pclChercheEntree(kPaths[Package])->taille, stored) << size;
+        EXPECT_EQ(open(file), (Opened{EResultatPaquet::Succes, 0, plain}));
     }
     for (const auto* wrong : {u"cle Ω", u""})
         EXPECT_EQ(open(compoundFile(protectedStreams()), wrong), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));

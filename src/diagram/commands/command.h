@@ -19,7 +19,8 @@ class CCommandeDiagramme : public CObjetRefCompte<> {
 public:
     virtual void vApplique() = 0;
     virtual void vAnnule() = 0;
-    void vRefait() { vApplique(); }
+    /// Every command redoes by applying itself again.
+    virtual void vRefait() { vApplique(); }
     /// What the host is told when the command becomes an undo step by itself.
     virtual bool vbIndicateurHote() const { return false; }
     /// Undoes or redoes the command when it can still play there (`vbRejouable`); false, and the diagram as it was,
