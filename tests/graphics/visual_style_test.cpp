@@ -711,6 +711,102 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
     }
 }
 
+/// Builds a stored form word by word, each size written back when its block closes.
+class Layout {
+public:
+    Layout& words(std::initializer_list<uint32_t> list) {
+        for (const uint32_t word : list) m_stream.EcritEntier(word);
+        return *this;
+    }
+    Layout& pair(CLongueurCSS length) {
+        m_stream.EcritEntier(static_cast<uint32_t>(length.unite));
+        m_stream.EcritReel(length.valeur);
+        return *this;
+    }
+    Layout& real(double value) {
+        m_stream.EcritReel(value);
+        return *this;
+    }
+    Layout& text(std::u16string_view value) {
+        m_stream.EcritChaine(value);
+        return *this;
+    }
+    Layout& colour(uint32_t value, uint32_t opacity) {
+        return open().words({1, value, UINT32_MAX, UINT32_MAX, opacity}).close();
+    }
+    /// A size of its own, and a header when a version is given.
+    Layout& open(std::optional<std::pair<uint32_t, uint32_t>> header = std::nullopt) {
+        m_open.push_back(m_stream.nPosition());
+        m_stream.EcritEntier(0);
+        if (header) words({12, header->first, header->second});
+        return *this;
+    }
+    Layout& close() {
+        m_stream.nEcritTailleBloc(m_open.back());
+        m_open.pop_back();
+        return *this;
+    }
+    std::vector<uint8_t> bytes() const { return {m_stream.GetOctets().begin(), m_stream.GetOctets().end()}; }
+
+private:
+    CFluxMemoire m_stream;
+    std::vector<size_t> m_open;
+};
+
+template <class List>
+void expectLayout(const List& list, const Layout& layout, const char* what) {
+    CFluxMemoire written;
+    list.EcritDansFlux(written);
+    EXPECT_EQ(std::vector<uint8_t>(written.GetOctets().begin(), written.GetOctets().end()), layout.bytes()) << what;
+    CFluxMemoire stored(layout.bytes());
+    List read;
+    read.LitDepuisFlux(stored);
+    EXPECT_EQ(read, list) << what;
+    EXPECT_TRUE(stored.bOk() && stored.nReste() == 0) << what;
+}
+
+TEST(StyleParts, EachListItemIsStoredInItsOwnLayout) {
+    static constexpr std::pair<uint32_t, uint32_t> kList{0, 0}, kItem{1, 0};
+    const auto listOf = [](uint32_t count) { return std::move(Layout().open(kList).words({count})); };
+    const CLongueurCSS x{1, Pixel}, y{2, Em}, blur{3, Point}, spread{4, Ex};
+
+    CListeOmbresBoite boxes;
+    boxes.elements = {{{x, y, blur, CValeurReferencee(0x123456, 40)}, spread, 1}};
+    Layout box = listOf(1);
+    box.open().open(kItem).words({1, 40}).pair(x).pair(y).pair(spread).pair(blur).colour(0x123456, 40);
+    expectLayout(boxes, box.close().close().close(), "a box shadow: inset flag, opacity, then x, y, spread, blur");
+
+    CListeOmbresTexte texts;
+    texts.elements = {{x, y, blur, CValeurReferencee(0x654321, 70)}};
+    Layout text = listOf(1);
+    text.open().open(kItem).words({70}).pair(x).pair(y).pair(blur).colour(0x654321, 70);
+    expectLayout(texts, text.close().close().close(), "a text shadow");
+
+    CListeTransitions transitions;
+    transitions.elements = {{u"color", 5, ECadenceCSS::FinDouce, 6}};
+    Layout transition = listOf(1);
+    transition.open(kList).words({3, 6, 5}).text(u"color");
+    expectLayout(transitions, transition.close().close(), "a transition: no size of its own; timing, delay, duration");
+
+    CListeAnimations animations;
+    animations.elements = {
+        {u"spin", 7, ECadenceCSS::DebutDoux, 8, 2.5, ESensAnimation::AlterneInverse, EMaintienAnimation::Avant}};
+    Layout animation = listOf(1);
+    animation.open().open(kItem).words({3, 2}).text(u"spin").words({7, 2, 8}).real(2.5);
+    expectLayout(animations, animation.close().close().close(),
+                 "an animation: direction, fill mode, then name, duration, timing, delay and count");
+
+    CListeTransformations transforms;
+    const CAngleCSS turn{9, EUniteAngleCSS::Radian};
+    transforms.elements = {CRotationCSS{.y = turn}, CEchelleCSS{2, 3, 4}};
+    Layout transform = listOf(2);
+    transform.open().words({2, 12, 0, 0});
+    for (const CAngleCSS angle : {CAngleCSS{}, turn, CAngleCSS{}})
+        transform.open(kList).words({static_cast<uint32_t>(angle.unite)}).real(angle.valeur).close();
+    transform.close().open().words({3, 12, 0, 0}).real(2).real(3).real(4).close();
+    expectLayout(transforms, transform.close(), "transforms: the kind, then a header that the item's size covers");
+}
+
 TEST(StyleParts, ATransformOfAnUnknownKindIsSkipped) {
     CListeTransformations transforms;
     transforms.elements = {CTranslationCSS{.x = {1, Pixel}}, CEchelleCSS{2, 2, 1}};
