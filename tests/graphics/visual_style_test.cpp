@@ -723,6 +723,12 @@ public:
         m_stream.EcritReel(length.valeur);
         return *this;
     }
+    /// As lines and the outline store their lengths.
+    Layout& valueThenUnit(CLongueurCSS length) {
+        m_stream.EcritReel(length.valeur);
+        m_stream.EcritEntier(static_cast<uint32_t>(length.unite));
+        return *this;
+    }
     Layout& real(double value) {
         m_stream.EcritReel(value);
         return *this;
@@ -805,6 +811,27 @@ TEST(StyleParts, EachListItemIsStoredInItsOwnLayout) {
         transform.open(kList).words({static_cast<uint32_t>(angle.unite)}).real(angle.valeur).close();
     transform.close().open().words({3, 12, 0, 0}).real(2).real(3).real(4).close();
     expectLayout(transforms, transform.close(), "transforms: the kind, then a header that the item's size covers");
+}
+
+TEST(StyleParts, TheStylesOwnPartsAreStoredInTheirLayouts) {
+    CCoinsArrondis corners;
+    for (double n = 0; auto& radius : corners.rayons) radius = {++n, n > 4 ? Em : Pixel};
+    Layout radii;
+    radii.open({{0, 0}});
+    for (const CLongueurCSS& radius : corners.rayons) radii.pair(radius);
+    expectLayout(corners, radii.close(), "the radii, each corner's horizontal one first");
+
+    const CContourStyle outline{{CValeurReferencee(0x112233, 60), {2, Pixel}, EStyleTraitCSS::Tirets}, {3, Point}};
+    Layout line;
+    line.open({{1, 1}}).open({{3, 1}}).colour(0x112233, 60).valueThenUnit({2, Pixel}).words({4}).close();
+    expectLayout(outline, line.valueThenUnit({3, Point}).close(), "the outline's offset: its value before its unit");
+
+    const CDegradeLineaire gradient{
+        EDirectionDegrade::HautDroite, {30, EUniteAngleCSS::Radian}, {{CValeurReferencee(0xFF, 20), {10, Pourcent}}}};
+    Layout stops;
+    stops.open({{0, 0}}).words({7}).open({{0, 0}}).words({1}).real(30).close().words({1}).colour(0xFF, 20);
+    stops.open({{0, 0}}).pair({10, Pourcent}).close();
+    expectLayout(gradient, stops.close(), "a gradient: its direction, angle and stops");
 }
 
 TEST(StyleParts, ATransformOfAnUnknownKindIsSkipped) {
