@@ -986,22 +986,29 @@ TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {
 }
 
 TEST(VisualStyle, FontSizes) {
+    constexpr EBasePolice kDoc = EBasePolice::Document, kControl = EBasePolice::Controle;
+    // The HTML digit does not depend on the base. A size in pica is rounded for the height, cut for the digit.
     const struct {
         CLongueurCSS size;
+        EBasePolice base;
         int32_t height;
         const char16_t* html;
-    } cases[] = {{{12, Point}, -16, u"4"},     {{18, Point}, -24, u"6"},
-                 {{10, Pixel}, -10, u"1"},     {{150, Pourcent}, -24, u"6"},
-                 {{2, Em}, -32, u"4"},         {{1, Centimetre}, -28, u"6"},
-                 {{0, ToutGrand}, -32, u"7"},  {{0, EUniteCSS{15}}, -37, u"6"},
-                 {{0, PlusGrand}, -19, u"+1"}, {{0, EUniteCSS{24}}, -48, u""},
-                 {{0, MoinsUn}, -13, u""},     {{0, Heritee}, 0, u""}};
-    for (const auto& [size, height, html] : cases) {
+    } cases[] = {{{12, Point}, kDoc, -16, u"4"},         {{18, Point}, kDoc, -24, u"6"},
+                 {{10, Pixel}, kDoc, -10, u"1"},         {{150, Pourcent}, kDoc, -24, u"6"},
+                 {{150, Pourcent}, kControl, -19, u"6"}, {{2, Em}, kDoc, -32, u"4"},
+                 {{1, Centimetre}, kDoc, -28, u"6"},     {{10, Millimetre}, kDoc, -28, u"6"},
+                 {{0.5, Pouce}, kDoc, -36, u"7"},        {{0.85, Pica}, kDoc, -14, u"3"},
+                 {{0, ToutGrand}, kDoc, -32, u"7"},      {{0, EUniteCSS{15}}, kDoc, -37, u"6"},
+                 {{0, PlusGrand}, kDoc, -19, u"+1"},     {{0, PlusGrand}, kControl, -16, u"+1"},
+                 {{0, PlusPetit}, kDoc, -13, u"-1"},     {{0, EUniteCSS{24}}, kDoc, -48, u""},
+                 {{0, MoinsUn}, kDoc, -13, u""},         {{0, Aucune}, kDoc, -16, u""},
+                 {{0, Aucune}, kControl, -13, u""},      {{0, Heritee}, kDoc, 0, u""}};
+    for (const auto& [size, base, height, html] : cases) {
         CStyleVisuel style;
         style.taillePolice = size;
         STPoliceHTML font;
         style.RemplitPoliceHTML(font);
-        EXPECT_EQ(nHauteurPolice(size, EBasePolice::Document), height);
+        EXPECT_EQ(nHauteurPolice(size, base), height) << size.valeur << " in unit " << nCode(size.unite);
         EXPECT_EQ(std::u16string(font.taille), html) << height;
     }
 }
@@ -1024,6 +1031,30 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     style.SetNomPolice(u"No Such Face");
     style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"ms sans serif");
+}
+
+TEST(VisualStyle, LogFontAndHtmlFontTakeTheLinesWeightAndCharacterSet) {
+    CStyleVisuel style;
+    style.decoration = EDecorationCSS::Souligne | EDecorationCSS::Barre, style.jeuCaracteres = 0x1A2;
+    const auto painter = piCreePeintreMesure();
+    const std::pair<EGraisseCSS, int32_t> weights[] = {{EGraisseCSS::Normale, 400},    {EGraisseCSS::Grasse, 700},
+                                                       {EGraisseCSS::PlusGrasse, 900}, {EGraisseCSS::PlusMaigre, 200},
+                                                       {EGraisseCSS::Cent, 100},       {EGraisseCSS::NeufCents, 900},
+                                                       {EGraisseCSS::NonDefinie, 0},   {kHerite<EGraisseCSS>, 0}};
+    for (const auto& [weight, lfWeight] : weights) {
+        style.graisse = weight;
+        LOGFONTW font, gdi;
+        style.RemplitLogFont(font, EBasePolice::Document, *painter);
+        style.RemplitLogFontGDI(gdi, EBasePolice::Document, nullptr);
+        for (const LOGFONTW& each : {font, gdi}) {
+            EXPECT_EQ(std::tuple(each.lfWeight, each.lfUnderline, each.lfStrikeOut, each.lfCharSet),
+                      std::tuple(lfWeight, 1, 1, 0xA2))
+                << static_cast<int>(weight) << ": the character set's low byte";
+        }
+    }
+    STPoliceHTML html;
+    style.RemplitPoliceHTML(html);
+    EXPECT_EQ(std::tuple(html.souligne, html.barre, html.gras, html.jeuCaracteres), std::tuple(1u, 1u, 0u, 0x1A2u));
 }
 
 TEST(NamedStyle, ACloneHasAnEqualStyleOfItsOwnAndNoIdentity) {
