@@ -496,6 +496,26 @@ TEST(VisualStyle, CompareSeesEachPropertyByItsOwnEquality) {
     }
 }
 
+/// Where a pair and a length of zero are in two units: a pair is the same only in the same unit, a length is zero in
+/// any.
+TEST(VisualStyle, APairIsTheSameOnlyInItsOwnUnit) {
+    CStyleVisuel pixels, ems;
+    pixels.retrait = {0, Pixel}, ems.retrait = {0, Em};
+    pixels.autresLongueurs[0] = {0, Pixel}, ems.autresLongueurs[0] = {0, Em};
+    EXPECT_FALSE(pixels.bEgal(ems));
+
+    CStyleVisuel kept;
+    kept.retrait = {2, Point};
+    kept.GardeCommun(pixels, ems);
+    EXPECT_TRUE(kept.retrait.bIdentique({2, Point})) << "they differ, so it stays";
+    EXPECT_TRUE(kept.autresLongueurs[0].bIdentique({0, Em}));
+
+    CStyleVisuel subtracted = pixels;
+    subtracted.RetireEgaux(ems);
+    EXPECT_TRUE(subtracted.retrait.bIdentique({0, Pixel})) << "it differs, so it is kept";
+    EXPECT_FALSE(subtracted.autresLongueurs[0].bDefinie());
+}
+
 TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
     CStyleVisuel size, spacing;
     size.taillePolice.valeur = 3, spacing.espacementLettres.valeur = 3;
@@ -685,6 +705,7 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
         uint32_t count;
     } cases[] = {
         {"appearance", [](CStyleVisuel& s) { s.apparence = EApparenceCSS::ListeDeroulante; }, true, 0},
+        {"a picture", [](CStyleVisuel& s) { s.imageFond = u"a.png"; }, true, 1},
         {"a keyword for the background's height", [](CStyleVisuel& s) { s.hauteurFond.unite = Couvre; }, true, 0},
         {"a gradient that does not show", [](CStyleVisuel& s) { s.degrade = fullStyle().degrade; }, false, 1},
         {"a gradient without stops", [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade.emplace(); },
@@ -832,6 +853,18 @@ TEST(StyleParts, TheStylesOwnPartsAreStoredInTheirLayouts) {
     stops.open({{0, 0}}).words({7}).open({{0, 0}}).words({1}).real(30).close().words({1}).colour(0xFF, 20);
     stops.open({{0, 0}}).pair({10, Pourcent}).close();
     expectLayout(gradient, stops.close(), "a gradient: its direction, angle and stops");
+}
+
+TEST(StyleParts, ATransitionThatCannotBeReadEndsTheList) {
+    Layout stored;
+    stored.open({{0, 0}}).words({2}).open({{0, 5}}).words({3, 6, 5}).text(u"color").close();
+    stored.open({{0, 0}}).words({3, 6, 5}).text(u"width").close();
+    CFluxMemoire stream(stored.close().bytes());
+    CListeTransitions read;
+    read.LitDepuisFlux(stream);
+    EXPECT_EQ(read.elements, std::vector<CTransitionStyle>(1))
+        << "the one that asks for a newer reader, as it was made";
+    EXPECT_TRUE(stream.bOk() && stream.nReste() == 0);
 }
 
 TEST(StyleParts, ATransformOfAnUnknownKindIsSkipped) {
@@ -993,16 +1026,27 @@ TEST(VisualStyle, FontSizes) {
         EBasePolice base;
         int32_t height;
         const char16_t* html;
-    } cases[] = {{{12, Point}, kDoc, -16, u"4"},         {{18, Point}, kDoc, -24, u"6"},
-                 {{10, Pixel}, kDoc, -10, u"1"},         {{150, Pourcent}, kDoc, -24, u"6"},
-                 {{150, Pourcent}, kControl, -19, u"6"}, {{2, Em}, kDoc, -32, u"4"},
-                 {{1, Centimetre}, kDoc, -28, u"6"},     {{10, Millimetre}, kDoc, -28, u"6"},
-                 {{0.5, Pouce}, kDoc, -36, u"7"},        {{0.85, Pica}, kDoc, -14, u"3"},
-                 {{0, ToutGrand}, kDoc, -32, u"7"},      {{0, EUniteCSS{15}}, kDoc, -37, u"6"},
-                 {{0, PlusGrand}, kDoc, -19, u"+1"},     {{0, PlusGrand}, kControl, -16, u"+1"},
-                 {{0, PlusPetit}, kDoc, -13, u"-1"},     {{0, EUniteCSS{24}}, kDoc, -48, u""},
-                 {{0, MoinsUn}, kDoc, -13, u""},         {{0, Aucune}, kDoc, -16, u""},
-                 {{0, Aucune}, kControl, -13, u""},      {{0, Heritee}, kDoc, 0, u""}};
+    } cases[] = {{{12, Point}, kDoc, -16, u"4"},
+                 {{18, Point}, kDoc, -24, u"6"},
+                 {{10, Pixel}, kDoc, -10, u"1"},
+                 {{42, Pixel}, kDoc, -42, u"6"},
+                 {{150, Pourcent}, kDoc, -24, u"6"},
+                 {{150, Pourcent}, kControl, -19, u"6"},
+                 {{2, Em}, kDoc, -32, u"4"},
+                 {{1, Centimetre}, kDoc, -28, u"6"},
+                 {{10, Millimetre}, kDoc, -28, u"6"},
+                 {{0.5, Pouce}, kDoc, -36, u"7"},
+                 {{0.85, Pica}, kDoc, -14, u"3"},
+                 {{0, ToutGrand}, kDoc, -32, u"7"},
+                 {{0, EUniteCSS{15}}, kDoc, -37, u"6"},
+                 {{0, PlusGrand}, kDoc, -19, u"+1"},
+                 {{0, PlusGrand}, kControl, -16, u"+1"},
+                 {{0, PlusPetit}, kDoc, -13, u"-1"},
+                 {{0, EUniteCSS{24}}, kDoc, -48, u""},
+                 {{0, MoinsUn}, kDoc, -13, u""},
+                 {{0, Aucune}, kDoc, -16, u""},
+                 {{0, Aucune}, kControl, -13, u""},
+                 {{0, Heritee}, kDoc, 0, u""}};
     for (const auto& [size, base, height, html] : cases) {
         CStyleVisuel style;
         style.taillePolice = size;
@@ -1052,9 +1096,12 @@ TEST(VisualStyle, LogFontAndHtmlFontTakeTheLinesWeightAndCharacterSet) {
                 << static_cast<int>(weight) << ": the character set's low byte";
         }
     }
+    const std::u16string face(250, u'f');
+    style.SetNomPolice(face);
     STPoliceHTML html;
     style.RemplitPoliceHTML(html);
     EXPECT_EQ(std::tuple(html.souligne, html.barre, html.gras, html.jeuCaracteres), std::tuple(1u, 1u, 0u, 0x1A2u));
+    EXPECT_EQ(std::u16string(html.nom), face.substr(0, 200)) << "as much of the face as the record holds";
 }
 
 TEST(NamedStyle, ACloneHasAnEqualStyleOfItsOwnAndNoIdentity) {
