@@ -211,6 +211,12 @@ TEST(VisualStyle, OldVersionsLoad) {
     ASSERT_TRUE(load(style, oldBlock(4)));
     EXPECT_EQ(style.opacite, EOpaciteCSS{70});
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x0000FFu);
+    CStyleVisuel followed;
+    followed.couleurTexte.SetIdentifiants(5, 9);
+    ASSERT_TRUE(load(followed, oldBlock(4)));
+    EXPECT_EQ(std::pair(followed.couleurTexte.nGetIdentifiant(), followed.couleurTexte.nGetSecondIdentifiant()),
+              std::pair(CValeurReferencee::kSansIdentifiant, 9u))
+        << "the colour of the oldest form follows no palette entry, and keeps its second identifier";
 
     ASSERT_TRUE(load(style, oldBlock(9)));
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 1u);
@@ -1129,8 +1135,27 @@ TEST(VisualStyle, ColourExpressions) {
         CCouleur colour;
         std::u16string expression;
     } cases[] = {
-        {0x0000FF, {82}}, {0x0000FE, u"RVB(254,0,0)"}, {0x123456, u"RVB(86,52,18)"}, {0x000000, {78}},
-        {0xFFFFFF, {87}}, {0xFFFFFFFE, {83}},          {0xFFFFFFFF, {84}},           {0xFFFFFFFD, u"RVB(253,255,255)"},
+        {0x0000FE, u"RVB(254,0,0)"},
+        {0x123456, u"RVB(86,52,18)"},
+        {0xFFFFFFFD, u"RVB(253,255,255)"},
+        {0xFFFFFFFE, {83}},
+        {0xFFFFFFFF, {84}},
+        {0x000000, {78}},
+        {0x000080, {114}},
+        {0x0000FF, {82}},
+        {0x008000, {118}},
+        {0x008080, {106}},
+        {0x00FF00, {86}},
+        {0x00FFFF, {74}},
+        {0x800000, {98}},
+        {0x800080, {109}},
+        {0x808000, {99}},
+        {0x808080, {103}},
+        {0xC0C0C0, {71}},
+        {0xFF0000, {66}},
+        {0xFF00FF, {77}},
+        {0xFFFF00, {67}},
+        {0xFFFFFF, {87}},
     };
     for (const auto& [colour, expression] : cases)
         EXPECT_EQ(ConvertitCouleurEnExpression(colour), expression) << colour;
