@@ -1082,6 +1082,14 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     style.SetNomPolice(u"No Such Face");
     style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"ms sans serif");
+
+    style.taillePolice = {3, Ex};
+    for (const bool gdi : {false, true}) {
+        gdi ? style.RemplitLogFontGDI(font, EBasePolice::Document, nullptr)
+            : style.RemplitLogFont(font, EBasePolice::Document, *piCreePeintreMesure());
+        EXPECT_EQ(font.Nom(), u"Times New Roman") << "the document's face of last resort, " << gdi;
+        EXPECT_EQ(font.lfHeight, gdi ? -16 : -48) << "the older form takes any size in ex as the base size";
+    }
 }
 
 TEST(VisualStyle, LogFontAndHtmlFontTakeTheLinesWeightAndCharacterSet) {
