@@ -49,7 +49,12 @@ void run(Input input) {
     if (!read(input, style)) return require(stored(style) == before, "a refused block leaves the style as it was");
     std::u16string css;
     CEcrivainCSS(style).Ecrit(nullptr, css);
-    require(read(stored(style), copy), "a style that was read can be written and read again");
+    const Bytes written = stored(style);
+    require(read(written, copy), "a style that was read can be written and read again");
+    // A face between angle brackets loses them at each read; the rest comes back as it was written.
+    const std::u16string& face = style.sGetNomPolice();
+    const bool bBracketed = face.size() >= 3 && face.front() == u'<';
+    require(bBracketed || stored(copy) == written, "a style that was read and written is written again byte for byte");
     copy.Fusionne(style, richStyle());
 }
 

@@ -211,6 +211,12 @@ TEST(VisualStyle, OldVersionsLoad) {
     ASSERT_TRUE(load(style, oldBlock(4)));
     EXPECT_EQ(style.opacite, EOpaciteCSS{70});
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x0000FFu);
+    CStyleVisuel followed;
+    followed.couleurTexte.SetIdentifiants(5, 9);
+    ASSERT_TRUE(load(followed, oldBlock(4)));
+    EXPECT_EQ(std::pair(followed.couleurTexte.nGetIdentifiant(), followed.couleurTexte.nGetSecondIdentifiant()),
+              std::pair(CValeurReferencee::kSansIdentifiant, 9u))
+        << "the colour of the oldest form follows no palette entry, and keeps its second identifier";
 
     ASSERT_TRUE(load(style, oldBlock(9)));
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 1u);
@@ -496,6 +502,26 @@ TEST(VisualStyle, CompareSeesEachPropertyByItsOwnEquality) {
     }
 }
 
+/// Where a pair and a length of zero are in two units: a pair is the same only in the same unit, a length is zero in
+/// any.
+TEST(VisualStyle, APairIsTheSameOnlyInItsOwnUnit) {
+    CStyleVisuel pixels, ems;
+    pixels.retrait = {0, Pixel}, ems.retrait = {0, Em};
+    pixels.autresLongueurs[0] = {0, Pixel}, ems.autresLongueurs[0] = {0, Em};
+    EXPECT_FALSE(pixels.bEgal(ems));
+
+    CStyleVisuel kept;
+    kept.retrait = {2, Point};
+    kept.GardeCommun(pixels, ems);
+    EXPECT_TRUE(kept.retrait.bIdentique({2, Point})) << "they differ, so it stays";
+    EXPECT_TRUE(kept.autresLongueurs[0].bIdentique({0, Em}));
+
+    CStyleVisuel subtracted = pixels;
+    subtracted.RetireEgaux(ems);
+    EXPECT_TRUE(subtracted.retrait.bIdentique({0, Pixel})) << "it differs, so it is kept";
+    EXPECT_FALSE(subtracted.autresLongueurs[0].bDefinie());
+}
+
 TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
     CStyleVisuel size, spacing;
     size.taillePolice.valeur = 3, spacing.espacementLettres.valeur = 3;
@@ -685,6 +711,7 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
         uint32_t count;
     } cases[] = {
         {"appearance", [](CStyleVisuel& s) { s.apparence = EApparenceCSS::ListeDeroulante; }, true, 0},
+        {"a picture", [](CStyleVisuel& s) { s.imageFond = u"a.png"; }, true, 1},
         {"a keyword for the background's height", [](CStyleVisuel& s) { s.hauteurFond.unite = Couvre; }, true, 0},
         {"a gradient that does not show", [](CStyleVisuel& s) { s.degrade = fullStyle().degrade; }, false, 1},
         {"a gradient without stops", [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade.emplace(); },
@@ -709,6 +736,141 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
         EXPECT_EQ(style.bUneValeur(), any) << what;
         EXPECT_EQ(style.nNombreValeurs(), count) << what;
     }
+}
+
+/// Builds a stored form word by word, each size written back when its block closes.
+class Layout {
+public:
+    Layout& words(std::initializer_list<uint32_t> list) {
+        for (const uint32_t word : list) m_stream.EcritEntier(word);
+        return *this;
+    }
+    Layout& pair(CLongueurCSS length) {
+        m_stream.EcritEntier(static_cast<uint32_t>(length.unite));
+        m_stream.EcritReel(length.valeur);
+        return *this;
+    }
+    /// As lines and the outline store their lengths.
+    Layout& valueThenUnit(CLongueurCSS length) {
+        m_stream.EcritReel(length.valeur);
+        m_stream.EcritEntier(static_cast<uint32_t>(length.unite));
+        return *this;
+    }
+    Layout& real(double value) {
+        m_stream.EcritReel(value);
+        return *this;
+    }
+    Layout& text(std::u16string_view value) {
+        m_stream.EcritChaine(value);
+        return *this;
+    }
+    Layout& colour(uint32_t value, uint32_t opacity) {
+        return open().words({1, value, UINT32_MAX, UINT32_MAX, opacity}).close();
+    }
+    /// A size of its own, and a header when a version is given.
+    Layout& open(std::optional<std::pair<uint32_t, uint32_t>> header = std::nullopt) {
+        m_open.push_back(m_stream.nPosition());
+        m_stream.EcritEntier(0);
+        if (header) words({12, header->first, header->second});
+        return *this;
+    }
+    Layout& close() {
+        m_stream.nEcritTailleBloc(m_open.back());
+        m_open.pop_back();
+        return *this;
+    }
+    std::vector<uint8_t> bytes() const { return {m_stream.GetOctets().begin(), m_stream.GetOctets().end()}; }
+
+private:
+    CFluxMemoire m_stream;
+    std::vector<size_t> m_open;
+};
+
+template <class List>
+void expectLayout(const List& list, const Layout& layout, const char* what) {
+    CFluxMemoire written;
+    list.EcritDansFlux(written);
+    EXPECT_EQ(std::vector<uint8_t>(written.GetOctets().begin(), written.GetOctets().end()), layout.bytes()) << what;
+    CFluxMemoire stored(layout.bytes());
+    List read;
+    read.LitDepuisFlux(stored);
+    EXPECT_EQ(read, list) << what;
+    EXPECT_TRUE(stored.bOk() && stored.nReste() == 0) << what;
+}
+
+TEST(StyleParts, EachListItemIsStoredInItsOwnLayout) {
+    static constexpr std::pair<uint32_t, uint32_t> kList{0, 0}, kItem{1, 0};
+    const auto listOf = [](uint32_t count) { return std::move(Layout().open(kList).words({count})); };
+    const CLongueurCSS x{1, Pixel}, y{2, Em}, blur{3, Point}, spread{4, Ex};
+
+    CListeOmbresBoite boxes;
+    boxes.elements = {{{x, y, blur, CValeurReferencee(0x123456, 40)}, spread, 1}};
+    Layout box = listOf(1);
+    box.open().open(kItem).words({1, 40}).pair(x).pair(y).pair(spread).pair(blur).colour(0x123456, 40);
+    expectLayout(boxes, box.close().close().close(), "a box shadow: inset flag, opacity, then x, y, spread, blur");
+
+    CListeOmbresTexte texts;
+    texts.elements = {{x, y, blur, CValeurReferencee(0x654321, 70)}};
+    Layout text = listOf(1);
+    text.open().open(kItem).words({70}).pair(x).pair(y).pair(blur).colour(0x654321, 70);
+    expectLayout(texts, text.close().close().close(), "a text shadow");
+
+    CListeTransitions transitions;
+    transitions.elements = {{u"color", 5, ECadenceCSS::FinDouce, 6}};
+    Layout transition = listOf(1);
+    transition.open(kList).words({3, 6, 5}).text(u"color");
+    expectLayout(transitions, transition.close().close(), "a transition: no size of its own; timing, delay, duration");
+
+    CListeAnimations animations;
+    animations.elements = {
+        {u"spin", 7, ECadenceCSS::DebutDoux, 8, 2.5, ESensAnimation::AlterneInverse, EMaintienAnimation::Avant}};
+    Layout animation = listOf(1);
+    animation.open().open(kItem).words({3, 2}).text(u"spin").words({7, 2, 8}).real(2.5);
+    expectLayout(animations, animation.close().close().close(),
+                 "an animation: direction, fill mode, then name, duration, timing, delay and count");
+
+    CListeTransformations transforms;
+    const CAngleCSS turn{9, EUniteAngleCSS::Radian};
+    transforms.elements = {CRotationCSS{.y = turn}, CEchelleCSS{2, 3, 4}};
+    Layout transform = listOf(2);
+    transform.open().words({2, 12, 0, 0});
+    for (const CAngleCSS angle : {CAngleCSS{}, turn, CAngleCSS{}})
+        transform.open(kList).words({static_cast<uint32_t>(angle.unite)}).real(angle.valeur).close();
+    transform.close().open().words({3, 12, 0, 0}).real(2).real(3).real(4).close();
+    expectLayout(transforms, transform.close(), "transforms: the kind, then a header that the item's size covers");
+}
+
+TEST(StyleParts, TheStylesOwnPartsAreStoredInTheirLayouts) {
+    CCoinsArrondis corners;
+    for (double n = 0; auto& radius : corners.rayons) radius = {++n, n > 4 ? Em : Pixel};
+    Layout radii;
+    radii.open({{0, 0}});
+    for (const CLongueurCSS& radius : corners.rayons) radii.pair(radius);
+    expectLayout(corners, radii.close(), "the radii, each corner's horizontal one first");
+
+    const CContourStyle outline{{CValeurReferencee(0x112233, 60), {2, Pixel}, EStyleTraitCSS::Tirets}, {3, Point}};
+    Layout line;
+    line.open({{1, 1}}).open({{3, 1}}).colour(0x112233, 60).valueThenUnit({2, Pixel}).words({4}).close();
+    expectLayout(outline, line.valueThenUnit({3, Point}).close(), "the outline's offset: its value before its unit");
+
+    const CDegradeLineaire gradient{
+        EDirectionDegrade::HautDroite, {30, EUniteAngleCSS::Radian}, {{CValeurReferencee(0xFF, 20), {10, Pourcent}}}};
+    Layout stops;
+    stops.open({{0, 0}}).words({7}).open({{0, 0}}).words({1}).real(30).close().words({1}).colour(0xFF, 20);
+    stops.open({{0, 0}}).pair({10, Pourcent}).close();
+    expectLayout(gradient, stops.close(), "a gradient: its direction, angle and stops");
+}
+
+TEST(StyleParts, ATransitionThatCannotBeReadEndsTheList) {
+    Layout stored;
+    stored.open({{0, 0}}).words({2}).open({{0, 5}}).words({3, 6, 5}).text(u"color").close();
+    stored.open({{0, 0}}).words({3, 6, 5}).text(u"width").close();
+    CFluxMemoire stream(stored.close().bytes());
+    CListeTransitions read;
+    read.LitDepuisFlux(stream);
+    EXPECT_EQ(read.elements, std::vector<CTransitionStyle>(1))
+        << "the one that asks for a newer reader, as it was made";
+    EXPECT_TRUE(stream.bOk() && stream.nReste() == 0);
 }
 
 TEST(StyleParts, ATransformOfAnUnknownKindIsSkipped) {
@@ -863,22 +1025,41 @@ TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {
 }
 
 TEST(VisualStyle, FontSizes) {
+    constexpr EBasePolice kDoc = EBasePolice::Document, kControl = EBasePolice::Controle;
+    // The HTML digit does not depend on the base. A size in pica is rounded for the height, cut for the digit.
     const struct {
         CLongueurCSS size;
+        EBasePolice base;
         int32_t height;
         const char16_t* html;
-    } cases[] = {{{12, Point}, -16, u"4"},     {{18, Point}, -24, u"6"},
-                 {{10, Pixel}, -10, u"1"},     {{150, Pourcent}, -24, u"6"},
-                 {{2, Em}, -32, u"4"},         {{1, Centimetre}, -28, u"6"},
-                 {{0, ToutGrand}, -32, u"7"},  {{0, EUniteCSS{15}}, -37, u"6"},
-                 {{0, PlusGrand}, -19, u"+1"}, {{0, EUniteCSS{24}}, -48, u""},
-                 {{0, MoinsUn}, -13, u""},     {{0, Heritee}, 0, u""}};
-    for (const auto& [size, height, html] : cases) {
+    } cases[] = {{{12, Point}, kDoc, -16, u"4"},
+                 {{18, Point}, kDoc, -24, u"6"},
+                 {{10, Pixel}, kDoc, -10, u"1"},
+                 {{42, Pixel}, kDoc, -42, u"6"},
+                 {{150, Pourcent}, kDoc, -24, u"6"},
+                 {{150, Pourcent}, kControl, -19, u"6"},
+                 {{2, Em}, kDoc, -32, u"4"},
+                 {{1, Centimetre}, kDoc, -28, u"6"},
+                 {{10, Millimetre}, kDoc, -28, u"6"},
+                 {{0.5, Pouce}, kDoc, -36, u"7"},
+                 {{0.85, Pica}, kDoc, -14, u"3"},
+                 {{0, ToutGrand}, kDoc, -32, u"7"},
+                 {{0, EUniteCSS{15}}, kDoc, -37, u"6"},
+                 {{0, PlusGrand}, kDoc, -19, u"+1"},
+                 {{0, PlusGrand}, kControl, -16, u"+1"},
+                 {{0, PlusPetit}, kDoc, -13, u"-1"},
+                 {{0, EUniteCSS{24}}, kDoc, -48, u""},
+                 {{0, MoinsUn}, kDoc, -13, u""},
+                 {{0, MoinsSix}, kControl, -9, u""},
+                 {{0, Aucune}, kDoc, -16, u""},
+                 {{0, Aucune}, kControl, -13, u""},
+                 {{0, Heritee}, kDoc, 0, u""}};
+    for (const auto& [size, base, height, html] : cases) {
         CStyleVisuel style;
         style.taillePolice = size;
         STPoliceHTML font;
         style.RemplitPoliceHTML(font);
-        EXPECT_EQ(nHauteurPolice(size, EBasePolice::Document), height);
+        EXPECT_EQ(nHauteurPolice(size, base), height) << size.valeur << " in unit " << nCode(size.unite);
         EXPECT_EQ(std::u16string(font.taille), html) << height;
     }
 }
@@ -901,6 +1082,41 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     style.SetNomPolice(u"No Such Face");
     style.RemplitLogFontGDI(font, EBasePolice::Controle, nullptr);
     EXPECT_EQ(font.Nom(), u"ms sans serif");
+
+    style.taillePolice = {3, Ex};
+    for (const bool gdi : {false, true}) {
+        gdi ? style.RemplitLogFontGDI(font, EBasePolice::Document, nullptr)
+            : style.RemplitLogFont(font, EBasePolice::Document, *piCreePeintreMesure());
+        EXPECT_EQ(font.Nom(), u"Times New Roman") << "the document's face of last resort, " << gdi;
+        EXPECT_EQ(font.lfHeight, gdi ? -16 : -48) << "the older form takes any size in ex as the base size";
+    }
+}
+
+TEST(VisualStyle, LogFontAndHtmlFontTakeTheLinesWeightAndCharacterSet) {
+    CStyleVisuel style;
+    style.decoration = EDecorationCSS::Souligne | EDecorationCSS::Barre, style.jeuCaracteres = 0x1A2;
+    const auto painter = piCreePeintreMesure();
+    const std::pair<EGraisseCSS, int32_t> weights[] = {{EGraisseCSS::Normale, 400},    {EGraisseCSS::Grasse, 700},
+                                                       {EGraisseCSS::PlusGrasse, 900}, {EGraisseCSS::PlusMaigre, 200},
+                                                       {EGraisseCSS::Cent, 100},       {EGraisseCSS::NeufCents, 900},
+                                                       {EGraisseCSS::NonDefinie, 0},   {kHerite<EGraisseCSS>, 0}};
+    for (const auto& [weight, lfWeight] : weights) {
+        style.graisse = weight;
+        LOGFONTW font, gdi;
+        style.RemplitLogFont(font, EBasePolice::Document, *painter);
+        style.RemplitLogFontGDI(gdi, EBasePolice::Document, nullptr);
+        for (const LOGFONTW& each : {font, gdi}) {
+            EXPECT_EQ(std::tuple(each.lfWeight, each.lfUnderline, each.lfStrikeOut, each.lfCharSet),
+                      std::tuple(lfWeight, 1, 1, 0xA2))
+                << static_cast<int>(weight) << ": the character set's low byte";
+        }
+    }
+    const std::u16string face(250, u'f');
+    style.SetNomPolice(face);
+    STPoliceHTML html;
+    style.RemplitPoliceHTML(html);
+    EXPECT_EQ(std::tuple(html.souligne, html.barre, html.gras, html.jeuCaracteres), std::tuple(1u, 1u, 0u, 0x1A2u));
+    EXPECT_EQ(std::u16string(html.nom), face.substr(0, 200)) << "as much of the face as the record holds";
 }
 
 TEST(NamedStyle, ACloneHasAnEqualStyleOfItsOwnAndNoIdentity) {
@@ -928,8 +1144,27 @@ TEST(VisualStyle, ColourExpressions) {
         CCouleur colour;
         std::u16string expression;
     } cases[] = {
-        {0x0000FF, {82}}, {0x0000FE, u"RVB(254,0,0)"}, {0x123456, u"RVB(86,52,18)"}, {0x000000, {78}},
-        {0xFFFFFF, {87}}, {0xFFFFFFFE, {83}},          {0xFFFFFFFF, {84}},           {0xFFFFFFFD, u"RVB(253,255,255)"},
+        {0x0000FE, u"RVB(254,0,0)"},
+        {0x123456, u"RVB(86,52,18)"},
+        {0xFFFFFFFD, u"RVB(253,255,255)"},
+        {0xFFFFFFFE, {83}},
+        {0xFFFFFFFF, {84}},
+        {0x000000, {78}},
+        {0x000080, {114}},
+        {0x0000FF, {82}},
+        {0x008000, {118}},
+        {0x008080, {106}},
+        {0x00FF00, {86}},
+        {0x00FFFF, {74}},
+        {0x800000, {98}},
+        {0x800080, {109}},
+        {0x808000, {99}},
+        {0x808080, {103}},
+        {0xC0C0C0, {71}},
+        {0xFF0000, {66}},
+        {0xFF00FF, {77}},
+        {0xFFFF00, {67}},
+        {0xFFFFFF, {87}},
     };
     for (const auto& [colour, expression] : cases)
         EXPECT_EQ(ConvertitCouleurEnExpression(colour), expression) << colour;

@@ -137,20 +137,24 @@ void GardeFondCommun(CStyleVisuel& style, const CStyleVisuel& a, const CStyleVis
 }  // namespace
 
 bool CStyleVisuel::bEgal(const CStyleVisuel& autre) const {
-    bool bEgal = jeuCaracteres == autre.jeuCaracteres && coins == autre.coins && genreFond == autre.genreFond &&
-                 (genreFond != EGenreFondCSS::Degrade || degrade == autre.degrade) &&
-                 bEgalSansCasseSeule(imageFond, autre.imageFond, kSelonLocaleHote);
-    const auto compare = [&](const auto& a, const auto& b) { bEgal = bEgal && a == b; };
+    const auto bTextesEgaux = [](const std::u16string& a, const std::u16string& b) {
+        return bEgalSansCasseSeule(a, b, kSelonLocaleHote);
+    };
+    bool bPareils = jeuCaracteres == autre.jeuCaracteres && coins == autre.coins && genreFond == autre.genreFond &&
+                    (genreFond != EGenreFondCSS::Degrade || degrade == autre.degrade) &&
+                    bTextesEgaux(imageFond, autre.imageFond);
+    const auto compare = [&](const auto& a, const auto& b) { bPareils = bPareils && a == b; };
     P::Valeurs(compare, *this, autre);
     P::Listes(compare, *this, autre);
-    P::Textes([&](const auto& a, const auto& b) { bEgal = bEgal && bEgalSansCasseSeule(a, b, kSelonLocaleHote); },
-              *this, autre);
-    const auto comparePaires = [&](const CLongueurCSS& a, const CLongueurCSS& b) {
-        const bool bTaillesAbsentes = &a == &taillePolice && !a.bDefinie() && !b.bDefinie();
-        bEgal = bEgal && (bTaillesAbsentes || a.bIdentique(b));
-    };
-    P::Paires(comparePaires, *this, autre);
-    return bEgal;
+    P::Textes([&](const auto& a, const auto& b) { bPareils = bPareils && bTextesEgaux(a, b); }, *this, autre);
+    P::Paires(
+        [&](const CLongueurCSS& a, const CLongueurCSS& b) {
+            // Of the pairs, only the font size ignores its value where neither style gives it a unit.
+            const bool bTaillesAbsentes = &a == &taillePolice && !a.bDefinie() && !b.bDefinie();
+            bPareils = bPareils && (bTaillesAbsentes || a.bIdentique(b));
+        },
+        *this, autre);
+    return bPareils;
 }
 
 void CStyleVisuel::Fusionne(const CStyleVisuel& premier, const CStyleVisuel& second) {

@@ -120,15 +120,24 @@ void CStyleVisuel::RemplitLogFontGDI(LOGFONTW& police, EBasePolice base, IPeintr
 }
 
 char16_t CStyleVisuel::nTailleHTML() const {
-    constexpr double kSeuils[] = {10, 12, 14, 18, 24, 36};
-    if (!bEstMesure(taillePolice.unite)) return 0;
+    constexpr int64_t kSeuils[] = {10, 12, 14, 18, 24, 36};
     const double v = taillePolice.valeur;
-    double taille = nHauteurPolice(taillePolice, EBasePolice::Document);
-    if (taillePolice.unite == Em || taillePolice.unite == Ex) taille = nHauteurRelative(EBasePolice::Document, 0);
-    if (taillePolice.unite == Point) taille = v * 96 / 72;
-    if (taillePolice.unite == Pica) taille = v * 1152 / 72;
-    if (taillePolice.unite == Pixel) taille = v * 72 / 96;
-    return u'1' + (std::ranges::upper_bound(kSeuils, std::abs(taille)) - kSeuils);
+    // Measured as a font's height, except that a size in em is the base size whatever its value, and that a size in
+    // points, picas or pixels is cut and not rounded, pixels being scaled by 72/96.
+    int32_t hauteur = 0;
+    switch (taillePolice.unite) {
+        case Em:
+        case Ex: hauteur = nHauteurRelative(EBasePolice::Document, 0); break;
+        case Point: hauteur = nEntierBorne(v * -96 / 72); break;
+        case Pica: hauteur = nEntierBorne(v * -1152 / 72); break;
+        case Pixel: hauteur = nEntierBorne(v * -72 / 96); break;
+        case Centimetre:
+        case Millimetre:
+        case Pouce:
+        case Pourcent: hauteur = nHauteurPolice(taillePolice, EBasePolice::Document); break;
+        default: return 0;
+    }
+    return u'1' + (std::ranges::upper_bound(kSeuils, std::abs(int64_t{hauteur})) - kSeuils);
 }
 
 void CStyleVisuel::RemplitPoliceHTML(STPoliceHTML& police) const {

@@ -54,7 +54,8 @@ public:
 
 private:
     /// Answers the index of the last record compared, and in `ordre` how the key stood to it. An empty array answers as
-    /// if the key came before a first record.
+    /// if the key came before a first record: answering that it met its key would have it find and remove a record that
+    /// is not there, and insert past its end.
     size_t nRechercheDichotomique(CleValeurs cle, const ComparateurCles& comparateur, int32_t& ordre) const;
 
     CTableauParBlocs<CTableauValeursCle> m_cles;

@@ -176,6 +176,16 @@ TEST(SortedKeys, OrderByColumnsAndSkipTheNullOnes) {
     EXPECT_EQ(index, 3u);
     EXPECT_TRUE(keys.bSupprime(Key{&one, &two}, compare));
     EXPECT_FALSE(keys.bCherche(Key{&one, &two}, compare));
+
+    // A copy takes the records in their order, in place of its own.
+    CTableauTrieCles copy;
+    copy.Insere(Key{&two, &two}, compare);
+    copy.Copie(std::vector{keys[0], keys[1], keys[2]});
+    order.clear();
+    for (size_t i = 0; i < copy.size(); ++i) order.push_back(copy[i][0]->nEnEntier() * 10 + copy[i][1]->nEnEntier());
+    EXPECT_THAT(order, ElementsAre(92, 11, 21));
+    EXPECT_TRUE(copy.bCherche(Key{&two, &one}, compare, &index));
+    EXPECT_EQ(index, 2u);
 }
 
 TEST(SortedKeys, AnEqualKeyGoesRightAfterTheOneThatTheSearchMeets) {
