@@ -76,6 +76,13 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
     original.model().bEnregistre(members, IModeleTCD::kAvecMembres, original.definition(), error);
     auto fewer = shopsByYear(), other = shopsByYear(), filtered = shopsByYear();
     other.addRow(*other.field(u"sales.billed."));
+    // A field held twice is two dimensions, which two fields of the pivot cannot both stand for when one differs.
+    auto twice = shopsByYear(), besideOnce = shopsByYear();
+    twice.addColumn(*twice.field(u"sales.shop."));
+    twice.compute();
+    CXBuffer twiceAlone;
+    twice.model().bEnregistre(twiceAlone, 0, twice.definition(), error);
+    besideOnce.addColumn(*besideOnce.field(u"sales.client."));
     filtered.addFilter(*filtered.field(u"sales.client."));
     const struct {
         const char* what;
@@ -88,6 +95,8 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
         {"without its definition, on another axis", swapped, alone, true},
         {"without its definition, fewer fields", fewer, alone, false},
         {"without its definition, another field", other, alone, false},
+        {"without its definition, a field held twice", besideOnce, twiceAlone, false},
+        {"without its definition, the same field twice", twice, twiceAlone, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(load(c.pivot, c.bytes), c.loads) << c.what;
@@ -262,9 +271,14 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     std::u16string text;
     definition->pclListeLignes()->Texte(text);
     EXPECT_EQ(text, u"sales.shop.;sales.client.");
-    auto other = shopsByYear();
+    auto other = shopsByYear(), twice = shopsByYear();
     other.compute();
     EXPECT_FALSE(container->pclDefinitionCompatible(other.model()));
+    // Nor is one whose shops stand twice where the definition has its clients.
+    twice.addRow(*twice.field(u"sales.shop."));
+    twice.addMeasure(u"amount", EAgregation::Moyenne)->SetLibelle(u"mean");
+    twice.compute();
+    EXPECT_FALSE(container->pclDefinitionCompatible(twice.model()));
 
     // A version that it does not know leaves the definition that it holds; past the version, what it reads replaces it,
     // as far as it could be read.

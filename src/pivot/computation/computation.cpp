@@ -195,9 +195,14 @@ bool CCalculTCD::bRattache(const STReglagesTCD& reglages, CXError& erreur) const
 
 bool CCalculTCD::bConvient(const Dimensions& champs, const Mesures& mesures, CXError& erreur) const {
     if (champs.size() != GetDimensions().size()) return false;
+    // Each dimension takes a field of its own: a field that the computation holds twice does not stand for another
+    // field beside it, whose members it would then show as a total alone.
+    std::vector<bool> pris(champs.size());
     for (const auto& dimension : GetDimensions()) {
-        if (!nChercheChamp(champs, *dimension, EEgaliteChamps::SansTexte))
-            return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
+        size_t i = 0;
+        while (i < champs.size() && (pris[i] || !champs[i]->bMemeChamp(*dimension, EEgaliteChamps::SansTexte))) ++i;
+        if (i == champs.size()) return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
+        pris[i] = true;
     }
     for (const auto& mesure : MesuresDeBase(mesures)) {
         const auto bDuMemeNom = [&](const auto& autre) { return bMemeNom(autre->pszGetNom(), mesure->pszGetNom()); };
