@@ -61,6 +61,11 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
         renamed.definition().pclListeMesures()->pclMesure(1)->SetNom(name);
         EXPECT_EQ(load(renamed, state), loads) << sVersUTF8(name);
     }
+    // Nor is a measure of the same name that aggregates otherwise, whose cells the state does not hold.
+    auto greatest = nested();
+    greatest.definition().pclListeMesures()->pclMesure(1)->pGetAgregation().SetGenre(EAgregation::Maximum);
+    EXPECT_FALSE(load(greatest, state));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIncompatible);
 }
 
 // A state that holds its definition loads only into a pivot that shows its fields on the same axes, with as many active

@@ -204,10 +204,11 @@ bool CCalculTCD::bConvient(const Dimensions& champs, const Mesures& mesures, CXE
         if (i == champs.size()) return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
         pris[i] = true;
     }
-    for (const auto& mesure : MesuresDeBase(mesures)) {
-        const auto bDuMemeNom = [&](const auto& autre) { return bMemeNom(autre->pszGetNom(), mesure->pszGetNom()); };
-        if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bDuMemeNom))
-            return bAbsent(u"Mesure", mesure->pszGetNom(), erreur);
+    // A measure of the same name is found only when it aggregates the same way: the cells of another would be empty.
+    const Mesures bases = MesuresDeBase(mesures);
+    for (size_t i = 0; i < bases.size(); ++i) {
+        if (!nChercheMesure(m_arbre.Accumulateurs().GetMesures(), *bases[i], i))
+            return bAbsent(u"Mesure", bases[i]->pszGetNom(), erreur);
     }
     return true;
 }
