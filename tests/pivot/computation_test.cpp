@@ -336,6 +336,19 @@ TEST(PivotSums, AnAverageOfNoValueIsEmpty) {
     }
 }
 
+// A count past what 32 bits hold, as a total over billions of facts has, divides as it stands.
+TEST(PivotSums, AnAverageDividesByItsWholeCount) {
+    auto measure = Cree<CMesureTCD>();
+    measure->pGetAgregation().SetGenre(EAgregation::Moyenne);
+    const CAccumulateursTCD accumulators({measure});
+    CXError error;
+    CFeuilleTCD leaf = accumulators.FeuilleInitiale(), many(2);
+    many[0] = CValeurVM::Reel(3 * 0x1p32 + 3);
+    many[1] = CValeurVM::Entier64(int64_t{1} << 32 | 1);
+    ASSERT_TRUE(accumulators.bAccumule(leaf, many, error));
+    EXPECT_EQ(accumulators.ValeurFinale(leaf, 0)->dEnReel(), 3);
+}
+
 TEST(PivotSums, AfterTheFirstValueEachAddsAsTheHostAddsItFlagsAndAll) {
     // Two reals without flags take a shorter way, which must end where the host's addition does.
     const auto flagged = [](CValeurVM value, uint16_t flags) {

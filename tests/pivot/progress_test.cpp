@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -61,6 +62,7 @@ CValeurVM natural64(uint64_t n) {
 
 TEST(PivotProgress, TheKeysPlaceInItsRangeIsThePercentage) {
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    constexpr double kInfini = std::numeric_limits<double>::infinity();
     const struct {
         const char* what;
         CValeurVM min, max, key;
@@ -77,6 +79,14 @@ TEST(PivotProgress, TheKeysPlaceInItsRangeIsThePercentage) {
         {"naturals past 63 bits", natural64(0), natural64(std::numeric_limits<uint64_t>::max()),
          natural64(uint64_t{1} << 63), ETypeRubrique::Entier, 50},
         {"reals", CValeurVM::Reel(-1.5), CValeurVM::Reel(2.5), CValeurVM::Reel(1.5), ETypeRubrique::Reel, 75},
+        // Reals further apart than a double holds, and an infinite end, which tells nothing of the key's place.
+        {"reals past half the doubles", CValeurVM::Reel(-1e308), CValeurVM::Reel(1e308), CValeurVM::Reel(5e307),
+         ETypeRubrique::Reel, 75},
+        {"an infinite end", CValeurVM::Reel(-kInfini), CValeurVM::Reel(1), CValeurVM::Reel(0), ETypeRubrique::Reel, 0},
+        {"an infinite key", CValeurVM::Reel(0), CValeurVM::Reel(kInfini), CValeurVM::Reel(kInfini), ETypeRubrique::Reel,
+         0},
+        {"a key that is no number", CValeurVM::Reel(0), CValeurVM::Reel(1), CValeurVM::Reel(std::nan("")),
+         ETypeRubrique::Reel, 0},
         {"decimals", decimal(-1'500'000), decimal(2'500'000), decimal(1'500'000), ETypeRubrique::Reel, 75},
         {"texts", CValeurVM::Texte(u"a"), CValeurVM::Texte(u"c"), CValeurVM::Texte(u"b"), ETypeRubrique::Texte, 50},
         {"texts that are dates", CValeurVM::Texte(u"20240101"), CValeurVM::Texte(u"20240111"),

@@ -61,6 +61,11 @@ TEST_F(SavedPivot, ComesBackWithoutItsFacts) {
         renamed.definition().pclListeMesures()->pclMesure(1)->SetNom(name);
         EXPECT_EQ(load(renamed, state), loads) << sVersUTF8(name);
     }
+    // Nor is a measure of the same name that aggregates otherwise, whose cells the state does not hold.
+    auto greatest = nested();
+    greatest.definition().pclListeMesures()->pclMesure(1)->pGetAgregation().SetGenre(EAgregation::Maximum);
+    EXPECT_FALSE(load(greatest, state));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIncompatible);
 }
 
 // A state that holds its definition loads only into a pivot that shows its fields on the same axes, with as many active
@@ -76,6 +81,13 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
     original.model().bEnregistre(members, IModeleTCD::kAvecMembres, original.definition(), error);
     auto fewer = shopsByYear(), other = shopsByYear(), filtered = shopsByYear();
     other.addRow(*other.field(u"sales.billed."));
+    // A field held twice is two dimensions, which two fields of the pivot cannot both stand for when one differs.
+    auto twice = shopsByYear(), besideOnce = shopsByYear();
+    twice.addColumn(*twice.field(u"sales.shop."));
+    twice.compute();
+    CXBuffer twiceAlone;
+    twice.model().bEnregistre(twiceAlone, 0, twice.definition(), error);
+    besideOnce.addColumn(*besideOnce.field(u"sales.client."));
     filtered.addFilter(*filtered.field(u"sales.client."));
     const struct {
         const char* what;
@@ -88,6 +100,8 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
         {"without its definition, on another axis", swapped, alone, true},
         {"without its definition, fewer fields", fewer, alone, false},
         {"without its definition, another field", other, alone, false},
+        {"without its definition, a field held twice", besideOnce, twiceAlone, false},
+        {"without its definition, the same field twice", twice, twiceAlone, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(load(c.pivot, c.bytes), c.loads) << c.what;
@@ -262,9 +276,14 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     std::u16string text;
     definition->pclListeLignes()->Texte(text);
     EXPECT_EQ(text, u"sales.shop.;sales.client.");
-    auto other = shopsByYear();
+    auto other = shopsByYear(), twice = shopsByYear();
     other.compute();
     EXPECT_FALSE(container->pclDefinitionCompatible(other.model()));
+    // Nor is one whose shops stand twice where the definition has its clients.
+    twice.addRow(*twice.field(u"sales.shop."));
+    twice.addMeasure(u"amount", EAgregation::Moyenne)->SetLibelle(u"mean");
+    twice.compute();
+    EXPECT_FALSE(container->pclDefinitionCompatible(twice.model()));
 
     // A version that it does not know leaves the definition that it holds; past the version, what it reads replaces it,
     // as far as it could be read.

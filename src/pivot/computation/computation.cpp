@@ -195,14 +195,20 @@ bool CCalculTCD::bRattache(const STReglagesTCD& reglages, CXError& erreur) const
 
 bool CCalculTCD::bConvient(const Dimensions& champs, const Mesures& mesures, CXError& erreur) const {
     if (champs.size() != GetDimensions().size()) return false;
+    // Each dimension takes a field of its own: a field that the computation holds twice does not stand for another
+    // field beside it, whose members it would then show as a total alone.
+    std::vector<bool> pris(champs.size());
     for (const auto& dimension : GetDimensions()) {
-        if (!nChercheChamp(champs, *dimension, EEgaliteChamps::SansTexte))
-            return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
+        size_t i = 0;
+        while (i < champs.size() && (pris[i] || !champs[i]->bMemeChamp(*dimension, EEgaliteChamps::SansTexte))) ++i;
+        if (i == champs.size()) return bAbsent(u"Dimetnion", dimension->pszGetLibelle(), erreur);
+        pris[i] = true;
     }
-    for (const auto& mesure : MesuresDeBase(mesures)) {
-        const auto bDuMemeNom = [&](const auto& autre) { return bMemeNom(autre->pszGetNom(), mesure->pszGetNom()); };
-        if (std::ranges::none_of(m_arbre.Accumulateurs().GetMesures(), bDuMemeNom))
-            return bAbsent(u"Mesure", mesure->pszGetNom(), erreur);
+    // A measure of the same name is found only when it aggregates the same way: the cells of another would be empty.
+    const Mesures bases = MesuresDeBase(mesures);
+    for (size_t i = 0; i < bases.size(); ++i) {
+        if (!nChercheMesure(m_arbre.Accumulateurs().GetMesures(), *bases[i], i))
+            return bAbsent(u"Mesure", bases[i]->pszGetNom(), erreur);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "pivot/facts/progress.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/clock.h"
 #include "runtime/time/date_time.h"
@@ -58,7 +59,13 @@ double CSuiviProgressionTCD::dEnNombre(const CValeurVM& cle) const {
 double CSuiviProgressionTCD::dPourcentage(int64_t lignes) const {
     if (!m_lecteur.bParcoursParCle()) return dSelonLignes(static_cast<double>(lignes));
     const auto [min, max] = std::minmax({dEnNombre(m_bornes.min), dEnNombre(m_bornes.max)});
-    return max > min ? (std::min(dEnNombre(m_lecteur.GetValeurCle()), max) - min) * 100 / (max - min) : 0;
+    if (!(max > min)) return 0;
+    const double cle = std::min(dEnNombre(m_lecteur.GetValeurCle()), max);
+    if (const double pourcentage = (cle - min) * 100 / (max - min); std::isfinite(pourcentage)) return pourcentage;
+    // Reals further apart than a double holds are taken at half their size. An infinite end, or a key that is no
+    // number, tells nothing of the key's place, and no percentage may be made of it.
+    const double part = (cle / 2 - min / 2) / (max / 2 - min / 2);
+    return std::isnan(part) ? 0 : part * 100;
 }
 
 bool CSuiviProgressionTCD::bSignale(int64_t lignes, CXError& erreur) {

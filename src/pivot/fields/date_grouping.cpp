@@ -193,8 +193,8 @@ void CRegroupementDateTCD::Ecrit(CFluxMemoire& flux) const {
 bool CRegroupementDateTCD::bLit(CFluxMemoire& flux) {
     CRegroupementDateTCD lu(m_description, m_eNiveau);
     if (!lu.bLitNouveau(flux)) return false;
-    AdopteStocke(std::move(lu));
     m_eNiveau = lu.m_eNiveau;
+    AdopteStocke(std::move(lu));
     return true;
 }
 

@@ -130,13 +130,13 @@ bool bAdditionne(CValeurVM& somme, const CValeurVM& valeur, CXError& erreur) {
 }
 
 /// An average from its sum and its count; empty for no count. Apart from the other final values, which are the most.
-[[gnu::noinline]] void Divise(CValeurVM& somme, int32_t nombre) {
+[[gnu::noinline]] void Divise(CValeurVM& somme, int64_t nombre) {
     if (nombre == 0) {
         somme = CValeurVM();
         return;
     }
     if (bEstEntier(somme)) somme.nConvertit(ETypeVM::Reel64);
-    const int32_t code = CValeurVM::nDivise(somme, CValeurVM::Entier(nombre), somme);
+    const int32_t code = CValeurVM::nDivise(somme, CValeurVM::Entier64(nombre), somme);
     // Memory that ran out leaves the sum undivided, which is no average. A value that the host does not divide is one
     // alone, since adding a second would have been refused, and so is its own average.
     if (bEstEchecValeur(code)) [[unlikely]]
@@ -213,7 +213,8 @@ CValeurVM CAgregationMesureTCD::ValeurFinale(const CValeurVM* accumulateurs) con
     CValeurVM valeur = CopieValeur(accumulateurs[0]);
     if (bEstExtremum() && valeur.bEstVide()) return CValeurVM::Entier(0);
     if (!bEstMoyenne()) return valeur;
-    Divise(valeur, accumulateurs[1].nEnEntier());
+    // The whole count: a 32-bit one would wrap round past its range.
+    Divise(valeur, accumulateurs[1].nEnEntier64());
     return valeur;
 }
 
