@@ -55,6 +55,9 @@ TEST(FieldResult, NumericPictures) {
         {u"123", u".#", "12.3"},
         {u"123", u"'a'.#", "a12.3"},
         {u"123", u".x", ".3"},
+        {u"5", u"0 'o''clock'", "5 o'clock"},
+        {u"12", u"0''", "12'"},
+        {u"-5", u"0;'a'';'0", "a';5"},
     };
     const auto separators = [] { return std::optional(STSeparateursNombre{u",", u"."}); };
     for (const auto& [number, picture, expected] : cases)
@@ -92,6 +95,11 @@ TEST(FieldResult, Dates) {
         {u"\\@ d\u00A0MMMM", 9, "3\u00A0February"},
         {u"\\@ d\u202FMMM\u2007yy", 9, "3\u202FFeb\u200705"},
         {u"\\@ d\u2003MMMM", 9, "3"},
+        // Two quotes stand for one, within a quoted text or outside one.
+        {uR"(\@ "h 'o''clock'")", 9, "9 o'clock"},
+        {uR"(\@ "d MMM ''yy")", 9, "3 Feb '05"},
+        {uR"(\@ "'''d'''")", 9, "'d'"},
+        {uR"(\@ "d 'it''s")", 9, "failed"},
     };
     for (const auto& [switches, hour, expected] : cases) {
         const auto moment = STDateHeure::De(2005, 2, 3, hour, 15, 4);
