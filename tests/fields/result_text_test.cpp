@@ -112,6 +112,30 @@ TEST(FieldResult, Dates) {
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
 }
 
+/// A language whose only text is its pattern of a time, "h 'o''clock' a", where two quotes stand for one.
+struct QuotingLanguage final : CObjetRefCompte<IGestionnaireUnicode, IFormateurLangue> {
+    TexteHote sGetNomJour(uint32_t, bool, ECasseLangue) override { return CXString(); }
+    TexteHote sGetNomMois(uint32_t, bool, ECasseLangue) override { return CXString(); }
+    TexteHote sGetSeparateurDecimal() override { return CXString(); }
+    TexteHote sGetSeparateurMilliers() override { return CXString(); }
+    TexteHote sGetTexteNombre(int64_t, EGenreNombre, ECasseLangue) override { return CXString(); }
+    TexteHote sGetTexteDemiJournee(bool bMatin, ECasseLangue) override { return CXString(bMatin ? u"am" : u"pm"); }
+    TexteHote sGetMotifDateHeure(EStyleDateHeure, EStyleDateHeure) override { return CXString(u"h 'o''clock' a"); }
+
+    uint32_t nGetValeurCaractere(char16_t) override { return 0; }
+    std::optional<uint32_t> nGetIdLangue(std::string_view, std::string_view, std::string_view) override { return 0; }
+    Ref<IServiceCasse> piGetServiceCasse(std::string_view) override { return nullptr; }
+    Ref<IFormateurLangue> piGetFormateurLangue(std::string_view) override { return Ref<IFormateurLangue>(this); }
+};
+
+TEST(FieldResult, TheLanguagesPatternKeepsItsQuotes) {
+    const ReplacedComponent<IGestionnaireUnicode> quoting(Cree<QuotingLanguage>());
+    const auto time = [](CFormatResultat& f) {
+        return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 21), false, true);
+    };
+    EXPECT_EQ(shown(u"", time), "9 o'clock pm");
+}
+
 // Words and what lies between them, which an update looks for in the old result's runs; a letter outside the basic
 // plane is part of its word.
 TEST(FieldResult, ATextIsCutIntoWordsAndWhatLiesBetween) {
