@@ -55,6 +55,9 @@ TEST(FieldResult, NumericPictures) {
         {u"123", u".#", "12.3"},
         {u"123", u"'a'.#", "a12.3"},
         {u"123", u".x", ".3"},
+        {u"5", u"0 'o''clock'", "5 o'clock"},
+        {u"12", u"0''", "12'"},
+        {u"-5", u"0;'a'';'0", "a';5"},
     };
     const auto separators = [] { return std::optional(STSeparateursNombre{u",", u"."}); };
     for (const auto& [number, picture, expected] : cases)
@@ -92,6 +95,11 @@ TEST(FieldResult, Dates) {
         {u"\\@ d\u00A0MMMM", 9, "3\u00A0February"},
         {u"\\@ d\u202FMMM\u2007yy", 9, "3\u202FFeb\u200705"},
         {u"\\@ d\u2003MMMM", 9, "3"},
+        // Two quotes stand for one, within a quoted text or outside one.
+        {uR"(\@ "h 'o''clock'")", 9, "9 o'clock"},
+        {uR"(\@ "d MMM ''yy")", 9, "3 Feb '05"},
+        {uR"(\@ "'''d'''")", 9, "'d'"},
+        {uR"(\@ "d 'it''s")", 9, "failed"},
     };
     for (const auto& [switches, hour, expected] : cases) {
         const auto moment = STDateHeure::De(2005, 2, 3, hour, 15, 4);
@@ -102,6 +110,30 @@ TEST(FieldResult, Dates) {
         return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 13), true, true);
     };
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
+}
+
+/// A language whose only text is its pattern of a time, "h 'o''clock' a", where two quotes stand for one.
+struct QuotingLanguage final : CObjetRefCompte<IGestionnaireUnicode, IFormateurLangue> {
+    TexteHote sGetNomJour(uint32_t, bool, ECasseLangue) override { return CXString(); }
+    TexteHote sGetNomMois(uint32_t, bool, ECasseLangue) override { return CXString(); }
+    TexteHote sGetSeparateurDecimal() override { return CXString(); }
+    TexteHote sGetSeparateurMilliers() override { return CXString(); }
+    TexteHote sGetTexteNombre(int64_t, EGenreNombre, ECasseLangue) override { return CXString(); }
+    TexteHote sGetTexteDemiJournee(bool bMatin, ECasseLangue) override { return CXString(bMatin ? u"am" : u"pm"); }
+    TexteHote sGetMotifDateHeure(EStyleDateHeure, EStyleDateHeure) override { return CXString(u"h 'o''clock' a"); }
+
+    uint32_t nGetValeurCaractere(char16_t) override { return 0; }
+    std::optional<uint32_t> nGetIdLangue(std::string_view, std::string_view, std::string_view) override { return 0; }
+    Ref<IServiceCasse> piGetServiceCasse(std::string_view) override { return nullptr; }
+    Ref<IFormateurLangue> piGetFormateurLangue(std::string_view) override { return Ref<IFormateurLangue>(this); }
+};
+
+TEST(FieldResult, TheLanguagesPatternKeepsItsQuotes) {
+    const ReplacedComponent<IGestionnaireUnicode> quoting(Cree<QuotingLanguage>());
+    const auto time = [](CFormatResultat& f) {
+        return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 21), false, true);
+    };
+    EXPECT_EQ(shown(u"", time), "9 o'clock pm");
 }
 
 // Words and what lies between them, which an update looks for in the old result's runs; a letter outside the basic

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "document/fields/picture_quotes.h"
 #include "platform/unicode.h"
 #include "runtime/text/format.h"
 #include "runtime/text/host_string.h"
@@ -81,9 +82,9 @@ std::u16string_view Prend(std::u16string_view& texte, size_t longueur) {
 std::optional<STElementImageDate> LitElementImageDate(std::u16string_view& image, const STDateHeure& moment,
                                                       IFormateurLangue* langue, ECasseLangue casse) {
     if (image.front() == u'\'') {
-        const size_t fin = image.find(u'\'', 1);
-        if (fin == image.npos) return std::nullopt;
-        return STElementImageDate{std::u16string(Prend(image, fin + 1).substr(1, fin - 1)), true};
+        STElementImageDate litteral{{}, true};
+        if (!bLitTexteCite(image, litteral.texte)) return std::nullopt;
+        return litteral;
     }
 
     const auto bEnTete = [&](std::u16string_view jeton) { return image.starts_with(jeton); };

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "document/fields/picture_quotes.h"
 #include "runtime/text/text_utils.h"
 
 namespace zo {
@@ -14,7 +15,7 @@ namespace {
 /// One character of a picture, or else a quoted text.
 struct STSigne {
     char16_t code = 0;
-    std::u16string_view litteral;
+    std::u16string litteral;
 
     bool bEstChiffre() const { return code == u'#' || code == u'0' || code == u'x'; }
 };
@@ -22,16 +23,17 @@ using Section = std::vector<STSigne>;
 
 std::vector<Section> SectionsDe(std::u16string_view image) {
     std::vector<Section> sections(1);
-    for (size_t i = 0; i < image.size(); ++i) {
-        if (image[i] == u';') {
+    while (!image.empty()) {
+        if (image.front() == u';') {
             sections.emplace_back();
-        } else if (image[i] == u'\'') {
-            const size_t fin = std::min(image.find(u'\'', i + 1), image.size());
-            sections.back().push_back({0, image.substr(i + 1, fin - i - 1)});
-            i = fin;
+        } else if (image.front() == u'\'') {
+            // A quote that is not closed quotes all that follows it.
+            bLitTexteCite(image, sections.back().emplace_back().litteral);
+            continue;
         } else {
-            sections.back().push_back({image[i], image.substr(i, 1)});
+            sections.back().push_back({image.front(), std::u16string(1, image.front())});
         }
+        image.remove_prefix(1);
     }
     return sections;
 }
