@@ -72,7 +72,8 @@ Ref<ICollectionSections> CDocument::pclGetSectionsSelection() {
     const CVerrouLectureDocument verrou(this);
     const auto cree = ServicesDocument().creeSection;
     if (!cree) return nullptr;
-    // A header, a footer or a text box is in the section where it was entered from, whatever the body's selection.
+    // A header, a footer or a text box is in the section where it was entered from, whatever the body's selection. A
+    // selection that ends where a section begins holds nothing of that section, which is left out.
     const STEtendue etendue =
         &HistoireActive() != this ? STEtendue::De(m_active.Etat().position, 0) : pclGetSuiviSelection()->Etendue();
     const auto collection = Cree<CCollectionSections>();

@@ -7,7 +7,9 @@
 namespace zo {
 
 /// Gives the contexts in the order in which they end, so a table, whose context has no paragraph, follows its content.
-/// The walk stops after the range: a table that goes on beyond it has no context of its own.
+/// The walk stops after the range: a table that goes on beyond it has no context of its own. A context names no link:
+/// a link ends within its paragraph, before the paragraph's end, where its context is kept, so the walk skips what a
+/// paragraph holds.
 class CVisiteurContextePosition final : public CVisiteurDocument {
 public:
     /// For the whole story.

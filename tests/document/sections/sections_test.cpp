@@ -296,6 +296,27 @@ TEST(SectionSetters, KeepWhatAnUndoOnAnotherThreadTookBack) {
     EXPECT_EQ(section->dGetLongueur(ELongueurSection::Haut), 10);
 }
 
+// Objects over one header share its holder, as a copy does, a copy onto itself included; once the document has new
+// content, none of them names a story.
+TEST(SectionHeaders, ShareTheHolderOfTheirStoryUntilTheContentGoes) {
+    Document doc(kTwoSections);
+    const auto section = Cree<CDocSectionVM>();
+    section->Attache(doc.get(), doc.nth<CElementW_sectPr>(0));
+    CXError error;
+    const Ref<CDocEntetePiedDePageVM> made[] = {
+        section->pclGetEntetes()->pclGetEntetePiedDePage(EGenrePage::Impaire, error),
+        section->pclGetEntetes()->pclGetEntetePiedDePage(EGenrePage::Impaire, error), Cree<CDocEntetePiedDePageVM>()};
+    ASSERT_FALSE(error.bEnErreur());
+    made[2]->vCopieDepuis(*made[0], {nullptr, error});
+    made[0]->vCopieDepuis(*made[0], {nullptr, error});
+    const auto story = Ref<IDocument>::Adopte(made[0]->vpiGetDocument());
+    ASSERT_TRUE(story && story->bEstEntetePied());
+    for (const auto& object : made) EXPECT_EQ(Ref<IDocument>::Adopte(object->vpiGetDocument()), story);
+
+    ASSERT_TRUE(doc->bNouveau(error));
+    for (const auto& object : made) EXPECT_EQ(object->vpiGetDocument(), nullptr);
+}
+
 // A header or footer that no section has, asked for while a step is under way, cannot be made: the object handed out
 // is unbound, and the error says that the change is refused.
 TEST(SectionHeaders, ThatCannotBeMadeWhileAStepIsUnderWaySaySo) {

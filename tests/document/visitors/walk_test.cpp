@@ -377,6 +377,29 @@ TEST(ContextVisitor, ListsATableAfterItsParagraphsAndRestoresWhatEnclosesIt) {
     EXPECT_THAT(lines, ElementsAre("p0 -1 -1", "p1 6 0", "p2 5 0", "t 5 -1", "p3 6 1", "t 6 -1"));
 }
 
+// A caret takes the block that it stands in, and a range those that it overlaps; the walk ends with the first block
+// that ends past the range, so a table that the range leaves before its end has no context of its own.
+TEST(ContextVisitor, KeepsTheBlocksThatARangeMeets) {
+    const Story story("<p>{ab}</p><tbl><tr><tc><p>{c}</p><p>{d}</p></tc></tr></tbl><p>{e}</p>");
+    const auto kept = [&](uint32_t start, int32_t length) {
+        std::string text;
+        for (const auto& c : CVisiteurContextePosition(start, length).Execute(story.package())) {
+            text += (c.paragraphe ? "p" + std::to_string(c.indiceParagraphe) : "t") + "@" +
+                    std::to_string(c.paragraphe ? c.debutParagraphe : c.debutTableau) + " ";
+        }
+        return text;
+    };
+    const struct {
+        uint32_t start;
+        int32_t length;
+        const char* kept;
+    } cases[] = {
+        {0, 0, "p0@0 "},      {2, 0, "p0@0 "},          {3, 0, "p1@3 "},          {4, 1, "p1@3 "}, {5, -2, "p1@3 "},
+        {2, 2, "p0@0 p1@3 "}, {3, 4, "p1@3 p2@5 t@3 "}, {6, 2, "p2@5 t@3 p3@7 "}, {9, 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kept(c.start, c.length), c.kept) << c.start << "+" << c.length;
+}
+
 TEST(SpanTree, NestsLinksAndFields) {
     const Story story("<p>{a}<hyperlink>{b}{c}</hyperlink>" + complexField("IF", complexField("PAGE", "{1}")) +
                       "{d}</p>");
