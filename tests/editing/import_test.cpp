@@ -1036,6 +1036,27 @@ TEST(Import, CompletesTheEndOfOneRangeAndTheStartOfAnotherOfOneId) {
     EXPECT_EQ(inserted.shown(), pasted);
 }
 
+/// Where a file gives one id to two ranges that overlap, a block may hold the start of the second and the end of the
+/// first alone: a copy of it gets the start of the first and the end of the second, so that each bounds in the copy
+/// what it bounds in the story, rather than the two marks that it holds pairing with each other.
+TEST(Import, CompletesTwoOverlappingRangesOfOneIdByTheirOwnEnds) {
+    const std::string source = R"(<p>{a}<permStart id="2" ed="A"/>{b}</p>)"
+                               R"(<p>{c}<permStart id="2" ed="B"/>{d}<permEnd id="2"/>{e}</p>)"
+                               R"(<p>{f}<permEnd id="2"/>{g}</p>)";
+    const Edited other(source);
+    Edited doc("<p>{xy}</p>");
+    {
+        const CVerrouLectureDocument reading(*other);
+        doc.api().pclInsereBloc(other.nth<CElementW_p>(1), 1);
+    }
+    EXPECT_EQ(doc.shown(), R"(<p>{x}<permStart id="2" ed="A"/>{c}<permStart id="2" ed="B"/>{d}<permEnd id="2"/>{e})"
+                           R"(<permEnd id="2"/>{y}</p>)");
+    Edited copied(source + "<p>{xy}</p>");
+    copied.api().pclInsereContenuPlage(*copied.range(4, 2), 11);
+    EXPECT_EQ(copied.shown(), source + R"(<p>{x}<permStart id="0" ed="A"/><permStart id="0" ed="B"/>{d})"
+                                       R"(<permEnd id="0"/>{e}<permEnd id="0"/>{y}</p>)");
+}
+
 /// A copy of a range that cuts a surrogate pair takes the pair whole, as an edit of that range would.
 TEST(Import, CopiesASurrogatePairWhole) {
     const struct {

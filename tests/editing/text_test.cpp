@@ -1,4 +1,5 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
+#include "document/editing/replace_all.h"
 #include "document/editing/replace_command.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/properties_object.h"
@@ -451,6 +452,22 @@ TEST(Replace, ThroughABookmarksFragmentKeepsTheBookmarksBesideIt) {
         Edited doc("<p>{a}" + c.before + "{q}" + c.after + "{z}</p>");
         ASSERT_NO_FATAL_FAILURE(writeThroughBookmarkB(doc, u"xy"));
         EXPECT_EQ(doc.shown(), Edited("<p>{a}" + c.written + "{z}</p>").shown());
+    }
+}
+
+/// Replacing the occurrences of a text leaves a bookmark that holds just one of them, as writing the bookmark's text
+/// does, and another that marks the same text: the new text goes in their place, inside them.
+TEST(Replace, AllOccurrencesLeaveTheBookmarksThatHoldJustOne) {
+    const std::string start = "<bookmarkStart id=\"2\" name=\"c\"/>", end = "<bookmarkEnd id=\"2\"/>";
+    const std::pair<std::string, std::string> cases[] = {
+        {kStart + "{q}" + kEnd, kStart + "{xy}" + kEnd},
+        {start + kStart + "{q}" + kEnd + end, start + kStart + "{xy}" + kEnd + end},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        Edited doc("<p>{a }" + before + "{ z}</p>");
+        expectOneExactStep(*doc, [&] { EXPECT_EQ(nRemplaceOccurrences(*doc, {.texte = u"q"}, u"xy"), 1u); });
+        EXPECT_EQ(doc.shown(), Edited("<p>{a }" + after + "{ z}</p>").shown());
     }
 }
 

@@ -246,6 +246,9 @@ TEST(Fields, AResultTakesTheStoredPropertiesOfItsInstruction) {
         {"its paragraph's style", styled, "", ""},
         {"its own, in a paragraph with a style", styled, R"(<rPr><color val="FF0000"/></rPr>)",
          R"(<w:rPr><w:color w:val="FF0000"/></w:rPr>)"},
+        // The default size that the instruction sets over its paragraph's style is its own too.
+        {"its own default, in a paragraph with a style", styled, R"(<rPr><sz val="20"/></rPr>)",
+         R"(<w:rPr><w:sz w:val="20"/></w:rPr>)"},
     };
     for (const auto& c : cases) {
         const Document doc = stale(

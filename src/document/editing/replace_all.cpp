@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "document/document.h"
+#include "document/editing/replace_command.h"
 #include "document/editing/rich_text.h"
 #include "document/undo/undo_manager.h"
 
@@ -22,7 +23,12 @@ uint32_t nRemplaceOccurrences(IDocument& histoire, const STRecherche& recherche,
     for (const STOccurrence& occurrence : occurrences | std::views::reverse) {
         IDocument* porteur = document->piGetPorteurDe(occurrence.racine.pclGetHistoire()->Blocs());
         const auto longueur = static_cast<int32_t>(occurrence.etendue.nLongueur());
-        if (porteur && TexteRicheDe(*porteur).Remplace(remplacement, occurrence.etendue.debut, longueur, 0))
+        if (!porteur) continue;
+        // An occurrence that is just what a bookmark holds, as a name in a form often is, stays in its bookmark.
+        const std::vector<STSegmentTexte> segments = RecupereElementsPlage(
+            occurrence.racine, occurrence.etendue.debut, longueur, kPlageSansMarques | kPlageSansExtension);
+        if (TexteRicheDe(*porteur).Remplace(remplacement, occurrence.etendue.debut, longueur,
+                                            nOptionsRemplacementDe(segments)))
             ++remplacees;
     }
     return remplacees;

@@ -1,6 +1,9 @@
 // document/editing/replace_command.cpp: removing a range, typing a text in its place, and merging keystrokes.
 #include "document/editing/replace_command.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "document/editing/cell_position.h"
 #include "document/editing/run_chunks.h"
 #include "document/editing/steps/measure.h"
@@ -18,6 +21,32 @@
 
 namespace zo {
 namespace {
+
+/// Whether the range is just what a bookmark holds: a bookmark that starts among the marks that it starts with ends
+/// among those that it ends with. Others may start or end there too, such as one that marks the same text, or a
+/// place: were only the first and the last mark looked at, writing the text would take them all away, this one with
+/// them.
+bool bEstUnSignet(std::span<const STSegmentTexte> segments) {
+    if (segments.size() <= 2) return false;
+    const auto marque = [](const STSegmentTexte& segment) -> ISignetTexte* {
+        return segment.format.element ? segment.format.element->pclEnSignet() : nullptr;
+    };
+    const auto bMarque = [&](const STSegmentTexte& segment) { return marque(segment) != nullptr; };
+    const auto premierContenu = std::ranges::find_if_not(segments, bMarque);
+    const auto dernierContenu = std::ranges::find_if_not(segments | std::views::reverse, bMarque);
+    // A range of marks alone starts and ends with all of them.
+    const auto finsDebut = premierContenu == segments.end() ? segments.end() : premierContenu;
+    const auto debutFins = premierContenu == segments.end() ? segments.begin() : dernierContenu.base();
+    for (auto debut = segments.begin(); debut != finsDebut; ++debut) {
+        ISignetTexte* signet = marque(*debut);
+        if (!signet->pclEnDebutSignet()) continue;
+        for (auto fin = std::max(debutFins, std::next(debut)); fin != segments.end(); ++fin) {
+            ISignetTexte* autre = marque(*fin);
+            if (autre->pclEnFinSignet() && autre->id == signet->id) return true;
+        }
+    }
+    return false;
+}
 
 constexpr std::u16string_view kSautDePage = u"\f";
 
@@ -350,6 +379,10 @@ bool CCommandeRemplacePlage::bFusionne(IActionAnnulable& action) {
     m_sTexte += suivante->m_sTexte;
     m_insere.fin = suivante->m_insere.fin;
     return true;
+}
+
+uint32_t nOptionsRemplacementDe(std::span<const STSegmentTexte> segments) {
+    return bEstUnSignet(segments) ? uint32_t{kEditionGardeSignets} : 0;
 }
 
 }  // namespace zo

@@ -65,4 +65,9 @@ private:
     bool m_bFusionnable = true;
 };
 
+/// The options of a replacement of what `segments` cover, as a range walks them: a span that is just what a bookmark
+/// holds keeps the bookmarks that it holds, so that the text written over it, through the range or as an occurrence
+/// of a search, stays in that bookmark, rather than taking it away.
+uint32_t nOptionsRemplacementDe(std::span<const STSegmentTexte> segments);
+
 }  // namespace zo

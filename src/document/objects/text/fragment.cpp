@@ -2,9 +2,9 @@
 #include "document/objects/text/fragment.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "document/editing/language_command.h"
+#include "document/editing/replace_command.h"
 #include "document/editing/rich_text.h"
 #include "document/formats/style_commands.h"
 #include "document/locks.h"
@@ -15,7 +15,6 @@
 #include "document/objects/text/range_values.h"
 #include "document/spelling/language_ids.h"
 #include "document/undo/undo_manager.h"
-#include "ooxml/wordml/inline/bookmark.h"
 
 namespace zo {
 namespace {
@@ -29,32 +28,6 @@ uint32_t nLongueurDe(IDocument* histoire) {
 uint32_t nPositionDans(IDocument* histoire, int32_t position) {
     return static_cast<uint32_t>(
         std::max<int64_t>(position < 0 ? int64_t{nLongueurDe(histoire)} + position : position - 1, 0));
-}
-
-/// Whether the range is just what a bookmark holds: a bookmark that starts among the marks that it starts with ends
-/// among those that it ends with. Others may start or end there too, such as one that marks the same text, or a
-/// place: were only the first and the last mark looked at, writing the text would take them all away, this one with
-/// them.
-bool bEstUnSignet(const std::vector<STSegmentTexte>& segments) {
-    if (segments.size() <= 2) return false;
-    const auto marque = [](const STSegmentTexte& segment) -> ISignetTexte* {
-        return segment.format.element ? segment.format.element->pclEnSignet() : nullptr;
-    };
-    const auto bMarque = [&](const STSegmentTexte& segment) { return marque(segment) != nullptr; };
-    const auto premierContenu = std::ranges::find_if_not(segments, bMarque);
-    const auto dernierContenu = std::ranges::find_if_not(segments | std::views::reverse, bMarque);
-    // A range of marks alone starts and ends with all of them.
-    const auto finsDebut = premierContenu == segments.end() ? segments.end() : premierContenu;
-    const auto debutFins = premierContenu == segments.end() ? segments.begin() : dernierContenu.base();
-    for (auto debut = segments.begin(); debut != finsDebut; ++debut) {
-        ISignetTexte* signet = marque(*debut);
-        if (!signet->pclEnDebutSignet()) continue;
-        for (auto fin = std::max(debutFins, std::next(debut)); fin != segments.end(); ++fin) {
-            ISignetTexte* autre = marque(*fin);
-            if (autre->pclEnFinSignet() && autre->id == signet->id) return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -151,7 +124,7 @@ void CDocFragmentVM::SetTexte(std::u16string_view texte, CXError& erreur) {
     if (sTexteDePlage(*histoire, etendue, &positions) == texte &&
         positions + nEtiquettesDePlage(*histoire, etendue) == etendue.nLongueur())
         return;
-    const uint32_t options = bEstUnSignet(m_plage->MetAJourSegments()) ? uint32_t{kEditionGardeSignets} : 0;
+    const uint32_t options = nOptionsRemplacementDe(m_plage->MetAJourSegments());
     // A range that holds nothing an edit may take, such as the mark that ends a link or a field, or a part of a
     // field's result, stays as it is; the caller learns that its text was not written, unless it was there already.
     if (!TexteRicheDe(*histoire).Remplace(texte, etendue.debut, nLongueurSignee(etendue), options) &&

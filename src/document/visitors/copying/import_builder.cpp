@@ -96,17 +96,14 @@ bool bMarqueDeLaCellule(const CElementOOXML& marque, const CElementOOXML& cellul
     return bout && bTientBout(cellule, bout->cle, !bout->bDebut);
 }
 
-/// The marks of comments' ranges and permissions that trees, taken in order, hold without the other end that a reader
-/// pairs them with (the first open start of an id with the next end of it), and the keys of those ranges. One id may
-/// lack both: the end of one range and the start of another that a file gives the same id.
-struct STBoutsSeuls {
-    std::unordered_set<const CElementOOXML*> marques;
+/// The marks of comments' ranges and permissions that trees hold, in their order, and the keys of those ranges.
+struct STMarquesPlages {
+    std::vector<const CElementOOXML*> marques;
     std::set<ClePlage> cles;
 };
 
-STBoutsSeuls BoutsSeuls(std::span<CElementOOXML* const> arbres) {
-    STBoutsSeuls seuls;
-    std::map<ClePlage, std::deque<const CElementOOXML*>> ouverts;
+STMarquesPlages MarquesPlages(std::span<CElementOOXML* const> arbres) {
+    STMarquesPlages tenues;
     constexpr bool kToutesBranches = true;
     for (CElementOOXML* arbre : arbres) {
         VisiteArbre(
@@ -114,24 +111,13 @@ STBoutsSeuls BoutsSeuls(std::span<CElementOOXML* const> arbres) {
             [&](CElementOOXML& element) {
                 const auto bout = BoutDePlage(element);
                 if (!bout) return EVisite::Entre;
-                std::deque<const CElementOOXML*>& debuts = ouverts[bout->cle];
-                if (bout->bDebut) {
-                    debuts.push_back(&element);
-                } else if (!debuts.empty()) {
-                    debuts.pop_front();
-                } else {
-                    seuls.marques.insert(&element);
-                    seuls.cles.insert(bout->cle);
-                }
+                tenues.marques.push_back(&element);
+                tenues.cles.insert(bout->cle);
                 return EVisite::Continue;
             },
             kToutesBranches);
     }
-    for (const auto& [cle, debuts] : ouverts) {
-        if (!debuts.empty()) seuls.cles.insert(cle);
-        seuls.marques.insert(debuts.begin(), debuts.end());
-    }
-    return seuls;
+    return tenues;
 }
 
 /// The marks of the ranges of `cles` in a story, each with the other end that a reader pairs it with, the first open
@@ -269,9 +255,9 @@ void RetireRelationsInutiles(CPartieOOXML& partie) {
 
 void FermePlagesCoupees(CElementOOXML& copie, CElementOOXML& source) {
     // The copy holds the source's marks, in its order.
-    const STBoutsSeuls seuls = BoutsSeuls(std::array{&source});
+    const STMarquesPlages marques = MarquesPlages(std::array{&source});
     // Most blocks hold none, and cost no walk of the story.
-    if (seuls.marques.empty()) return;
+    if (marques.marques.empty()) return;
     std::vector<CElementW_p*> paragraphes;
     VisiteArbre(copie, [&](CElementOOXML& element) {
         if (auto* paragraphe = element.pclEn<CElementW_p>()) paragraphes.push_back(paragraphe);
@@ -281,19 +267,16 @@ void FermePlagesCoupees(CElementOOXML& copie, CElementOOXML& source) {
     CElementOOXML* histoire = source.pclGetParent();
     while (histoire && histoire->pclGetParent()) histoire = histoire->pclGetParent();
     if (!histoire) return;
-    const STPairesPlages paires(*histoire, seuls.cles);
-    // The source's marks whose other end it lacks, and those ends, in the story's order.
+    const STPairesPlages paires(*histoire, marques.cles);
+    // The other ends that the source's marks have in the story beyond it, in the story's order. Those that it holds
+    // need not pair in it as in the story: where a file gives one id to two ranges, the end of the first may stand
+    // between the start of the second and its end, and the block may hold those two alone.
+    const std::unordered_set<const CElementOOXML*> tenues(marques.marques.begin(), marques.marques.end());
     std::vector<const CElementOOXML*> autres;
-    constexpr bool kToutesBranches = true;
-    VisiteArbre(
-        source,
-        [&](CElementOOXML& element) {
-            if (!BoutDePlage(element)) return EVisite::Entre;
-            if (!seuls.marques.contains(&element)) return EVisite::Continue;
-            if (const CElementOOXML* autre = paires.pclAutre(element)) autres.push_back(autre);
-            return EVisite::Continue;
-        },
-        kToutesBranches);
+    for (const CElementOOXML* marque : marques.marques) {
+        const CElementOOXML* autre = paires.pclAutre(*marque);
+        if (autre && !tenues.contains(autre)) autres.push_back(autre);
+    }
     std::ranges::sort(autres, {}, [&](const CElementOOXML* marque) { return paires.nRang(*marque); });
     std::vector<ElementPossede> debuts;
     for (const CElementOOXML* autre : autres) {
@@ -381,7 +364,13 @@ const std::unordered_set<const CElementOOXML*>& CConstructeurImportDocx::Marques
         hors.insert(debuts.front());
         debuts.pop_front();
     });
-    ouverts.clear();
+    // Within it, they pair as anywhere: an end after it may close a range that opens before it or in it, rather than
+    // one that opens after it, where a file gives one id to several ranges.
+    parcourt({premier, dernier}, [&](const CElementOOXML& marque, const STBoutPlage& bout) {
+        std::deque<const CElementOOXML*>& debuts = ouverts[bout.cle];
+        if (bout.bDebut) return debuts.push_back(&marque);
+        if (!debuts.empty()) debuts.pop_front();
+    });
     // After it, a start opens a range that bounds nothing selected, and the end that closes it goes with it; an end
     // whose start stands before closes a range that the selection meets.
     parcourt({dernier, blocs.end()}, [&](const CElementOOXML& marque, const STBoutPlage& bout) {
@@ -391,7 +380,7 @@ const std::unordered_set<const CElementOOXML*>& CConstructeurImportDocx::Marques
             return debuts.push_back(&marque);
         }
         if (debuts.empty()) return;
-        hors.insert(&marque);
+        if (hors.contains(debuts.front())) hors.insert(&marque);
         debuts.pop_front();
     });
     return hors;
@@ -466,9 +455,16 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
     std::vector<CElementOOXML*> arbres;
     arbres.reserve(blocs.size());
     for (const ElementPossede& bloc : blocs) arbres.push_back(bloc.get());
-    const STBoutsSeuls seuls = BoutsSeuls(arbres);
+    const STMarquesPlages marques = MarquesPlages(arbres);
     // Most copies hold none, and cost no walk of the story.
-    if (seuls.marques.empty()) return;
+    if (marques.marques.empty()) return;
+    // The marks of the story that the copy holds. Those need not pair in the copy as they do in the story, where a file
+    // gives one id to two ranges: each takes the other end that it has in the story.
+    std::unordered_set<const CElementOOXML*> tenues;
+    for (const CElementOOXML* marque : marques.marques) {
+        if (const auto source = m_sourcesMarques.find(marque); source != m_sourcesMarques.end())
+            tenues.insert(source->second);
+    }
 
     CConteneurOOXML& histoire = m_pHistoire->Blocs();
     std::unordered_map<const CElementOOXML*, const STPlaceLaissee*> places;
@@ -495,22 +491,14 @@ void CConstructeurImportDocx::CompleteLesPlages(std::vector<ElementPossede>& blo
         if (suivante != copies.end() && *suivante == indice) return std::nullopt;
         return std::pair(nullptr, static_cast<size_t>(suivante - copies.begin()));
     };
-    const STPairesPlages paires(histoire, seuls.cles);
-    constexpr bool kToutesBranches = true;
-    for (const ElementPossede& bloc : blocs) {
-        VisiteArbre(
-            *bloc,
-            [&](CElementOOXML& element) {
-                if (!BoutDePlage(element)) return EVisite::Entre;
-                const auto source = m_sourcesMarques.find(&element);
-                if (!seuls.marques.contains(&element) || source == m_sourcesMarques.end()) return EVisite::Continue;
-                const CElementOOXML* autre = paires.pclAutre(*source->second);
-                if (!autre) return EVisite::Continue;
-                if (const auto ou = place(*autre))
-                    ajouts.push_back({ou->first, ou->second, paires.nRang(*autre), autre->pclClone(nullptr, nullptr)});
-                return EVisite::Continue;
-            },
-            kToutesBranches);
+    const STPairesPlages paires(histoire, marques.cles);
+    for (const CElementOOXML* marque : marques.marques) {
+        const auto source = m_sourcesMarques.find(marque);
+        if (source == m_sourcesMarques.end()) continue;
+        const CElementOOXML* autre = paires.pclAutre(*source->second);
+        if (!autre || tenues.contains(autre)) continue;
+        if (const auto ou = place(*autre))
+            ajouts.push_back({ou->first, ou->second, paires.nRang(*autre), autre->pclClone(nullptr, nullptr)});
     }
 
     // From the last place of each holder to its first, so that each index still names its place; those put at one
