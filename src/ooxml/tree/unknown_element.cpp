@@ -31,7 +31,9 @@ void CElementInconnu::vEcrit(CContexteEcritureXML& contexte) const {
 }
 
 ElementPossede pclCreeEnfantParDefaut(const STNomLu& nom) {
-    if (nom.local == "AlternateContent") return std::make_unique<CElementMc_AlternateContent>();
+    // By its namespace, whatever its prefix: an element of another namespace that has the same local name is kept as
+    // it was read, and not written back as an alternate content without the branches it does not hold.
+    if (nom == STNom("mc:AlternateContent")) return std::make_unique<CElementMc_AlternateContent>();
     return std::make_unique<CElementInconnu>(nom);
 }
 

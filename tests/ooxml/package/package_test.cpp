@@ -912,6 +912,35 @@ TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     }
 }
 
+// An alternate content is one of the compatibility namespace, whatever its prefix. An element of another namespace that
+// has its local name is kept as it was read, with all it holds, wherever it stands.
+TEST(Namespaces, TellAnAlternateContentByItsNamespace) {
+    const std::string foreign =
+        R"(<q:AlternateContent q:a="1"><q:Choice Requires="wps">x<q:b/></q:Choice></q:AlternateContent>)";
+    const struct {
+        const char* body;
+        std::string saved;
+        const char* text;
+    } cases[] = {
+        {"<w:p><w:r><w:t>a</w:t></w:r>%s</w:p>", foreign, "a"},
+        {"<w:p><w:kept>%s</w:kept></w:p>", foreign, ""},
+        {"<w:p><w:r><w:t>a</w:t></w:r><w:customXml w:element=\"c\">%s</w:customXml></w:p>", foreign, "a"},
+        {"<w:p><w:r><m2:AlternateContent><m2:Choice Requires=\"wps\"><w:t>new</w:t></m2:Choice>"
+         "<m2:Fallback><w:t>old</w:t></m2:Fallback></m2:AlternateContent></w:r></w:p>",
+         "<m2:Choice Requires=\"wps\"><w:t>new</w:t></m2:Choice><m2:Fallback><w:t>old</w:t></m2:Fallback>", "new"},
+    };
+    for (const auto& c : cases) {
+        const std::string xml =
+            sFormate(R"(<w:document xmlns:w="%s" xmlns:m2="%s" xmlns:wps="%s" xmlns:q="urn:q"><w:body>%s</w:body>)"
+                     "</w:document>",
+                     sUriEspaceNoms(EEspaceNoms::W), sUriEspaceNoms(EEspaceNoms::Mc), sUriEspaceNoms(EEspaceNoms::Wps),
+                     sFormate(c.body, foreign));
+        const Ref<CPaquetDocx> package = Docx().entry(kDocument, xml).open();
+        EXPECT_EQ(sVersUTF8(package->GetTexteBrut()), c.text) << c.body;
+        EXPECT_THAT(Saved(*package)[kDocument], HasSubstr(c.saved)) << c.body;
+    }
+}
+
 // However many namespaces a root declares, those that its compatibility attributes name stay declared on it, so that
 // the saved root names no prefix that only an element further down declares.
 TEST(Namespaces, NamedByTheCompatibilityAttributesStayOnTheRoot) {
