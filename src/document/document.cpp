@@ -37,7 +37,9 @@ CDocument::~CDocument() {
         const CVerrouEcriture contenu(m_verrous->contenu);
         if (m_pages) m_pages->Detache();
         m_histoires.ArreteCorrection();
-        Reinitialise();
+        // No caller is left to hand a failure to, and the workers must stop all the same: a listener that throws,
+        // or memory short for the empty content, lets the document go.
+        LacheContenu([this] { m_paquet->Reinitialise(); }, true);
         const CVerrouEcritureDocument verrou(this);
         m_paquet->SetVerrousDocument(nullptr);
     }
@@ -63,27 +65,7 @@ bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<
     return true;
 }
 
-std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace) {
-    if (bAContenu()) Centre().abandon.Diffuse();
-    {
-        // Readers of the active story hold only the read lock.
-        const CVerrouEcritureDocument verrou(this);
-        m_active.Reinitialise();
-    }
-    Centre().suppression.Diffuse();
-    m_histoires.Vide();
-    {
-        const CVerrouEcritureDocument verrou(this);
-        m_annulation.Vide(false);
-        // The password was that of the former content's file.
-        m_sMotDePasse = {};
-        remplace();
-        // Another thread may have entered a story of the content that goes since the first reset, which left the lock.
-        m_active.Reinitialise();
-        Centre().PerimeCaches();
-    }
-    // The content is replaced: whatever a listener throws from here on, or running out of memory for the repaint,
-    // leaves the caller to refresh it all the same. Each is told, and the first failure is the caller's to throw.
+std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace, bool bFin) {
     std::exception_ptr echec;
     const auto tente = [&echec](const auto& travail) {
         try {
@@ -92,6 +74,27 @@ std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace
             if (!echec) echec = std::current_exception();
         }
     };
+    const auto etape = [&](const auto& travail) { bFin ? tente(travail) : travail(); };
+    if (bAContenu()) etape([this] { Centre().abandon.Diffuse(); });
+    {
+        // Readers of the active story hold only the read lock.
+        const CVerrouEcritureDocument verrou(this);
+        m_active.Reinitialise();
+    }
+    etape([this] { Centre().suppression.Diffuse(); });
+    m_histoires.Vide();
+    {
+        const CVerrouEcritureDocument verrou(this);
+        m_annulation.Vide(false);
+        // The password was that of the former content's file.
+        m_sMotDePasse = {};
+        etape(remplace);
+        // Another thread may have entered a story of the content that goes since the first reset, which left the lock.
+        m_active.Reinitialise();
+        Centre().PerimeCaches();
+    }
+    // The content is replaced: whatever a listener throws from here on, or running out of memory for the repaint,
+    // leaves the caller to refresh it all the same. Each is told, and the first failure is the caller's to throw.
     tente([this] { Centre().invocation.Diffuse(); });
     tente([this] { Centre().DemandeRedessin(); });
     return echec;

@@ -164,8 +164,10 @@ public:
 private:
     /// Lets go of the stories, the selection, the history and the password, then lets `remplace` change the package
     /// under the lock, and asks for the whole document to be drawn again. What the listeners told after the content
-    /// was replaced threw first, which the caller throws once it has refreshed the new content.
-    std::exception_ptr LacheContenu(const std::function<void()>& remplace);
+    /// was replaced threw first, which the caller throws once it has refreshed the new content. A listener that throws
+    /// while the content goes stops the change there, unless `bFin`: a document that ends takes every step all the
+    /// same, and answers the first failure.
+    std::exception_ptr LacheContenu(const std::function<void()>& remplace, bool bFin = false);
 
     /// Content made elsewhere, which replaces the document's own. A copy of an encrypted document comes with its
     /// password, so that a save does not write in the clear what the password guards; plain text is typed into the

@@ -323,6 +323,25 @@ TEST(Documents, ACloneHoldsTheSelection) {
               "b\n");
 }
 
+// A document that goes has no caller left to hand a failure to: a host's listener that throws lets it go all the same,
+// and those after it are still told.
+TEST(Documents, GoesWhateverItsListenersThrow) {
+    struct Listener final : CObjetRefCompte<IEcouteurDocument<>> {
+        void vNotifie() override {
+            ++told;
+            throw std::runtime_error("refused");
+        }
+        int told = 0;
+    } leaving, invoked;
+    JetonAbonnement onLeaving, onInvoked;
+    {
+        const Document doc;
+        onLeaving = doc->AjouteEcouteurAbandon(&leaving);
+        onInvoked = doc->AjouteEcouteurInvocation(&invoked);
+    }
+    EXPECT_EQ(std::pair(leaving.told, invoked.told), std::pair(1, 1));
+}
+
 TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
     struct Listener final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
         void vNotifie(const STZoneRedessin* zone) override { zones.push_back(zone ? *zone : STZoneRedessin{99}); }

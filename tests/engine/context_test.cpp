@@ -17,6 +17,32 @@ Ref<ISelectionCellules> cellsOf(const Editor& editor) {
     return Ref(static_cast<ISelectionCellules*>(editor.document->pclGetResumeParagraphe().get()));
 }
 
+/// A ruler that the editing surface keeps of its own, from what a description answered.
+class KeptRuler final : public CObjetRefCompte<IDescriptionRegle> {
+public:
+    explicit KeptRuler(const IDescriptionRegle& from)
+        : margins{from.nGetMargeGauche(), from.nGetMargeHaute(), from.nGetMargeDroite(), from.nGetMargeBasse()},
+          indents{from.nGetRetraitGauche(), from.nGetRetraitDroit(), from.nGetRetraitPremiereLigne()},
+          page(from.GetTaillePage()) {
+        for (size_t i = 0; i < from.nGetNbTabulations(); ++i) tabs.push_back(from.GetTabulation(i));
+    }
+    int32_t nGetMargeGauche() const override { return margins[0]; }
+    int32_t nGetMargeHaute() const override { return margins[1]; }
+    int32_t nGetMargeDroite() const override { return margins[2]; }
+    int32_t nGetMargeBasse() const override { return margins[3]; }
+    int32_t nGetRetraitGauche() const override { return indents[0]; }
+    int32_t nGetRetraitDroit() const override { return indents[1]; }
+    int32_t nGetRetraitPremiereLigne() const override { return indents[2]; }
+    size_t nGetNbTabulations() const override { return tabs.size(); }
+    STTaquetRegle GetTabulation(size_t i) const override { return i < tabs.size() ? tabs[i] : STTaquetRegle(); }
+    CXSize GetTaillePage() const override { return page; }
+    bool bEgal(const IDescriptionRegle&) const override { return false; }
+
+    int32_t margins[4], indents[3];
+    CXSize page;
+    std::vector<STTaquetRegle> tabs;
+};
+
 TEST(Ruler, DescribesTheFirstParagraphAndThePageOfTheView) {
     const Editor editor(
         "<p>{a}</p><p><pPr><tabs><tab w:val='right' w:pos='1134'/></tabs>"
@@ -35,6 +61,19 @@ TEST(Ruler, DescribesTheFirstParagraphAndThePageOfTheView) {
         std::tuple(indented->nGetRetraitGauche(), indented->nGetRetraitDroit(), indented->nGetRetraitPremiereLigne()),
         std::tuple(10000, 20000, -10000));
     EXPECT_EQ(indented->GetTabulation(0), (STTaquetRegle{20000, EGenreTabulation::Droite}));
+    // A description that is not the document's own is compared by what it answers.
+    const auto kept = Cree<KeptRuler>(*indented);
+    EXPECT_TRUE(indented->bEgal(*kept));
+    EXPECT_FALSE(plain->bEgal(*kept));
+    const auto changes = std::initializer_list<std::function<void(KeptRuler&)>>{
+        [](KeptRuler& r) { r.margins[3] += 1; }, [](KeptRuler& r) { r.indents[2] = 0; },
+        [](KeptRuler& r) { r.page.hauteur += 1; }, [](KeptRuler& r) { r.tabs[0].genre = EGenreTabulation::Gauche; },
+        [](KeptRuler& r) { r.tabs.push_back({}); }};
+    for (const auto& change : changes) {
+        const auto other = Cree<KeptRuler>(*indented);
+        change(*other);
+        EXPECT_FALSE(indented->bEgal(*other)) << &change - changes.begin();
+    }
 
     editor.engine().vSetModeVue(EModeVue::Brouillon);
     EXPECT_EQ(rulerOf(editor)->nGetMargeHaute(), 1000);

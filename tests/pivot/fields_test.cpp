@@ -474,6 +474,38 @@ TEST_F(PivotTest, CaptionsComeFromTheSourceThatTheLevelWasLastValidatedWith) {
     EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"PO'Brien");
 }
 
+// A level bound to an item reads it no more once it names another source: neither after the change, nor when the
+// new source lacks the item.
+TEST_F(PivotTest, ALevelGivenAnotherSourceLetsGoOfTheItemOfTheFormer) {
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"customers.name..", &*database, error));
+    const auto field = hierarchy->pclCreeChamp(0);
+    const auto validate = [&] { return hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error); };
+    const auto item = [](CHierarchieTCD& of) { return of.pclNiveau(0)->pclCommeDescription()->piRubrique(); };
+    ASSERT_TRUE(validate());
+    ASSERT_TRUE(item(*hierarchy));
+    field->SetSource(u"customers");
+    EXPECT_TRUE(item(*hierarchy)) << "the same source is no other";
+    field->SetSource(u"sales");
+    EXPECT_FALSE(item(*hierarchy));
+    EXPECT_FALSE(validate());
+    EXPECT_FALSE(item(*hierarchy));
+    field->SetSource(u"customers");
+    ASSERT_TRUE(validate());
+    // Validated, then looked for in a source that lacks it.
+    const auto other = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(other->bDefinitTexte(u"customers.country..", &*database, error));
+    ASSERT_TRUE(other->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
+    struct Sales final : CObjetRefCompte<IDescriptionFichier> {
+        std::u16string vsGetNomResolu() const override { return u"sales"; }
+    };
+    struct Elsewhere final : IContexteHote {
+        Ref<IDescriptionFichier> vpiChercheFichier(std::u16string_view) override { return Cree<Sales>(); }
+    } elsewhere;
+    EXPECT_FALSE(other->bValideNiveau(0, &elsewhere, EModeValidation::Souple, error));
+    EXPECT_FALSE(item(*other));
+}
+
 // A level that takes another's record keeps the procedures that its names were found as: a result already laid out
 // goes on showing their texts, and the facts computed again go on being keyed by them.
 TEST_F(PivotTest, ALevelReadAgainKeepsTheProceduresOfItsNames) {

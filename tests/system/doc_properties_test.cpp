@@ -278,5 +278,21 @@ TEST(DocContentsOfOtherEntries, KeepTheSwitchesThatTheSettingsDoNotMake) {
     }
 }
 
+// An instruction that cannot be read, as one whose quote is not closed, tells none of its switches from the others:
+// rewritten from the settings, a table of figures would become one of headings. The change is refused, and the field
+// stays as it is.
+TEST(DocContentsOfAnUnreadableField, RefuseTheSettingsAndKeepTheirField) {
+    const std::string instruction = R"(TOC \c "Figure)";
+    const OpenedDocument document("<p>" + test::complexField(" " + instruction, "{Figure 1}") + "</p>");
+    const Value contents = document.element(1, 0).get(ids::element::kContents).check();
+    const auto field = [&] { return document.element(1, 0).get(ids::element::kField); };
+    EXPECT_EQ(contents.set(ids::contents::kPageNumbers, true).errorCode(), 700073u);
+    EXPECT_EQ(contents.set(ids::contents::kLevels, CTableauCXString{CXString(u"heading 1")}).errorCode(), 700073u);
+    EXPECT_EQ(field().get(ids::field::kInstruction).utf8(), " " + instruction);
+    EXPECT_EQ(document.steps(), 0);
+    EXPECT_FALSE(contents.get(ids::contents::kPageNumbers).boolean());
+    EXPECT_EQ(contents.get(ids::contents::kLevels).at(0).utf8(), "");
+}
+
 }  // namespace
 }  // namespace zo::host

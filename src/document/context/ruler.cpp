@@ -16,8 +16,6 @@ struct STRegle {
     STTaillePage page;
     int32_t retraitGauche = 0, retraitDroit = 0, retraitPremiereLigne = 0;
     std::vector<STTaquetRegle> taquets;
-
-    bool operator==(const STRegle&) const = default;
 };
 
 class CDescriptionRegle final : public CObjetRefCompte<IDescriptionRegle> {
@@ -36,8 +34,19 @@ public:
         return indice < nGetNbTabulations() ? m_regle.taquets[indice] : STTaquetRegle();
     }
     CXSize GetTaillePage() const override { return {m_regle.page.largeur, m_regle.page.hauteur}; }
+    /// Through the other's operations: the surface may hand any description of a ruler, not only one of these.
     bool bEgal(const IDescriptionRegle& autre) const override {
-        return m_regle == static_cast<const CDescriptionRegle&>(autre).m_regle;
+        const STRegle& r = m_regle;
+        if (r.marges.gauche != autre.nGetMargeGauche() || r.marges.haut != autre.nGetMargeHaute() ||
+            r.marges.droite != autre.nGetMargeDroite() || r.marges.bas != autre.nGetMargeBasse() ||
+            r.retraitGauche != autre.nGetRetraitGauche() || r.retraitDroit != autre.nGetRetraitDroit() ||
+            r.retraitPremiereLigne != autre.nGetRetraitPremiereLigne() || GetTaillePage() != autre.GetTaillePage() ||
+            r.taquets.size() != autre.nGetNbTabulations())
+            return false;
+        for (size_t i = 0; i < r.taquets.size(); ++i) {
+            if (r.taquets[i] != autre.GetTabulation(i)) return false;
+        }
+        return true;
     }
 
 private:

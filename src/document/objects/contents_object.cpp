@@ -32,12 +32,13 @@ struct STResteDuChamp {
     std::u16string sansNumeros = u"\\n";
 };
 
-STResteDuChamp ResteDuChamp(std::u16string_view instruction) {
+/// Nothing for an instruction that cannot be read, as one whose quote is not closed.
+std::optional<STResteDuChamp> ResteDuChamp(std::u16string_view instruction) {
     STResteDuChamp reste;
     LitMotInstruction(instruction);
     STParametresChamp parametres;
     const auto commutateurs = DecoupeCommutateurs(instruction);
-    if (!commutateurs || !bLitParametresChamp(instruction, parametres)) return reste;
+    if (!commutateurs || !bLitParametresChamp(instruction, parametres)) return std::nullopt;
     std::u16string_view sansNumeros;  // Of a switch given twice, the last holds.
     for (const auto& [nom, texte] : *commutateurs) {
         if (nom == u"n") sansNumeros = texte;
@@ -157,14 +158,17 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u1
     return m_bNumerosPage ? code : code + u" " + std::u16string(sansNumeros);
 }
 
-bool CDocTableDesMatieresVM::bAppliqueCode() {
+bool CDocTableDesMatieresVM::bAppliqueCode(bool& bIllisible) {
     IDocument* histoire = piGetHistoire();
     const CVerrouEcritureDocument verrou(histoire);
     const std::optional<STChampSitue> champ = histoire && Cible() ? ChampDe(*histoire, *Cible()) : std::nullopt;
     if (!champ) return true;
     // What wants memory comes before the step: once the field has taken it, the write no longer fails.
     // A table that names no level, read as one of every heading, does not become one while its levels stay so.
-    const STResteDuChamp reste = ResteDuChamp(champ->sGetInstruction().Vue());
+    const std::optional<STResteDuChamp> lu = ResteDuChamp(champ->sGetInstruction().Vue());
+    bIllisible = !lu;
+    if (!lu) return false;
+    const STResteDuChamp& reste = *lu;
     STEcrits ecrits{
         sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros, reste.arguments) +
             reste.commutateurs,
@@ -178,8 +182,9 @@ bool CDocTableDesMatieresVM::bAppliqueCode() {
 
 void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux, std::optional<NomsParNiveau> lus,
                                       CXError& erreur) {
-    // A change that the history refuses is refused whole: the object keeps the settings that it had, those of a reset
-    // included, which the field does not hold. They are copied before any is replaced.
+    // A change that the history refuses, or that a field whose instruction cannot be read would lose its switches to,
+    // is refused whole: the object keeps the settings that it had, those of a reset included, which the field does not
+    // hold. They are copied before any is replaced.
     CTableauCXString niveauxAvant = m_niveaux;
     NomsParNiveau lusAvant = m_nomsLus;
     std::optional<std::u16string> codeAvant = m_sCode;
@@ -189,7 +194,8 @@ void CDocTableDesMatieresVM::Applique(bool bNumeros, CTableauCXString niveaux, s
     m_bNumerosPage = bNumeros;
     m_niveaux = std::move(niveaux);
     if (lus) m_nomsLus = std::move(*lus);
-    if (bAppliqueCode() || !bHistoireRefuse(piGetHistoire())) return;
+    bool bIllisible = false;
+    if (bAppliqueCode(bIllisible) || (!bIllisible && !bHistoireRefuse(piGetHistoire()))) return;
     m_bNumerosPage = bNumerosAvant;
     m_niveaux = std::move(niveauxAvant);
     m_nomsLus = std::move(lusAvant);

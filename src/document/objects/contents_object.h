@@ -61,8 +61,9 @@ private:
     void Relit() const;
     /// `lus` replaces the names read from the field, when it is given.
     void Applique(bool bNumeros, CTableauCXString niveaux, std::optional<NomsParNiveau> lus, CXError& erreur);
-    /// False when the field does not take the instruction.
-    bool bAppliqueCode();
+    /// False when the field does not take the instruction. One whose instruction cannot be read is left as it is, with
+    /// `bIllisible` raised: what of it the settings would replace is not known, and the rest would be lost.
+    bool bAppliqueCode(bool& bIllisible);
 
     // What a bound object reads is what its field holds, unless it was reset since: an undo, a redo or another edit of
     // the instruction changes the field alone, and so does a write that memory runs out for, which the field may have

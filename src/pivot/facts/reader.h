@@ -88,7 +88,10 @@ protected:
 
     /// Makes a fact of the current record.
     bool bAjouteFait(CXError& erreur);
-    /// Whether the selection procedures keep the current record, that of `sauf` aside; nothing when one fails.
+    /// Whether the selection procedures keep the current record, that of `sauf` aside; nothing when one fails. They ask
+    /// before the member filters of the dimensions, which test a fact's keys: made first, the keys would run key
+    /// procedures on the records that a selection refuses. A procedure thus sees each record that the browse field's
+    /// own tests let through, and one that fails there fails the computation.
     std::optional<bool> bSelectionne(const CChampTCD* sauf, CXError& erreur);
 
     /// With the hierarchy of `parcours` first, which may be null.

@@ -170,6 +170,8 @@ bool CDescriptionChampTCD::bValideDescription(IAccesDonneesHote& acces, IContext
     }
     // An item that the database found no memory to look for is no item that it lacks.
     if (acces.GetErreur().eGetCode() == EErreur::MemoireInsuffisante) throw std::bad_alloc();
+    // The one found before is of another source, which the level no longer reads.
+    m_piRubrique = nullptr;
     if (mode == EModeValidation::RubriqueLibre && bSourceSansControle(acces, fichier)) {
         m_bComparaisonGenerique = true;
         return true;

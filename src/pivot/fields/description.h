@@ -40,8 +40,9 @@ public:
         return rubrique.empty() && libelle.empty() ? rubriqueCle : rubrique;
     }
     ETypeRubrique eTypeLiaison() const { return m_eTypeLiaison; }
-    /// Null until it is validated.
+    /// Null until it is validated, and again once it names another source or item, or a validation finds none.
     IRubriqueHote* piRubrique() const { return m_piRubrique.get(); }
+    void OublieRubrique() { m_piRubrique = nullptr; }
     bool bCompareParLaBase() const { return !m_bComparaisonGenerique; }
 
     /// Its value in the source's current record.

@@ -134,7 +134,13 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
 }
 
 void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {
-    if (m_niveau && !bEstRegroupementDate()) pclDescription()->*texte = valeur;
+    if (!m_niveau || bEstRegroupementDate()) return;
+    CDescriptionChampTCD& description = *pclDescription();
+    if (description.*texte == valeur) return;
+    description.*texte = valeur;
+    // The item found for the former names would still be read, and, one that compares its values itself, never
+    // looked for again.
+    description.OublieRubrique();
 }
 
 void CChampTCD::SetMasque(Texte masque) {

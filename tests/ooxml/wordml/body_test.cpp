@@ -724,6 +724,20 @@ TEST(Bookmarks, WhoseIdsTheModelCannotHoldTakeNoneThatAKeptMarkHas) {
                 HasSubstr(R"(<w:bookmarkStart w:id="1" w:name="a"/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="1"/>)"));
 }
 
+/// A mark that the part keeps as XML, of the same id as one of those, is the other end of its bookmark: it takes the
+/// same new id, whether its id is no number or one that 32 bits do not hold. A kept pair of its own stays as it was.
+TEST(Bookmarks, WhoseIdsTheModelCannotHoldKeepTheEndThatAKeptMarkIs) {
+    const auto package = Docx(R"(<w:p><w:bookmarkStart w:id="x" w:name="a"/><w:bookmarkStart w:id="4294967296" )"
+                              R"(w:name="b"/><w:r><w:t>t</w:t></w:r><w:zz><w:bookmarkEnd w:id="4294967296"/>)"
+                              R"(<w:bookmarkEnd w:id="x"/><w:bookmarkStart w:id="y" w:name="c"/><w:bookmarkEnd )"
+                              R"(w:id="y"/></w:zz></w:p>)")
+                             .open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:bookmarkStart w:id="0" w:name="a"/><w:bookmarkStart w:id="1" w:name="b"/>)"
+                          R"(<w:r><w:t>t</w:t></w:r><w:zz><w:bookmarkEnd w:id="1"/><w:bookmarkEnd w:id="0"/>)"
+                          R"(<w:bookmarkStart w:id="y" w:name="c"/><w:bookmarkEnd w:id="y"/></w:zz>)"));
+}
+
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the
 /// colours were resolved as the file was read (the background) or when the theme was replaced (all the others).
 TEST(ThemeColours, AreWrittenBackAsStored) {

@@ -113,7 +113,12 @@ void VisiteSignetsSauves(CElementOOXML& racine,
         kToutesBranches);
 }
 
-void RenumeroteMarquesConservees(CElementOOXML& racine, const std::function<int32_t(int32_t)>& nouvelId) {
+namespace {
+
+/// Gives each mark that an element of no class keeps as XML the id that `nouvelId` answers for the text of its own,
+/// where it answers one.
+void RenumeroteConservees(CElementOOXML& racine,
+                          const std::function<std::optional<int32_t>(std::string_view)>& nouvelId) {
     constexpr bool kToutesBranches = true;
     VisiteArbre(
         racine,
@@ -125,16 +130,25 @@ void RenumeroteMarquesConservees(CElementOOXML& racine, const std::function<int3
             // Rebuilt in their order, the new list whole before it replaces the old.
             CAttributsConserves renumerotes;
             inconnu->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-                const std::optional<int64_t> id =
-                    bDesigneAttribut(kId.nom, attribut.nom) ? LitEntierSeul(attribut.valeur) : std::nullopt;
-                if (!id || !std::in_range<int32_t>(*id))
-                    return renumerotes.AjouteAttributInconnu(attribut.nom, attribut.valeur);
-                renumerotes.AjouteAttributInconnu(attribut.nom, std::to_string(nouvelId(static_cast<int32_t>(*id))));
+                const std::optional<int32_t> id =
+                    bDesigneAttribut(kId.nom, attribut.nom) ? nouvelId(attribut.valeur) : std::nullopt;
+                if (!id) return renumerotes.AjouteAttributInconnu(attribut.nom, attribut.valeur);
+                renumerotes.AjouteAttributInconnu(attribut.nom, std::to_string(*id));
             });
             inconnu->AttributsConserves() = std::move(renumerotes);
             return EVisite::Continue;
         },
         kToutesBranches);
+}
+
+}  // namespace
+
+void RenumeroteMarquesConservees(CElementOOXML& racine, const std::function<int32_t(int32_t)>& nouvelId) {
+    RenumeroteConservees(racine, [&](std::string_view texte) -> std::optional<int32_t> {
+        const std::optional<int64_t> id = LitEntierSeul(texte);
+        if (!id || !std::in_range<int32_t>(*id)) return std::nullopt;
+        return nouvelId(static_cast<int32_t>(*id));
+    });
 }
 
 void RenumeroteSignetsLus(CPartieOOXML& partie) {
@@ -146,7 +160,7 @@ void RenumeroteSignetsLus(CPartieOOXML& partie) {
         if (marque.idLu) aRevoir.push_back(&marque);
         return EVisite::Continue;
     });
-    std::map<std::string, int32_t> donnes;
+    std::map<std::string, int32_t, std::less<>> donnes;
     int32_t candidat = 0;
     for (ISignetTexte* marque : aRevoir) {
         auto [donne, bNouveau] = donnes.try_emplace(*std::move(marque->idLu), candidat);
@@ -157,6 +171,13 @@ void RenumeroteSignetsLus(CPartieOOXML& partie) {
         }
         marque->id = donne->second;
     }
+    // A mark that an element of no class keeps, of the same text, is the other end of one of these: it takes the same
+    // id, or the saved file would pair neither.
+    if (donnes.empty()) return;
+    RenumeroteConservees(partie, [&](std::string_view texte) -> std::optional<int32_t> {
+        const auto donne = donnes.find(texte);
+        return donne == donnes.end() ? std::nullopt : std::optional(donne->second);
+    });
 }
 
 }  // namespace zo

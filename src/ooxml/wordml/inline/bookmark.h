@@ -82,8 +82,9 @@ void VisiteSignetsSauves(CElementOOXML& racine,
 void RenumeroteMarquesConservees(CElementOOXML& racine, const std::function<int32_t(int32_t)>& nouvelId);
 
 /// Gives the marks of a part just read whose ids the file wrote beyond 32 bits, or not as numbers, ids that no other
-/// mark of the part has: the same one to each mark of the same text, so that each start keeps its end. Does nothing
-/// unless a mark told the part (`CPartieOOXML::SignaleIdsARevoir`).
+/// mark of the part has: the same one to each mark of the same text, so that each start keeps its end, also where an
+/// element of no class keeps that end as XML. Does nothing unless a mark told the part
+/// (`CPartieOOXML::SignaleIdsARevoir`).
 void RenumeroteSignetsLus(CPartieOOXML& partie);
 
 }  // namespace zo
