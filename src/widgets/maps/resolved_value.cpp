@@ -12,7 +12,9 @@
 namespace zo {
 namespace {
 
-/// The outermost assignment fetches the gate, and those that the gate makes meanwhile share it.
+/// The outermost assignment fetches the gate, and those that the gate makes meanwhile share it. What is inside the
+/// gate is kept for each thread rather than once for the process: nested assignments run on the thread of the one
+/// that the gate is serving, and an assignment on another thread neither borrows nor releases that gate.
 void PassePageGate(CValeurResolueVM& cible, IVMHote& vm, CXError* erreur) {
     thread_local IPageGate* piEnCours = nullptr;
     const Ref<IPageGate> porte = piEnCours ? Ref(piEnCours) : piComposant<IPageGate>(erreur);
