@@ -1,10 +1,12 @@
 // tests/diagram_editor/view_test.cpp: the mapping to the screen, zoom, scrolling, and what is painted.
+#include <functional>
 #include <set>
 
 #include "abi/painting/rich_text.h"
 #include "diagram/model/element_setters.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -95,6 +97,39 @@ TEST_F(EditorView, CentresThePageUntilTheUserScrolls) {
     editor->vSetOrigineDefilement({7, 0}, true);
     editor->vSetTailleVue({1200, 600});
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{7, 0}));
+}
+
+// A load scrolls the view back to the origin, and then centres the page: the scroll bars show where the view is, and a
+// scroll to where a bar shows leaves the view there.
+TEST_F(EditorView, TheBarsFollowThePageThatALoadCentres) {
+    const TemporaryFolder folder;
+    const std::u16string file = (folder / "a.zvdiag").u16string();
+    shape({10, 10, 50, 50});
+    CXError error;
+    ASSERT_TRUE(diagram.bSauveDiagramme(file, error));
+    const std::vector<uint8_t> bytes = diagram.Octets();
+    const struct {
+        const char* load;
+        std::function<void()> make;
+    } loads[] = {
+        {"bytes", [&] { editor->vChargeDepuisOctets(bytes, u""); }},
+        {"a file", [&] { EXPECT_TRUE(editor->vbChargeFichier(file.c_str(), nullptr, error)); }},
+        {"another diagram", [&] { EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr)); }},
+        {"a new diagram", [&] { editor->vNouveauDiagramme(); }},
+    };
+    editor->vSetTailleVue({1000, 600});
+    for (const auto& [load, make] : loads) {
+        editor->vSetOrigineDefilement({50, 40}, true);
+        make();
+        ASSERT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load;
+        for (const EBarreDefilement bar : {EBarreDefilement::Horizontale, EBarreDefilement::Verticale}) {
+            const STInfoDefilement shown = host.bars.at(bar);
+            EXPECT_EQ(shown.position, editor->vGetInfoDefilement(bar).position) << load << int(bar);
+            EXPECT_EQ(shown.position, 0) << load << int(bar);
+            editor->vDefilement({.barre = bar, .position = shown.position});
+            EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load << int(bar);
+        }
+    }
 }
 
 TEST_F(EditorView, RefreshesOnlyTheBarThatChanges) {

@@ -121,10 +121,18 @@ void CVueDiagramme::SetPositionDefilement(CPointF origine, bool bFixee) {
     MetAJourBarresChangees(origine.x != ancienne.x, origine.y != ancienne.y);
 }
 
-void CVueDiagramme::CentrePage() {
+CPointF CVueDiagramme::OrigineCentree() const {
     const CDiagMiseEnPage& page = m_editeur.Diagramme().MiseEnPage();
     const double surplus = GetRectangleVisible().largeur - TaillePageEnUnites(page.taille).largeur;
-    m_origine = {page.bValide() && surplus > 0 ? -surplus / 2 : 0, 0};
+    return {page.bValide() && surplus > 0 ? -surplus / 2 : 0, 0};
+}
+
+void CVueDiagramme::CentrePage() {
+    m_origine = OrigineCentree();
+}
+
+void CVueDiagramme::RecentrePage() {
+    SetPositionDefilement(OrigineCentree(), false);
 }
 
 void CVueDiagramme::RevientALOrigine() {

@@ -69,6 +69,9 @@ public:
     void SetPositionDefilement(CPointF origine, bool bFixee = true);
     /// Tells nobody.
     void CentrePage();
+    /// The same once the content is replaced, which has scrolled the view back to the origin and refreshed the scroll
+    /// bars there: the view and the bars follow, as after a scroll that the user did not fix.
+    void RecentrePage();
     void RevientALOrigine();
     STInfoDefilement GetInfoDefilement(EBarreDefilement barre) const;
     void Defile(const STEvenementDefilement& evenement);
@@ -82,6 +85,7 @@ private:
         CPointF debut, fin;
     };
 
+    CPointF OrigineCentree() const;
     STEtendue CalculeEtendueContenu() const;
     void MetAJourBarresDefilement(EBarreDefilement barres);
     void MetAJourBarresChangees(bool bHorizontale, bool bVerticale);
