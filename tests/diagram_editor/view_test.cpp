@@ -168,6 +168,29 @@ TEST_F(EditorView, KeepsTheRangeOfAThumbThatIsDragged) {
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, 2 * kA4.hauteur + 10);
 }
 
+// The range of a centred page starts left of the origin, and no longer does once the view has passed it: the view
+// follows the thumb all the same, and once let go the bar ranges over the content as it is.
+TEST_F(EditorView, TheViewFollowsTheThumbWhereverItsRangeStarts) {
+    using enum EBarreDefilement;
+    editor->vSetTailleVue({1000, 600});
+    editor->vNouveauDiagramme();
+    const double centred = (kA4.largeur - 1000) / 2;
+    ASSERT_EQ(editor->vGetOrigineDefilement().x, centred);
+    editor->vDefilement({Horizontale, 0, EPhaseDefilement::DebutSuivi});
+    for (const double thumb : {100.0, 150.0, 160.0}) {
+        editor->vDefilement({Horizontale, thumb});
+        EXPECT_DOUBLE_EQ(editor->vGetOrigineDefilement().x, centred + thumb) << thumb;
+        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).position, thumb) << thumb;
+    }
+    editor->vDefilement({Horizontale, 160, EPhaseDefilement::FinSuivi});
+    EXPECT_DOUBLE_EQ(editor->vGetOrigineDefilement().x, centred + 160);
+    const STInfoDefilement shown = host.bars.at(Horizontale);
+    EXPECT_EQ(shown.position, editor->vGetInfoDefilement(Horizontale).position);
+    EXPECT_EQ(shown.maximum, editor->vGetInfoDefilement(Horizontale).maximum);
+    editor->vDefilement({Horizontale, shown.position});
+    EXPECT_DOUBLE_EQ(editor->vGetOrigineDefilement().x, centred + 160);
+}
+
 TEST_F(EditorView, DrawsTheGridLinesThatAreInView) {
     shape({1e6, 1e6, 10, 10});
     editor->vSetTailleVue({80, 40});

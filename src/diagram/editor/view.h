@@ -98,8 +98,9 @@ private:
     double m_dZoom = 100;
     CPointF m_origine;
     bool m_bOrigineFixee = false;
-    STEtendue m_etendue;                ///< As last given to the scroll bars.
-    std::optional<CPointF> m_finGelee;  ///< While a thumb is dragged, its range stays the same.
+    STEtendue m_etendue;  ///< As last given to the scroll bars.
+    /// While a thumb is dragged, its range stays the same at both ends: where it starts too, which follows the origin.
+    std::optional<STEtendue> m_etendueGelee;
 };
 
 /// How far `position` lies past a multiple of the whole part of `pas`, which is at least 1. It has the sign of
