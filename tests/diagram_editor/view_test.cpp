@@ -132,6 +132,26 @@ TEST_F(EditorView, TheBarsFollowThePageThatALoadCentres) {
     }
 }
 
+// The host gives the resolution after the size: the page is centred, and the bars range, for what the view then shows.
+TEST_F(EditorView, ANewResolutionCentresThePageAsAResizeDoes) {
+    using enum EBarreDefilement;
+    editor->vSetTailleVue({1000, 600});
+    editor->vNouveauDiagramme();
+    for (const int32_t dpi : {72, 144}) {
+        host.takeInvalidArea();
+        editor->vSetDPI(dpi);
+        const double visible = 1000.0 * kUnitesParPouce / dpi;
+        EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{std::min(0.0, (kA4.largeur - visible) / 2), 0})) << dpi;
+        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).page, visible) << dpi;
+        EXPECT_EQ(host.bars.at(Horizontale).position, editor->vGetInfoDefilement(Horizontale).position) << dpi;
+        EXPECT_EQ(host.takeInvalidArea(), (CXRect{0, 0, 1000, 600})) << dpi;
+    }
+    editor->vSetOrigineDefilement({7, 0}, true);
+    editor->vSetDPI(96);
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{7, 0})) << "scrolled by the user";
+    EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).page, 1000);
+}
+
 TEST_F(EditorView, RefreshesOnlyTheBarThatChanges) {
     host.takeLog();
     for (const CPointF origin : {CPointF{0, 0}, {5, 0}, {5, 5}, {0, 0}}) editor->vSetOrigineDefilement(origin, true);

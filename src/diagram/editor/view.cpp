@@ -22,6 +22,15 @@ double dResteGrille(double position, double pas) {
 
 void CVueDiagramme::SetTaille(CXSize taille) {
     m_taille = {std::max(taille.largeur, 0), std::max(taille.hauteur, 0)};
+    SuitVisible();
+}
+
+void CVueDiagramme::SetResolution(int32_t resolution) {
+    // The scale changes with it, and so does what the view shows of the diagram.
+    if (std::exchange(m_nResolution, resolution) != resolution) SuitVisible();
+}
+
+void CVueDiagramme::SuitVisible() {
     NotifieTailleVue();
     if (!m_bOrigineFixee && !m_etendueGelee) CentrePage();
     MetAJourBarresDefilement(EBarreDefilement::LesDeux);

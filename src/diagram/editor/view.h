@@ -33,7 +33,8 @@ public:
 
     CXSize GetTaille() const { return m_taille; }
     void SetTaille(CXSize taille);
-    void SetResolution(int32_t resolution) { m_nResolution = resolution; }
+    /// As a resize: the host gives it after the size.
+    void SetResolution(int32_t resolution);
     const STAffichageDiagramme& Affichage() const { return m_affichage; }
     void SetAffichage(bool STAffichageDiagramme::*option, bool bValeur);
 
@@ -85,6 +86,8 @@ private:
         CPointF debut, fin;
     };
 
+    /// Once what the view shows of the diagram has changed: the page is centred again, unless the user has scrolled.
+    void SuitVisible();
     CPointF OrigineCentree() const;
     STEtendue CalculeEtendueContenu() const;
     void MetAJourBarresDefilement(EBarreDefilement barres);
