@@ -1,5 +1,6 @@
 // tests/diagram_editor/undo_test.cpp: the undo stack, the saved state, loading, and who owns an editor.
 #include <filesystem>
+#include <functional>
 
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/language_collections.h"
@@ -11,6 +12,7 @@
 namespace zo::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -380,6 +382,30 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     editor->vFinModification();
     EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie());
     EXPECT_EQ(diagram.Octets(), bytes);
+}
+
+// The host hears that the steps are gone, as it hears of an undo: its buttons no longer offer the steps of the content
+// that was replaced, nor call it modified.
+TEST_F(EditorUndo, ALoadTellsTheHostThatItsStepsAreGone) {
+    shape({0, 0, 10, 10});
+    const std::vector<uint8_t> bytes = diagram.Octets();
+    const struct {
+        const char* load;
+        std::function<void()> make;
+    } loads[] = {
+        {"bytes", [&] { editor->vChargeDepuisOctets(bytes, u""); }},
+        {"another diagram", [&] { EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr)); }},
+        {"a new diagram", [&] { editor->vNouveauDiagramme(); }},
+    };
+    for (const auto& [load, make] : loads) {
+        shape({0, 0, 10, 10});
+        edit();
+        ASSERT_TRUE(editor->vbPeutAnnuler() && editor->vbEstModifie()) << load;
+        host.takeLog();
+        make();
+        EXPECT_THAT(host.takeLog(), Contains("undo 0")) << load;
+        EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie()) << load;
+    }
 }
 
 TEST_F(EditorUndo, ALoadFromItsOwnDiagramClosesTheFileThatTheHostIsToldOfNoMore) {
