@@ -388,16 +388,7 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
 // that was replaced, nor call it modified.
 TEST_F(EditorUndo, ALoadTellsTheHostThatItsStepsAreGone) {
     shape({0, 0, 10, 10});
-    const std::vector<uint8_t> bytes = diagram.Octets();
-    const struct {
-        const char* load;
-        std::function<void()> make;
-    } loads[] = {
-        {"bytes", [&] { editor->vChargeDepuisOctets(bytes, u""); }},
-        {"another diagram", [&] { EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr)); }},
-        {"a new diagram", [&] { editor->vNouveauDiagramme(); }},
-    };
-    for (const auto& [load, make] : loads) {
+    for (const auto& [load, make] : loads(diagram.Octets())) {
         shape({0, 0, 10, 10});
         edit();
         ASSERT_TRUE(editor->vbPeutAnnuler() && editor->vbEstModifie()) << load;

@@ -107,18 +107,8 @@ TEST_F(EditorView, TheBarsFollowThePageThatALoadCentres) {
     shape({10, 10, 50, 50});
     CXError error;
     ASSERT_TRUE(diagram.bSauveDiagramme(file, error));
-    const std::vector<uint8_t> bytes = diagram.Octets();
-    const struct {
-        const char* load;
-        std::function<void()> make;
-    } loads[] = {
-        {"bytes", [&] { editor->vChargeDepuisOctets(bytes, u""); }},
-        {"a file", [&] { EXPECT_TRUE(editor->vbChargeFichier(file.c_str(), nullptr, error)); }},
-        {"another diagram", [&] { EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr)); }},
-        {"a new diagram", [&] { editor->vNouveauDiagramme(); }},
-    };
     editor->vSetTailleVue({1000, 600});
-    for (const auto& [load, make] : loads) {
+    for (const auto& [load, make] : loads(diagram.Octets(), file)) {
         editor->vSetOrigineDefilement({50, 40}, true);
         make();
         ASSERT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load;
