@@ -521,8 +521,12 @@ TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     ASSERT_TRUE(editor->vbEcritAvecSelection(stream, true));
     editor->vNouveauDiagramme();
     stream.Rembobine();
+    // The host hears of the selection that the stream gives, as of the one that the load took away.
+    std::vector<CDiagForme*> seen{&a};
+    host.onSelection = [&] { seen = selected(); };
     ASSERT_TRUE(editor->vbLitAvecSelection(stream, true));
     EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
+    EXPECT_EQ(seen, selected());
 }
 
 TEST_F(EditorUndo, AStreamWhoseSelectionIsCutShortChangesNothing) {
