@@ -31,6 +31,12 @@ protected:
     void edit(int times = 1) {
         while (times-- > 0) diagram.SetGrille(diagram.dGetGrille() + 1);
     }
+    /// What the host has heard since, but of the scroll bars, which follow the grid.
+    std::vector<std::string> heard() {
+        std::vector<std::string> log = host.takeLog();
+        std::erase_if(log, [](const std::string& notice) { return notice.starts_with("bars"); });
+        return log;
+    }
 
     /// A step that takes an element out of the diagram, and the way back that puts it in again.
     struct TakingOut {
@@ -140,11 +146,11 @@ TEST_F(EditorUndo, NestedScopesMakeOneStep) {
     EXPECT_FALSE(editor->vbPeutAnnuler());
     edit(2);
     EXPECT_TRUE(editor->vbPeutAnnuler());
-    EXPECT_THAT(host.takeLog(), ElementsAre("undo 0")) << "the first change can be undone at once";
+    EXPECT_THAT(heard(), ElementsAre("undo 0")) << "the first change can be undone at once";
     editor->vFinModification();
-    EXPECT_THAT(host.log, IsEmpty());
+    EXPECT_THAT(heard(), IsEmpty());
     editor->vFinModification();
-    EXPECT_THAT(host.log, ElementsAre("undo 0"));
+    EXPECT_THAT(heard(), ElementsAre("undo 0"));
 
     host.readOnly = true;
     EXPECT_FALSE(editor->vbAnnule());
@@ -226,10 +232,10 @@ TEST_F(EditorUndo, ARefusedUndoOrRedoLeavesAnOpenScopeWhole) {
         edit();
         host.takeLog();
         EXPECT_FALSE(refusal()) << what;
-        EXPECT_THAT(host.log, IsEmpty()) << what;
+        EXPECT_THAT(heard(), IsEmpty()) << what;
         edit();
         editor->vFinModification();
-        EXPECT_THAT(host.log, ElementsAre("undo 0")) << what;
+        EXPECT_THAT(heard(), ElementsAre("undo 0")) << what;
         EXPECT_EQ(undoAll(), 1) << what;
         EXPECT_EQ(diagram.dGetGrille(), 10) << what;
     }

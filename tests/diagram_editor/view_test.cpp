@@ -142,6 +142,21 @@ TEST_F(EditorView, ANewResolutionCentresThePageAsAResizeDoes) {
     EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).page, 1000);
 }
 
+// The scroll bars step by the grid and range one step past the content.
+TEST_F(EditorView, TheBarsFollowTheGridStep) {
+    using enum EBarreDefilement;
+    editor->vSetTailleVue({800, 600});
+    for (const auto& change :
+         std::vector<std::function<void()>>{[&] { diagram.SetGrille(25); }, [&] { EXPECT_TRUE(editor->vbAnnule()); },
+                                            [&] { EXPECT_TRUE(editor->vbRefait()); }}) {
+        change();
+        for (const EBarreDefilement bar : {Horizontale, Verticale})
+            EXPECT_EQ(host.bars.at(bar), editor->vGetInfoDefilement(bar)) << diagram.dGetGrille() << int(bar);
+        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).maximum, kA4.largeur + diagram.dGetGrille());
+        EXPECT_DOUBLE_EQ(host.bars.at(Verticale).maximum, kA4.hauteur + diagram.dGetGrille());
+    }
+}
+
 TEST_F(EditorView, RefreshesOnlyTheBarThatChanges) {
     host.takeLog();
     for (const CPointF origin : {CPointF{0, 0}, {5, 0}, {5, 5}, {0, 0}}) editor->vSetOrigineDefilement(origin, true);
