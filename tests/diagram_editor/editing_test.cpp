@@ -32,6 +32,38 @@ TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
     EXPECT_THAT(selected(), ElementsAre(&b));
 }
 
+// The host hears that the selection has changed once it has: what it reads then is what stays selected.
+TEST_F(Editing, TheHostFindsTheSelectionAsItHasChanged) {
+    std::vector<std::vector<CDiagForme*>> seen;
+    host.onSelection = [&] { seen.push_back(selected()); };
+    CXError error;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"one taken out", [&] { selection.RetireElementSelection(b, EDemandeur::Utilisateur); }},
+        {"one taken out by a click",
+         [&] {
+             host.click({.point = {350, 325}, .premierModificateur = true});
+         }},
+        {"emptied", [&] { selection.VideSelection(); }},
+        {"one deleted by the language",
+         [&] {
+             EXPECT_EQ(root.veSupprime(1, {nullptr, error}), EStatutVM::Succes);
+         }},
+        {"all taken alone", [&] { selection.SelectionneSeul(a, EDemandeur::Programme); }},
+        {"a new diagram", [&] { editor->vNouveauDiagramme(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        select({&a, &b, &c});
+        seen.clear();
+        make();
+        ASSERT_FALSE(seen.empty()) << change;
+        EXPECT_EQ(seen.back(), selected()) << change;
+        for (const auto& heard : seen) EXPECT_THAT(heard, Not(Contains(&b))) << change;
+    }
+}
+
 TEST_F(Editing, TheLanguageSelectsOnlyWhatTheDiagramHolds) {
     const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
     CDiagForme& foreign = add(other->Diagramme().Racine(), {0, 0, 10, 10});

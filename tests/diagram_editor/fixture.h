@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "diagram/editor/editor.h"
 #include "diagram/geometry/boxes.h"
 #include "tests/diagram/sample_diagram.h"
@@ -32,6 +36,25 @@ protected:
         std::vector<CDiagForme*> elements;
         for (const auto& element : selection.Elements()) elements.push_back(element.get());
         return elements;
+    }
+    /// The ways in which the host replaces the content: from `bytes`, from `file` when one is named, from another
+    /// diagram, and by a new one.
+    struct Load {
+        const char* name;
+        std::function<void()> make;
+    };
+    std::vector<Load> loads(const std::vector<uint8_t>& bytes, const std::u16string& file = {}) {
+        std::vector<Load> all{{"bytes", [=, this] { editor->vChargeDepuisOctets(bytes, u""); }}};
+        if (!file.empty()) {
+            all.push_back({"a file", [=, this] {
+                               CXError error;
+                               EXPECT_TRUE(editor->vbChargeFichier(file.c_str(), nullptr, error));
+                           }});
+        }
+        all.push_back({"another diagram",
+                       [this] { EXPECT_TRUE(editor->vbChargeDepuisDiagramme(*Cree<CDiagramme>(), nullptr)); }});
+        all.push_back({"a new diagram", [this] { editor->vNouveauDiagramme(); }});
+        return all;
     }
     /// Answers how many steps there were.
     int undoAll() {

@@ -1,5 +1,6 @@
 // tests/diagram_editor/undo_test.cpp: the undo stack, the saved state, loading, and who owns an editor.
 #include <filesystem>
+#include <functional>
 
 #include "diagram/editor/arrangement.h"
 #include "diagram/links/language_collections.h"
@@ -11,6 +12,7 @@
 namespace zo::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -28,6 +30,12 @@ class EditorUndo : public EditorTest {
 protected:
     void edit(int times = 1) {
         while (times-- > 0) diagram.SetGrille(diagram.dGetGrille() + 1);
+    }
+    /// What the host has heard since, but of the scroll bars, which follow the grid.
+    std::vector<std::string> heard() {
+        std::vector<std::string> log = host.takeLog();
+        std::erase_if(log, [](const std::string& notice) { return notice.starts_with("bars"); });
+        return log;
     }
 
     /// A step that takes an element out of the diagram, and the way back that puts it in again.
@@ -138,11 +146,11 @@ TEST_F(EditorUndo, NestedScopesMakeOneStep) {
     EXPECT_FALSE(editor->vbPeutAnnuler());
     edit(2);
     EXPECT_TRUE(editor->vbPeutAnnuler());
-    EXPECT_THAT(host.takeLog(), ElementsAre("undo 0")) << "the first change can be undone at once";
+    EXPECT_THAT(heard(), ElementsAre("undo 0")) << "the first change can be undone at once";
     editor->vFinModification();
-    EXPECT_THAT(host.log, IsEmpty());
+    EXPECT_THAT(heard(), IsEmpty());
     editor->vFinModification();
-    EXPECT_THAT(host.log, ElementsAre("undo 0"));
+    EXPECT_THAT(heard(), ElementsAre("undo 0"));
 
     host.readOnly = true;
     EXPECT_FALSE(editor->vbAnnule());
@@ -224,10 +232,10 @@ TEST_F(EditorUndo, ARefusedUndoOrRedoLeavesAnOpenScopeWhole) {
         edit();
         host.takeLog();
         EXPECT_FALSE(refusal()) << what;
-        EXPECT_THAT(host.log, IsEmpty()) << what;
+        EXPECT_THAT(heard(), IsEmpty()) << what;
         edit();
         editor->vFinModification();
-        EXPECT_THAT(host.log, ElementsAre("undo 0")) << what;
+        EXPECT_THAT(heard(), ElementsAre("undo 0")) << what;
         EXPECT_EQ(undoAll(), 1) << what;
         EXPECT_EQ(diagram.dGetGrille(), 10) << what;
     }
@@ -382,6 +390,21 @@ TEST_F(EditorUndo, ALoadStartsAfreshAndAFailedOneChangesNothing) {
     EXPECT_EQ(diagram.Octets(), bytes);
 }
 
+// The host hears that the steps are gone, as it hears of an undo: its buttons no longer offer the steps of the content
+// that was replaced, nor call it modified.
+TEST_F(EditorUndo, ALoadTellsTheHostThatItsStepsAreGone) {
+    shape({0, 0, 10, 10});
+    for (const auto& [load, make] : loads(diagram.Octets())) {
+        shape({0, 0, 10, 10});
+        edit();
+        ASSERT_TRUE(editor->vbPeutAnnuler() && editor->vbEstModifie()) << load;
+        host.takeLog();
+        make();
+        EXPECT_THAT(host.takeLog(), Contains("undo 0")) << load;
+        EXPECT_FALSE(editor->vbPeutAnnuler() || editor->vbEstModifie()) << load;
+    }
+}
+
 TEST_F(EditorUndo, ALoadFromItsOwnDiagramClosesTheFileThatTheHostIsToldOfNoMore) {
     shape({0, 0, 10, 10});
     // A file that nobody may write to, not even the superuser, makes the diagram read-only.
@@ -504,8 +527,12 @@ TEST_F(EditorUndo, AStreamCarriesTheSelectionByPosition) {
     ASSERT_TRUE(editor->vbEcritAvecSelection(stream, true));
     editor->vNouveauDiagramme();
     stream.Rembobine();
+    // The host hears of the selection that the stream gives, as of the one that the load took away.
+    std::vector<CDiagForme*> seen{&a};
+    host.onSelection = [&] { seen = selected(); };
     ASSERT_TRUE(editor->vbLitAvecSelection(stream, true));
     EXPECT_THAT(selected(), ElementsAre(root.Enfants()[1].get(), root.Enfants()[0].get()));
+    EXPECT_EQ(seen, selected());
 }
 
 TEST_F(EditorUndo, AStreamWhoseSelectionIsCutShortChangesNothing) {

@@ -1,4 +1,5 @@
 // tests/diagram_editor/view_test.cpp: the mapping to the screen, zoom, scrolling, and what is painted.
+#include <functional>
 #include <set>
 
 #include "abi/painting/rich_text.h"
@@ -6,6 +7,7 @@
 #include "host/vm/call.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -98,6 +100,64 @@ TEST_F(EditorView, CentresThePageUntilTheUserScrolls) {
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{7, 0}));
 }
 
+// A load scrolls the view back to the origin, and then centres the page: the scroll bars show where the view is, and a
+// scroll to where a bar shows leaves the view there.
+TEST_F(EditorView, TheBarsFollowThePageThatALoadCentres) {
+    const TemporaryFolder folder;
+    const std::u16string file = (folder / "a.zvdiag").u16string();
+    shape({10, 10, 50, 50});
+    CXError error;
+    ASSERT_TRUE(diagram.bSauveDiagramme(file, error));
+    editor->vSetTailleVue({1000, 600});
+    for (const auto& [load, make] : loads(diagram.Octets(), file)) {
+        editor->vSetOrigineDefilement({50, 40}, true);
+        make();
+        ASSERT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load;
+        for (const EBarreDefilement bar : {EBarreDefilement::Horizontale, EBarreDefilement::Verticale}) {
+            const STInfoDefilement shown = host.bars.at(bar);
+            EXPECT_EQ(shown.position, editor->vGetInfoDefilement(bar).position) << load << int(bar);
+            EXPECT_EQ(shown.position, 0) << load << int(bar);
+            editor->vDefilement({.barre = bar, .position = shown.position});
+            EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load << int(bar);
+        }
+    }
+}
+
+// The host gives the resolution after the size: the page is centred, and the bars range, for what the view then shows.
+TEST_F(EditorView, ANewResolutionCentresThePageAsAResizeDoes) {
+    using enum EBarreDefilement;
+    editor->vSetTailleVue({1000, 600});
+    editor->vNouveauDiagramme();
+    for (const int32_t dpi : {72, 144}) {
+        host.takeInvalidArea();
+        editor->vSetDPI(dpi);
+        const double visible = 1000.0 * kUnitesParPouce / dpi;
+        EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{std::min(0.0, (kA4.largeur - visible) / 2), 0})) << dpi;
+        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).page, visible) << dpi;
+        EXPECT_EQ(host.bars.at(Horizontale).position, editor->vGetInfoDefilement(Horizontale).position) << dpi;
+        EXPECT_EQ(host.takeInvalidArea(), (CXRect{0, 0, 1000, 600})) << dpi;
+    }
+    editor->vSetOrigineDefilement({7, 0}, true);
+    editor->vSetDPI(96);
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{7, 0})) << "scrolled by the user";
+    EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).page, 1000);
+}
+
+// The scroll bars step by the grid and range one step past the content.
+TEST_F(EditorView, TheBarsFollowTheGridStep) {
+    using enum EBarreDefilement;
+    editor->vSetTailleVue({800, 600});
+    for (const auto& change :
+         std::vector<std::function<void()>>{[&] { diagram.SetGrille(25); }, [&] { EXPECT_TRUE(editor->vbAnnule()); },
+                                            [&] { EXPECT_TRUE(editor->vbRefait()); }}) {
+        change();
+        for (const EBarreDefilement bar : {Horizontale, Verticale})
+            EXPECT_EQ(host.bars.at(bar), editor->vGetInfoDefilement(bar)) << diagram.dGetGrille() << int(bar);
+        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).maximum, kA4.largeur + diagram.dGetGrille());
+        EXPECT_DOUBLE_EQ(host.bars.at(Verticale).maximum, kA4.hauteur + diagram.dGetGrille());
+    }
+}
+
 TEST_F(EditorView, RefreshesOnlyTheBarThatChanges) {
     host.takeLog();
     for (const CPointF origin : {CPointF{0, 0}, {5, 0}, {5, 5}, {0, 0}}) editor->vSetOrigineDefilement(origin, true);
@@ -146,6 +206,29 @@ TEST_F(EditorView, AResetDiagramGivesTheBarsTheRangeOfItsNewGrid) {
     EXPECT_EQ(diagram.dGetPasGrille(), 10);
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale), (STInfoDefilement{kA4.hauteur + 10, 600, 0, 10, 600}));
     EXPECT_FALSE(editor->vbPeutAnnuler());
+}
+
+// The range of a centred page starts left of the origin, and no longer does once the view has passed it: the view
+// follows the thumb all the same, and once let go the bar ranges over the content as it is.
+TEST_F(EditorView, TheViewFollowsTheThumbWhereverItsRangeStarts) {
+    using enum EBarreDefilement;
+    editor->vSetTailleVue({1000, 600});
+    editor->vNouveauDiagramme();
+    const double centred = (kA4.largeur - 1000) / 2;
+    ASSERT_EQ(editor->vGetOrigineDefilement().x, centred);
+    editor->vDefilement({Horizontale, 0, EPhaseDefilement::DebutSuivi});
+    for (const double thumb : {100.0, 150.0, 160.0}) {
+        editor->vDefilement({Horizontale, thumb});
+        EXPECT_DOUBLE_EQ(editor->vGetOrigineDefilement().x, centred + thumb) << thumb;
+        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).position, thumb) << thumb;
+    }
+    editor->vDefilement({Horizontale, 160, EPhaseDefilement::FinSuivi});
+    EXPECT_DOUBLE_EQ(editor->vGetOrigineDefilement().x, centred + 160);
+    const STInfoDefilement shown = host.bars.at(Horizontale);
+    EXPECT_EQ(shown.position, editor->vGetInfoDefilement(Horizontale).position);
+    EXPECT_EQ(shown.maximum, editor->vGetInfoDefilement(Horizontale).maximum);
+    editor->vDefilement({Horizontale, shown.position});
+    EXPECT_DOUBLE_EQ(editor->vGetOrigineDefilement().x, centred + 160);
 }
 
 TEST_F(EditorView, DrawsTheGridLinesThatAreInView) {

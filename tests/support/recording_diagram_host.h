@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "host/controls/diagram_control.h"
@@ -21,6 +22,8 @@ public:
     /// Runs when the host hears that the selection has changed, as a handler of the language would.
     std::function<void()> onSelection;
     std::vector<EModificationDiagramme> modifications;
+    /// What each scroll bar shows: what the editor answered when it last asked for that bar to be refreshed.
+    std::map<EBarreDefilement, STInfoDefilement> bars;
     uint32_t restrictionLevel = 0;
     bool hasTextEditors = true;
 
@@ -41,7 +44,12 @@ public:
     }
     void vBibliothequesModifiees() override { log.push_back("libraries"); }
     void vZoomModifie(double) override { log.push_back("zoom"); }
-    void vMetAJourDefilement(EBarreDefilement bars) override { log.push_back("bars " + std::to_string(int(bars))); }
+    void vMetAJourDefilement(EBarreDefilement which) override {
+        log.push_back("bars " + std::to_string(int(which)));
+        for (const EBarreDefilement bar : {EBarreDefilement::Verticale, EBarreDefilement::Horizontale}) {
+            if (which == bar || which == EBarreDefilement::LesDeux) bars[bar] = editor().vGetInfoDefilement(bar);
+        }
+    }
     void vEtatAnnulationModifie(bool flag) override { log.push_back(flag ? "undo 1" : "undo 0"); }
     void vActiveSelection() override {
         log.push_back("activate");

@@ -50,12 +50,18 @@ bool CGroupeCommandes::vbJoueSiRejouable(const CDiagramme& diagramme, ESensJeu s
 
 void CCommandeFonctions::vApplique() {
     m_applique();
-    m_editeur.NotifieTailleVue();
+    Signale();
 }
 
 void CCommandeFonctions::vAnnule() {
     m_annule();
+    Signale();
+}
+
+void CCommandeFonctions::Signale() const {
     m_editeur.NotifieTailleVue();
+    // The scroll bars step by the grid, and range a step past the content.
+    m_editeur.MetAJourDefilementSiBesoin();
 }
 
 void CPorteeModification::DebutePorteeModification() {

@@ -66,6 +66,9 @@ public:
     bool vbRejouable(const CDiagramme& diagramme) const override { return !m_rejouable || m_rejouable(diagramme); }
 
 private:
+    /// The change may be the grid's, which the whole view and the scroll bars follow.
+    void Signale() const;
+
     IEditeurModele& m_editeur;  ///< Owns the command.
     std::function<void()> m_applique, m_annule;
     std::function<bool(const CDiagramme&)> m_rejouable;

@@ -324,6 +324,8 @@ void CEditeurDiagramme::ReinitialiseApresChargement() {
         });
     }
     suite([&] { m_vue.RevientALOrigine(); });
+    // As after an undo: the steps that the host offered, and the modification that it showed, are gone.
+    suite([&] { Hote().vEtatAnnulationModifie(false); });
     suite.Termine();
 }
 

@@ -164,7 +164,7 @@ public:
     void InvalideRectangle(const CRectF& rectangle) override { m_vue.InvalideRectangle(rectangle); }
     void NotifieTailleVue() override { m_vue.NotifieTailleVue(); }
     void MetAJourDefilementSiBesoin() override { m_vue.MetAJourDefilementSiBesoin(); }
-    void CentrePage() override { m_vue.CentrePage(); }
+    void CentrePage() override { m_vue.RecentrePage(); }
     void DessineGrille(IPeintre& peintre, const CTransformation2D& transformation) override;
     void DessineBordsPages(IPeintre& peintre, const CTransformation2D& transformation) override;
     CDiagSelection& Selection() const override { return *m_selection; }

@@ -101,7 +101,10 @@ bool CEditeurDiagramme::vbLitAvecSelection(CFluxMemoire& flux, bool bParReferenc
         return false;
     // Whole elements come back as copies that the diagram does not hold, and only what it holds may be selected: they
     // are read past, and nothing is selected.
-    if (bParReference) m_selection->AjouteLus(lue.Elements());
+    if (!bParReference || lue.bVide()) return true;
+    m_selection->AjouteLus(lue.Elements());
+    // A read tells nobody: the host hears of what it selects as of a selection replaced.
+    m_selection->SignaleSelectionRemplacee();
     return true;
 }
 

@@ -22,8 +22,17 @@ double dResteGrille(double position, double pas) {
 
 void CVueDiagramme::SetTaille(CXSize taille) {
     m_taille = {std::max(taille.largeur, 0), std::max(taille.hauteur, 0)};
+    SuitVisible();
+}
+
+void CVueDiagramme::SetResolution(int32_t resolution) {
+    // The scale changes with it, and so does what the view shows of the diagram.
+    if (std::exchange(m_nResolution, resolution) != resolution) SuitVisible();
+}
+
+void CVueDiagramme::SuitVisible() {
     NotifieTailleVue();
-    if (!m_bOrigineFixee && !m_finGelee) CentrePage();
+    if (!m_bOrigineFixee && !m_etendueGelee) CentrePage();
     MetAJourBarresDefilement(EBarreDefilement::LesDeux);
 }
 
@@ -121,10 +130,18 @@ void CVueDiagramme::SetPositionDefilement(CPointF origine, bool bFixee) {
     MetAJourBarresChangees(origine.x != ancienne.x, origine.y != ancienne.y);
 }
 
-void CVueDiagramme::CentrePage() {
+CPointF CVueDiagramme::OrigineCentree() const {
     const CDiagMiseEnPage& page = m_editeur.Diagramme().MiseEnPage();
     const double surplus = GetRectangleVisible().largeur - TaillePageEnUnites(page.taille).largeur;
-    m_origine = {page.bValide() && surplus > 0 ? -surplus / 2 : 0, 0};
+    return {page.bValide() && surplus > 0 ? -surplus / 2 : 0, 0};
+}
+
+void CVueDiagramme::CentrePage() {
+    m_origine = OrigineCentree();
+}
+
+void CVueDiagramme::RecentrePage() {
+    SetPositionDefilement(OrigineCentree(), false);
 }
 
 void CVueDiagramme::RevientALOrigine() {
@@ -149,7 +166,7 @@ CVueDiagramme::STEtendue CVueDiagramme::CalculeEtendueContenu() const {
 }
 
 void CVueDiagramme::MetAJourBarresDefilement(EBarreDefilement barres) {
-    m_etendue = CalculeEtendueContenu();
+    m_etendue = m_etendueGelee ? *m_etendueGelee : CalculeEtendueContenu();
     m_editeur.Hote().vMetAJourDefilement(barres);
     m_editeur.EditionTexte().SuitVue();
 }
@@ -171,11 +188,12 @@ void CVueDiagramme::MetAJourNombrePages(EMoment moment) {
 }
 
 STInfoDefilement CVueDiagramme::GetInfoDefilement(EBarreDefilement barre) const {
-    const STEtendue etendue = m_etendue.fin == CPointF{} ? CalculeEtendueContenu() : m_etendue;
+    STEtendue etendue = m_etendueGelee.value_or(m_etendue);
+    if (etendue.fin == CPointF{}) etendue = CalculeEtendueContenu();
     const bool bVerticale = barre == EBarreDefilement::Verticale;
     const auto axe = bVerticale ? &CPointF::y : &CPointF::x;
     const double page = bVerticale ? GetRectangleVisible().hauteur : GetRectangleVisible().largeur;
-    return {.maximum = m_finGelee.value_or(etendue.fin).*axe,
+    return {.maximum = etendue.fin.*axe,
             .page = page,
             .position = m_origine.*axe - etendue.debut.*axe,
             .pasLigne = m_editeur.Diagramme().dGetPasGrille(),
@@ -184,11 +202,16 @@ STInfoDefilement CVueDiagramme::GetInfoDefilement(EBarreDefilement barre) const 
 
 void CVueDiagramme::Defile(const STEvenementDefilement& evenement) {
     const auto axe = evenement.barre == EBarreDefilement::Verticale ? &CPointF::y : &CPointF::x;
+    if (evenement.phase == EPhaseDefilement::DebutSuivi && !m_etendueGelee) m_etendueGelee = CalculeEtendueContenu();
+    // The position counts from where the range started when the thumb was taken: counted from a start that follows
+    // the origin, the view would run ahead of the thumb as soon as it passes 0.
     CPointF origine = m_origine;
-    origine.*axe = m_etendue.debut.*axe + evenement.position;
-    if (evenement.phase == EPhaseDefilement::DebutSuivi && !m_finGelee) m_finGelee = CalculeEtendueContenu().fin;
-    if (evenement.phase == EPhaseDefilement::FinSuivi) m_finGelee.reset();
+    origine.*axe = (m_etendueGelee ? m_etendueGelee->debut : m_etendue.debut).*axe + evenement.position;
+    if (evenement.phase != EPhaseDefilement::FinSuivi) return SetPositionDefilement(origine);
+    m_etendueGelee.reset();
     SetPositionDefilement(origine);
+    // Let go, the thumb ranges over the content as it now is.
+    MetAJourDefilementSiBesoin();
 }
 
 }  // namespace zo

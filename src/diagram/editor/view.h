@@ -33,7 +33,8 @@ public:
 
     CXSize GetTaille() const { return m_taille; }
     void SetTaille(CXSize taille);
-    void SetResolution(int32_t resolution) { m_nResolution = resolution; }
+    /// As a resize: the host gives it after the size.
+    void SetResolution(int32_t resolution);
     const STAffichageDiagramme& Affichage() const { return m_affichage; }
     void SetAffichage(bool STAffichageDiagramme::*option, bool bValeur);
 
@@ -69,6 +70,9 @@ public:
     void SetPositionDefilement(CPointF origine, bool bFixee = true);
     /// Tells nobody.
     void CentrePage();
+    /// The same once the content is replaced, which has scrolled the view back to the origin and refreshed the scroll
+    /// bars there: the view and the bars follow, as after a scroll that the user did not fix.
+    void RecentrePage();
     void RevientALOrigine();
     STInfoDefilement GetInfoDefilement(EBarreDefilement barre) const;
     void Defile(const STEvenementDefilement& evenement);
@@ -82,6 +86,9 @@ private:
         CPointF debut, fin;
     };
 
+    /// Once what the view shows of the diagram has changed: the page is centred again, unless the user has scrolled.
+    void SuitVisible();
+    CPointF OrigineCentree() const;
     STEtendue CalculeEtendueContenu() const;
     void MetAJourBarresDefilement(EBarreDefilement barres);
     void MetAJourBarresChangees(bool bHorizontale, bool bVerticale);
@@ -94,8 +101,9 @@ private:
     double m_dZoom = 100;
     CPointF m_origine;
     bool m_bOrigineFixee = false;
-    STEtendue m_etendue;                ///< As last given to the scroll bars.
-    std::optional<CPointF> m_finGelee;  ///< While a thumb is dragged, its range stays the same.
+    STEtendue m_etendue;  ///< As last given to the scroll bars.
+    /// While a thumb is dragged, its range stays the same at both ends: where it starts too, which follows the origin.
+    std::optional<STEtendue> m_etendueGelee;
 };
 
 /// How far `position` lies past a multiple of the whole part of `pas`, which is at least 1. It has the sign of

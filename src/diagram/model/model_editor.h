@@ -32,6 +32,7 @@ public:
     /// Repaints the whole view.
     virtual void NotifieTailleVue() = 0;
     virtual void MetAJourDefilementSiBesoin() = 0;
+    /// After a load: the view and its scroll bars follow.
     virtual void CentrePage() = 0;
     virtual void DessineGrille(IPeintre& peintre, const CTransformation2D& transformation) = 0;
     virtual void DessineBordsPages(IPeintre& peintre, const CTransformation2D& transformation) = 0;

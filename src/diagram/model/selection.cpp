@@ -125,12 +125,13 @@ void CDiagSelection::VideEtAjoute(const ListeElements& elements, EDemandeur dema
         if (presents.insert(element.get()).second) ajoutes.push_back(element);
     }
     const ListeElements annonces = ajoutes;
-    VideSelection();
-    m_elements = std::move(ajoutes);
+    const ListeElements anciens = std::exchange(m_elements, std::move(ajoutes));
     m_presents = std::move(presents);
     if (!m_ecouteur) return;
-    // Each one is told, as its own addition would tell it; the listener may take some back.
+    // The removal of what it held is told as emptying it tells it, then each one added, as its own addition would
+    // tell it; the listener may take some back.
     CSuiteModification suite;
+    suite([&] { m_ecouteur->vListeModifiee(anciens, true, false); });
     for (const auto& element : annonces)
         suite([&] { m_ecouteur->vElementModifie(*element, false, demandeur == EDemandeur::Utilisateur); });
     suite.Termine();
@@ -140,11 +141,10 @@ void CDiagSelection::RetireElementSelection(CDiagForme& element, EDemandeur dema
     // Without memory: the editor takes out so what its host refuses, and a shortage must not leave that selected.
     if (!bContient(element)) return;
     const Ref<CDiagForme> garde(&element);
-    CSuiteModification suite;
-    if (m_ecouteur) suite([&] { m_ecouteur->vElementModifie(element, true, demandeur == EDemandeur::Utilisateur); });
     m_presents.erase(&element);
     std::erase_if(m_elements, [&](const auto& entree) { return entree.get() == &element; });
-    suite.Termine();
+    // Told once it is out, so that what the listener and its host read of the selection is what it now holds.
+    if (m_ecouteur) m_ecouteur->vElementModifie(element, true, demandeur == EDemandeur::Utilisateur);
 }
 
 void CDiagSelection::RetireElementsEtContenus(const ListeElements& elements, EDemandeur demandeur) {
@@ -179,23 +179,27 @@ void CDiagSelection::RetireElementsSelection(const ListeElements& elements, EDem
     Retire(Retrait(elements), demandeur);
 }
 
-void CDiagSelection::Retire(const STRetrait& retrait, EDemandeur demandeur) {
+void CDiagSelection::Retire(STRetrait retrait, EDemandeur demandeur) {
+    // What is still selected; erasing from the set takes no memory.
+    std::erase_if(retrait.retires, [&](const CDiagForme* element) { return !bContient(*element); });
     if (retrait.retires.empty()) return;
-    CSuiteModification suite;
-    if (m_ecouteur) {
-        for (const auto& element : retrait.annonces) {
-            if (bContient(*element))
-                suite([&] { m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur); });
-        }
-    }
     for (const CDiagForme* element : retrait.retires) m_presents.erase(element);
     std::erase_if(m_elements, [&](const auto& element) { return retrait.retires.contains(element.get()); });
+    // Told once they are out, as a removal of one is.
+    if (!m_ecouteur) return;
+    CSuiteModification suite;
+    for (const auto& element : retrait.annonces) {
+        if (retrait.retires.contains(element.get()))
+            suite([&] { m_ecouteur->vElementModifie(*element, true, demandeur == EDemandeur::Utilisateur); });
+    }
     suite.Termine();
 }
 
 void CDiagSelection::VideSelection() {
-    if (m_ecouteur) m_ecouteur->vListeModifiee(ListeElements(m_elements), true, false);
-    Remplace({});
+    // Told once it is empty, as a removal of one is; the list is the listener's for the call.
+    const ListeElements anciens = std::exchange(m_elements, {});
+    m_presents = {};
+    if (m_ecouteur) m_ecouteur->vListeModifiee(anciens, true, false);
 }
 
 void CDiagSelection::VideEtNotifieSelection() {

@@ -68,10 +68,10 @@ public:
     };
     /// For `RetireElementsEtContenus`, when the removal must not fail once the elements have left.
     STRetrait RetraitElementsEtContenus(const ListeElements& elements) const;
-    /// Takes out what is still selected of `retrait`, and tells the listener; needs no memory of its own, and what the
-    /// listener throws comes once all of it is out.
-    void Retire(const STRetrait& retrait, EDemandeur demandeur);
-    /// Notifies before it empties, even when there is nothing to remove.
+    /// Takes out what is still selected of `retrait`, and then tells the listener; needs no memory of its own, and what
+    /// the listener throws comes once all of it is out.
+    void Retire(STRetrait retrait, EDemandeur demandeur);
+    /// Notifies once it has emptied, even when there was nothing to remove.
     void VideSelection();
     /// Empties without memory, and tells nobody: for a listener that hears of it otherwise.
     void OublieElements() noexcept {

@@ -246,15 +246,16 @@ void CDiagForme::vCopieDepuis(const CDiagForme& source, const STAppel& appel) {
             IEditeurModele* editeur = groupe ? cible.pclGetEditeurElement() : nullptr;
             if (!editeur) return cible.vCopieElement(*modele);
             const ListeElements anciens = groupe->Enfants();
-            const CDiagSelection::STRetrait retrait = editeur->Selection().RetraitElementsEtContenus(anciens);
+            CDiagSelection::STRetrait retrait = editeur->Selection().RetraitElementsEtContenus(anciens);
             try {
                 cible.vCopieElement(*modele);
             } catch (...) {
                 // The clones may be in, and only what follows them have failed.
-                if (groupe->Enfants() != anciens) editeur->Selection().Retire(retrait, EDemandeur::Programme);
+                if (groupe->Enfants() != anciens)
+                    editeur->Selection().Retire(std::move(retrait), EDemandeur::Programme);
                 throw;
             }
-            editeur->Selection().Retire(retrait, EDemandeur::Programme);
+            editeur->Selection().Retire(std::move(retrait), EDemandeur::Programme);
         },
         ERefait::ALIdentique);
 }
