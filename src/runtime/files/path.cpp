@@ -112,8 +112,9 @@ void CChemin::Normalise(std::u16string_view base) {
     CChemin resolu(base);
     if (reste == u"." || reste.starts_with(u".\\")) {
         reste.remove_prefix(1);
-        // The separator after the "." stays, unless the base ends with one.
-        if (!reste.empty() && !resolu.m_texte.empty() && bEstSeparateur(resolu.m_texte.back())) reste.remove_prefix(1);
+        // The separator after the "." stays, unless the base ends with one, or there is no base: kept in front of
+        // nothing, it would name a file at the root instead of one of the current folder.
+        if (!reste.empty() && (resolu.m_texte.empty() || bEstSeparateur(resolu.m_texte.back()))) reste.remove_prefix(1);
         resolu.m_texte += reste;
     } else {
         while (reste == u".." || reste.starts_with(u"..\\")) {

@@ -58,6 +58,10 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         {u"./x", uR"(C:\a)", R"(C:\a\x)"},
         {u"./x", u"/a/", "/a/x"},
         {u".\\", uR"(C:\a\)", R"(C:\a\)"},
+        // Without a base, the path stays one of the current folder.
+        {u"./x", u"", "x"},
+        {u".\\x\\", u"", R"(x\)"},
+        {u"../x", u"", R"(..\x)"},
         {u"../x/y", uR"(C:\a\b)", R"(C:\a\x\y)"},
         {u"..", uR"(C:\a\b)", R"(C:\a\)"},
         {u"..x", uR"(C:\a\b)", R"(C:\a\b\..x)"},
