@@ -131,10 +131,7 @@ bool bEstCheminRelatif(std::u16string_view chemin) {
 }
 
 bool bCheminsEgaux(std::u16string_view a, std::u16string_view b) {
-    const auto forme = [](std::u16string_view chemin) {
-        return sAvecAntislashs(chemin.substr(0, chemin.find_last_not_of(u' ') + 1));
-    };
-    return forme(a) == forme(b);
+    return a.size() == b.size() && sAvecAntislashs(a) == sAvecAntislashs(b);
 }
 
 void AjouteAntislashFinal(std::u16string& chemin) {

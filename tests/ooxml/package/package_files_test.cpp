@@ -47,6 +47,14 @@ TEST_F(PackageFiles, SaveWithoutAPathGoesToTheFileThatWasOpened) {
     EXPECT_FALSE(package.bEnregistreFichierSimple(error, u""));
 }
 
+TEST_F(PackageFiles, ANameThatEndsWithABlankIsAnotherFile) {
+    ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, true, error));
+    ASSERT_TRUE(package.bEnregistreFichierSimple(error, path + u" "));
+    EXPECT_EQ(package.GetNomFichier(), path + u" ");
+    EXPECT_TRUE(readFile(folder / "a.docx") == original) << "the file that was opened is left as it was";
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.docx "));
+}
+
 TEST_F(PackageFiles, ALinkedPictureIsSoughtBesideTheFile) {
     ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, false, error));
     EXPECT_TRUE(bCheminsEgaux(package.pclGetPartieDocument()->pclChercheRelationParId("rId9")->CheminCibleRelation(),

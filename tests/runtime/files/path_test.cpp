@@ -108,9 +108,10 @@ TEST(Path, TheFullFormIsPrefixedOnceWhenLong) {
     EXPECT_EQ(path.GetChaine(), uR"(\\server\share\x)");
 }
 
-TEST(Path, ComparesWithCase) {
-    EXPECT_TRUE(bCheminsEgaux(u"a/b  ", uR"(a\b)"));
+TEST(Path, ComparesAsFileNamesDo) {
+    EXPECT_TRUE(bCheminsEgaux(u"a/b", uR"(a\b)"));
     EXPECT_FALSE(bCheminsEgaux(u"a/b", u"a/B"));
+    EXPECT_FALSE(bCheminsEgaux(u"a/b  ", uR"(a\b)"));
 }
 
 TEST(Path, BuildsAPicturePathUpToTheLimit) {
