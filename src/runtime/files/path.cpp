@@ -97,9 +97,15 @@ void CChemin::SupprimeDernierElement() {
     // lose keeps the "..".
     const size_t racine = nLongueurRacine(m_texte);
     std::u16string_view elements = std::u16string_view(m_texte).substr(racine);
-    if (!elements.empty() && bEstSeparateur(elements.back())) elements.remove_suffix(1);
+    // A "." stands for the folder that holds it: the element that goes is the one before it.
+    for (;;) {
+        if (!elements.empty() && bEstSeparateur(elements.back())) elements.remove_suffix(1);
+        if (elements != u"." && !elements.ends_with(u"\\.") && !elements.ends_with(u"/.")) break;
+        elements.remove_suffix(1);
+    }
     const std::u16string_view dernier = elements.substr(elements.find_last_of(u"\\/") + 1);
     if (!elements.empty() && dernier != u"..") return SetLongueur(racine + elements.size() - dernier.size());
+    SetLongueur(racine + elements.size());
     if (racine == 0) AjouteElement(u"..\\");
 }
 

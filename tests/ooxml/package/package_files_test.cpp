@@ -92,6 +92,12 @@ TEST_F(PackageFiles, ALinkedFileIsFoundByItsUriOldAndNew) {
         EXPECT_TRUE(bCheminsEgaux(read, found.u16string())) << target << " gives " << sVersUTF8(read);
         package.Ferme();
     }
+
+    // A package named through "." steps up from the folder that "." stands for.
+    writeFile(path, EnTexte(Docx().relate("word/document.xml", "image", "../b%20c.png", "rId9", true).bytes().Vue()));
+    ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, (folder / "." / "a.docx").u16string(), false, error));
+    EXPECT_EQ(package.pclGetPartieDocument()->pclChercheRelationParId("rId9")->CheminCibleRelation(),
+              (folder.path().parent_path() / "b c.png").u16string());
 }
 
 TEST_F(PackageFiles, AFailedSaveLeavesTheOldFile) {

@@ -77,6 +77,11 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         {u"../../x", u"a/", R"(..\x)"},
         {u"../../../x", u"a", R"(..\..\x)"},
         {u"/x/y", u"/a", "/x/y"},
+        // "." stands for the folder that holds it.
+        {u"../x", uR"(C:\a\b\.)", R"(C:\a\x)"},
+        {u"../x", u"a/./", "x"},
+        {u"../x", u"./", R"(..\x)"},
+        {u"../x", uR"(C:\.)", R"(C:\x)"},
     };
     for (const auto& c : cases) {
         CChemin path(c.path);
