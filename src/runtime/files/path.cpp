@@ -105,8 +105,9 @@ void CChemin::SupprimeDernierElement() {
     }
     const std::u16string_view dernier = elements.substr(elements.find_last_of(u"\\/") + 1);
     if (!elements.empty() && dernier != u"..") return SetLongueur(racine + elements.size() - dernier.size());
+    // Above a ".." that stays, or above nothing in a relative path, is one more; a root is its own parent.
     SetLongueur(racine + elements.size());
-    if (racine == 0) AjouteElement(u"..\\");
+    if (racine == 0 || !elements.empty()) AjouteElement(u"..\\");
 }
 
 void CChemin::Normalise(std::u16string_view base) {

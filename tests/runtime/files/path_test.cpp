@@ -82,6 +82,7 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         {u"../x", u"a/./", "x"},
         {u"../x", u"./", R"(..\x)"},
         {u"../x", uR"(C:\.)", R"(C:\x)"},
+        {u"../x", u"/a/b/..", R"(/a/b/..\..\x)"},
     };
     for (const auto& c : cases) {
         CChemin path(c.path);
