@@ -97,9 +97,10 @@ void CChemin::SupprimeDernierElement() {
     // lose keeps the "..".
     const size_t racine = nLongueurRacine(m_texte);
     std::u16string_view elements = std::u16string_view(m_texte).substr(racine);
-    // A "." stands for the folder that holds it: the element that goes is the one before it.
+    // A "." stands for the folder that holds it, and so do the separators after a name, however many: the element
+    // that goes is the one before them.
     for (;;) {
-        if (!elements.empty() && bEstSeparateur(elements.back())) elements.remove_suffix(1);
+        while (!elements.empty() && bEstSeparateur(elements.back())) elements.remove_suffix(1);
         if (elements != u"." && !elements.ends_with(u"\\.") && !elements.ends_with(u"/.")) break;
         elements.remove_suffix(1);
     }

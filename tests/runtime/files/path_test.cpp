@@ -83,6 +83,7 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         {u"../x", u"./", R"(..\x)"},
         {u"../x", uR"(C:\.)", R"(C:\x)"},
         {u"../x", u"/a/b/..", R"(/a/b/..\..\x)"},
+        {u"../x", u"/a/b//", "/a/x"},
     };
     for (const auto& c : cases) {
         CChemin path(c.path);
