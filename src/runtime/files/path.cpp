@@ -97,10 +97,18 @@ void CChemin::SupprimeDernierElement() {
     // lose keeps the "..".
     const size_t racine = nLongueurRacine(m_texte);
     std::u16string_view elements = std::u16string_view(m_texte).substr(racine);
-    if (!elements.empty() && bEstSeparateur(elements.back())) elements.remove_suffix(1);
+    // A "." stands for the folder that holds it, and so do the separators after a name, however many: the element
+    // that goes is the one before them.
+    for (;;) {
+        while (!elements.empty() && bEstSeparateur(elements.back())) elements.remove_suffix(1);
+        if (elements != u"." && !elements.ends_with(u"\\.") && !elements.ends_with(u"/.")) break;
+        elements.remove_suffix(1);
+    }
     const std::u16string_view dernier = elements.substr(elements.find_last_of(u"\\/") + 1);
     if (!elements.empty() && dernier != u"..") return SetLongueur(racine + elements.size() - dernier.size());
-    if (racine == 0) AjouteElement(u"..\\");
+    // Above a ".." that stays, or above nothing in a relative path, is one more; a root is its own parent.
+    SetLongueur(racine + elements.size());
+    if (racine == 0 || !elements.empty()) AjouteElement(u"..\\");
 }
 
 void CChemin::Normalise(std::u16string_view base) {
@@ -112,8 +120,9 @@ void CChemin::Normalise(std::u16string_view base) {
     CChemin resolu(base);
     if (reste == u"." || reste.starts_with(u".\\")) {
         reste.remove_prefix(1);
-        // The separator after the "." stays, unless the base ends with one.
-        if (!reste.empty() && !resolu.m_texte.empty() && bEstSeparateur(resolu.m_texte.back())) reste.remove_prefix(1);
+        // The separator after the "." stays, unless the base ends with one, or there is no base: kept in front of
+        // nothing, it would name a file at the root instead of one of the current folder.
+        if (!reste.empty() && (resolu.m_texte.empty() || bEstSeparateur(resolu.m_texte.back()))) reste.remove_prefix(1);
         resolu.m_texte += reste;
     } else {
         while (reste == u".." || reste.starts_with(u"..\\")) {
@@ -130,10 +139,7 @@ bool bEstCheminRelatif(std::u16string_view chemin) {
 }
 
 bool bCheminsEgaux(std::u16string_view a, std::u16string_view b) {
-    const auto forme = [](std::u16string_view chemin) {
-        return sAvecAntislashs(chemin.substr(0, chemin.find_last_not_of(u' ') + 1));
-    };
-    return forme(a) == forme(b);
+    return a.size() == b.size() && sAvecAntislashs(a) == sAvecAntislashs(b);
 }
 
 void AjouteAntislashFinal(std::u16string& chemin) {

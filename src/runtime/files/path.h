@@ -52,8 +52,8 @@ private:
 /// False for a path that begins with a separator or a drive, or ends with a colon.
 bool bEstCheminRelatif(std::u16string_view chemin);
 
-/// Whether two paths are spelled alike, but for their separators and trailing blanks. Case counts, as it does for
-/// files.
+/// Whether two paths are spelled alike, but for their separators. Case and trailing blanks count, as they do in the
+/// names of files here: "a.docx " is another file than "a.docx".
 bool bCheminsEgaux(std::u16string_view a, std::u16string_view b);
 
 /// Appends a backslash to a text that is not empty and lacks one.

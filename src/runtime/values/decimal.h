@@ -26,10 +26,12 @@ struct STDecimal {
 };
 static_assert(sizeof(STDecimal) == 10);
 
-/// Reads spaces, a sign, digits and at most six decimals, and ignores whatever follows. Nothing on overflow.
+/// Reads spaces, a sign, digits and at most six decimals, and ignores whatever follows. Nothing on overflow, which the
+/// digits alone reach before their sign applies: the most negative decimal has no text that reads back as it.
 std::optional<STDecimal> nTexteVersDecimal(std::u16string_view texte);
 
-/// The shortest text that gives the same decimal back: "1.5", "2", "-0.000001".
+/// The shortest text that gives the same decimal back: "1.5", "2", "-0.000001". That of the most negative decimal
+/// overflows when read.
 std::u16string DecimalVersTexte(const STDecimal& decimal);
 
 }  // namespace zo

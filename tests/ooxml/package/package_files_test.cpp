@@ -47,6 +47,14 @@ TEST_F(PackageFiles, SaveWithoutAPathGoesToTheFileThatWasOpened) {
     EXPECT_FALSE(package.bEnregistreFichierSimple(error, u""));
 }
 
+TEST_F(PackageFiles, ANameThatEndsWithABlankIsAnotherFile) {
+    ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, true, error));
+    ASSERT_TRUE(package.bEnregistreFichierSimple(error, path + u" "));
+    EXPECT_EQ(package.GetNomFichier(), path + u" ");
+    EXPECT_TRUE(readFile(folder / "a.docx") == original) << "the file that was opened is left as it was";
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.docx "));
+}
+
 TEST_F(PackageFiles, ALinkedPictureIsSoughtBesideTheFile) {
     ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, path, false, error));
     EXPECT_TRUE(bCheminsEgaux(package.pclGetPartieDocument()->pclChercheRelationParId("rId9")->CheminCibleRelation(),
@@ -84,6 +92,12 @@ TEST_F(PackageFiles, ALinkedFileIsFoundByItsUriOldAndNew) {
         EXPECT_TRUE(bCheminsEgaux(read, found.u16string())) << target << " gives " << sVersUTF8(read);
         package.Ferme();
     }
+
+    // A package named through "." steps up from the folder that "." stands for.
+    writeFile(path, EnTexte(Docx().relate("word/document.xml", "image", "../b%20c.png", "rId9", true).bytes().Vue()));
+    ASSERT_TRUE(package.bOuvreFichierSimple(nullptr, (folder / "." / "a.docx").u16string(), false, error));
+    EXPECT_EQ(package.pclGetPartieDocument()->pclChercheRelationParId("rId9")->CheminCibleRelation(),
+              (folder.path().parent_path() / "b c.png").u16string());
 }
 
 TEST_F(PackageFiles, AFailedSaveLeavesTheOldFile) {

@@ -58,6 +58,10 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         {u"./x", uR"(C:\a)", R"(C:\a\x)"},
         {u"./x", u"/a/", "/a/x"},
         {u".\\", uR"(C:\a\)", R"(C:\a\)"},
+        // Without a base, the path stays one of the current folder.
+        {u"./x", u"", "x"},
+        {u".\\x\\", u"", R"(x\)"},
+        {u"../x", u"", R"(..\x)"},
         {u"../x/y", uR"(C:\a\b)", R"(C:\a\x\y)"},
         {u"..", uR"(C:\a\b)", R"(C:\a\)"},
         {u"..x", uR"(C:\a\b)", R"(C:\a\b\..x)"},
@@ -73,6 +77,13 @@ TEST(Path, ResolvesAgainstABaseByWholeElements) {
         {u"../../x", u"a/", R"(..\x)"},
         {u"../../../x", u"a", R"(..\..\x)"},
         {u"/x/y", u"/a", "/x/y"},
+        // "." stands for the folder that holds it.
+        {u"../x", uR"(C:\a\b\.)", R"(C:\a\x)"},
+        {u"../x", u"a/./", "x"},
+        {u"../x", u"./", R"(..\x)"},
+        {u"../x", uR"(C:\.)", R"(C:\x)"},
+        {u"../x", u"/a/b/..", R"(/a/b/..\..\x)"},
+        {u"../x", u"/a/b//", "/a/x"},
     };
     for (const auto& c : cases) {
         CChemin path(c.path);
@@ -104,9 +115,10 @@ TEST(Path, TheFullFormIsPrefixedOnceWhenLong) {
     EXPECT_EQ(path.GetChaine(), uR"(\\server\share\x)");
 }
 
-TEST(Path, ComparesWithCase) {
-    EXPECT_TRUE(bCheminsEgaux(u"a/b  ", uR"(a\b)"));
+TEST(Path, ComparesAsFileNamesDo) {
+    EXPECT_TRUE(bCheminsEgaux(u"a/b", uR"(a\b)"));
     EXPECT_FALSE(bCheminsEgaux(u"a/b", u"a/B"));
+    EXPECT_FALSE(bCheminsEgaux(u"a/b  ", uR"(a\b)"));
 }
 
 TEST(Path, BuildsAPicturePathUpToTheLimit) {

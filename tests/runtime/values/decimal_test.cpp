@@ -38,6 +38,9 @@ TEST(Decimal, HoldsEightyBits) {
     EXPECT_FALSE(nTexteVersDecimal(u"604462909807314587.353088"));
     EXPECT_FALSE(nTexteVersDecimal(std::u16string(60, u'9')));
     EXPECT_EQ(DecimalVersTexte({{0, 0, 0, 0, 0x8000}}), u"-604462909807314587.353088");
+    // The digits overflow before the sign applies, so the most negative decimal does not read back.
+    EXPECT_EQ(nTexteVersDecimal(u"-604462909807314587.353087"), (STDecimal{{1, 0, 0, 0, 0x8000}}));
+    EXPECT_FALSE(nTexteVersDecimal(u"-604462909807314587.353088"));
 }
 
 TEST(Rounding, OneHalfGoesDownAndRectanglesGrow) {
