@@ -43,7 +43,8 @@ int64_t nExecute(EMessageExecution message, void* enregistrement) {
 }
 
 /// The host's callback writes into the caller's buffer and its answer stands. The module's own text is cut to what
-/// the buffer holds with a terminator.
+/// the buffer holds with a terminator. The build refuses a text with a character beyond the basic plane, so the cut
+/// never parts a surrogate pair.
 int64_t nTexteMessage(STRequeteMessage& requete) {
     requete.longueur = 0;
     const int32_t capacite = static_cast<int32_t>(std::min<uint32_t>(requete.capacite, INT32_MAX));
