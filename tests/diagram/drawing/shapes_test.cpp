@@ -547,6 +547,7 @@ TEST(Image, IsDrawnInItsMappedBoxOrTurnedByThePainter) {
     ASSERT_EQ(straight->sequence(), "image");
     EXPECT_EQ(straight->calls[0].box, (CRectF{20, 40, 80, 60}));
     EXPECT_EQ(straight->calls[0].matrix, CMatrice{});
+    EXPECT_EQ(straight->calls[0].style->vnGetGenre(), kImageEtiree | kImageHauteQualite) << "stretched, smoothly";
 
     image->SetRotation(90);
     const auto turned = drawn(*image, zoomed(2));
