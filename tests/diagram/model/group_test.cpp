@@ -58,6 +58,10 @@ TEST_F(DiagramGroups, DrawnBoxesReachWhatTheChildrenDraw) {
             std::ranges::any_of(editor.repainted, [&](const CRectF& area) { return bContientRectangle(area, before); }))
             << sides(before)[0] << " " << sides(before)[1];
     }
+    // A turned group turns them with it.
+    ASSERT_TRUE(bSetRotationAvecAnnulation(group, 90));
+    EXPECT_TRUE(
+        bContientRectangle(group.vGetRectangle(EModeBoite::Dessin), moved.GetRectangleAbsolu(EModeBoite::Dessin)));
 
     const CRectF corner = add(root, {-30, -20, 10, 10}).vGetRectangle(EModeBoite::Dessin);
     EXPECT_THAT(sides(root.vGetRectangleBrut()), ElementsAre(corner.x, corner.y, 800, 600));
