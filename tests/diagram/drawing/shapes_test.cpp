@@ -165,10 +165,14 @@ TEST(Group, AnswersForAllItsChildrenAndWritesItsTextAboveThem) {
     left.opacite = 50;
     EXPECT_FALSE(group.vbAspectStandard()) << "a child that is not standard";
 
+    // A group inside draws its own children, once.
+    const auto inner = shapeIn<CDiagGroupe>({40, 0, 20, 50});
+    inner->AjouteEnfant(shapeIn<CDiagRectangle>({0, 0, 20, 50}));
+    group.AjouteEnfant(inner);
     group.Texte().ModifieTexteBrut(u"abcd");
     const auto painter = drawn(group);
-    ASSERT_EQ(painter->sequence(), "rectangle rectangle text");
-    const CRectF& box = painter->calls[2].box;
+    ASSERT_EQ(painter->sequence(), "rectangle rectangle rectangle text");
+    const CRectF& box = painter->calls[3].box;
     EXPECT_EQ((CPointF{box.x + box.largeur / 2, box.y + box.hauteur / 2}), (CPointF{150, 125}));
 }
 
