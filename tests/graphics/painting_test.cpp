@@ -82,6 +82,15 @@ TEST(FramedRectangle, IsRoundedAndScaledAsItsFrameSays) {
     EXPECT_EQ(painter.calls[0].fill, CBrosseGenerique::CBrosseGeneriqueCouleur(0x22, 128));
     EXPECT_FALSE(painter.calls[2].fill);
     EXPECT_EQ(StyloDepuisCadre({.couleurBord = 0x11}, true).opacite, 0u);
+
+    // A border of one unit is left to the fill when the drawing is scaled, and kept when it is absolute.
+    RecordingPainter thin;
+    const STDescCadre unit{.couleurBord = 0x11, .epaisseurBord = 1, .couleurFond = 0x22};
+    DessineRectangleCadre(unit, thin, box, false);
+    DessineRectangleCadre(unit, thin, box, true);
+    ASSERT_EQ(thin.sequence(), "rectangle rectangle");
+    EXPECT_EQ(thin.calls[0].pen->visible, 0u);
+    EXPECT_EQ(thin.calls[1].pen->visible, 1u);
 }
 
 struct Item final : IVueConteneur, IDessinable {

@@ -148,6 +148,34 @@ TEST(Shapes, AreCrossedOnTheirTurnedOutlineInsideAGroup) {
     }
 }
 
+// A group has no outline of its own: what it is crossed by, and whether it looks as a new element does, are those of
+// all its children. It draws its own text above them.
+TEST(Group, AnswersForAllItsChildrenAndWritesItsTextAboveThem) {
+    CDiagramme diagram;
+    auto& group = put<CDiagGroupe>(diagram, {100, 100, 100, 50});
+    CDiagForme& left = group.AjouteEnfant(shapeIn<CDiagRectangle>({0, 0, 40, 50}));
+    group.AjouteEnfant(shapeIn<CDiagRectangle>({60, 0, 40, 50}));
+
+    std::vector<double> crossings;
+    for (CPointF point : group.vIntersectionSegment({90, 125}, {210, 125})) crossings.push_back(point.x);
+    std::ranges::sort(crossings);
+    EXPECT_THAT(crossings, testing::Pointwise(testing::DoubleNear(1), {100, 140, 160, 200}));
+
+    EXPECT_TRUE(group.vbAspectStandard());
+    left.opacite = 50;
+    EXPECT_FALSE(group.vbAspectStandard()) << "a child that is not standard";
+
+    // A group inside draws its own children, once.
+    const auto inner = shapeIn<CDiagGroupe>({40, 0, 20, 50});
+    inner->AjouteEnfant(shapeIn<CDiagRectangle>({0, 0, 20, 50}));
+    group.AjouteEnfant(inner);
+    group.Texte().ModifieTexteBrut(u"abcd");
+    const auto painter = drawn(group);
+    ASSERT_EQ(painter->sequence(), "rectangle rectangle rectangle text");
+    const CRectF& box = painter->calls[3].box;
+    EXPECT_EQ((CPointF{box.x + box.largeur / 2, box.y + box.hauteur / 2}), (CPointF{150, 125}));
+}
+
 // A turned oval, and a path that holds its ellipse, are crossed where the ellipse is, in every direction: what the
 // segment meets is found by turning it back onto the upright ellipse. Both crossings of a segment through the middle
 // count, the far one too, and those along the element's axes, where the curves of the outline meet.
@@ -523,6 +551,7 @@ TEST(Image, IsDrawnInItsMappedBoxOrTurnedByThePainter) {
     ASSERT_EQ(straight->sequence(), "image");
     EXPECT_EQ(straight->calls[0].box, (CRectF{20, 40, 80, 60}));
     EXPECT_EQ(straight->calls[0].matrix, CMatrice{});
+    EXPECT_EQ(straight->calls[0].style->vnGetGenre(), kImageEtiree | kImageHauteQualite) << "stretched, smoothly";
 
     image->SetRotation(90);
     const auto turned = drawn(*image, zoomed(2));

@@ -58,6 +58,10 @@ TEST_F(DiagramGroups, DrawnBoxesReachWhatTheChildrenDraw) {
             std::ranges::any_of(editor.repainted, [&](const CRectF& area) { return bContientRectangle(area, before); }))
             << sides(before)[0] << " " << sides(before)[1];
     }
+    // A turned group turns them with it.
+    ASSERT_TRUE(bSetRotationAvecAnnulation(group, 90));
+    EXPECT_TRUE(
+        bContientRectangle(group.vGetRectangle(EModeBoite::Dessin), moved.GetRectangleAbsolu(EModeBoite::Dessin)));
 
     const CRectF corner = add(root, {-30, -20, 10, 10}).vGetRectangle(EModeBoite::Dessin);
     EXPECT_THAT(sides(root.vGetRectangleBrut()), ElementsAre(corner.x, corner.y, 800, 600));
@@ -739,6 +743,23 @@ TEST_F(DiagramGroups, TheListAndTheDrawingOrderAreApart) {
     EXPECT_EQ(root.veSupprime(1, call.frame()), EStatutVM::Succes);
     EXPECT_TRUE(editor.selection->bVide());
     EXPECT_EQ(s[2]->nGetIndex(), 1);
+}
+
+// Guides come from what is in view: the root offers only its children that overlap the visible part of the diagram,
+// and a group all of its own, in list order.
+TEST_F(DiagramGroups, OfferTheGuidesOfTheChildrenInView) {
+    const auto offered = [](const CDiagGroupe& group) {
+        std::vector<const IObjetGuides*> objects;
+        group.vPourChaqueObjetGuide([&](const IObjetGuides& object) { objects.push_back(&object); });
+        return objects;
+    };
+    const CDiagForme& seen = add(root, {10, 10, 20, 20});
+    auto& group = add<CDiagGroupe>(root, {2000, 2000, 100, 100});
+    const CDiagForme& first = add(group, {50, 0, 10, 10});
+    const CDiagForme& second = add(group, {0, 0, 10, 10});
+    ASSERT_EQ(group.veEchange(0, 1), EStatutVM::Succes);
+    EXPECT_THAT(offered(root), ElementsAre(&seen));
+    EXPECT_THAT(offered(group), ElementsAre(&second, &first)) << "not in drawing order";
 }
 
 // A copy of a group draws its children as the group does, whatever order the language has put its list in.
