@@ -82,8 +82,12 @@ TEST(Languages, AreKnownByTheHostOrElseByThePlatformsTable) {
     EXPECT_EQ(nIdLangueDe(u"af-ZA", nullptr), 0u);
     CXError error;
     EXPECT_TRUE(bVerifieCodeLangue(u"fr-FR", &error));
-    EXPECT_FALSE(bVerifieCodeLangue(u"qq-QQ-x", &error));
-    EXPECT_EQ(error.eGetCode(), EErreur::LangueInconnue);
+    // A tag with an empty part is none, though the host would know it once that part was left out.
+    for (const std::u16string_view tag : {u"qq-QQ-x", u"fr--FR", u"fr-", u"fr-FR-", u"-fr"}) {
+        error = CXError();
+        EXPECT_FALSE(bVerifieCodeLangue(tag, &error)) << sVersUTF8(tag);
+        EXPECT_EQ(error.eGetCode(), EErreur::LangueInconnue) << sVersUTF8(tag);
+    }
 }
 
 /// Runs out of memory for every tag it is asked.

@@ -373,6 +373,7 @@ TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
 
     middle.set(fragment::kLanguage, "de-DE").check();
     EXPECT_EQ(middle.set(fragment::kLanguage, "not a tag").errorCode(), 700084u);
+    EXPECT_EQ(middle.set(fragment::kLanguage, "fr--FR").errorCode(), 700084u);
     EXPECT_EQ(middle.get(fragment::kLanguage).utf8() + wider.get(fragment::kLanguage).utf8(), "de-DE");
 
     const Value first = doc.element(1, 0).get(element::kText);

@@ -37,6 +37,9 @@ public:
         Valeur commune;
         for (const STMorceau& morceau : m_morceaux) {
             Valeur valeur = lit(morceau);
+            // A piece that has no value of its own, such as a run whose fonts differ, makes the whole range one of
+            // pieces that differ, wherever it stands: passed over, the range would read the others' value, and that
+            // value given back would be written over the piece.
             if (!valeur || (commune && commune != valeur)) return Valeur();
             commune = std::move(valeur);
         }

@@ -68,8 +68,13 @@ uint32_t nIdLangueDe(std::u16string_view etiquette, IGestionnaireUnicode* unicod
 bool bVerifieCodeLangue(std::u16string_view etiquette, CXError* erreur) {
     const Ref<IGestionnaireUnicode> unicode = piComposant<IGestionnaireUnicode>(erreur);
     if (!unicode) return false;
+    // The host takes an empty part for a missing one, and would know "fr--FR" or "fr-" as French, which the text
+    // would then carry as it was spelt: no other reader knows such a tag.
+    const std::vector<std::u16string_view> morceaux = DecoupeSurTiret(etiquette);
     const STEtiquetteLangue parties(etiquette);
-    if (nIdConnu(unicode->nGetIdLangue(parties.langue, parties.region, parties.reste)) != 0) return true;
+    if (std::ranges::none_of(morceaux, &std::u16string_view::empty) &&
+        nIdConnu(unicode->nGetIdLangue(parties.langue, parties.region, parties.reste)) != 0)
+        return true;
     if (erreur) erreur->SetErreur(EErreur::LangueInconnue);
     return false;
 }

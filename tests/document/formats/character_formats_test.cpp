@@ -96,6 +96,7 @@ TEST(RangeFormat, SetsTheFontsThatItsTextNeeds) {
 
     doc.nth<CElementW_r>().SetPoliceAsieEst(u"Other");
     EXPECT_EQ(over(doc, 0, 2)->vLit(PoliceAscii), std::nullopt);
+    EXPECT_EQ(over(doc, 0, 3)->vLit(PoliceAscii), std::nullopt) << "a run whose fonts differ, before one that has Sans";
     EXPECT_EQ(over(doc, 1, 1)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Other")));
 }
 
