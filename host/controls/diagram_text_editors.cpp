@@ -9,13 +9,13 @@ namespace zo::host {
 bool PlainTextEditor::vbOuvre(std::u16string_view initial, const CXRect& at, const STFormatEditionTexte& format) {
     text = initial;
     rectangle = at;
-    scale = format.echelle;
     vSetFormat(format);
     return isOpen = true;
 }
 
 void PlainTextEditor::vSetFormat(const STFormatEditionTexte& format) {
     font = *format.police;
+    scale = format.echelle;
     colour = format.couleur;
     background = format.couleurFond;
 }

@@ -57,6 +57,23 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
     EXPECT_EQ(text.texte, u"Much longer");
 }
 
+// The plain editor draws its text at the view's scale: a zoom while typing gives it the new one with its new place,
+// and a change of the text's format keeps it.
+TEST_F(InPlaceEditing, ThePlainEditorFollowsTheZoom) {
+    start();
+    host::PlainTextEditor& window = *host.plainEditor;
+    EXPECT_EQ(window.scale, 1.0);
+    const CXRect before = window.rectangle;
+    editor->vZoomAutourPoint(200, {0, 0});
+    EXPECT_EQ(window.scale, 2.0);
+    EXPECT_NEAR(window.rectangle.droite - window.rectangle.gauche, 2 * (before.droite - before.gauche), 1);
+    element.Texte().SetCouleur(0x0000FF);
+    EXPECT_EQ(window.colour, 0x0000FFu);
+    EXPECT_EQ(window.scale, 2.0);
+    window.type(u"New");
+    EXPECT_EQ(window.scale, 2.0);
+}
+
 TEST_F(InPlaceEditing, TypingBackTheOldTextLeavesTheElementAsItWas) {
     const auto before = diagram.Octets();
     start();

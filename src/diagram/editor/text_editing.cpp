@@ -66,7 +66,6 @@ bool CEditionTexteEnPlace::bOuvreEditeurBrut(IPeintre& mesureur) {
     m_editeurBrut = m_editeur.Hote().piCreeEditeurTexte();
     if (!m_editeurBrut) return false;
     STFormatEditionTexte format = FormatBrut();
-    format.echelle = m_editeur.vdGetZoom() / 100;
     format.couleurFond = m_element->nGetCouleurFondEditionTexte();
     m_rectangle = GetRectangleEditionTexte(mesureur);
     if (!m_editeurBrut->vbOuvre(m_avant.texte, m_rectangle, format)) return false;
@@ -87,8 +86,12 @@ bool CEditionTexteEnPlace::DemarreEditionTexteRiche(IPeintre& mesureur) {
 }
 
 STFormatEditionTexte CEditionTexteEnPlace::FormatBrut() const {
+    // Every format that the editor receives carries the view's present scale, the one that it was opened with or the
+    // zoom's since: a scale of 1 sent with a change of the font would have the text typed at another zoom drawn at
+    // the wrong size in its window.
     const STContenuTexte& c = m_element->Texte().Contenu();
-    return {&c.police, 1.0, c.couleur, c.couleurFond, c.alignementHorizontal, c.alignementVertical};
+    const double echelle = m_editeur.vdGetZoom() / 100;
+    return {&c.police, echelle, c.couleur, c.couleurFond, c.alignementHorizontal, c.alignementVertical};
 }
 
 CXRect CEditionTexteEnPlace::GetRectangleEditionTexte(IPeintre& mesureur) const {
@@ -104,6 +107,10 @@ CXRect CEditionTexteEnPlace::GetRectangleEditionTexteRiche(IPeintre& mesureur) c
 void CEditionTexteEnPlace::DeplaceEditeurBrut(IPeintre& mesureur) {
     m_rectangle = GetRectangleEditionTexte(mesureur);
     m_editeurBrut->vDeplace(m_rectangle);
+}
+
+void CEditionTexteEnPlace::SuitZoom() {
+    if (m_editeurBrut) m_editeurBrut->vSetFormat(FormatBrut());
 }
 
 void CEditionTexteEnPlace::SuitVue() {

@@ -30,6 +30,8 @@ public:
     void Abandonne();
     /// Moves the plain editor to where its text now lies on the screen.
     void SuitVue();
+    /// Gives the plain editor the scale of a new zoom, at which its text is now drawn.
+    void SuitZoom();
     /// Before the state of `cible` is kept for an undo step: when the edited element is `cible` or lies inside it, what
     /// has been typed so far becomes a step of its own, and the editing goes on from there.
     void ConsigneSaisie(const CDiagForme& cible);

@@ -100,6 +100,7 @@ void CVueDiagramme::SetZoom(double zoom, const std::function<CPointF()>& nouvell
     m_editeur.Hote().vZoomModifie(m_dZoom);
     m_editeur.Diagramme().ContexteTexteRiche() = nullptr;
     ViderCachesTexte(m_editeur.Diagramme().Racine());
+    m_editeur.EditionTexte().SuitZoom();
     MetAJourBarresDefilement(EBarreDefilement::LesDeux);
 }
 

@@ -125,6 +125,9 @@ bool CDiagramme::bChargeDiagramme(const char16_t* chemin, IVMHote* vm, CXError& 
     if (!bLu) return false;
     // A library leaves no file open.
     CFluxMemoire flux(octets);
+    // A body that cannot be read leaves the diagram, its kept file and its view as they were, so the editor neither
+    // centres the page nor gives its host the new path: named after a file whose content it does not show, the host
+    // would save that content over the file that the user tried to open.
     if (!bLitCorps(flux, erreur, [&] { return bBibliotheque ? STFichierGarde{} : OuvreFichier(sChemin); }))
         return false;
     if (m_editeur) {
