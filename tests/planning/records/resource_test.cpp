@@ -1,5 +1,8 @@
 // tests/planning/records/resource_test.cpp: the absences, the hours and the picture of a resource record.
 #include "planning/resources/resource.h"
+
+#include <functional>
+
 #include "graphics/painting/painter_access.h"
 #include "planning/resources/resource_record.h"
 #include "tests/planning/records/moments.h"
@@ -89,6 +92,37 @@ TEST(ResourceRecord, AFontNameIsCutBeforeACharacterThatWouldNotFitWhole) {
     EXPECT_EQ(std::u16string_view(resource.pclGetPoliceRessource().nom), thirty);
     resource.SetNomPolice(thirty + u"yz");
     EXPECT_EQ(std::u16string_view(resource.pclGetPoliceRessource().nom), thirty + u"y");
+}
+
+// The control reads which attributes the language changed from the bit of each, one apart from another.
+TEST(ResourceRecord, EachFontChangeIsNotedByItsOwnBit) {
+    STDescPolice plain, coloured;
+    coloured.couleur = 7;
+    const struct {
+        const char* change;
+        std::function<void(CEnregistrementRessource&)> make;
+        uint32_t noted, style;
+    } cases[] = {
+        {"bold", [](auto& r) { r.SetStylePolice(true, STDescPolice::kGras); }, 2, STDescPolice::kGras},
+        {"no italic", [](auto& r) { r.SetStylePolice(false, STDescPolice::kItalique); }, 4, 0},
+        {"underline", [](auto& r) { r.SetStylePolice(true, STDescPolice::kSouligne); }, 8, STDescPolice::kSouligne},
+        {"strike", [](auto& r) { r.SetStylePolice(true, STDescPolice::kBarre); }, 16, STDescPolice::kBarre},
+        {"size", [](auto& r) { r.SetTaillePolice(10.7); }, 32, 0},
+        {"name", [](auto& r) { r.SetNomPolice(u"Serif"); }, 1, 0},
+        {"a font of the default colour", [&](auto& r) { r.CopiePolice(&plain); }, 127, 0},
+        {"a coloured font", [&](auto& r) { r.CopiePolice(&coloured); }, 0x2007F, 0},
+    };
+    for (const auto& c : cases) {
+        CEnregistrementRessource resource;
+        c.make(resource);
+        EXPECT_EQ(resource.modificationsPolice, c.noted) << c.change;
+        ASSERT_TRUE(resource.police) << c.change;
+        EXPECT_EQ(resource.police->style, STDescPolice::kStyleDefini | c.style) << c.change;
+    }
+    CEnregistrementRessource untouched;
+    untouched.CopiePolice(nullptr);
+    EXPECT_EQ(untouched.modificationsPolice, 0u);
+    EXPECT_FALSE(untouched.police);
 }
 
 TEST(ResourceRecord, LoadsItsPictureFromBytesOrByName) {
