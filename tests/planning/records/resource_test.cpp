@@ -16,16 +16,25 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
     resource.AjouteIndisponibilite(moment("20240510 0030"), moment("20240510 11"));
     resource.AjouteIndisponibilite(moment("20240513 10"), moment("20240515 12"));
     resource.AjouteIndisponibilite(moment("20240520 10"), moment("20240521 2330"));
+    resource.AjouteIndisponibilite(moment("20240527 01"), moment("20240528 01"));
     const struct {
         const char* when;
         bool instant, wholeDay;
         const char *begins, *ends;
     } cases[] = {
-        {"20240506 13", false, false, "", ""}, {"20240506 14", true, false, "20240506 1400", ""},
-        {"20240507 09", true, true, "", ""},   {"20240508 23", true, true, "", "20240508 235959"},
-        {"20240509", false, false, "", ""},    {"20240510 09", true, false, "", "20240510 1100"},
-        {"20240510 12", false, false, "", ""}, {"20240515 08", true, false, "", "20240515 1200"},
-        {"20240515 14", false, false, "", ""}, {"20240521 08", true, false, "", "20240521 2330"},
+        {"20240506 13", false, false, "", ""},
+        {"20240506 14", true, false, "20240506 1400", ""},
+        {"20240507 09", true, true, "", ""},
+        {"20240508 23", true, true, "", "20240508 235959"},
+        {"20240509", false, false, "", ""},
+        {"20240510 09", true, false, "", "20240510 1100"},
+        {"20240510 12", false, false, "", ""},
+        {"20240515 08", true, false, "", "20240515 1200"},
+        {"20240515 14", false, false, "", ""},
+        {"20240521 08", true, false, "", "20240521 2330"},
+        // From 01:00 on, an absence begins or ends in the course of its day.
+        {"20240527 01", true, false, "20240527 0100", ""},
+        {"20240528 00", true, false, "", "20240528 0100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
