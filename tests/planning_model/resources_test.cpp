@@ -402,6 +402,13 @@ TEST_F(ResourcePlanning, LongStepsFollowTheCalendar) {
     model.DebutPasCalendaire(date, &moved);
     EXPECT_EQ(text(date), "04-01 00:00");
     EXPECT_TRUE(moved);
+    // A fortnight's step starts on the 1st or the 16th, which stays where it is.
+    model.SetPasTemps(21600, kPas2);
+    for (const auto& [day, start] : {std::pair(15, "03-01 00:00"), std::pair(16, "03-16 00:00")}) {
+        date = march(day, 9);
+        model.DebutPasCalendaire(date, &moved);
+        EXPECT_EQ(std::pair(text(date), moved), std::pair(std::string(start), day == 15)) << day;
+    }
 
     // Days drawn from midnight to midnight, as the working hours are not shown.
     model.SetPasTemps(2880, kPas2);
@@ -435,8 +442,12 @@ TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
         EXPECT_EQ(model.nGetEchelle(), c.scale) << c.day;
         EXPECT_EQ(model.nGetNbJoursEchelle(), c.days) << c.day;
     }
+    // Room for no more days than the scale shows leaves it, though fewer of the automatic choices would fit.
+    model.SetNbJoursPersonnalise(4);
+    control->day = 240;
+    EXPECT_EQ(std::pair(model.nGetEchelle(), model.nGetNbJoursEchelle()), std::pair(EEchelle::Personnalisee, 4));
     model.SetContexteRessources(nullptr);
-    EXPECT_EQ(model.nGetNbJoursEchelle(), 3);
+    EXPECT_EQ(model.nGetNbJoursEchelle(), 4);
 }
 
 TEST_F(ResourcePlanning, ANumericAxisCountsInItsOwnUnit) {

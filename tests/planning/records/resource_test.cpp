@@ -1,5 +1,8 @@
 // tests/planning/records/resource_test.cpp: the absences, the hours and the picture of a resource record.
 #include "planning/resources/resource.h"
+
+#include <functional>
+
 #include "graphics/painting/painter_access.h"
 #include "planning/resources/resource_record.h"
 #include "tests/planning/records/moments.h"
@@ -13,16 +16,25 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
     resource.AjouteIndisponibilite(moment("20240510 0030"), moment("20240510 11"));
     resource.AjouteIndisponibilite(moment("20240513 10"), moment("20240515 12"));
     resource.AjouteIndisponibilite(moment("20240520 10"), moment("20240521 2330"));
+    resource.AjouteIndisponibilite(moment("20240527 01"), moment("20240528 01"));
     const struct {
         const char* when;
         bool instant, wholeDay;
         const char *begins, *ends;
     } cases[] = {
-        {"20240506 13", false, false, "", ""}, {"20240506 14", true, false, "20240506 1400", ""},
-        {"20240507 09", true, true, "", ""},   {"20240508 23", true, true, "", "20240508 235959"},
-        {"20240509", false, false, "", ""},    {"20240510 09", true, false, "", "20240510 1100"},
-        {"20240510 12", false, false, "", ""}, {"20240515 08", true, false, "", "20240515 1200"},
-        {"20240515 14", false, false, "", ""}, {"20240521 08", true, false, "", "20240521 2330"},
+        {"20240506 13", false, false, "", ""},
+        {"20240506 14", true, false, "20240506 1400", ""},
+        {"20240507 09", true, true, "", ""},
+        {"20240508 23", true, true, "", "20240508 235959"},
+        {"20240509", false, false, "", ""},
+        {"20240510 09", true, false, "", "20240510 1100"},
+        {"20240510 12", false, false, "", ""},
+        {"20240515 08", true, false, "", "20240515 1200"},
+        {"20240515 14", false, false, "", ""},
+        {"20240521 08", true, false, "", "20240521 2330"},
+        // From 01:00 on, an absence begins or ends in the course of its day.
+        {"20240527 01", true, false, "20240527 0100", ""},
+        {"20240528 00", true, false, "", "20240528 0100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
@@ -89,6 +101,37 @@ TEST(ResourceRecord, AFontNameIsCutBeforeACharacterThatWouldNotFitWhole) {
     EXPECT_EQ(std::u16string_view(resource.pclGetPoliceRessource().nom), thirty);
     resource.SetNomPolice(thirty + u"yz");
     EXPECT_EQ(std::u16string_view(resource.pclGetPoliceRessource().nom), thirty + u"y");
+}
+
+// The control reads which attributes the language changed from the bit of each, one apart from another.
+TEST(ResourceRecord, EachFontChangeIsNotedByItsOwnBit) {
+    STDescPolice plain, coloured;
+    coloured.couleur = 7;
+    const struct {
+        const char* change;
+        std::function<void(CEnregistrementRessource&)> make;
+        uint32_t noted, style;
+    } cases[] = {
+        {"bold", [](auto& r) { r.SetStylePolice(true, STDescPolice::kGras); }, 2, STDescPolice::kGras},
+        {"no italic", [](auto& r) { r.SetStylePolice(false, STDescPolice::kItalique); }, 4, 0},
+        {"underline", [](auto& r) { r.SetStylePolice(true, STDescPolice::kSouligne); }, 8, STDescPolice::kSouligne},
+        {"strike", [](auto& r) { r.SetStylePolice(true, STDescPolice::kBarre); }, 16, STDescPolice::kBarre},
+        {"size", [](auto& r) { r.SetTaillePolice(10.7); }, 32, 0},
+        {"name", [](auto& r) { r.SetNomPolice(u"Serif"); }, 1, 0},
+        {"a font of the default colour", [&](auto& r) { r.CopiePolice(&plain); }, 127, 0},
+        {"a coloured font", [&](auto& r) { r.CopiePolice(&coloured); }, 0x2007F, 0},
+    };
+    for (const auto& c : cases) {
+        CEnregistrementRessource resource;
+        c.make(resource);
+        EXPECT_EQ(resource.modificationsPolice, c.noted) << c.change;
+        ASSERT_TRUE(resource.police) << c.change;
+        EXPECT_EQ(resource.police->style, STDescPolice::kStyleDefini | c.style) << c.change;
+    }
+    CEnregistrementRessource untouched;
+    untouched.CopiePolice(nullptr);
+    EXPECT_EQ(untouched.modificationsPolice, 0u);
+    EXPECT_FALSE(untouched.police);
 }
 
 TEST(ResourceRecord, LoadsItsPictureFromBytesOrByName) {

@@ -100,6 +100,14 @@ TEST(WorkingHours, RefusedHoursChangeNothing) {
     EXPECT_EQ(day.FinTravail().nHeure(), 18) << "the afternoon stays";
     ASSERT_TRUE(day.bSetHorairesJour(u"09", u"20"));
     EXPECT_EQ(day.FinTravail().nHeure(), 20) << "unless the morning covers it";
+
+    // Hours given as values are one range, which must not end where it starts.
+    STHorairesJour split;
+    ASSERT_TRUE(split.bSetHorairesJour(u"0800", u"1200", u"1300", u"1800"));
+    EXPECT_FALSE(split.bSetHorairesJourValeurs(moment("20240304 10"), moment("20240304 10")));
+    EXPECT_EQ(std::tuple(split.debut.nHeure(), split.FinTravail().nHeure()), std::tuple(8, 18));
+    ASSERT_TRUE(split.bSetHorairesJourValeurs(moment("20240304 10"), moment("20240304 16")));
+    EXPECT_EQ(std::tuple(split.debut.nHeure(), split.FinTravail().nHeure()), std::tuple(10, 16));
 }
 
 TEST(WorkingHours, AWeekdayFallsBackOnTheDefault) {
