@@ -18,6 +18,7 @@
 #include "ooxml/wordml/styles/styles_part.h"
 #include "ooxml/wordml/tables/table.h"
 #include "runtime/text/encoding.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -154,7 +155,10 @@ void PourChaqueValeurConservee(const CPaquetDocx& paquet, std::initializer_list<
                                const Action& action) {
     if (!paquet.bADocument()) return;
     for (const CPartieOOXML* partie : PartiesAtteignables(*paquet.pclGetPartieDocument())) {
-        if (!partie->pclEn<CPartieDocx_autre>() || partie->sGetTypeContenu().find("xml") == std::string::npos) continue;
+        // A content type is the same in any case of its letters, as the package takes it.
+        if (!partie->pclEn<CPartieDocx_autre>() ||
+            sMinusculesASCII(partie->sGetTypeContenu()).find("xml") == std::string::npos)
+            continue;
         const CXBuffer octets = partie->GetContenuBrut();
         const std::string xml = sXMLEnUTF8({reinterpret_cast<const char*>(octets.Vue().data()), octets.Vue().size()});
         PourChaqueBalise(xml, [&](std::string_view local, const std::vector<std::string>& valeurs) {

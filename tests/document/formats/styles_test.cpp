@@ -321,29 +321,34 @@ TEST(StyleSheet, KeepsEveryStyleOfAnIdentifierInUse) {
 }
 
 /// Notes are kept as bytes, and name styles and lists all the same: those stay, whatever prefix the part gives its
-/// elements.
+/// elements, and whatever the case of the letters of its content type.
 TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {
-    Docx docx("<w:p/>");
-    docx.with(ETypeElement::PartieStyles,
-              R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
-              R"(<w:style w:type="paragraph" w:styleId="Note"/><w:style w:type="character" w:styleId="A&amp;B"/>)"
-              R"(<w:style w:type="table" w:styleId="Grid"/><w:style w:type="paragraph" w:styleId="Unused"/>)");
-    docx.with(ETypeElement::PartieNumbering, R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
-                                             R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
-                                             R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)");
-    docx.entry(
-            "word/footnotes.xml",
-            R"(<?xml version="1.0"?><x:footnotes xmlns:x="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-            R"(<x:footnote x:id="1"><x:p><x:pPr><x:pStyle x:val="Note"/><x:numPr><x:numId x:val='2'/></x:numPr>)"
-            R"(</x:pPr><x:r><x:rPr><x:rStyle x:val="A&amp;B"/></x:rPr><x:t>Unused</x:t></x:r></x:p>)"
-            R"(<x:tbl><x:tblPr><x:tblStyle x:val="Grid"/></x:tblPr></x:tbl></x:footnote></x:footnotes>)",
-            "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml")
-        .relate("word/document.xml", "footnotes", "footnotes.xml");
-    const Document doc(docx.bytes());
-    EXPECT_THAT(idsLeftByTheCleanUp(doc), UnorderedElementsAre("Normal", "Note", "A&B", "Grid"));
-    const CPartieDocx_numbering& lists = listsLeftByTheCleanUp(doc);
-    EXPECT_EQ(lists.pclChercheNum(1), nullptr);
-    EXPECT_NE(lists.pclChercheNum(2), nullptr);
+    for (const char* type : {"application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml",
+                             "APPLICATION/VND.OPENXMLFORMATS-OFFICEDOCUMENT.WORDPROCESSINGML.FOOTNOTES+XML"}) {
+        SCOPED_TRACE(type);
+        Docx docx("<w:p/>");
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+                  R"(<w:style w:type="paragraph" w:styleId="Note"/><w:style w:type="character" w:styleId="A&amp;B"/>)"
+                  R"(<w:style w:type="table" w:styleId="Grid"/><w:style w:type="paragraph" w:styleId="Unused"/>)");
+        docx.with(ETypeElement::PartieNumbering,
+                  R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+                  R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)"
+                  R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)");
+        docx.entry(
+                "word/footnotes.xml",
+                R"(<?xml version="1.0"?><x:footnotes xmlns:x="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                R"(<x:footnote x:id="1"><x:p><x:pPr><x:pStyle x:val="Note"/><x:numPr><x:numId x:val='2'/></x:numPr>)"
+                R"(</x:pPr><x:r><x:rPr><x:rStyle x:val="A&amp;B"/></x:rPr><x:t>Unused</x:t></x:r></x:p>)"
+                R"(<x:tbl><x:tblPr><x:tblStyle x:val="Grid"/></x:tblPr></x:tbl></x:footnote></x:footnotes>)",
+                type)
+            .relate("word/document.xml", "footnotes", "footnotes.xml");
+        const Document doc(docx.bytes());
+        EXPECT_THAT(idsLeftByTheCleanUp(doc), UnorderedElementsAre("Normal", "Note", "A&B", "Grid"));
+        const CPartieDocx_numbering& lists = listsLeftByTheCleanUp(doc);
+        EXPECT_EQ(lists.pclChercheNum(1), nullptr);
+        EXPECT_NE(lists.pclChercheNum(2), nullptr);
+    }
 }
 
 /// Below an element that the model does not know, a paragraph's properties are kept as XML, and saved: what they name
