@@ -134,6 +134,24 @@ TEST(PivotPaths, AGroupingReadsTheRecordsOfOtherVersions) {
         EXPECT_EQ(read(record(version, level, false)), "refused") << version << ' ' << level;
 }
 
+// A hierarchy stored with its day level as a grouping: the keys of that level still name their month and year, as a
+// coarser level of the same dates converts them.
+TEST(PivotPaths, ADayGroupingReadFromARecordStartsOnItsOwnDay) {
+    CDescriptionChampTCD description;
+    CFluxMemoire stream;
+    stream.Ecrit<int32_t>(static_cast<int32_t>(Jour));
+    stream.Rembobine();
+    CRegroupementDateTCD day(description, Annee);
+    ASSERT_TRUE(day.bLit(stream));
+    ASSERT_EQ(day.eNiveauDate(), Jour);
+    EXPECT_EQ(day.DateDebutRegroupement(u"20240817"), u"20240817");
+    for (const auto& [level, key] : {std::pair{Annee, "2024"}, {Trimestre, "2024T3"}, {Mois, "202408"}}) {
+        CValeurVM value = CValeurVM::Texte(day.DateDebutRegroupement(u"20240817"), ETypeVM::Texte);
+        CRegroupementDateTCD(description, level).CalculeCle(value);
+        EXPECT_EQ(sVersUTF8(value.sEnChaine()), key) << static_cast<int32_t>(level);
+    }
+}
+
 /// Texts whose order the glimpses and the bytes past them must give as the VM's order does, and values of other kinds.
 std::vector<CValeurVM> valuesToOrder() {
     using namespace std::string_view_literals;

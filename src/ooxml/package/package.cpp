@@ -137,7 +137,8 @@ void CPaquetDocx::ResoutCouleursTheme() {
         // A branch that the document does not show is written with its colours too, and may be shown elsewhere.
         bool bVisiteToutesBranches() const override { return true; }
     } visiteur;
-    nAccepteVisiteurDOM(visiteur);
+    // Headers, footers, notes and list levels show theme colours too, as the styles and the body do.
+    m_parties.PourChaque([&](CPartieOOXML& partie) { partie.vnAccepteVisiteur(visiteur); });
 }
 
 Ref<IPaquetDocx> CPaquetDocx::pclClone(CXError& erreur, IObservateurClone* observateur) const {

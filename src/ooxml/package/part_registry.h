@@ -33,6 +33,11 @@ public:
     CPartieOOXML* pclGetNotee(ETypeElement type) const { return m_notees[static_cast<size_t>(type)]; }
     void Note(CPartieOOXML& partie) { m_notees[static_cast<size_t>(partie.nGetTypeElement())] = &partie; }
     void Denote(const CPartieOOXML& partie);
+    /// Every part of the package, in no order; those that only an undo record holds too.
+    template <class Fonction>
+    void PourChaque(Fonction&& fonction) const {
+        for (CPartieOOXML* partie : m_parties) fonction(*partie);
+    }
 
 private:
     std::u16string sCheminNumerote(std::u16string_view base, std::u16string_view extension);

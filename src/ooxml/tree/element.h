@@ -134,7 +134,7 @@ public:
     virtual void vNormaliseValeurs() {}
     /// False for an element that `vApresLecture` has left with no reason to be: it is dropped instead of attached.
     virtual bool bResteApresLecture() const { return true; }
-    /// Called on the elements of the styles and the document once the theme has been replaced.
+    /// Called on the elements of every part once the theme has been replaced.
     virtual void vApresChargement() {}
 
     // Writing.

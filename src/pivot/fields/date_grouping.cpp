@@ -105,6 +105,9 @@ std::u16string CRegroupementDateTCD::DateDebutRegroupement(std::u16string_view c
         case Trimestre: return sFormate(u"%s%02d01", annee, rang >= 1 && rang <= 3 ? 3 * rang - 2 : 10);
         case Mois: return sConcatene({mois, u"01"});
         case Quinzaine: return sConcatene({mois, rang == 1 ? u"01" : u"16"});
+        // A day's key is its date: a day level read from a stored hierarchy is a grouping too, and its keys must
+        // name their month and year as the plain date field's do.
+        case Jour: return std::u16string(cle.substr(0, STDateHeure::kChiffresDate));
         default: return {};
     }
 }

@@ -14,7 +14,7 @@ public:
     CRegroupementDateTCD(CDescriptionChampTCD& description, ENiveauDate niveau)
         : m_description(description), m_eNiveau(niveau) {}
 
-    /// The first day of a key, as YYYYMMDD; empty for a day, a week or a custom group.
+    /// The first day of a key, as YYYYMMDD; empty for a week or a custom group.
     std::u16string DateDebutRegroupement(std::u16string_view cle) const;
 
     EGenreNiveau nGetGenre() const override { return EGenreNiveau::Regroupement; }

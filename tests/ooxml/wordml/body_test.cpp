@@ -8,7 +8,9 @@
 #include "ooxml/wordml/inline/field.h"
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/inline/wrapper.h"
+#include "ooxml/wordml/properties/border.h"
 #include "ooxml/wordml/properties/run_properties.h"
+#include "ooxml/wordml/properties/shading.h"
 #include "tests/ooxml/support/story_fixture.h"
 
 namespace zo::test {
@@ -738,8 +740,8 @@ TEST(Bookmarks, WhoseIdsTheModelCannotHoldKeepTheEndThatAKeptMarkIs) {
                           R"(<w:bookmarkStart w:id="y" w:name="c"/><w:bookmarkEnd w:id="y"/></w:zz>)"));
 }
 
-/// A producer stores the colour that it resolved beside the theme reference: that is what is written back, whether the
-/// colours were resolved as the file was read (the background) or when the theme was replaced (all the others).
+/// A producer stores the colour that it resolved beside the theme reference: that is what is written back, as the
+/// colours are resolved when the file is read and again when the theme is replaced.
 TEST(ThemeColours, AreWrittenBackAsStored) {
     const std::string run = R"(<w:p><w:pPr><w:pBdr><w:top w:val="single" w:color="E36C0A" w:themeColor="accent6")"
                             R"( w:themeShade="BF"/></w:pBdr></w:pPr><w:r><w:rPr>)"
@@ -762,6 +764,48 @@ TEST(ThemeColours, AreWrittenBackAsStored) {
 
     package->SetCouleurFond(0x332211);
     EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/>)"));
+}
+
+/// What a theme colour shows is what the theme makes of it, from the moment the file is read, in the body as in a
+/// header; and a theme swapped, saved and read again still governs the colours that refer to it.
+TEST(ThemeColours, FollowTheThemeFromTheOpenEverywhereAndAfterASwapIsSaved) {
+    const auto scheme = [](const char* accent1) {
+        return std::string(R"(<a:themeElements><a:clrScheme name="x"><a:accent1><a:srgbClr val=")") + accent1 +
+               R"("/></a:accent1></a:clrScheme></a:themeElements>)";
+    };
+    const std::string reference = R"(w:color="000000" w:themeColor="accent1")";
+    const std::string run = R"(<w:p><w:pPr><w:pBdr><w:top w:val="single" )" + reference +
+                            R"(/></w:pBdr></w:pPr><w:r><w:rPr><w:color w:val="000000" w:themeColor="accent1"/>)"
+                            R"(<w:u w:val="single" )" +
+                            reference +
+                            R"(/><w:shd w:val="clear" w:color="auto" w:fill="000000" w:themeFill="accent1"/>)"
+                            R"(</w:rPr><w:t>x</w:t></w:r></w:p>)";
+    const std::string header = R"(<w:p><w:r><w:rPr><w:color w:val="000000" w:themeColor="accent1"/></w:rPr>)"
+                               R"(<w:t>h</w:t></w:r></w:p>)";
+    const auto shown = [](CPaquetDocx& package) {
+        const CElementOOXML& body = *package.pclGetPartieDocument();
+        const CPartieOOXML* headerPart = package.Parties().pclCherche(u"word\\header1.xml");
+        const auto* properties = findNamed(body, "rPr")->pclEn<CElementW_rPr>();
+        const auto* inHeader = headerPart ? findNamed(*headerPart, "rPr")->pclEn<CElementW_rPr>() : nullptr;
+        const auto hex = [](uint32_t colour) { return sFormate("%06X", colour); };
+        return hex(properties->couleur.nAffichee()) + ' ' + hex(properties->soulignement.couleur.nAffichee()) + ' ' +
+               hex(findNamed(body, "shd")->pclEn<CElementW_shd>()->GetRemplissage()) + ' ' +
+               hex(findNamed(body, "top")->pclEn<CElementW_Bordure>()->GetCouleur()) + ' ' +
+               (inHeader ? hex(inHeader->couleur.nAffichee()) : std::string("no header"));
+    };
+    const auto package = Docx(run)
+                             .with(ETypeElement::PartieTheme, scheme("4F81BD"))
+                             .with(ETypeElement::PartieHeader, header, "h")
+                             .open();
+    // 0x00BBGGRR.
+    EXPECT_EQ(shown(*package), "BD814F BD814F BD814F BD814F BD814F");
+
+    const auto red = Docx().with(ETypeElement::PartieTheme, scheme("C0504D")).open();
+    ASSERT_TRUE(pclRemplaceTheme(*package, *red->pclGetPartie(ETypeElement::PartieTheme)->pclClonePartie(*package)));
+    EXPECT_EQ(shown(*package), "4D50C0 4D50C0 4D50C0 4D50C0 4D50C0");
+    const Saved saved(*package);
+    EXPECT_THAT(saved["word/document.xml"], HasSubstr(run));
+    EXPECT_EQ(shown(*saved.reopen()), "4D50C0 4D50C0 4D50C0 4D50C0 4D50C0");
 }
 
 /// The producer resolved the stored colour from the same reference, rounding otherwise: where the theme gives it but

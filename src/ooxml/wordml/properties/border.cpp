@@ -79,6 +79,10 @@ std::string_view CElementW_Bordure::pszGetNom() const {
     return *kCotes.MotDe(cote);
 }
 
+void CElementW_Bordure::vApresLecture() {
+    vApresChargement();
+}
+
 void CElementW_Bordure::vApresChargement() {
     ResoutCouleurTheme(couleur, *this);
 }

@@ -103,6 +103,7 @@ public:
     std::optional<bool> cadre;
 
     std::string_view pszGetNom() const override;
+    void vApresLecture() override;
     void vApresChargement() override;
 
     EStyleBordure nGetStyle() const override { return style; }

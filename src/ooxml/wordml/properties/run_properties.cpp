@@ -175,6 +175,10 @@ void CElementW_rPr::PrendManquantes(CElementW_rPr& seconde) {
     PrendResteManquant(*this, seconde);
 }
 
+void CElementW_rPr::vApresLecture() {
+    vApresChargement();
+}
+
 void CElementW_rPr::vApresChargement() {
     ResoutCouleurTheme(couleur, *this);
     ResoutCouleurTheme(soulignement.couleur, *this);

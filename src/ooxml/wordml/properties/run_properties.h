@@ -169,6 +169,8 @@ public:
 
     /// Drops a w:rPrChange: the properties in force stay, the former ones go.
     void vAjouteEnfant(ElementPossede enfant) override;
+    /// Both resolve the theme's colours: the theme is read before every part that refers to it.
+    void vApresLecture() override;
     void vApresChargement() override;
     /// The document defaults of a new document.
     void vCreeContenuParDefaut() override;

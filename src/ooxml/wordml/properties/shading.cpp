@@ -38,6 +38,10 @@ bool ITrame::bEgal(const ITrame* autre) const {
 
 const STSchema CElementW_shd::kSchema{.attributs = kAttributs};
 
+void CElementW_shd::vApresLecture() {
+    vApresChargement();
+}
+
 void CElementW_shd::vApresChargement() {
     ResoutCouleurTheme(couleur, *this);
     ResoutCouleurTheme(remplissage, *this);

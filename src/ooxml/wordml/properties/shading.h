@@ -82,6 +82,7 @@ public:
     STCouleurOOXML couleur;
     STCouleurOOXML remplissage;
 
+    void vApresLecture() override;
     void vApresChargement() override;
 
     EMotifTrame nGetMotif() const override { return motif; }
