@@ -334,6 +334,35 @@ TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
     EXPECT_TRUE(styles.pclEnumereStyles().empty());
 }
 
+// Of two styles that a file gives one identifier, the later one is found. Undoing a change of the earlier one's
+// identifier, or putting it back where it was taken from, leaves that so: the text styled with that identifier keeps
+// its look.
+TEST(StyleEdits, LeaveTheLaterOfTwoStylesOfOneIdentifierTheOneFound) {
+    const auto package =
+        withStyles(style("A", R"(<w:name w:val="first"/>)") + style("B") + style("A", R"(<w:name w:val="second"/>)"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    CElementW_style& first = *styles.pclChercheStyleParNom("first");
+    CElementW_style& second = *styles.pclChercheStyleParNom("second");
+    ASSERT_EQ(styles.pclChercheStyle("A"), &second);
+
+    const Ref<IRestauration> renaming = first.pclSetIdentifiant(u"X");
+    EXPECT_EQ(styles.pclChercheStyle("X"), &first);
+    renaming->Restaure();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+    EXPECT_EQ(styles.pclChercheStyle("X"), nullptr);
+
+    ElementPossede taken = first.pclDetache();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+    styles.InsereElementTableau(0, std::move(taken));
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+
+    // The later one, renamed and given its identifier back, is found again.
+    second.pclSetIdentifiant(u"Y")->Restaure();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+    second.pclDetache();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &first);
+}
+
 }  // namespace
 }  // namespace zo::test
 namespace zo::test {

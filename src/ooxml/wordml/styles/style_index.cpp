@@ -29,6 +29,20 @@ size_t nPlacesAuPalier(size_t palier) {
     return kPaliers[connu] << (palier - connu);
 }
 
+/// Files a style among those of its identifier, which stand in the order of their part's children, so that a look-up
+/// finds the one that stands last, as of those read from a file it finds the one read last. Undo gives a style back
+/// its identifier, or puts it back where it stood, and with it the one that a look-up finds.
+void InsereHomonyme(std::vector<CElementW_style*>& homonymes, CElementW_style& style) {
+    auto place = homonymes.end();
+    const CElementOOXML* parent = homonymes.empty() ? nullptr : style.pclGetParent();
+    const CConteneurOOXML* partie = parent ? parent->pclEn<CConteneurOOXML>() : nullptr;
+    if (partie) {
+        const size_t indice = partie->nIndiceElementTableau(&style);
+        while (place != homonymes.begin() && indice < partie->nIndiceElementTableau(*std::prev(place))) --place;
+    }
+    homonymes.insert(place, &style);
+}
+
 }  // namespace
 
 void CIndexStyles::Ajoute(CElementW_style& style) {
@@ -58,7 +72,7 @@ void CIndexStyles::Ajoute(CElementW_style& style) {
         } else if (homonymes == m_parIdentifiant.end()) {
             homonymes = m_parIdentifiant.try_emplace(fiche->identifiant).first;
         }
-        homonymes->second.push_back(&style);
+        InsereHomonyme(homonymes->second, style);
         Classe(style, *fiche, &libres);
     } catch (...) {
         Oublie(style, place);
@@ -160,7 +174,7 @@ void CIndexStyles::Renomme(CElementW_style& style, STFiche& fiche) {
     std::string identifiant = style.identifiant;
     const auto nouveaux = m_parIdentifiant.try_emplace(identifiant).first;
     try {
-        nouveaux->second.push_back(&style);
+        InsereHomonyme(nouveaux->second, style);
     } catch (...) {
         if (nouveaux->second.empty()) m_parIdentifiant.erase(nouveaux);
         throw;

@@ -30,7 +30,7 @@ public:
     /// Takes note of the present identifier, name, type and default mark of a style.
     void Actualise(CElementW_style& style);
 
-    /// Of several with one identifier, the last that came.
+    /// Of several with one identifier, the one that stands last in their part.
     CElementW_style* pclParIdentifiant(std::string_view identifiant) const;
     CElementW_style* pclParNom(std::string_view nom) const;
     /// Of several with one name, the first of this type: one of another type does not hide it.
