@@ -129,6 +129,25 @@ TEST(Styles, ShrinkTheirSlotsOneStepAtATime) {
     EXPECT_EQ(ids(styles.pclEnumereStyles()), expected);
 }
 
+// Of two default styles, or two of one name, the one that the file gives first is the one found, also once the table
+// of slots has shrunk and moved the later one to a slot before it: removing other styles changes neither the
+// default paragraph style nor what a name finds.
+TEST(Styles, KeepTheirFirstDefaultAndNameWhenOtherStylesGo) {
+    std::string xml;
+    for (int n = 0; n < 20; ++n) xml += style("u" + std::to_string(n));
+    xml += style("first", R"(<w:name w:val="twice"/>)", R"(w:default="1")");
+    for (int n = 0; n < 9; ++n) xml += style("f" + std::to_string(n));
+    xml += style("later", R"(<w:name w:val="twice"/>)", R"(w:default="1")");
+    const auto package = withStyles(xml);
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    for (int n = 0; n < 20; ++n) styles.bSupprimeStyle("u" + std::to_string(n), false);
+    const std::string order = ids(styles.pclEnumereStyles());
+    ASSERT_LT(order.find("later "), order.find("first ")) << "the later one has moved to a slot before the first";
+    EXPECT_EQ(styles.piGetStyleParagrapheDefaut()->identifiant, "first");
+    EXPECT_EQ(styles.pclChercheStyleParNom("twice")->identifiant, "first");
+    EXPECT_EQ(styles.pclChercheStyleParNom("twice", ETypeStyle::Paragraphe)->identifiant, "first");
+}
+
 TEST(Styles, GoBackWhereTheyWereTakenFrom) {
     const auto package = withStyles(style("A") + style("B") + style("C"));
     CPartieDocx_styles& styles = *package->piGetStyles();

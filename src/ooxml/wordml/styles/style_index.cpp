@@ -284,23 +284,41 @@ CElementW_style* CIndexStyles::pclParIdentifiant(std::string_view identifiant) c
     return trouves == m_parIdentifiant.end() ? nullptr : trouves->second.back();
 }
 
+CElementW_style* CIndexStyles::pclPremierDansLaPartie(const Places& places, std::optional<ETypeStyle> type) const {
+    // Almost always one, whose slot says it all.
+    if (places.size() == 1) {
+        CElementW_style* seul = m_places[*places.begin()];
+        return !type || seul->type == *type ? seul : nullptr;
+    }
+    CElementW_style* premier = nullptr;
+    size_t indicePremier = CConteneurOOXML::kAucun;
+    for (const size_t place : places) {
+        CElementW_style* style = m_places[place];
+        if (type && style->type != *type) continue;
+        const CElementOOXML* parent = style->pclGetParent();
+        const CConteneurOOXML* partie = parent ? parent->pclEn<CConteneurOOXML>() : nullptr;
+        const size_t indice = partie ? partie->nIndiceElementTableau(style) : CConteneurOOXML::kAucun;
+        if (!premier || indice < indicePremier) {
+            premier = style;
+            indicePremier = indice;
+        }
+    }
+    return premier;
+}
+
 CElementW_style* CIndexStyles::pclParNom(std::string_view nom) const {
     const auto trouves = m_parNom.find(nom);
-    return trouves == m_parNom.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];
+    return trouves == m_parNom.end() ? nullptr : pclPremierDansLaPartie(trouves->second);
 }
 
 CElementW_style* CIndexStyles::pclParNom(std::string_view nom, ETypeStyle type) const {
     const auto trouves = m_parNom.find(nom);
-    if (trouves == m_parNom.end()) return nullptr;
-    for (const size_t place : trouves->second) {
-        if (m_places[place]->type == type) return m_places[place];
-    }
-    return nullptr;
+    return trouves == m_parNom.end() ? nullptr : pclPremierDansLaPartie(trouves->second, type);
 }
 
 CElementW_style* CIndexStyles::pclParDefaut(ETypeStyle type) const {
     const auto trouves = m_defauts.find(type);
-    return trouves == m_defauts.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];
+    return trouves == m_defauts.end() ? nullptr : pclPremierDansLaPartie(trouves->second);
 }
 
 std::vector<CElementW_style*> CIndexStyles::Styles() const {
