@@ -131,13 +131,17 @@ TEST(Styles, ShrinkTheirSlotsOneStepAtATime) {
 
 // Of two default styles, or two of one name, the one that the file gives first is the one found, also once the table
 // of slots has shrunk and moved the later one to a slot before it: removing other styles changes neither the
-// default paragraph style nor what a name finds.
+// default paragraph style, nor what a name finds, nor the style that new tables and headers take.
 TEST(Styles, KeepTheirFirstDefaultAndNameWhenOtherStylesGo) {
     std::string xml;
     for (int n = 0; n < 20; ++n) xml += style("u" + std::to_string(n));
-    xml += style("first", R"(<w:name w:val="twice"/>)", R"(w:default="1")");
-    for (int n = 0; n < 9; ++n) xml += style("f" + std::to_string(n));
-    xml += style("later", R"(<w:name w:val="twice"/>)", R"(w:default="1")");
+    const std::string grid = R"(<w:name w:val="Table Grid"/>)";
+    const std::string header = R"(<w:name w:val="header"/>)";
+    xml += style("first", R"(<w:name w:val="twice"/>)", R"(w:default="1")") +
+           style("firstGrid", grid, R"(w:type="table")") + style("firstHeader", header);
+    for (int n = 0; n < 5; ++n) xml += style("f" + std::to_string(n));
+    xml += style("later", R"(<w:name w:val="twice"/>)", R"(w:default="1")") +
+           style("laterGrid", grid, R"(w:type="table")") + style("laterHeader", header);
     const auto package = withStyles(xml);
     CPartieDocx_styles& styles = *package->piGetStyles();
     for (int n = 0; n < 20; ++n) styles.bSupprimeStyle("u" + std::to_string(n), false);
@@ -146,6 +150,8 @@ TEST(Styles, KeepTheirFirstDefaultAndNameWhenOtherStylesGo) {
     EXPECT_EQ(styles.piGetStyleParagrapheDefaut()->identifiant, "first");
     EXPECT_EQ(styles.pclChercheStyleParNom("twice")->identifiant, "first");
     EXPECT_EQ(styles.pclChercheStyleParNom("twice", ETypeStyle::Paragraphe)->identifiant, "first");
+    EXPECT_EQ(styles.piGetStyleGrilleTableau()->identifiant, "firstGrid");
+    EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "firstHeader");
 }
 
 TEST(Styles, GoBackWhereTheyWereTakenFrom) {
