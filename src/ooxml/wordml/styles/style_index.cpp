@@ -24,6 +24,9 @@ void InserePlace(std::set<size_t>& places, size_t place, std::set<size_t>::node_
     }
 }
 
+/// The most styles of one name, or defaults of one type, between which their order in the part decides.
+constexpr size_t kCandidatsMax = 64;
+
 size_t nPlacesAuPalier(size_t palier) {
     const size_t connu = std::min(palier, std::size(kPaliers) - 1);
     return kPaliers[connu] << (palier - connu);
@@ -289,6 +292,14 @@ CElementW_style* CIndexStyles::pclPremierDansLaPartie(const Places& places, std:
     if (places.size() == 1) {
         CElementW_style* seul = m_places[*places.begin()];
         return !type || seul->type == *type ? seul : nullptr;
+    }
+    // A hostile file may make every style a default: each look-up of the formats walks then costs a bounded search,
+    // beyond which the slots decide, as they do until other styles go.
+    if (places.size() > kCandidatsMax) {
+        for (const size_t place : places) {
+            if (!type || m_places[place]->type == *type) return m_places[place];
+        }
+        return nullptr;
     }
     CElementW_style* premier = nullptr;
     size_t indicePremier = CConteneurOOXML::kAucun;

@@ -19,7 +19,8 @@ class CElementW_style;
 /// Each style has a slot. The order of the slots is the one in which styles are enumerated. It starts as the order of
 /// arrival; a newcomer takes the slot that was freed last, and shrinking the table moves styles to other slots.
 /// Between two styles of one identifier, one name or two defaults of a type, their order in the part decides, which
-/// the coming and going of other styles, and undo, leave as it was.
+/// the coming and going of other styles, and undo, leave as it was (between more than 64 of one name or type, the
+/// slots do).
 class CIndexStyles {
 public:
     CIndexStyles() = default;
