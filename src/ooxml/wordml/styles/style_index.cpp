@@ -79,10 +79,12 @@ void CIndexStyles::Ajoute(CElementW_style& style) {
         Classe(style, *fiche, &libres);
     } catch (...) {
         Oublie(style, place);
+        ActualiseDefauts();
         throw;
     }
     m_placesLibres.pop_back();
     m_places[place] = &style;
+    ActualiseDefauts();
 }
 
 void CIndexStyles::PrevoitEntreesLibres() noexcept {
@@ -127,14 +129,28 @@ void CIndexStyles::Retire(const CElementW_style& style) {
     libres.fiche = std::move(noeud);
     GardeEntreesLibres(std::move(libres));
     ReduitSiClairseme();
+    ActualiseDefauts();
 }
 
 void CIndexStyles::Actualise(CElementW_style& style) {
     const auto trouvee = m_fiches.find(&style);
     if (trouvee == m_fiches.end()) return Ajoute(style);
     STFiche& fiche = trouvee->second;
-    if (fiche.identifiant != style.identifiant) Renomme(style, fiche);
-    Reclasse(style, fiche);
+    try {
+        if (fiche.identifiant != style.identifiant) Renomme(style, fiche);
+        Reclasse(style, fiche);
+    } catch (...) {
+        ActualiseDefauts();
+        throw;
+    }
+    ActualiseDefauts();
+}
+
+void CIndexStyles::ActualiseDefauts() noexcept {
+    for (size_t type = 0; type < m_premiersDefauts.size(); ++type) {
+        const auto trouves = m_defauts.find(static_cast<ETypeStyle>(type));
+        m_premiersDefauts[type] = trouves == m_defauts.end() ? nullptr : pclPremierDansLaPartie(trouves->second);
+    }
 }
 
 void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
@@ -293,7 +309,7 @@ CElementW_style* CIndexStyles::pclPremierDansLaPartie(const Places& places, std:
         CElementW_style* seul = m_places[*places.begin()];
         return !type || seul->type == *type ? seul : nullptr;
     }
-    // A hostile file may make every style a default: each look-up of the formats walks then costs a bounded search,
+    // A hostile file may give every style one name, or make each a default: a search costs no more than that many,
     // beyond which the slots decide, as they do until other styles go.
     if (places.size() > kCandidatsMax) {
         for (const size_t place : places) {
@@ -328,6 +344,7 @@ CElementW_style* CIndexStyles::pclParNom(std::string_view nom, ETypeStyle type) 
 }
 
 CElementW_style* CIndexStyles::pclParDefaut(ETypeStyle type) const {
+    if (const auto rang = static_cast<size_t>(type); rang < m_premiersDefauts.size()) return m_premiersDefauts[rang];
     const auto trouves = m_defauts.find(type);
     return trouves == m_defauts.end() ? nullptr : pclPremierDansLaPartie(trouves->second);
 }

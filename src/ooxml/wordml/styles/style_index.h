@@ -1,6 +1,7 @@
 // ooxml/wordml/styles/style_index.h: finds the styles of a part by identifier, by name and as the default of a type.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -83,6 +84,7 @@ private:
     /// Of the styles in those slots, of that type when one is given, the one that stands first in the part; null for
     /// none.
     CElementW_style* pclPremierDansLaPartie(const Places& places, std::optional<ETypeStyle> type = std::nullopt) const;
+    void ActualiseDefauts() noexcept;
     /// Undoes what filing a style in `place` did before it failed, however far it went.
     void Oublie(const CElementW_style& style, size_t place) noexcept;
     void Agrandit();
@@ -98,6 +100,9 @@ private:
     ParIdentifiant m_parIdentifiant;
     ParNom m_parNom;
     std::map<ETypeStyle, Places> m_defauts;
+    /// The default of each type that `pclParDefaut` answers, which the formats ask for at each run: found again at each
+    /// change of the index, from `m_defauts`.
+    std::array<CElementW_style*, 4> m_premiersDefauts{};
     /// Those of the last styles that left, the latest last, as many as the part has held at once: undo brings them
     /// back in the opposite order, and each is then filed again without wanting memory.
     std::vector<STEntreesLibres> m_entreesLibres;
