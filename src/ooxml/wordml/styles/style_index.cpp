@@ -309,8 +309,8 @@ CElementW_style* CIndexStyles::pclPremierDansLaPartie(const Places& places, std:
         CElementW_style* seul = m_places[*places.begin()];
         return !type || seul->type == *type ? seul : nullptr;
     }
-    // A hostile file may give every style one name, or make each a default: a search costs no more than that many,
-    // beyond which the slots decide, as they do until other styles go.
+    // A hostile file may give every style one name, or make each a default: beyond `kCandidatsMax` of them the slots
+    // decide, as they do until other styles go, so that no search is long.
     if (places.size() > kCandidatsMax) {
         for (const size_t place : places) {
             if (!type || m_places[place]->type == *type) return m_places[place];
