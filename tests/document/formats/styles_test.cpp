@@ -14,6 +14,7 @@
 #include "document/objects/formats/style_collection.h"
 #include "document/objects/formats/style_objects.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "tests/document/formats/formats_fixture.h"
 
@@ -255,6 +256,27 @@ TEST(StyleProperties, KeepOfATextWhatAFileHolds) {
         EXPECT_FALSE(bModifieStyle(doc.style(c.property == EProprieteStyle::Identifiant ? "Été" : "List"), c.property,
                                    CValeurVM::Texte(text + u"x")));
     }
+}
+
+// A file may give two styles one identifier: its text takes the later one's look, before a change of the earlier one's
+// identifier, and after its undo and redo.
+TEST(StyleProperties, AnIdentifierChangedBackLeavesTheTextWithTheStyleThatItHad) {
+    Document doc(R"(<p><pPr><pStyle val="A"/></pPr>{ab}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="paragraph" styleId="A"><name val="first"/><rPr><b/></rPr></style>)"
+                            R"(<style type="paragraph" styleId="A"><name val="second"/><rPr><i/></rPr></style>)"));
+    });
+    CPartieDocx_styles& styles = *doc->pclGetPaquet()->piGetStyles();
+    const CElementW_r& run = doc.nth<CElementW_r>();
+    const auto looksLikeTheSecond = [&] { return run.bGetItalique() && !run.bGetGras(); };
+    ASSERT_TRUE(looksLikeTheSecond());
+    ASSERT_TRUE(bModifieStyle({doc.get(), styles.pclChercheStyleParNom("first")}, EProprieteStyle::Identifiant,
+                              CValeurVM::Texte(u"X")));
+    doc.undo();
+    EXPECT_TRUE(looksLikeTheSecond());
+    doc.redo();
+    doc.undo();
+    EXPECT_TRUE(looksLikeTheSecond());
 }
 
 TEST(StyleProperties, ACopyIsOneStepAndKeepsIdentifiersUnique) {

@@ -129,6 +129,31 @@ TEST(Styles, ShrinkTheirSlotsOneStepAtATime) {
     EXPECT_EQ(ids(styles.pclEnumereStyles()), expected);
 }
 
+// Of two default styles, or two of one name, the one that the file gives first is the one found, also once the table
+// of slots has shrunk and moved the later one to a slot before it: removing other styles changes neither the
+// default paragraph style, nor what a name finds, nor the style that new tables and headers take.
+TEST(Styles, KeepTheirFirstDefaultAndNameWhenOtherStylesGo) {
+    std::string xml;
+    for (int n = 0; n < 20; ++n) xml += style("u" + std::to_string(n));
+    const std::string grid = R"(<w:name w:val="Table Grid"/>)";
+    const std::string header = R"(<w:name w:val="header"/>)";
+    xml += style("first", R"(<w:name w:val="twice"/>)", R"(w:default="1")") +
+           style("firstGrid", grid, R"(w:type="table")") + style("firstHeader", header);
+    for (int n = 0; n < 5; ++n) xml += style("f" + std::to_string(n));
+    xml += style("later", R"(<w:name w:val="twice"/>)", R"(w:default="1")") +
+           style("laterGrid", grid, R"(w:type="table")") + style("laterHeader", header);
+    const auto package = withStyles(xml);
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    for (int n = 0; n < 20; ++n) styles.bSupprimeStyle("u" + std::to_string(n), false);
+    const std::string order = ids(styles.pclEnumereStyles());
+    ASSERT_LT(order.find("later "), order.find("first ")) << "the later one has moved to a slot before the first";
+    EXPECT_EQ(styles.piGetStyleParagrapheDefaut()->identifiant, "first");
+    EXPECT_EQ(styles.pclChercheStyleParNom("twice")->identifiant, "first");
+    EXPECT_EQ(styles.pclChercheStyleParNom("twice", ETypeStyle::Paragraphe)->identifiant, "first");
+    EXPECT_EQ(styles.piGetStyleGrilleTableau()->identifiant, "firstGrid");
+    EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "firstHeader");
+}
+
 TEST(Styles, GoBackWhereTheyWereTakenFrom) {
     const auto package = withStyles(style("A") + style("B") + style("C"));
     CPartieDocx_styles& styles = *package->piGetStyles();
@@ -332,6 +357,35 @@ TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
     styles.bSupprimeStyle("A", false);
     renaming->Restaure();
     EXPECT_TRUE(styles.pclEnumereStyles().empty());
+}
+
+// Of two styles that a file gives one identifier, the later one is found. Undoing a change of the earlier one's
+// identifier, or putting it back where it was taken from, leaves that so: the text styled with that identifier keeps
+// its look.
+TEST(StyleEdits, LeaveTheLaterOfTwoStylesOfOneIdentifierTheOneFound) {
+    const auto package =
+        withStyles(style("A", R"(<w:name w:val="first"/>)") + style("B") + style("A", R"(<w:name w:val="second"/>)"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    CElementW_style& first = *styles.pclChercheStyleParNom("first");
+    CElementW_style& second = *styles.pclChercheStyleParNom("second");
+    ASSERT_EQ(styles.pclChercheStyle("A"), &second);
+
+    const Ref<IRestauration> renaming = first.pclSetIdentifiant(u"X");
+    EXPECT_EQ(styles.pclChercheStyle("X"), &first);
+    renaming->Restaure();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+    EXPECT_EQ(styles.pclChercheStyle("X"), nullptr);
+
+    ElementPossede taken = first.pclDetache();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+    styles.InsereElementTableau(0, std::move(taken));
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+
+    // The later one, renamed and given its identifier back, is found again.
+    second.pclSetIdentifiant(u"Y")->Restaure();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &second);
+    second.pclDetache();
+    EXPECT_EQ(styles.pclChercheStyle("A"), &first);
 }
 
 }  // namespace

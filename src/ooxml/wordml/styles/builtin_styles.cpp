@@ -88,11 +88,12 @@ CElementW_style* pclAjoute(CPartieDocx_styles& styles, const STStyleIntegre& int
 }
 
 // A style that its file gave no identifier cannot be named by a paragraph or a table, which would then have no style
-// at all: a look-up by name passes over it.
+// at all: a look-up by name passes over it. Of two that fit, the first in the part is taken, as the part's look-ups by
+// name do: the slots that styles are enumerated in change as other styles come and go.
 
 /// The style of that name, else the one with the built-in identifier; null when the document has neither.
 const CElementW_style* pclStyleEntetePied(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
-    for (const CElementW_style* style : styles.pclEnumereStyles()) {
+    for (const CElementW_style* style : styles.ListeEnfantsParType<CElementW_style>()) {
         if (style->type == integre.type && style->nom == integre.nom && !style->identifiant.empty()) return style;
     }
     return styles.pclChercheStyle(integre.identifiant);
@@ -102,7 +103,7 @@ const CElementW_style* pclStyleEntetePied(const CPartieDocx_styles& styles, cons
 /// document has neither.
 CElementW_style* pclStyleIntegre(const CPartieDocx_styles& styles, const STStyleIntegre& integre) {
     if (CElementW_style* style = styles.pclChercheStyle(integre.identifiant)) return style;
-    for (CElementW_style* style : styles.pclEnumereStyles()) {
+    for (CElementW_style* style : styles.ListeEnfantsParType<CElementW_style>()) {
         if (style->type == integre.type && bEgalSansCasseASCII(style->pszGetNomStyle(), integre.nom) &&
             !style->identifiant.empty())
             return style;

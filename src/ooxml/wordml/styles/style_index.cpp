@@ -24,9 +24,26 @@ void InserePlace(std::set<size_t>& places, size_t place, std::set<size_t>::node_
     }
 }
 
+/// The most styles of one name, or defaults of one type, between which their order in the part decides.
+constexpr size_t kCandidatsMax = 64;
+
 size_t nPlacesAuPalier(size_t palier) {
     const size_t connu = std::min(palier, std::size(kPaliers) - 1);
     return kPaliers[connu] << (palier - connu);
+}
+
+/// Files a style among those of its identifier, which stand in the order of their part's children, so that a look-up
+/// finds the one that stands last, as of those read from a file it finds the one read last. Undo gives a style back
+/// its identifier, or puts it back where it stood, and with it the one that a look-up finds.
+void InsereHomonyme(std::vector<CElementW_style*>& homonymes, CElementW_style& style) {
+    auto place = homonymes.end();
+    const CElementOOXML* parent = homonymes.empty() ? nullptr : style.pclGetParent();
+    const CConteneurOOXML* partie = parent ? parent->pclEn<CConteneurOOXML>() : nullptr;
+    if (partie) {
+        const size_t indice = partie->nIndiceElementTableau(&style);
+        while (place != homonymes.begin() && indice < partie->nIndiceElementTableau(*std::prev(place))) --place;
+    }
+    homonymes.insert(place, &style);
 }
 
 }  // namespace
@@ -58,14 +75,16 @@ void CIndexStyles::Ajoute(CElementW_style& style) {
         } else if (homonymes == m_parIdentifiant.end()) {
             homonymes = m_parIdentifiant.try_emplace(fiche->identifiant).first;
         }
-        homonymes->second.push_back(&style);
+        InsereHomonyme(homonymes->second, style);
         Classe(style, *fiche, &libres);
     } catch (...) {
         Oublie(style, place);
+        ActualiseDefauts();
         throw;
     }
     m_placesLibres.pop_back();
     m_places[place] = &style;
+    ActualiseDefauts();
 }
 
 void CIndexStyles::PrevoitEntreesLibres() noexcept {
@@ -110,14 +129,28 @@ void CIndexStyles::Retire(const CElementW_style& style) {
     libres.fiche = std::move(noeud);
     GardeEntreesLibres(std::move(libres));
     ReduitSiClairseme();
+    ActualiseDefauts();
 }
 
 void CIndexStyles::Actualise(CElementW_style& style) {
     const auto trouvee = m_fiches.find(&style);
     if (trouvee == m_fiches.end()) return Ajoute(style);
     STFiche& fiche = trouvee->second;
-    if (fiche.identifiant != style.identifiant) Renomme(style, fiche);
-    Reclasse(style, fiche);
+    try {
+        if (fiche.identifiant != style.identifiant) Renomme(style, fiche);
+        Reclasse(style, fiche);
+    } catch (...) {
+        ActualiseDefauts();
+        throw;
+    }
+    ActualiseDefauts();
+}
+
+void CIndexStyles::ActualiseDefauts() noexcept {
+    for (size_t type = 0; type < m_premiersDefauts.size(); ++type) {
+        const auto trouves = m_defauts.find(static_cast<ETypeStyle>(type));
+        m_premiersDefauts[type] = trouves == m_defauts.end() ? nullptr : pclPremierDansLaPartie(trouves->second);
+    }
 }
 
 void CIndexStyles::Reclasse(const CElementW_style& style, STFiche& fiche) {
@@ -160,7 +193,7 @@ void CIndexStyles::Renomme(CElementW_style& style, STFiche& fiche) {
     std::string identifiant = style.identifiant;
     const auto nouveaux = m_parIdentifiant.try_emplace(identifiant).first;
     try {
-        nouveaux->second.push_back(&style);
+        InsereHomonyme(nouveaux->second, style);
     } catch (...) {
         if (nouveaux->second.empty()) m_parIdentifiant.erase(nouveaux);
         throw;
@@ -270,23 +303,50 @@ CElementW_style* CIndexStyles::pclParIdentifiant(std::string_view identifiant) c
     return trouves == m_parIdentifiant.end() ? nullptr : trouves->second.back();
 }
 
+CElementW_style* CIndexStyles::pclPremierDansLaPartie(const Places& places, std::optional<ETypeStyle> type) const {
+    // Almost always one, whose slot says it all.
+    if (places.size() == 1) {
+        CElementW_style* seul = m_places[*places.begin()];
+        return !type || seul->type == *type ? seul : nullptr;
+    }
+    // A hostile file may give every style one name, or make each a default: beyond `kCandidatsMax` of them the slots
+    // decide, as they do until other styles go, so that no search is long.
+    if (places.size() > kCandidatsMax) {
+        for (const size_t place : places) {
+            if (!type || m_places[place]->type == *type) return m_places[place];
+        }
+        return nullptr;
+    }
+    CElementW_style* premier = nullptr;
+    size_t indicePremier = CConteneurOOXML::kAucun;
+    for (const size_t place : places) {
+        CElementW_style* style = m_places[place];
+        if (type && style->type != *type) continue;
+        const CElementOOXML* parent = style->pclGetParent();
+        const CConteneurOOXML* partie = parent ? parent->pclEn<CConteneurOOXML>() : nullptr;
+        const size_t indice = partie ? partie->nIndiceElementTableau(style) : CConteneurOOXML::kAucun;
+        if (!premier || indice < indicePremier) {
+            premier = style;
+            indicePremier = indice;
+        }
+    }
+    return premier;
+}
+
 CElementW_style* CIndexStyles::pclParNom(std::string_view nom) const {
     const auto trouves = m_parNom.find(nom);
-    return trouves == m_parNom.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];
+    return trouves == m_parNom.end() ? nullptr : pclPremierDansLaPartie(trouves->second);
 }
 
 CElementW_style* CIndexStyles::pclParNom(std::string_view nom, ETypeStyle type) const {
     const auto trouves = m_parNom.find(nom);
-    if (trouves == m_parNom.end()) return nullptr;
-    for (const size_t place : trouves->second) {
-        if (m_places[place]->type == type) return m_places[place];
-    }
-    return nullptr;
+    return trouves == m_parNom.end() ? nullptr : pclPremierDansLaPartie(trouves->second, type);
 }
 
 CElementW_style* CIndexStyles::pclParDefaut(ETypeStyle type) const {
+    if (const auto rang = static_cast<size_t>(type); rang < m_premiersDefauts.size()) return m_premiersDefauts[rang];
     const auto trouves = m_defauts.find(type);
-    return trouves == m_defauts.end() || trouves->second.empty() ? nullptr : m_places[*trouves->second.begin()];
+    return trouves == m_defauts.end() ? nullptr : pclPremierDansLaPartie(trouves->second);
 }
 
 std::vector<CElementW_style*> CIndexStyles::Styles() const {

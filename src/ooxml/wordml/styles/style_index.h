@@ -1,7 +1,9 @@
 // ooxml/wordml/styles/style_index.h: finds the styles of a part by identifier, by name and as the default of a type.
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -15,8 +17,11 @@ class CElementW_style;
 
 /// It owns nothing, and a look-up changes nothing, so readers may share it.
 ///
-/// Each style has a slot. The order of the slots is the one in which styles are enumerated, and it decides between two
-/// of one name or two defaults. It starts as the order of arrival; a newcomer takes the slot that was freed last.
+/// Each style has a slot. The order of the slots is the one in which styles are enumerated. It starts as the order of
+/// arrival; a newcomer takes the slot that was freed last, and shrinking the table moves styles to other slots.
+/// Between two styles of one identifier, one name or two defaults of a type, their order in the part decides, which
+/// the coming and going of other styles, and undo, leave as it was (between more than 64 of one name or type, the
+/// slots do).
 class CIndexStyles {
 public:
     CIndexStyles() = default;
@@ -30,8 +35,9 @@ public:
     /// Takes note of the present identifier, name, type and default mark of a style.
     void Actualise(CElementW_style& style);
 
-    /// Of several with one identifier, the last that came.
+    /// Of several with one identifier, the one that stands last in their part.
     CElementW_style* pclParIdentifiant(std::string_view identifiant) const;
+    /// Of several with one name, or several defaults of a type, the first in their part.
     CElementW_style* pclParNom(std::string_view nom) const;
     /// Of several with one name, the first of this type: one of another type does not hide it.
     CElementW_style* pclParNom(std::string_view nom, ETypeStyle type) const;
@@ -75,6 +81,10 @@ private:
     void Renomme(CElementW_style& style, STFiche& fiche);
     /// Files the style under its present name, type and default mark in place of those in `fiche`.
     void Reclasse(const CElementW_style& style, STFiche& fiche);
+    /// Of the styles in those slots, of that type when one is given, the one that stands first in the part; null for
+    /// none.
+    CElementW_style* pclPremierDansLaPartie(const Places& places, std::optional<ETypeStyle> type = std::nullopt) const;
+    void ActualiseDefauts() noexcept;
     /// Undoes what filing a style in `place` did before it failed, however far it went.
     void Oublie(const CElementW_style& style, size_t place) noexcept;
     void Agrandit();
@@ -90,6 +100,9 @@ private:
     ParIdentifiant m_parIdentifiant;
     ParNom m_parNom;
     std::map<ETypeStyle, Places> m_defauts;
+    /// The default of each type that `pclParDefaut` answers, which the formats ask for at each run: found again at each
+    /// change of the index, from `m_defauts`.
+    std::array<CElementW_style*, 4> m_premiersDefauts{};
     /// Those of the last styles that left, the latest last, as many as the part has held at once: undo brings them
     /// back in the opposite order, and each is then filed again without wanting memory.
     std::vector<STEntreesLibres> m_entreesLibres;
