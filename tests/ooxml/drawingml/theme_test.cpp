@@ -131,7 +131,12 @@ TEST(StyleReferences, PickALineAndAFillInTheirOwnColour) {
     EXPECT_EQ(plain.stylo.jointure, EJointureTrait::Onglet);
     EXPECT_EQ(plain.stylo.limiteOnglet, 8.0);
     EXPECT_EQ(plain.brosse, CBrosseGenerique::CBrosseGeneriqueCouleur(kAccent1));
-    EXPECT_EQ(styled(*package, 3, 2).brosse.arrets.size(), 3u);
+    // The theme's gradient is in the reference's colour too, which each stop alters as the theme says.
+    const STDescTrait graded = styled(*package, 3, 2);
+    const decltype(graded.brosse.arrets) stops{{0, CouleurRVB(0x9F, 0xC5, 0xE8), kOpaque},
+                                               {50, CouleurRVB(0x8F, 0xBB, 0xE3), kOpaque},
+                                               {100, CouleurRVB(0x7F, 0xB4, 0xE3), kOpaque}};
+    EXPECT_EQ(graded.brosse.arrets, stops);
 
     for (const int index : {0, 4, 1000, 1004}) {
         const STDescTrait untouched = styled(*package, index, index);

@@ -16,6 +16,8 @@ public:
     using CElementDecrit::CElementDecrit;
 
     CXString police;
+    // Kept as they were read, whatever their length or value: the twenty digits of a panose, the two of a pitch and
+    // family, a byte for the character set are what a valid file holds, and a plain open and save gives back the rest.
     std::string panose, famille;
     int32_t jeuCaracteres = kJeuParDefaut;
 };
