@@ -1117,6 +1117,9 @@ TEST(VisualStyle, LogFontAndHtmlFontTakeTheLinesWeightAndCharacterSet) {
     style.RemplitPoliceHTML(html);
     EXPECT_EQ(std::tuple(html.souligne, html.barre, html.gras, html.jeuCaracteres), std::tuple(1u, 1u, 0u, 0x1A2u));
     EXPECT_EQ(std::u16string(html.nom), face.substr(0, 200)) << "as much of the face as the record holds";
+    style.SetNomPolice(face.substr(0, 199) + u"\U0001F600");
+    style.RemplitPoliceHTML(html);
+    EXPECT_EQ(std::u16string(html.nom), face.substr(0, 199)) << "without half of a character";
 }
 
 TEST(NamedStyle, ACloneHasAnEqualStyleOfItsOwnAndNoIdentity) {

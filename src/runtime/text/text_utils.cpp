@@ -201,7 +201,8 @@ void SupprimeCaractereFin(std::u16string& texte, char16_t c) {
 }
 
 size_t CopieChaineBornee(std::span<char16_t> tampon, std::u16string_view texte) {
-    return nCopieBornee(tampon, texte);
+    // A character that does not fit whole is left out whole.
+    return nCopieBornee(tampon, tampon.empty() ? texte : DebutSansDemiPaire(texte, tampon.size() - 1));
 }
 
 size_t CopieChaineABornee(std::span<char> tampon, std::string_view texte) {

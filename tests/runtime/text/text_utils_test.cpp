@@ -46,6 +46,11 @@ TEST(TextUtils, BoundedCopiesAlwaysTerminate) {
     EXPECT_EQ(CopieChaineBornee(buffer, u"hello"), 3u);
     EXPECT_EQ(std::u16string(buffer), u"hel");
     EXPECT_EQ(CopieChaineABornee({}, "hello"), 0u);
+    // A pair that does not fit is left out whole, not cut into a lone surrogate.
+    EXPECT_EQ(CopieChaineBornee(buffer, u"ab\U0001F600"), 2u);
+    EXPECT_EQ(std::u16string(buffer), u"ab");
+    EXPECT_EQ(CopieChaineBornee(buffer, u"a\U0001F600"), 3u);
+    EXPECT_EQ(std::u16string(buffer), u"a\U0001F600");
 }
 
 TEST(TextUtils, RecognisesRtf) {
