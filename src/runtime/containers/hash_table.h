@@ -3,6 +3,9 @@
 // They differ from `std::unordered_map` in three things that callers rely on: a walk visits the entries in the order of
 // their insertion (a new one taking the place of the last that was removed), so that what is written from a table never
 // depends on addresses; of equal keys the newest is found first; and entries may be removed during a walk.
+//
+// A table never shrinks: a removal only frees its entry's place, which the next insertion takes, so that no removal
+// moves an entry under a look-up or a walk, and none needs memory. `Vide` gives all the room back.
 #pragma once
 
 #include <algorithm>

@@ -53,6 +53,7 @@ void TrieParInsertion(Lecteur& lecteur, STTranche tranche) {
 /// Sorts the items 0 to n - 1, in place. It is not stable, but the order in which it leaves equal items is fixed.
 template <Triable Lecteur>
 void TrieParRappels(Lecteur& lecteur, size_t n) {
+    // A range of eight items is partitioned already: the order in which equal items come out depends on this bound.
     constexpr size_t kTrancheCourte = 7;
     // The shorter part is sorted first, so each waiting range halves what is left.
     std::array<tri::STTranche, 64> enAttente;
