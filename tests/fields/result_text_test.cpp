@@ -112,6 +112,26 @@ TEST(FieldResult, Dates) {
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
 }
 
+// The tokens of other calendars, eras and clocks are recognised but not supported: a picture that holds one unquoted
+// keeps the old result, rather than show the letters as text. Quoted, each is text; a letter that begins no such token
+// alone, such as the first of "BB" or "pm/am", is text too. The year has at least four digits.
+TEST(FieldResult, DatePicturesRefuseTheTokensThatTheyDoNotSupport) {
+    const std::u16string_view refused[] = {
+        u"\u0E27", u"\u0E21", u"\u0E1B\u0E1B", u"\u0E19", u"\u0E17", u"\u0E14", u"RR", u"rr",
+        u"R",      u"r",      u"pm/am",        u"P/A",    u"p/a",    u"O",      u"nn", u"n",
+        u"I",      u"ggg",    u"GG",           u"gg",     u"G",      u"g",      u"EE", u"ee",
+        u"E",      u"e",      u"BB",           u"bb",     u"aaa",    u"a/p",    u"A"};
+    const auto date = [](CFormatResultat& f) {
+        return f.bAppliqueImageDate(STDateHeure::De(812, 2, 3, 9), true, false);
+    };
+    for (const std::u16string_view token : refused) {
+        const std::string name = sVersUTF8(token);
+        EXPECT_EQ(shown(u"\\@ \"d " + std::u16string(token) + u"\"", date), "failed") << name;
+        EXPECT_EQ(shown(u"\\@ \"d '" + std::u16string(token) + u"'\"", date), "3 " + name) << name;
+    }
+    EXPECT_EQ(shown(uR"(\@ "B b p P a YYYY yy")", date), "B b p P a 0812 12");
+}
+
 /// A language whose only text is its pattern of a time, "h 'o''clock' a", where two quotes stand for one.
 struct QuotingLanguage final : CObjetRefCompte<IGestionnaireUnicode, IFormateurLangue> {
     TexteHote sGetNomJour(uint32_t, bool, ECasseLangue) override { return CXString(); }
