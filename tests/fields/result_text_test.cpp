@@ -81,6 +81,8 @@ TEST(FieldResult, Dates) {
         {uR"(\@ "'the' ddd MMMmm" \* Upper)", 9, "THE THU FEB15"},
         {uR"(\@ "hh:mm AM/PM" \* Upper)", 0, "12:15 AM"},
         {uR"(\@ "h H:ss am/pm" \* Upper)", 12, "12 12:04 PM"},
+        {uR"(\@ "dddd MMM am/pm" \* Lower)", 9, "thursday feb am"},
+        {uR"(\@ "ddd 'of' MMMM" \* Caps)", 9, "Thu Of February"},
         {uR"(\@ "Le d")", 9, "failed"},
         {uR"(\@ "d 'open")", 9, "failed"},
         {u"\\@ \"d\u0E1B\"", 9, "3\u0E1B"},
@@ -110,6 +112,26 @@ TEST(FieldResult, Dates) {
         return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 13), true, true);
     };
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
+}
+
+// The tokens of other calendars, eras and clocks are recognised but not supported: a picture that holds one unquoted
+// keeps the old result, rather than show the letters as text. Quoted, each is text; a letter that begins no such token
+// alone, such as the first of "BB" or "pm/am", is text too. The year has at least four digits.
+TEST(FieldResult, DatePicturesRefuseTheTokensThatTheyDoNotSupport) {
+    const std::u16string_view refused[] = {
+        u"\u0E27", u"\u0E21", u"\u0E1B\u0E1B", u"\u0E19", u"\u0E17", u"\u0E14", u"RR", u"rr",
+        u"R",      u"r",      u"pm/am",        u"P/A",    u"p/a",    u"O",      u"nn", u"n",
+        u"I",      u"ggg",    u"GG",           u"gg",     u"G",      u"g",      u"EE", u"ee",
+        u"E",      u"e",      u"BB",           u"bb",     u"aaa",    u"a/p",    u"A"};
+    const auto date = [](CFormatResultat& f) {
+        return f.bAppliqueImageDate(STDateHeure::De(812, 2, 3, 9), true, false);
+    };
+    for (const std::u16string_view token : refused) {
+        const std::string name = sVersUTF8(token);
+        EXPECT_EQ(shown(u"\\@ \"d " + std::u16string(token) + u"\"", date), "failed") << name;
+        EXPECT_EQ(shown(u"\\@ \"d '" + std::u16string(token) + u"'\"", date), "3 " + name) << name;
+    }
+    EXPECT_EQ(shown(uR"(\@ "B b p P a YYYY yy")", date), "B b p P a 0812 12");
 }
 
 /// A language whose only text is its pattern of a time, "h 'o''clock' a", where two quotes stand for one.

@@ -505,6 +505,24 @@ TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
     EXPECT_TRUE(library().call(kElementNamed, {doc, "None"}).isNull());
 }
 
+/// The story level of a header is of kind 7, that of a footer of kind 8.
+TEST(DocElement, ClimbsToItsHeaderOrFooter) {
+    Docx file(fromShort("<p>{a}</p>") + R"(<w:sectPr><w:headerReference w:type="default" r:id="h"/>)" +
+              R"(<w:footerReference w:type="default" r:id="f"/></w:sectPr>)");
+    file.with(ETypeElement::PartieHeader, fromShort("<p>{head}</p>"), "h");
+    file.with(ETypeElement::PartieFooter, fromShort("<p>{foot}</p>"), "f");
+    const OpenedDocument doc(file);
+    constexpr uint32_t kHeaders = 544;
+    const Value section = doc.get(document::kSection);
+    for (const auto& [stories, kind] : {std::pair{kHeaders, 7}, {section::kFooters, 8}}) {
+        const Value story = section.get(stories).get(headers::kDefault);
+        Value at = fragmentOf(story, 1, 1).get(fragment::kElements).at(0);
+        std::vector<int32_t> kinds;
+        for (int i = 0; i < 3; ++i, at = at.get(element::kParent)) kinds.push_back(at.get(element::kKind).integer());
+        EXPECT_THAT(kinds, ElementsAre(0, 3, kind)) << stories;
+    }
+}
+
 TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
     const OpenedDocument doc("<p>{a}</p>");
     const Value piece = doc.element(1, 0);
