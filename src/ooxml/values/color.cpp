@@ -36,7 +36,8 @@ void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element) {
     const CPartieOOXML* theme = paquet ? paquet->pclGetPartie(ETypeElement::PartieTheme) : nullptr;
     const auto* schema = theme ? theme->pclEn<ISchemaCouleurs>() : nullptr;
     const std::optional<uint32_t> base = schema ? schema->CouleurDuSchema(couleur.theme) : std::nullopt;
-    // Without a theme to refer to, the stored colour is shown, not what a former theme made of the reference.
+    // Without a theme colour to refer to, the stored colour is shown, not what a former theme made of the reference,
+    // nor the black that stands for an entry that the scheme lacks.
     if (!base) {
         couleur.resolue = STCouleurOOXML::kInvalide;
         return;

@@ -75,7 +75,7 @@ constexpr bool bEstCouleurDeTexteEnregistrable(uint32_t couleur) {
 /// What the theme part implements, for colours that refer to it.
 class ISchemaCouleurs {
 public:
-    /// 0x00BBGGRR; nothing when the theme has no colour scheme.
+    /// 0x00BBGGRR; nothing when the theme has no colour scheme, or none for that entry.
     virtual std::optional<uint32_t> CouleurDuSchema(ECouleurTheme indice) const = 0;
 
 protected:

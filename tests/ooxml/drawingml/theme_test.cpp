@@ -105,9 +105,12 @@ TEST(Theme, EntriesMayReferToEachOtherButNotInACircle) {
     const auto package = themed(R"(<a:clrScheme><a:dk1><a:schemeClr val="lt1"/></a:dk1>
         <a:lt1><a:schemeClr val="tx1"/></a:lt1><a:accent1><a:srgbClr val="FF0000"/></a:accent1>
         <a:accent2><a:schemeClr val="accent1"><a:inv/></a:schemeClr></a:accent2></a:clrScheme>)");
-    EXPECT_EQ(package->piGetTheme()->CouleurDuSchema(ECouleurTheme::Accent2), 0xFFFF00u);
-    EXPECT_EQ(package->piGetTheme()->CouleurDuSchema(ECouleurTheme::Clair1), kCouleurNoire);
-    EXPECT_EQ(package->piGetTheme()->CouleurDuSchema(ECouleurTheme::Accent3), kCouleurNoire);
+    const ITheme& theme = *package->piGetTheme();
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent2), 0xFFFF00u);
+    // An entry in a circle, or a missing one, gives a reference no colour; a shape draws it black.
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Clair1), std::nullopt);
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent3), std::nullopt);
+    EXPECT_EQ(theme.elements->couleurs->GetCouleurSchema(ECouleurTheme::Accent3).Couleur(), kCouleurNoire);
     EXPECT_FALSE(package->piGetTheme()->GetPoliceTheme(EPoliceTheme::MineureAscii));
 }
 

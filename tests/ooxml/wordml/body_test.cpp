@@ -844,5 +844,23 @@ TEST(ThemeColours, ShowTheStoredColourWhereTheThemeGivesItButForRounding) {
     EXPECT_THAT(Saved(*package)["word/document.xml"], HasSubstr("<w:background " + tinted + "/><w:body>" + run));
 }
 
+/// A scheme that has no colour for a reference, whether the entry is missing or refers back to itself, gives none, as
+/// a theme without a scheme does: the stored colour is shown, not the black that stands for the missing entry.
+TEST(ThemeColours, ShowTheStoredColourWhereTheSchemeHasNoneForTheirReference) {
+    const std::string run = R"(<w:p><w:r><w:rPr><w:color w:val="FF0000" w:themeColor="accent2" w:themeTint="66"/>)"
+                            R"(<w:shd w:val="clear" w:color="auto" w:fill="FFFF00" w:themeFill="accent3"/>)"
+                            R"(</w:rPr><w:t>x</w:t></w:r></w:p>)";
+    const std::string theme = R"(<a:themeElements><a:clrScheme name="x"><a:accent1><a:srgbClr val="4F81BD"/>)"
+                              R"(</a:accent1><a:accent3><a:schemeClr val="accent3"/></a:accent3></a:clrScheme>)"
+                              R"(</a:themeElements>)";
+    const auto package = Docx(run, R"(<w:background w:color="00B050" w:themeColor="accent4"/>)")
+                             .with(ETypeElement::PartieTheme, theme)
+                             .open();
+    const auto* properties = findNamed(*package->pclGetPartieDocument(), "rPr")->pclEn<CElementW_rPr>();
+    EXPECT_EQ(properties->couleur.nAffichee(), nCouleurDepuisHexa("FF0000"));
+    EXPECT_EQ(properties->trame->GetRemplissage(), nCouleurDepuisHexa("FFFF00"));
+    EXPECT_EQ(package->nGetCouleurFond(), nCouleurDepuisHexa("00B050"));
+}
+
 }  // namespace
 }  // namespace zo::test

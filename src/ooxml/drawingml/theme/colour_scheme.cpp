@@ -41,19 +41,21 @@ const CElementA_couleurSchema* CElementA_clrScheme::pclGetEntree(ECouleurTheme g
     return static_cast<const CElementA_couleurSchema*>(ligne.Emplacement(*this).pclGetElement());
 }
 
-STCouleurRVBA CElementA_clrScheme::GetCouleurSchema(ECouleurTheme indice) const {
+std::optional<STCouleurRVBA> CElementA_clrScheme::ChercheCouleurSchema(ECouleurTheme indice) const {
     return ResoutEntree(indice, 0);
 }
 
-STCouleurRVBA CElementA_clrScheme::ResoutEntree(ECouleurTheme indice, uint32_t enCours) const {
+std::optional<STCouleurRVBA> CElementA_clrScheme::ResoutEntree(ECouleurTheme indice, uint32_t enCours) const {
     const ECouleurTheme genre = eGenreDe(indice);
     const CElementA_couleurSchema* entree = pclGetEntree(genre);
-    if (!entree || !entree->couleur) return {};
+    if (!entree || !entree->couleur) return std::nullopt;
     const uint32_t bit = 1u << static_cast<uint32_t>(genre);
-    if (enCours & bit) return {};
+    if (enCours & bit) return std::nullopt;
     const auto* renvoi = entree->couleur->pclEn<CElementA_schemeClr>();
-    return entree->couleur->AppliqueTransformations(renvoi ? ResoutEntree(renvoi->indice, enCours | bit)
-                                                           : entree->couleur->vGetCouleur());
+    const std::optional<STCouleurRVBA> base =
+        renvoi ? ResoutEntree(renvoi->indice, enCours | bit) : entree->couleur->vGetCouleur();
+    if (!base) return std::nullopt;
+    return entree->couleur->AppliqueTransformations(*base);
 }
 
 }  // namespace zo

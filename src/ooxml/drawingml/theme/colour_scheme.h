@@ -28,14 +28,18 @@ public:
     CEnfant<CElementA_couleurSchema> lien, lienVisite;
     CEnfant<CElementA_extLst> extensions;
 
-    /// Backgrounds are the light colours and texts the dark ones, whatever the settings map them to. Opaque black for
-    /// an entry that is missing, or that refers back to itself.
-    STCouleurRVBA GetCouleurSchema(ECouleurTheme indice) const;
+    /// Backgrounds are the light colours and texts the dark ones, whatever the settings map them to. Nothing for an
+    /// entry that is missing, or that refers back to itself.
+    std::optional<STCouleurRVBA> ChercheCouleurSchema(ECouleurTheme indice) const;
+    /// The same, opaque black where there is nothing.
+    STCouleurRVBA GetCouleurSchema(ECouleurTheme indice) const {
+        return ChercheCouleurSchema(indice).value_or(STCouleurRVBA());
+    }
 
 private:
     const CElementA_couleurSchema* pclGetEntree(ECouleurTheme genre) const;
     /// `enCours` has a bit for each entry that is being resolved.
-    STCouleurRVBA ResoutEntree(ECouleurTheme indice, uint32_t enCours) const;
+    std::optional<STCouleurRVBA> ResoutEntree(ECouleurTheme indice, uint32_t enCours) const;
 };
 
 }  // namespace zo

@@ -55,8 +55,9 @@ void CPartieDocx_theme::ChargeThemeParDefaut() {
 
 std::optional<uint32_t> CPartieDocx_theme::CouleurDuSchema(ECouleurTheme indice) const {
     const auto* schema = pclGetSchema(this, &CElementA_themeElements::couleurs);
-    if (!schema) return std::nullopt;
-    return schema->GetCouleurSchema(indice).Couleur();
+    const std::optional<STCouleurRVBA> couleur = schema ? schema->ChercheCouleurSchema(indice) : std::nullopt;
+    if (!couleur) return std::nullopt;
+    return couleur->Couleur();
 }
 
 std::optional<CXString> CPartieDocx_theme::GetPoliceTheme(EPoliceTheme police) const {
