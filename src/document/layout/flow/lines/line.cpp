@@ -148,7 +148,11 @@ void CLigneEnCours::DecaleLigne(size_t premier, double ecart) {
 }
 
 void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite) {
-    const double reste = limite - dGetBordDroit();
+    // The blanks that end a line hang past what is centred, also where nothing else shows: they start at the centre.
+    // A right-aligned line of blanks alone ends with them.
+    const bool bQueDesBlancs = nFinDuVisible() == m_nDebutTroncon;
+    const double reste =
+        limite - (alignement == EAlignementParagraphe::Centre && bQueDesBlancs ? m_dDebut : dGetBordDroit());
     // A line wider than its room, such as one that holds a picture wider than the column, stays where it starts:
     // moved back by what it lacks, it would leave the page on the left.
     const double decalage = std::max(reste, 0.0);
