@@ -388,6 +388,12 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
         EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, anchor(c)))).places(EGenreBoite::Flottante), c.place)
             << c.fromH;
     }
+    // An offset from the character counts from the pen, and one from the line from its top.
+    const std::string offsets =
+        "<wp:positionH relativeFrom='character'><wp:posOffset>47625</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='line'><wp:posOffset>66675</wp:posOffset></wp:positionV><wp:wrapNone/>";
+    EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, offsets))).places(EGenreBoite::Flottante),
+              "25,27 11x11");
     // On the second page, an even one, the inside margin is the right one.
     const Paged even(lines(5) + para("{ab}" + drawing({11, 11}, anchor(cases[3]))));
     EXPECT_EQ(even.places(EGenreBoite::Flottante, 1), "234,-11 11x11");
