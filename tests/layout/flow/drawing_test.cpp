@@ -128,6 +128,27 @@ TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
     }
 }
 
+// The first line of a paragraph stands below its space before: an object that only that space reaches leaves it where
+// it is, and one that it meets there sends it aside.
+TEST(AnchoredPictures, MoveTheFirstLineOnlyWhereItStandsBelowItsSpaceBefore) {
+    const std::string before = R"(<spacing before="300"/>)";
+    const struct {
+        const char* what;
+        CPointF at;
+        const char* wrap;
+        std::string properties, shown;
+    } cases[] = {
+        {"beside the space", {0, 25}, "Square", before, "a@0,16 b@0,56"},
+        {"across the space", {0, 25}, "TopAndBottom", before, "a@0,16 b@0,56"},
+        {"beside the line", {0, 45}, "Square", before, "a@0,16 b@50,56"},
+        {"beside the line, without space", {0, 25}, "Square", "", "a@0,16 b@50,36"},
+    };
+    for (const auto& c : cases) {
+        const Paged paged(para("{a}" + drawing({50, 10}, anchorAt(c.at, c.wrap))) + para("{b}", c.properties));
+        EXPECT_EQ(paged.shown(), c.shown) << c.what;
+    }
+}
+
 // A first line sent below an object, one across the column or one that leaves too little room beside it, starts where a
 // first line starts, its first-line indent included; the next lines start at the left indent.
 TEST(AnchoredPictures, SendTheFirstLineBelowThemWithItsIndent) {
@@ -388,6 +409,12 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
         EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, anchor(c)))).places(EGenreBoite::Flottante), c.place)
             << c.fromH;
     }
+    // An offset from the character counts from the pen, and one from the line from its top.
+    const std::string offsets =
+        "<wp:positionH relativeFrom='character'><wp:posOffset>47625</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='line'><wp:posOffset>66675</wp:posOffset></wp:positionV><wp:wrapNone/>";
+    EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, offsets))).places(EGenreBoite::Flottante),
+              "25,27 11x11");
     // On the second page, an even one, the inside margin is the right one.
     const Paged even(lines(5) + para("{ab}" + drawing({11, 11}, anchor(cases[3]))));
     EXPECT_EQ(even.places(EGenreBoite::Flottante, 1), "234,-11 11x11");

@@ -321,6 +321,31 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
     EXPECT_EQ(inCell.words(), "aaa/bbb");
 }
 
+// The blanks that end a line hang past the view's edge, as they do past a page's margin: the page does not grow for
+// them, whatever ends the line after them.
+TEST(ViewModes, SizedToTheViewLeavesOutTheBlanksThatEndALine) {
+    const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
+                                    {int32_t(300 / kPixelsParMicron), int32_t(90 / kPixelsParMicron)}};
+    const auto page = [&](const std::string& body) {
+        return rounded(Paged(body, nullptr, view).pages.at(0).boite->rectangle);
+    };
+    const std::string blanks(40, ' ');
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"at a wrap", para("{a" + blanks + "b}")},
+        {"before the paragraph mark", para("{a" + blanks + "}")},
+        {"in a run of their own", para("{a}<r><rPr><b/></rPr><t xml:space='preserve'>" + blanks + "</t></r>")},
+        {"before a line break", para("{a" + blanks + "}<r><br/></r>{b}")},
+        {"before a bookmark", para("{a" + blanks + "}<bookmarkStart id='0' name='x'/><bookmarkEnd id='0'/>")},
+        {"alone on their line", para("{" + blanks + "}")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(page(c.body), "0,0 300x90") << c.what;
+    EXPECT_EQ(page(para("{a" + blanks + "b}", R"(<ind right="-6000"/>)")), "0,0 458x90")
+        << "a word past the view's edge widens it";
+}
+
 TEST(ViewModes, AViewNarrowerThanItsMarginsLeavesNoTextOutsideThePage) {
     const auto laidOut = [](int32_t microns) {
         const STReglagesMiseEnPage view{EModeVue::AjusteALaVue, {microns, int32_t(90 / kPixelsParMicron)}};

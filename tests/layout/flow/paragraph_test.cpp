@@ -408,6 +408,21 @@ TEST(Lines, AreAlignedAndSpaced) {
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
 }
 
+// The blanks that end a line hang right of what is centred, also where nothing else shows; a right-aligned line of
+// blanks alone ends with them.
+TEST(Lines, HangTheirLastBlanksPastTheirCentre) {
+    const struct {
+        const char* what;
+        std::string body, place;
+    } cases[] = {
+        {"after text", para("{ab   }", R"(<jc val="center"/>)"), "92,0 50x20"},
+        {"alone", para("{   }", R"(<jc val="center"/>)"), "102,0 30x20"},
+        {"a tab alone", para(kTab, R"(<jc val="center"/>)"), "102,0 50x20"},
+        {"right-aligned, alone", para("{   }", R"(<jc val="right"/>)"), "175,0 30x20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).places(EGenreBoite::Paragraphe), c.place) << c.what;
+}
+
 // A line value of none gives lines of their own height, not lines drawn over each other; one below zero counts as
 // much as above it.
 TEST(Lines, OfNoGivenHeightTakeTheirOwn) {

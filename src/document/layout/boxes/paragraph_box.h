@@ -27,7 +27,9 @@ public:
     double epaisseurTrait = 0;      ///< Of the underline and the strike-through.
     double hauteurBarre = 0;        ///< Of the strike-through above the baseline; none unless positive.
     float hauteurNonSurlignee = 0;  ///< What the highlight leaves out at the bottom.
-    float largeurBlancsFin = 0;     ///< The blanks that end its line, which a page sized to its content leaves out.
+    /// How far its right edge stands past what its line shows: the blanks that end the line, also those before its
+    /// paragraph mark or its break, which a page sized to its content leaves out.
+    float largeurBlancsFin = 0;
 
     CCouleur couleurTexte = kCouleurAutomatique;
     CCouleur couleurSoulignement = kCouleurAutomatique;  ///< Automatic: that of the text.

@@ -65,6 +65,10 @@ double dOrdonnee(const IObjetDessin& objet, double hauteur, const STReperesPage&
         case EReferenceV::Paragraphe:
             if (alignement != EAlignementV::Haut && alignement != EAlignementV::Absolu) return texte.plume.y;
             return dDans({texte.paragraphe.y, texte.paragraphe.y});
+        // An offset from the line counts from its top, as one from the character does from the pen: the file says
+        // where the object stands below its line.
+        case EReferenceV::Ligne:
+            return alignement == EAlignementV::Absolu ? dDans({texte.plume.y, texte.plume.y}) : texte.plume.y;
         default: return texte.plume.y;
     }
 }

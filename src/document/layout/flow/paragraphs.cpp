@@ -99,14 +99,16 @@ void CVisiteurMiseEnPage::OuvreParagraphe(IParagrapheDocument& paragraphe) {
     });
     m_aspects.clear();
     m_ligne.Commence(dGetDebutLigne(), std::max(ouvert.debut, m_nReprise));
-    EviteObjets();
 
+    // The first line stands below the space before and the top border: only the floating objects that it meets there
+    // move it. One that sends it below itself leaves the space before between them.
     ouvert.haut = m_dY;
-    ReserveObjetsAncres(paragraphe);
     if (!std::exchange(m_bSansEspaceAvant, false)) ouvert.espaceAvant = EspaceEntreParagraphes(paragraphe);
     ouvert.hautCadre = m_dY += ouvert.espaceAvant;
     m_cadreParagraphe.Commence(paragraphe, dGetGaucheParagraphe(), m_pPrecedent);
     m_dY += m_cadreParagraphe.dGetEspaceHaut();
+    EviteObjets();
+    ReserveObjetsAncres(paragraphe);
     if (ouvert.bPremiereLigne && paragraphe.bEstNumerote()) {
         pclAjouteLibelleNumerotation();
     } else {

@@ -16,6 +16,12 @@ bool bBlanc(const STElementLigne& element) {
     return element.bEst(EGenreSegment::Espace) || element.bEst(EGenreSegment::Tabulation);
 }
 
+/// What may follow the blanks that end a line: a paragraph mark, a break, the end of a link or a field, a bookmark or
+/// the anchor of a floating object, none of which takes room.
+bool bFinDeLigneSansPlace(const STElementLigne& element) {
+    return bBlanc(element) || (!element.bVisible() && element.largeur == 0);
+}
+
 bool bMarqueur(const STElementLigne& element) {
     return element.nature == Segment && element.segment.bEstMarqueur();
 }
@@ -142,7 +148,11 @@ void CLigneEnCours::DecaleLigne(size_t premier, double ecart) {
 }
 
 void CLigneEnCours::AligneLigne(EAlignementParagraphe alignement, double limite) {
-    const double reste = limite - dGetBordDroit();
+    // The blanks that end a line hang past what is centred, also where nothing else shows: they start at the centre.
+    // A right-aligned line of blanks alone ends with them.
+    const bool bQueDesBlancs = nFinDuVisible() == m_nDebutTroncon;
+    const double reste =
+        limite - (alignement == EAlignementParagraphe::Centre && bQueDesBlancs ? m_dDebut : dGetBordDroit());
     // A line wider than its room, such as one that holds a picture wider than the column, stays where it starts:
     // moved back by what it lacks, it would leave the page on the left.
     const double decalage = std::max(reste, 0.0);
@@ -214,8 +224,11 @@ void CLigneEnCours::Depose(CBoiteConteneur& corps, double y, double haut, const 
         boite.rectangle.hauteur = metriques.ascension + metriques.descente;
         ascension = metriques.ascension;
     };
+    // The blanks that end the line end it also before its paragraph mark or its break, which stand past them: a box
+    // of those counts from where the blanks start.
     size_t debutDesBlancs = m_elements.size();
-    while (debutDesBlancs > 0 && bBlanc(m_elements[debutDesBlancs - 1])) --debutDesBlancs;
+    while (debutDesBlancs > 0 && bFinDeLigneSansPlace(m_elements[debutDesBlancs - 1])) --debutDesBlancs;
+    const double dDebutDesBlancs = debutDesBlancs < m_elements.size() ? m_elements[debutDesBlancs].x : m_dX;
 
     std::vector<CBoiteParagraphe*> runs;
     for (size_t rang = 0, fin = 1; rang < m_elements.size(); rang = fin++) {
@@ -228,8 +241,8 @@ void CLigneEnCours::Depose(CBoiteConteneur& corps, double y, double haut, const 
                    m_elements[fin].position == m_elements[fin - 1].position + m_elements[fin - 1].segment.longueur)
                 ++fin;
             CBoiteParagraphe& run = DeposeRun(corps, rang, fin);
-            for (size_t i = std::max(rang, debutDesBlancs); i < fin; ++i) {
-                run.largeurBlancsFin += static_cast<float>(m_elements[i].largeur);
+            if (fin > debutDesBlancs) {
+                run.largeurBlancsFin = static_cast<float>(run.rectangle.dDroite() - dDebutDesBlancs);
             }
             PoseSurLaLigne(run, run.ascension);
             runs.push_back(&run);

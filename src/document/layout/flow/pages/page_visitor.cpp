@@ -194,6 +194,8 @@ void CVisiteurPage::AjusteALaVue() {
     STMargesBoitePage& marges = page.format.marges;
     double droite = 0;
     for (CBoite* boite = page.corps.pclGetPremiere(); boite; boite = boite->pclGetSuivante()) {
+        // A bookmark's mark takes no room, also where it follows the blanks that end its line.
+        if (boite->vnGetGenre() == EGenreBoite::Signet) continue;
         const CBoiteParagraphe* run = pclGetBoiteParagraphe(boite);
         droite = std::max(droite, boite->rectangle.dDroite() - (run ? run->largeurBlancsFin : 0));
     }
