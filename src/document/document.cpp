@@ -160,6 +160,13 @@ void CDocument::LotModifications(ELot lot) {
     if (ouverts > 0) Centre().bFinLot();
 }
 
+void CDocument::SetEtatModification(uint32_t etat) {
+    // The steps keep the state that each leads to: left as they were, an undo would lead to the state of the former
+    // file and read as unchanged, and a word typed on would join the step that the save ended.
+    if (etat == 0) return m_annulation.MarqueEnregistre();
+    m_annulation.SetEtat(etat);
+}
+
 Ref<IPlageDocument> CDocument::pclCreePlage(uint32_t debut, uint32_t longueur) {
     return pclCreePlageDocument(this, debut, longueur);
 }

@@ -113,7 +113,9 @@ public:
     Ref<IPlageDocument> pclCreePlage(uint32_t debut, uint32_t longueur) override;
     void LotModifications(ELot lot) override;
     uint32_t nGetEtatModification() const override { return m_annulation.nGetEtat(); }
-    void SetEtatModification(uint32_t etat) override { m_annulation.SetEtat(etat); }
+    /// 0 says that the document is now as its file holds it, as after a save of the host's own: undo and redo lead
+    /// back to that state, and the next key starts a step of its own (`MarqueEnregistre`).
+    void SetEtatModification(uint32_t etat) override;
 
     void DiffuseArgument(void* argument) override { Centre().argument.DiffuseAvecArgument(argument); }
     JetonAbonnement AjouteEcouteur(IEcouteurDocument<const STZoneRedessin*>* ecouteur) override;

@@ -475,6 +475,13 @@ TEST(Documents, UndoingAPasswordSwapsItWithTheOneThatTheDocumentHas) {
     EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"the host's");
     doc.undo();
     EXPECT_EQ(doc->sGetMotDePasse().Vue(), u"first");
+
+    // The password that the document has already is no change.
+    doc->SetEtatModification(0);
+    const size_t steps = doc.history().nGetNbAnnulations();
+    EXPECT_FALSE(bEnregistre<CActionMotDePasse>(*doc, CXString(u"first")));
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), steps);
+    EXPECT_EQ(doc->nGetEtatModification(), 0u);
 }
 
 /// The host's side of a binary serial form.

@@ -1,4 +1,5 @@
 // tests/editing/text_test.cpp: replacing ranges, typing, and the keys.
+#include "document/editing/edit_options.h"
 #include "document/editing/replace_all.h"
 #include "document/editing/replace_command.h"
 #include "document/formats/range_formats.h"
@@ -140,6 +141,29 @@ TEST(Replace, InsertsWhatASaveKeeps) {
     EXPECT_EQ(doc.api().pclRemplaceTexte(text, 1, 0, 0)->nGetLongueur(), 7u);
     EXPECT_EQ(doc.plainText(), u"a\t\r\n\r\n\u00A0\U0001F600.b");
     EXPECT_EQ(doc.savedText(), doc.plainText());
+}
+
+/// A paragraph that a text ends inside a link, a content control or a simple field would end beside it, which is not
+/// cut: the whole text goes beside it, in its order, where the range that the insertion answers finds it.
+TEST(Replace, ATextThatEndsAParagraphInWhatIsNotCutGoesBesideIt) {
+    const std::pair<std::string, uint32_t> around[] = {
+        {link("{lk}"), 0},
+        {"<sdt><sdtContent>{lk}</sdtContent></sdt>", 0},
+        {"<fldSimple instr=\"AUTHOR\">{lk}</fldSimple>", kEditionDansLesChamps},
+    };
+    const std::u16string text = u"a\tb\r\nc";
+    for (const auto& [element, options] : around) {
+        // At its start the text goes before it; further in, after it.
+        for (const auto& [position, after] : {std::pair(1u, u"xa\tb\r\nclky"), std::pair(2u, u"xlka\tb\r\ncy")}) {
+            SCOPED_TRACE(element + " at " + std::to_string(position));
+            Edited doc("<p>{x}" + element + "{y}</p>");
+            expectOneExactStep(*doc, [&] {
+                const auto inserted = doc.api().pclRemplaceTexte(text, position, 0, options);
+                EXPECT_EQ(doc.api().sGetTexteBrut(inserted->nGetDebut(), inserted->nGetLongueur()), CXString(text));
+            });
+            EXPECT_EQ(doc.plainText(), CXString(after));
+        }
+    }
 }
 
 TEST(Replace, RefusesFieldResultsAndPageBreaksInHeaders) {

@@ -344,6 +344,10 @@ bool CCommandeRemplacePlage::bRemplace(CJournalEdition& journal, STEtendue& eten
 
 bool CCommandeRemplacePlage::bInsere(std::optional<CPointInsertion> point) {
     if (!point) return false;
+    // A paragraph that the text ends inside a link, a simple field or a content control would end beside it, which is
+    // not cut: what the text put inside before the break would follow it. The whole text goes beside it instead, in
+    // its order.
+    if (m_sTexte.find(u"\r\n") != std::u16string::npos) point->SortDeLInsecable();
     m_bSuitUnTexte = point->bSuitUnTexte();
     const CMesureHistoire mesure(Histoire());
     for (std::u16string_view reste = m_sTexte; !reste.empty();) {

@@ -42,6 +42,8 @@ public:
 private:
     bool Applique() override {
         CDocument& document = *Histoire().pclGetDocument();
+        // The password that the saves use already changes nothing, and leaves the document as it was.
+        if (document.sGetMotDePasse().Vue() == m_sMotDePasse.Vue()) return false;
         // Both copies are made before anything changes; the swaps then take no memory.
         CXString nouveau = m_sMotDePasse;
         Garde([this, ancien = document.sGetMotDePasse()]() mutable {

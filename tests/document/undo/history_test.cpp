@@ -440,16 +440,29 @@ TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
     }
     EXPECT_EQ(tags, "0101");
 
-    // Typing that goes on after a save is a step of its own, whose undo leads back to what was saved.
-    type("c");
-    doc.history().MarqueEnregistre();
-    type("d");
-    doc.undo();
-    EXPECT_EQ(text, "c");
-    EXPECT_EQ(doc->nGetEtatModification(), 0u);
-    doc.redo();
-    EXPECT_EQ(text, "cd");
-    EXPECT_EQ(doc->nGetEtatModification(), 1u);
+    // Typing that goes on after a save is a step of its own, whose undo leads back to what was saved; the step before
+    // the save leads to a state that no file holds. So it goes when the host saves by itself and clears the tag.
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"a save", [&] { doc.history().MarqueEnregistre(); }},
+        {"the host's save", [&] { doc->SetEtatModification(0); }},
+    };
+    for (const auto& [what, save] : saves) {
+        SCOPED_TRACE(what);
+        doc.history().FigeDerniereAction();
+        const std::string before = text;
+        type("c");
+        save();
+        type("d");
+        doc.undo();
+        EXPECT_EQ(text, before + "c");
+        EXPECT_EQ(doc->nGetEtatModification(), 0u);
+        doc.undo();
+        EXPECT_EQ(text, before);
+        EXPECT_EQ(doc->nGetEtatModification(), 1u);
+        doc.redo(), doc.redo();
+        EXPECT_EQ(text, before + "cd");
+        EXPECT_EQ(doc->nGetEtatModification(), 1u);
+    }
 }
 
 TEST_F(History, APropertyFindsTheSuccessorOfItsElement) {

@@ -171,10 +171,23 @@ bool CPointInsertion::bSortDuChamp(const STSegmentTexte& segment) {
 void CPointInsertion::SortDuLien() {
     auto* lien = m_pNoeud ? m_pNoeud->pclGetElement()->pclChercheAncetre<CElementW_hyperlink>() : nullptr;
     if (!lien || pclConteneurTexte(*lien) != m_pParagraphe || lien == m_pNoeud) return;
-    const uint32_t debut = lien->pclChercheAncetre<IConteneurHistoire>()->PositionDe(*lien).value_or(m_nPosition);
+    Contourne(*lien);
+}
+
+void CPointInsertion::SortDeLInsecable() {
+    if (CElementOOXML* englobant = m_pNoeud ? m_pParagraphe->pclGetNoeud().pclInsecableAutour(m_pNoeud) : nullptr)
+        Contourne(*englobant);
+}
+
+/// Before what holds the point when the point is at its start, else after it.
+void CPointInsertion::Contourne(CElementOOXML& englobant) {
+    INoeudDocument* noeud = englobant.pclEn<INoeudDocument>();
+    if (!noeud) return;
+    const uint32_t debut =
+        englobant.pclChercheAncetre<IConteneurHistoire>()->PositionDe(englobant).value_or(m_nPosition);
     const bool bAuDebut = m_nPosition == debut;
-    VaACote(*lien, bAuDebut ? EVoisinage::Avant : EVoisinage::Apres);
-    if (!bAuDebut) m_nPosition = debut + lien->nGetLongueur();
+    VaACote(*noeud, bAuDebut ? EVoisinage::Avant : EVoisinage::Apres);
+    if (!bAuDebut) m_nPosition = debut + englobant.nGetLongueur();
 }
 
 void CPointInsertion::VaACote(INoeudDocument& noeud, EVoisinage cote) {

@@ -50,6 +50,10 @@ public:
     void ImposeFormat(const CElementW_rPr& proprietes) { m_pFormat = &proprietes; }
     /// Moves out of the link that it is in: before it when it is at its start, else after it.
     void SortDuLien();
+    /// The same out of what a paragraph's split would not cut around it (`bScinde`): a link, a simple field, a content
+    /// control. A text that ends a paragraph there would otherwise have its break fall beside that, and the characters
+    /// that it put inside before the break would follow it.
+    void SortDeLInsecable();
 
     bool bInsereTexte(std::u16string_view texte);
     bool bInsereRun(EContenuRun contenu);
@@ -72,6 +76,7 @@ private:
     static std::optional<CPointInsertion> EntreLesRuns(CJournalEdition& journal, const CRacineHistoire& racine,
                                                        uint32_t position);
     bool bSortDuChamp(const STSegmentTexte& segment);
+    void Contourne(CElementOOXML& englobant);
     void VaACote(INoeudDocument& noeud, EVoisinage cote);
     CElementW_t* pclTexte() const;
     /// Splits the text that the point is inside, and answers on which side of its node the point then is.

@@ -53,6 +53,15 @@ bool bSousDesEnveloppes(const CElementOOXML& run, const CElementOOXML& enfant) {
     return false;
 }
 
+/// Only a run that holds the node itself is cut, with the smart tags and custom XML around it, which mark out text and
+/// hold no meaning that the two halves would not share. A link, a simple field, a content control, or a run whose text
+/// box holds the node, is not: the split falls beside it.
+bool bIndivisible(const CElementOOXML& enfant, INoeudDocument& noeud) {
+    const CElementOOXML* porteur = pclPorteurDansRun(*noeud.pclGetElement());
+    const CElementOOXML* run = porteur ? porteur->pclGetParent() : nullptr;
+    return !run || (run != &enfant && !bSousDesEnveloppes(*run, enfant));
+}
+
 /// Cuts the wrappers that hold a place, from the innermost out, so that the place falls in the paragraph: what follows
 /// it goes into a copy of each wrapper, which follows the wrapper and keeps its properties, the data of a custom XML
 /// element or of a smart tag that both halves mark out. A wrapper that the place starts or ends is not cut.
@@ -174,25 +183,25 @@ Ref<IRestauration> INoeudParagraphe::pclDeplaceVersParagrapheSuivant(INoeudDocum
     return journal.pclRestauration();
 }
 
+CElementOOXML* INoeudParagraphe::pclInsecableAutour(Noeud noeud) const {
+    CElementOOXML* enfant = noeud ? pclEnfantContenant(m_paragraphe, *noeud->pclGetElement()) : nullptr;
+    return enfant && enfant != noeud->pclGetElement() && bIndivisible(*enfant, *noeud) ? enfant : nullptr;
+}
+
 STScission INoeudParagraphe::pclScinde(Noeud noeud, EVoisinage cote) {
     CElementOOXML* enfant = noeud ? pclEnfantContenant(m_paragraphe, *noeud->pclGetElement()) : nullptr;
     if (!m_paragraphe.bEstAttache() || (noeud && !enfant)) return {};
     CJournalEdition journal;
-    // Only a run that holds the node itself is cut, with the smart tags and custom XML around it, which mark out text
-    // and hold no meaning that the two halves would not share. A link, a simple field, a content control, or a run
-    // whose text box holds the node, is not: the split falls beside it.
-    const CElementOOXML* porteur = noeud ? pclPorteurDansRun(*noeud->pclGetElement()) : nullptr;
-    const CElementOOXML* run = porteur ? porteur->pclGetParent() : nullptr;
-    const bool bIndivisible = enfant && (!run || (run != enfant && !bSousDesEnveloppes(*run, *enfant)));
-    std::optional<STPlace> coupure = bIndivisible ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
-    if (coupure && !bIndivisible) coupure = CoupeEnveloppes(journal, *coupure, m_paragraphe);
+    const bool bInsecable = enfant && bIndivisible(*enfant, *noeud);
+    std::optional<STPlace> coupure = bInsecable ? STPlace::ACote(*enfant, cote) : OuvrePlace(journal, noeud, cote);
+    if (coupure && !bInsecable) coupure = CoupeEnveloppes(journal, *coupure, m_paragraphe);
     if (!coupure || coupure->parent != &m_paragraphe) {
         journal.Annule();
         return {};
     }
     CElementW_p& suite = ProlongeParagraphe(journal, m_paragraphe);
     journal.DeplaceEnfants(m_paragraphe, coupure->indice, suite);
-    return {journal.Resultat(suite), pclPremierTexte(suite), bIndivisible && enfant != noeud->pclGetElement()};
+    return {journal.Resultat(suite), pclPremierTexte(suite), bInsecable && enfant != noeud->pclGetElement()};
 }
 
 Ref<IRestauration> INoeudParagraphe::pclAbsorbeParagraphe(IParagrapheDocument& autre) {

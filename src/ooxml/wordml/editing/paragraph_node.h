@@ -102,6 +102,9 @@ public:
     /// section. A link, a simple field, or a run whose text box holds the node, is not cut: the split falls on that
     /// side of it.
     STScission pclScinde(Noeud noeud, EVoisinage cote);
+    /// What `pclScinde` does not cut around the node: the paragraph's child that holds it, and is neither it nor a
+    /// run, nor smart tags, custom XML or marks of direction around its run. Null when there is none.
+    CElementOOXML* pclInsecableAutour(Noeud noeud) const;
     auto pclScindeAvant(Noeud noeud) { return pclScinde(noeud, Avant); }
     auto pclScindeApres(Noeud noeud) { return pclScinde(noeud, Apres); }
     /// Takes the content of another paragraph, and its properties if it has any. The other one goes, unless it is the
