@@ -300,6 +300,26 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
 }
 
+// What was folded among the dates is not taken over from a stored definition: it was about other periods.
+TEST_F(PivotTest, AStoredDefinitionLeavesTheFoldedDatesAlone) {
+    const auto byMonths = [&] {
+        auto pivot = shopsByYear();
+        pivot.addColumn(*pivot.field(u"sales.day.", ENiveauDate::Mois));
+        pivot.compute();
+        return pivot;
+    };
+    auto original = byMonths();
+    const std::string unfolded = headersOf(original.layOut(0)->pclAxeColonnes());
+    original.layOut(0)->pclAxeColonnes().RepliePosition(0, 0);
+    ASSERT_NE(headersOf(original.layOut(0)->pclAxeColonnes()), unfolded);
+    CXBuffer bytes;
+    ASSERT_TRUE(original.model().bEnregistreDefinition(original.definition(), bytes, error));
+
+    auto fresh = byMonths();
+    ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
+    EXPECT_EQ(headersOf(fresh.layOut(0)->pclAxeColonnes()), unfolded);
+}
+
 TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
     auto pivot = shopsByYear();
     const auto columns = pivot.definition().pclListeColonnes();
