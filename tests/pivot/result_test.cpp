@@ -374,6 +374,9 @@ TEST(PivotPositions, ACopyIntoAControlsPositionTakesOnlyTheNamesThatTheControlKn
     };
     const auto known = Cree<CPositionTCD>(), unknown = Cree<CPositionTCD>();
     const CValeurVM one = CValeurVM::Entier(1), two = CValeurVM::Entier(2), nine = CValeurVM::Entier(9);
+    // A header that stands for all members has no member to give, whatever it holds.
+    known->pclFixe(u"shop", &two, true);
+    EXPECT_EQ(shown(*known), "0|-|-");
     known->pclFixe(u"shop", &one, false);
     unknown->pclFixe(u"shop", &two, false);
     unknown->pclFixe(u"month", &two, false);

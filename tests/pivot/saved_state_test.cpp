@@ -252,6 +252,8 @@ TEST_F(SavedPivot, StoresItsNodesInTheOrderOfAWalk) {
 
 TEST_F(SavedPivot, DamageIsRefusedOrHarmless) {
     auto pivot = nested();
+    // A load that fails leaves no computation, not even the one that the model had.
+    pivot.compute();
     for (size_t size = 0; size < state.size(); size += 7) {
         EXPECT_FALSE(load(pivot, state.Vue().first(size)));
         EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible) << size;
@@ -314,6 +316,10 @@ TEST_F(PivotTest, AStoredDefinitionLeavesTheFoldedDatesAlone) {
     ASSERT_NE(headersOf(original.layOut(0)->pclAxeColonnes()), unfolded);
     CXBuffer bytes;
     ASSERT_TRUE(original.model().bEnregistreDefinition(original.definition(), bytes, error));
+    // Read back, the year and the month share their hierarchy again.
+    const auto read = Cree<CDefinitionTCD>();
+    ASSERT_TRUE(read->bCharge(bytes));
+    EXPECT_EQ(read->Colonnes().at(0)->pclHierarchie(), read->Colonnes().at(1)->pclHierarchie());
 
     auto fresh = byMonths();
     ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
