@@ -262,6 +262,26 @@ TEST_F(PivotTest, CollapsedMembersMadeAlikeByAnotherModelAreExpandedAtOnce) {
     EXPECT_EQ(rows(), "1/1 1/2 1/9 2/0 2/1 2/3");
 }
 
+// Hidden and excluded members follow their fields into another model too, where the day that a filter brings is read
+// first.
+TEST_F(PivotTest, HiddenAndExcludedMembersFollowTheFieldsIntoAnotherModel) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.billed."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.compute();
+    const auto result = pivot.layOut(0);
+    ASSERT_EQ(headersOf(result->pclAxeLignes()), "1/1 1/2 2/2 2/3");
+    result->pclAxeLignes().MarqueChemin(1, 1);
+    result->pclAxeLignes().MarqueChampChemin(0, 2);
+
+    pivot.addFilter(*pivot.field(u"sales.day."));
+    pivot.model().ReporteEtats(pivot.definition());
+    const auto model = pivot.definition().pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    EXPECT_EQ(cellsOf(*model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)), (Cells{{"1/1|", "15"}}));
+}
+
 // A key of the fields that a model leaves out altogether is dropped, rather than kept with no member, which would
 // collapse every member.
 TEST_F(PivotTest, ACollapseOverFieldsThatAllGoIsDropped) {
