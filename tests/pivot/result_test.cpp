@@ -265,10 +265,7 @@ TEST_F(PivotTest, CollapsedMembersMadeAlikeByAnotherModelAreExpandedAtOnce) {
 // Hidden and excluded members follow their fields into another model too, where the day that a filter brings is read
 // first.
 TEST_F(PivotTest, HiddenAndExcludedMembersFollowTheFieldsIntoAnotherModel) {
-    auto pivot = control();
-    pivot.addRow(*pivot.field(u"sales.shop."));
-    pivot.addRow(*pivot.field(u"sales.billed."));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
+    auto pivot = shopsAndBilled();
     pivot.compute();
     const auto result = pivot.layOut(0);
     ASSERT_EQ(headersOf(result->pclAxeLignes()), "1/1 1/2 2/2 2/3");
@@ -285,10 +282,7 @@ TEST_F(PivotTest, HiddenAndExcludedMembersFollowTheFieldsIntoAnotherModel) {
 // A key of the fields that a model leaves out altogether is dropped, rather than kept with no member, which would
 // collapse every member.
 TEST_F(PivotTest, ACollapseOverFieldsThatAllGoIsDropped) {
-    auto pivot = control();
-    pivot.addRow(*pivot.field(u"sales.shop."));
-    pivot.addRow(*pivot.field(u"sales.billed."));
-    pivot.addMeasure(u"amount", EAgregation::Somme);
+    auto pivot = shopsAndBilled();
     pivot.compute();
     pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
 
@@ -303,11 +297,8 @@ TEST_F(PivotTest, ACollapseOverFieldsThatAllGoIsDropped) {
 // Restricting a field to one member lifts all that was done to its members before: collapsed and hidden ones show
 // again. Clearing its state lifts the restriction too.
 TEST_F(PivotTest, AFieldGivenOneMemberForgetsItsOtherStates) {
-    auto pivot = control();
-    const auto billed = pivot.field(u"sales.billed.");
-    pivot.addRow(*pivot.field(u"sales.shop."));
-    pivot.addRow(*billed);
-    pivot.addMeasure(u"amount", EAgregation::Somme);
+    auto pivot = shopsAndBilled();
+    const auto billed = pivot.definition().pclListeLignes()->pclChamp(1);
     const Cells all = computed(pivot, 0);
     const auto result = pivot.layOut(0);
     IAxeTCD& rows = result->pclAxeLignes();
