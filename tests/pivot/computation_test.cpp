@@ -1839,6 +1839,18 @@ TEST_F(PivotTest, AReadersQuestionThatFindsNoMemoryFailsTheComputation) {
     }
 }
 
+// A computation over a source without facts has no tree: nothing counts as computed, and there is nothing to refresh.
+TEST_F(PivotTest, AComputationWithoutFactsIsNoneToRefresh) {
+    run("CREATE TABLE unsold (shop INTEGER, day DATE, amount REAL)");
+    auto pivot = sumByYear("unsold", "shop", "day", u"amount");
+    pivot.compute();
+    EXPECT_FALSE(pivot.model().bEstCalcule(error));
+    EXPECT_EQ(error.eGetCode(), EErreur::TableauNonCalcule);
+    error.Reinitialise();
+    EXPECT_FALSE(pivot.model().bActualise(nullptr, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::TableauNonCalcule);
+}
+
 TEST_F(PivotTest, ARefreshEqualsARebuild) {
     for (const std::u16string source : {u"sales", u":sales"}) {
         auto pivot = control(source);

@@ -216,18 +216,36 @@ TEST_F(PivotTest, ACloneLeavesOutTheListsItIsToldAndSharesTheRest) {
     }
 }
 
+// A date field goes among the date fields from the coarsest level to the finest, weeks before days, past the fields
+// that are no dates; one of a level that the list already shows is not added.
+TEST_F(PivotTest, ADateFieldTakesThePlaceOfItsLevel) {
+    using enum ENiveauDate;
+    auto pivot = control();
+    IListeChampsTCD& columns = *pivot.definition().pclListeColonnes();
+    columns.Insere(0, *pivot.field(u"sales.shop."));
+    for (const ENiveauDate level : {Jour, Annee, Mois, Semaine, Trimestre, Mois})
+        columns.AjouteALaPlace(*pivot.field(u"sales.day.", level));
+    std::vector<ENiveauDate> levels;
+    for (IChampTCD* field : fieldsOf(columns)) levels.push_back(field->nGetNiveauDate());
+    EXPECT_EQ(levels, (std::vector{Aucun, Annee, Trimestre, Mois, Semaine, Jour}));
+}
+
 TEST_F(PivotTest, RemovingTheDerivedMeasuresKeepsTheBasesInTheirOrder) {
     auto pivot = shopsByYear();
     const auto sum = pivot.definition().pclListeMesures()->pclMesure(0);
     const auto count = pivot.addMeasure({}, EAgregation::Compte);
     const auto least = pivot.addMeasure(u"amount", EAgregation::Minimum);
     IDefinitionTCD& definition = pivot.definition();
-    definition.pclAjouteMesureDerivee(*sum, EDerivation::Ecart);
-    definition.pclAjouteMesureDerivee(*sum, EDerivation::Pourcentage);
-    definition.pclAjouteMesureDerivee(*least, EDerivation::Ecart);
+    // Each goes right after its base, or after the one derived measure that already follows it.
+    const auto change = definition.pclAjouteMesureDerivee(*sum, EDerivation::Ecart);
+    const auto share = definition.pclAjouteMesureDerivee(*sum, EDerivation::Pourcentage);
+    const auto lower = definition.pclAjouteMesureDerivee(*least, EDerivation::Ecart);
     // A kind that no computation knows makes no measure.
     EXPECT_EQ(definition.pclAjouteMesureDerivee(*sum, static_cast<EDerivation>(2)), nullptr);
-    ASSERT_EQ(measuresOf(definition).size(), 6u);
+    std::vector<CMesureTCD*> placed;
+    for (IMesureTCD* measure : measuresOf(definition)) placed.push_back(&measure->pGetObjet());
+    ASSERT_EQ(placed, (std::vector{&sum->pGetObjet(), &change->pGetObjet(), &share->pGetObjet(), &count->pGetObjet(),
+                                   &least->pGetObjet(), &lower->pGetObjet()}));
 
     definition.SupprimeMesuresDerivees();
     EXPECT_EQ(measuresOf(definition), (std::vector<IMesureTCD*>{sum.get(), count.get(), least.get()}));

@@ -569,6 +569,8 @@ TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {
     const auto columns = pivot.definition().pclListeColonnes();
     const auto year = columns->pclChamp(0), month = pivot.field(u"sales.day.", Mois);
     const auto decade = pivot.model().pclAjouteChampDate(*month, Cree<Decades>());
+    // It takes the place of the level that it was made beside, which comes right after it.
+    EXPECT_TRUE(month->bEstNiveauSuivantDe(*decade));
     columns->AjouteALaPlace(*decade);
     columns->AjouteALaPlace(*year->pClone());
     pivot.compute();

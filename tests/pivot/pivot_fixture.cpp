@@ -143,6 +143,14 @@ host::PivotControl PivotTest::control(std::u16string_view source) {
     return {*Cree<CFabriqueElementsTCD>(), {.acces = &*database, .langage = this}, source};
 }
 
+host::PivotControl PivotTest::shopsAndBilled() {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.billed."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    return pivot;
+}
+
 host::PivotControl PivotTest::sumByYear(const std::string& table, const std::string& row, const std::string& day,
                                         std::u16string_view value) {
     auto pivot = control(sDepuisUTF8(table));

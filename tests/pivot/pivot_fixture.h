@@ -42,6 +42,8 @@ protected:
                                  std::u16string_view value);
     /// Shops by years, with the sum of the amounts.
     host::PivotControl shopsByYear() { return sumByYear("sales", "shop", "day", u"amount"); }
+    /// Shops and the customers that they billed, on the rows, with the sum of the amounts.
+    host::PivotControl shopsAndBilled();
     static Cells computed(host::PivotControl& control, uint32_t options = kTotals);
     static std::u16string queryOf(host::PivotControl& control);
 

@@ -41,6 +41,10 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     EXPECT_EQ(rows.TexteEntete(1, 5, nullptr), u"Lowest") << "a total's text on the measures' level";
     EXPECT_EQ(rows.TexteEntete(1, 3, nullptr), u"least");
     EXPECT_TRUE(rows.bCommeAvant(0, 1) && !rows.bCommeAvant(0, 2) && !rows.bCommeAvant(1, 1) && rows.bNiveauMesures(1));
+    // Total positions merge only where they show the same text.
+    EXPECT_FALSE(rows.bCommeAvant(0, 5));
+    pivot.definition().pclListeMesures()->pclMesure(0)->SetTexte2(u"Lowest");
+    EXPECT_TRUE(pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes)->pclAxeLignes().bCommeAvant(0, 5));
     EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
 
     for (uint32_t i = 0; i < 2; ++i) pivot.definition().pclListeMesures()->pclMesure(i)->SetOption(0);
@@ -258,6 +262,56 @@ TEST_F(PivotTest, CollapsedMembersMadeAlikeByAnotherModelAreExpandedAtOnce) {
     EXPECT_EQ(rows(), "1/1 1/2 1/9 2/0 2/1 2/3");
 }
 
+// Hidden and excluded members follow their fields into another model too, where the day that a filter brings is read
+// first.
+TEST_F(PivotTest, HiddenAndExcludedMembersFollowTheFieldsIntoAnotherModel) {
+    auto pivot = shopsAndBilled();
+    pivot.compute();
+    const auto result = pivot.layOut(0);
+    ASSERT_EQ(headersOf(result->pclAxeLignes()), "1/1 1/2 2/2 2/3");
+    result->pclAxeLignes().MarqueChemin(1, 1);
+    result->pclAxeLignes().MarqueChampChemin(0, 2);
+
+    pivot.addFilter(*pivot.field(u"sales.day."));
+    pivot.model().ReporteEtats(pivot.definition());
+    const auto model = pivot.definition().pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    EXPECT_EQ(cellsOf(*model->pclCreeParcours(pivot.definition(), nullptr, {}, 0, error)), (Cells{{"1/1|", "15"}}));
+}
+
+// A key of the fields that a model leaves out altogether is dropped, rather than kept with no member, which would
+// collapse every member.
+TEST_F(PivotTest, ACollapseOverFieldsThatAllGoIsDropped) {
+    auto pivot = shopsAndBilled();
+    pivot.compute();
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+
+    const auto other = pivot.definition().pclClone(0);
+    other->pclListeLignes()->Supprime(0);
+    pivot.model().ReporteEtats(*other);
+    const auto model = other->pclCreeModele({.acces = &*database}, error);
+    ASSERT_TRUE(model->bCalcule(error));
+    EXPECT_EQ(headersOf(model->pclCreeParcours(*other, nullptr, {}, 0, error)->pclAxeLignes()), "1 2 3");
+}
+
+// Restricting a field to one member lifts all that was done to its members before: collapsed and hidden ones show
+// again. Clearing its state lifts the restriction too.
+TEST_F(PivotTest, AFieldGivenOneMemberForgetsItsOtherStates) {
+    auto pivot = shopsAndBilled();
+    const auto billed = pivot.definition().pclListeLignes()->pclChamp(1);
+    const Cells all = computed(pivot, 0);
+    const auto result = pivot.layOut(0);
+    IAxeTCD& rows = result->pclAxeLignes();
+    rows.RepliePosition(0, 0);
+    rows.MarqueChemin(1, 2);
+    ASSERT_EQ(cellsOf(*pivot.layOut(0)), (Cells{{"1/*|", "22"}, {"2/3|", "2.5"}}));
+
+    pivot.definition().bFixeValeurChamp(*billed, CValeurVM::Entier(2));
+    EXPECT_EQ(cellsOf(*pivot.layOut(0)), (Cells{{"1/2|", "7"}, {"2/2|", "-4"}}));
+    pivot.definition().bEffaceEtatChamp(*billed);
+    EXPECT_EQ(cellsOf(*pivot.layOut(0)), all);
+}
+
 // An axis finds the field of its own that equals one given, and hands out its own; a field that it lacks is not found.
 TEST_F(PivotTest, AnAxisFindsItsOwnFieldEqualToOneGiven) {
     auto pivot = shopsByYear();
@@ -271,6 +325,18 @@ TEST_F(PivotTest, AnAxisFindsItsOwnFieldEqualToOneGiven) {
     EXPECT_FALSE(result->pclAxeColonnes().bChercheChamp(*shop, found));
     EXPECT_FALSE(found);
     EXPECT_TRUE(result->pclAxeColonnes().bChercheChamp(*pivot.field(u"sales.day.", Annee), found));
+
+    // The field of the level before a level's own, only when the model holds it: the day that the facts are read by
+    // comes before the week, but not the half-year before the year.
+    EXPECT_FALSE(result->pclAxeColonnes().pclChampParent(0));
+    EXPECT_FALSE(result->pclAxeLignes().pclChampParent(0));
+    auto weeks = control();
+    weeks.addColumn(*weeks.field(u"sales.day.", Semaine));
+    weeks.addMeasure(u"amount", EAgregation::Somme);
+    weeks.compute();
+    const auto parent = weeks.layOut(0)->pclAxeColonnes().pclChampParent(0);
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(parent->nGetNiveauDate(), Jour);
 }
 
 TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
@@ -291,13 +357,16 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
         ElementMembre vpChercheNom(std::u16string_view) override { return this; }
         std::u16string vsGetNom(IChampTCD& field) override { return std::u16string(field.pszGetRubrique()); }
         void vRecoit(IPositionTCD& position, uint32_t second, uint32_t extra) override {
-            seen += sFormate("%d %u %u", position.pclValeur(u"SHOP")->nEnEntier(), second, extra);
+            seen += sFormate("%d %u %u;", position.pclValeur(u"SHOP")->nEnEntier(), second, extra);
         }
     } names;
     pivot.definition().AjouteEntreeMembre(pivot.model(), members, members, 4, 5);
+    // An entry whose extra value says that it has none is not handed out.
+    pivot.definition().AjouteEntreeMembre(pivot.model(), members, members, 6, 0xFFFFFFFF);
+    pivot.definition().AjouteEntreeMembre(pivot.model(), members, members, 7, 0xFFFFFFFE);
     pivot.layOut(0)->pclAxeLignes().FixeEtatMembre(0, 80);
     pivot.definition().EnumereEntreesMembres(pivot.model(), names, names);
-    EXPECT_EQ(names.seen, "9 4 5");
+    EXPECT_EQ(names.seen, "9 4 5;9 7 4294967294;");
 }
 
 // A position of a control takes only the names that the control knows, by a copy too: a copy that brings another
@@ -316,6 +385,9 @@ TEST(PivotPositions, ACopyIntoAControlsPositionTakesOnlyTheNamesThatTheControlKn
     };
     const auto known = Cree<CPositionTCD>(), unknown = Cree<CPositionTCD>();
     const CValeurVM one = CValeurVM::Entier(1), two = CValeurVM::Entier(2), nine = CValeurVM::Entier(9);
+    // A header that stands for all members has no member to give, whatever it holds.
+    known->pclFixe(u"shop", &two, true);
+    EXPECT_EQ(shown(*known), "0|-|-");
     known->pclFixe(u"shop", &one, false);
     unknown->pclFixe(u"shop", &two, false);
     unknown->pclFixe(u"month", &two, false);

@@ -252,6 +252,8 @@ TEST_F(SavedPivot, StoresItsNodesInTheOrderOfAWalk) {
 
 TEST_F(SavedPivot, DamageIsRefusedOrHarmless) {
     auto pivot = nested();
+    // A load that fails leaves no computation, not even the one that the model had.
+    pivot.compute();
     for (size_t size = 0; size < state.size(); size += 7) {
         EXPECT_FALSE(load(pivot, state.Vue().first(size)));
         EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible) << size;
@@ -298,6 +300,30 @@ TEST_F(SavedPivot, ADefinitionTravelsAloneWithItsMembers) {
     original.model().bEnregistreDefinition(original.definition(), bytes, error);
     ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
     EXPECT_EQ(computed(fresh), cellsOf(*original.layOut(kTotals)));
+}
+
+// What was folded among the dates is not taken over from a stored definition: it was about other periods.
+TEST_F(PivotTest, AStoredDefinitionLeavesTheFoldedDatesAlone) {
+    const auto byMonths = [&] {
+        auto pivot = shopsByYear();
+        pivot.addColumn(*pivot.field(u"sales.day.", ENiveauDate::Mois));
+        pivot.compute();
+        return pivot;
+    };
+    auto original = byMonths();
+    const std::string unfolded = headersOf(original.layOut(0)->pclAxeColonnes());
+    original.layOut(0)->pclAxeColonnes().RepliePosition(0, 0);
+    ASSERT_NE(headersOf(original.layOut(0)->pclAxeColonnes()), unfolded);
+    CXBuffer bytes;
+    ASSERT_TRUE(original.model().bEnregistreDefinition(original.definition(), bytes, error));
+    // Read back, the year and the month share their hierarchy again.
+    const auto read = Cree<CDefinitionTCD>();
+    ASSERT_TRUE(read->bCharge(bytes));
+    EXPECT_EQ(read->Colonnes().at(0)->pclHierarchie(), read->Colonnes().at(1)->pclHierarchie());
+
+    auto fresh = byMonths();
+    ASSERT_TRUE(fresh.model().bChargeDefinition(bytes, fresh.definition()));
+    EXPECT_EQ(headersOf(fresh.layOut(0)->pclAxeColonnes()), unfolded);
 }
 
 TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
