@@ -228,6 +228,12 @@ TEST(DocContentsOfLevelsPastTheList, KeepThemUntilTheListReachesThem) {
     EXPECT_EQ(contents.get(ids::contents::kLevels).size(), 9u);
     contents.set(ids::contents::kPageNumbers, true).check();
     EXPECT_EQ(instruction(), R"(TOC \h \z \u  \t "Tenth;10;Twelfth;12;Low;0;None;x")");
+
+    // Left out, they would leave a table that names no level, which lists every heading.
+    const OpenedDocument far("<p>" + test::complexField(R"( TOC \t "Far;12")", "{x}") + "</p>");
+    far.element(1, 0).get(ids::element::kContents).set(ids::contents::kPageNumbers, false).check();
+    EXPECT_EQ(far.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8(),
+              R"(TOC \h \z \u  \t "Far;12" \n)");
 }
 
 TEST(DocContentsReadFromAFile, RewritesANameAsItStands) {
