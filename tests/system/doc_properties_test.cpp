@@ -234,6 +234,11 @@ TEST(DocContentsOfLevelsPastTheList, KeepThemUntilTheListReachesThem) {
     far.element(1, 0).get(ids::element::kContents).set(ids::contents::kPageNumbers, false).check();
     EXPECT_EQ(far.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8(),
               R"(TOC \h \z \u  \t "Far;12" \n)");
+    // A style that the list names takes the list's level, in any case: of two, the update would take the later.
+    const CTableauCXString second{CXString(u""), CXString(u"FAR")};
+    far.element(1, 0).get(ids::element::kContents).set(ids::contents::kLevels, second).check();
+    EXPECT_EQ(far.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8(),
+              R"(TOC \h \z \u  \t "FAR;2" \n)");
 }
 
 TEST(DocContentsReadFromAFile, RewritesANameAsItStands) {

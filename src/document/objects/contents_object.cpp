@@ -33,15 +33,17 @@ struct STResteDuChamp {
     std::u16string sansNumeros = u"\\n";
     /// The styles that the style switch gives a level that no entry of a list read from it stands for: one past the
     /// ninth, below the first, or none at all. The field's update lists their paragraphs at the nearest level all the
-    /// same, so a write of the other settings keeps them, as the field spells them, unless the list reaches that level.
+    /// same, so a write of the other settings keeps them, as the field spells them, unless the list reaches that level
+    /// or names that style itself: the update takes a style's last level, which would then be the kept one.
     std::vector<std::pair<std::u16string, std::u16string>> stylesHorsListe;
 
-    /// Those that a list of `nNiveaux` entries does not reach, each pair after a semicolon but the first.
-    std::u16string sStylesHorsListe(size_t nNiveaux) const {
+    /// Those that a list of `nNiveaux` entries, which names `nommes`, leaves as they are, each pair after a semicolon
+    /// but the first.
+    std::u16string sStylesHorsListe(size_t nNiveaux, const CEnsembleChaines& nommes) const {
         std::u16string texte;
         for (const auto& [nom, niveau] : stylesHorsListe) {
             const int32_t n = nTexteVersEntier(niveau);
-            if (n >= 1 && std::cmp_less_equal(n, nNiveaux)) continue;
+            if ((n >= 1 && std::cmp_less_equal(n, nNiveaux)) || nommes.bContient(nom)) continue;
             texte += (texte.empty() ? u"" : u";") + nom + u";" + niveau;
         }
         return texte;
@@ -193,8 +195,13 @@ bool CDocTableDesMatieresVM::bAppliqueCode(bool& bIllisible) {
     bIllisible = !lu;
     if (!lu) return false;
     const STResteDuChamp& reste = *lu;
+    CEnsembleChaines nommes;  // In any case, as the update tells styles apart.
+    for (size_t i = 0; i < m_niveaux.size(); ++i) {
+        if (m_niveaux[i].empty()) continue;
+        for (const std::u16string_view nom : Noms(i)) nommes.pclTrouveOuAjoute(nom);
+    }
     STEcrits ecrits{sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros,
-                                   reste.arguments, reste.sStylesHorsListe(m_niveaux.size())) +
+                                   reste.arguments, reste.sStylesHorsListe(m_niveaux.size(), nommes)) +
                         reste.commutateurs,
                     m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
