@@ -115,15 +115,16 @@ TEST_F(DocContents, IsReadFromItsField) {
     EXPECT_EQ(document.steps(), 0);
 }
 
+/// The field's level 12, which none of these lists reaches, stays in its style switch.
 TEST_F(DocContents, RewritesItsField) {
     const struct {
         std::vector<const char16_t*> levels;
         const char* switches;
     } cases[] = {
-        {{u"heading 1", u"heading 2", u"heading 3"}, R"( \o "1-3")"},
-        {{u"heading 1", u"heading 2,Title", u"", u"heading 4"}, R"( \o "1-2" \t "Title;2;heading 4;4")"},
-        {{u"heading 3\n"}, R"( \t "heading 3;1;;1")"},
-        {{u"", u"", u"", u"", u"", u"", u"", u"", u"", u"heading 10"}, R"( \t "heading 10;10")"},
+        {{u"heading 1", u"heading 2", u"heading 3"}, R"( \o "1-3" \t "Far;12")"},
+        {{u"heading 1", u"heading 2,Title", u"", u"heading 4"}, R"( \o "1-2" \t "Title;2;heading 4;4;Far;12")"},
+        {{u"heading 3\n"}, R"( \t "heading 3;1;;1;Far;12")"},
+        {{u"", u"", u"", u"", u"", u"", u"", u"", u"", u"heading 10"}, R"( \t "heading 10;10;Far;12")"},
     };
     for (const auto& c : cases) {
         CTableauCXString levels;
@@ -144,7 +145,7 @@ TEST_F(DocContents, RewritesItsField) {
 
     const std::string last = instruction();
     contents.assign(library().create(ETypeModele::DocTableDesMatieres)).check();
-    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \n)");
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \t "heading 10;10;Far;12" \n)") << "levels that its list does not reach";
     document.undo();
     EXPECT_EQ(instruction(), last);
 
@@ -168,7 +169,7 @@ TEST_F(DocContents, ReadsWhatUndoAndRedoLeaveInItsField) {
     EXPECT_EQ(firstLevel(), "Title\theading 1");
     // A write of one setting takes the others from the field, not those that the undo took out.
     contents.set(ids::contents::kPageNumbers, true).check();
-    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \o "1-2" \t "Title;1")");
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \o "1-2" \t "Title;1;Far;12")");
 
     const std::string beforeReset = instruction();
     const int32_t steps = document.steps();
@@ -178,7 +179,7 @@ TEST_F(DocContents, ReadsWhatUndoAndRedoLeaveInItsField) {
     EXPECT_EQ(firstLevel(), "");
     EXPECT_FALSE(contents.get(ids::contents::kPageNumbers).boolean());
     contents.set(ids::contents::kPageNumbers, true).check();
-    EXPECT_EQ(instruction(), R"(TOC \h \z \u )");
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \t "Far;12")");
 }
 
 TEST_F(DocContents, TakesOnlyNamesThatItsFieldGivesBack) {
@@ -200,6 +201,44 @@ TEST_F(DocContents, TakesOnlyNamesThatItsFieldGivesBack) {
     EXPECT_EQ(instruction(), before);
     EXPECT_EQ(document.steps(), steps);
     EXPECT_EQ(contents.get(ids::contents::kLevels).at(0).utf8(), R"(Say "so" \ Title)");
+}
+
+/// A level that no entry of the list stands for, as one past the ninth, is read into none; the field's update lists
+/// its style's paragraphs all the same, at the nearest level. A write of the other settings keeps it as the field
+/// spells it, until the list reaches that level.
+TEST(DocContentsOfLevelsPastTheList, KeepThemUntilTheListReachesThem) {
+    const OpenedDocument document("<p>" + test::complexField(R"( TOC \o "1-2" \t "Low;0,Far,12;None;x")", "{x}") +
+                                  "</p>");
+    const auto instruction = [&] {
+        return document.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8();
+    };
+    const Value contents = document.element(1, 0).get(ids::element::kContents).check();
+    contents.set(ids::contents::kPageNumbers, false).check();
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \o "1-2" \t "Low;0;Far;12;None;x" \n)");
+
+    // What the language gives past the ninth, which an object read from the field again does not show, stays too,
+    // through an undo that has the settings read again.
+    CTableauCXString levels(12);
+    levels[9] = CXString(u"Tenth");
+    levels[11] = CXString(u"Twelfth");
+    contents.set(ids::contents::kLevels, levels).check();
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \t "Tenth;10;Twelfth;12;Low;0;None;x" \n)");
+    contents.set(ids::contents::kPageNumbers, true).check();
+    document.undo();
+    EXPECT_EQ(contents.get(ids::contents::kLevels).size(), 9u);
+    contents.set(ids::contents::kPageNumbers, true).check();
+    EXPECT_EQ(instruction(), R"(TOC \h \z \u  \t "Tenth;10;Twelfth;12;Low;0;None;x")");
+
+    // Left out, they would leave a table that names no level, which lists every heading.
+    const OpenedDocument far("<p>" + test::complexField(R"( TOC \t "Far;12")", "{x}") + "</p>");
+    far.element(1, 0).get(ids::element::kContents).set(ids::contents::kPageNumbers, false).check();
+    EXPECT_EQ(far.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8(),
+              R"(TOC \h \z \u  \t "Far;12" \n)");
+    // A style that the list names takes the list's level, in any case: of two, the update would take the later.
+    const CTableauCXString second{CXString(u""), CXString(u"FAR")};
+    far.element(1, 0).get(ids::element::kContents).set(ids::contents::kLevels, second).check();
+    EXPECT_EQ(far.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8(),
+              R"(TOC \h \z \u  \t "FAR;2" \n)");
 }
 
 TEST(DocContentsReadFromAFile, RewritesANameAsItStands) {

@@ -60,6 +60,22 @@ TEST_F(DocSections, TakeTheValuesOfAFreeDescription) {
     EXPECT_EQ(description.get(ids::section::kStartKind).integer(), 1);
 }
 
+/// A free description is written in the order orientation, margins, distances, height, width, start and first page:
+/// the width's is the later step.
+TEST_F(DocSections, TakeTheHeightOfAFreeDescriptionBeforeItsWidth) {
+    const Value description = library().create(ETypeModele::DocSection);
+    for (const uint32_t member : {kTop, kBottom, kLeft, kRight, kHeaderDistance, kFooterDistance})
+        description.set(member, second.get(member)).check();
+    description.set(kHeight, 200.0).check();
+    description.set(ids::section::kWidth, 300.0).check();
+    const double width = second.get(ids::section::kWidth).real();
+    second.assign(description).check();
+    ASSERT_EQ(document.steps(), 2);
+    document.undo();
+    EXPECT_EQ(second.get(ids::section::kWidth).real(), width);
+    EXPECT_NEAR(second.get(kHeight).real(), 200, 0.01);
+}
+
 /// A section's object remembers what it was given, and answers that once its section is gone: what undo took back from
 /// the section, it takes back from the object too, and redo gives it again to both.
 TEST(DocSectionsOfAReloadedDocument, RememberWhatTheirHistoryLeftThem) {

@@ -32,8 +32,7 @@ void LitPlan(STOptionsTOC& options, std::u16string_view plage) {
 }
 
 void LitStyles(STOptionsTOC& options, std::u16string_view liste) {
-    const std::vector<std::u16string_view> jetons = DecoupeSurSeparateurs(liste, u",;");
-    for (size_t i = 0; i + 1 < jetons.size(); i += 2) AjouteStyle(options, jetons[i], nTexteVersEntier(jetons[i + 1]));
+    for (const auto& [nom, niveau] : PairesStyles(liste)) AjouteStyle(options, nom, nTexteVersEntier(niveau));
 }
 
 }  // namespace
@@ -61,6 +60,13 @@ std::vector<std::u16string_view> DecoupeSurSeparateurs(std::u16string_view texte
         morceaux.push_back(texte.substr(0, fin));
     morceaux.push_back(texte);
     return morceaux;
+}
+
+std::vector<STPaireStyle> PairesStyles(std::u16string_view liste) {
+    const std::vector<std::u16string_view> jetons = DecoupeSurSeparateurs(liste, u",;");
+    std::vector<STPaireStyle> paires;
+    for (size_t i = 0; i + 1 < jetons.size(); i += 2) paires.push_back({jetons[i], jetons[i + 1]});
+    return paires;
 }
 
 }  // namespace zo

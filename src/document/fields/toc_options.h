@@ -33,4 +33,12 @@ std::u16string sStyleTitre(int32_t niveau);
 /// The pieces between any of the separators, the empty ones too.
 std::vector<std::u16string_view> DecoupeSurSeparateurs(std::u16string_view texte, std::u16string_view separateurs);
 
+struct STPaireStyle {
+    std::u16string_view nom;
+    std::u16string_view niveau;  ///< As the switch spells it.
+};
+
+/// The names of the style switch's argument, each with the text of its level; a last name without one is none.
+std::vector<STPaireStyle> PairesStyles(std::u16string_view liste);
+
 }  // namespace zo

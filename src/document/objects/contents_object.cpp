@@ -10,6 +10,7 @@
 #include "document/objects/text/field_search.h"
 #include "document/undo/undo_manager.h"
 #include "runtime/text/format.h"
+#include "runtime/text/number_text.h"
 
 namespace zo {
 namespace {
@@ -30,6 +31,23 @@ struct STResteDuChamp {
     bool bNiveauxImplicites = false;
     /// The switch that leaves out the page numbers, as spelt when it names the levels that it leaves them out of.
     std::u16string sansNumeros = u"\\n";
+    /// The styles that the style switch gives a level that no entry of a list read from it stands for: one past the
+    /// ninth, below the first, or none at all. The field's update lists their paragraphs at the nearest level all the
+    /// same, so a write of the other settings keeps them, as the field spells them, unless the list reaches that level
+    /// or names that style itself: the update takes a style's last level, which would then be the kept one.
+    std::vector<std::pair<std::u16string, std::u16string>> stylesHorsListe;
+
+    /// Those that a list of `nNiveaux` entries, which names `nommes`, leaves as they are, each pair after a semicolon
+    /// but the first.
+    std::u16string sStylesHorsListe(size_t nNiveaux, const CEnsembleChaines& nommes) const {
+        std::u16string texte;
+        for (const auto& [nom, niveau] : stylesHorsListe) {
+            const int32_t n = nTexteVersEntier(niveau);
+            if ((n >= 1 && std::cmp_less_equal(n, nNiveaux)) || nommes.bContient(nom)) continue;
+            texte += (texte.empty() ? u"" : u";") + nom + u";" + niveau;
+        }
+        return texte;
+    }
 };
 
 /// Nothing for an instruction that cannot be read, as one whose quote is not closed.
@@ -50,6 +68,12 @@ std::optional<STResteDuChamp> ResteDuChamp(std::u16string_view instruction) {
     }
     if (const auto* niveaux = parametres.autres.pclCherche(u"n"); niveaux && !niveaux->empty())
         reste.sansNumeros = sansNumeros;
+    if (const auto* styles = parametres.autres.pclCherche(u"t")) {
+        for (const auto& [nom, niveau] : PairesStyles(*styles)) {
+            if (const int32_t n = nTexteVersEntier(niveau); n < 1 || n > kNbNiveauxTOC)
+                reste.stylesHorsListe.emplace_back(nom, niveau);
+        }
+    }
     reste.bNiveauxImplicites = !parametres.autres.bContient(u"o") && !parametres.autres.bContient(u"t") &&
                                !LitOptionsTOC(parametres).bDesTitres;
     return reste;
@@ -121,7 +145,7 @@ void CDocTableDesMatieresVM::Relit() const {
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode() const {
-    return sConstruitCode(true, u"\\n", {});
+    return sConstruitCode(true, u"\\n", {}, {});
 }
 
 bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
@@ -133,7 +157,8 @@ bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u16string_view sansNumeros,
-                                                      std::u16string_view arguments) const {
+                                                      std::u16string_view arguments,
+                                                      std::u16string_view stylesGardes) const {
     std::u16string styles;
     std::vector<int32_t> titres;  // The levels that list their own heading style, in order.
     for (int32_t niveau = 1; bAvecNiveaux && niveau <= std::ssize(m_niveaux); ++niveau) {
@@ -151,6 +176,7 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u1
     size_t nSuivis = 0;
     while (nSuivis < titres.size() && titres[nSuivis] == titres.front() + static_cast<int32_t>(nSuivis)) ++nSuivis;
     for (const int32_t niveau : std::span(titres).subspan(nSuivis)) AjouteStyle(styles, sStyleTitre(niveau), niveau);
+    if (!stylesGardes.empty()) styles += (styles.empty() ? u"" : u";") + std::u16string(stylesGardes);
 
     std::u16string code = u"TOC" + std::u16string(arguments) + u" \\h \\z \\u ";
     if (nSuivis > 0) code += sFormate(uR"( \o "%d-%d")", titres.front(), titres[nSuivis - 1]);
@@ -169,10 +195,15 @@ bool CDocTableDesMatieresVM::bAppliqueCode(bool& bIllisible) {
     bIllisible = !lu;
     if (!lu) return false;
     const STResteDuChamp& reste = *lu;
-    STEcrits ecrits{
-        sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros, reste.arguments) +
-            reste.commutateurs,
-        m_bNumerosPage, m_niveaux, m_nomsLus};
+    CEnsembleChaines nommes;  // In any case, as the update tells styles apart.
+    for (size_t i = 0; i < m_niveaux.size(); ++i) {
+        if (m_niveaux[i].empty()) continue;
+        for (const std::u16string_view nom : Noms(i)) nommes.pclTrouveOuAjoute(nom);
+    }
+    STEcrits ecrits{sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros,
+                                   reste.arguments, reste.sStylesHorsListe(m_niveaux.size(), nommes)) +
+                        reste.commutateurs,
+                    m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
     if (!bEnregistreInstruction(*histoire, *champ, code)) return false;
     m_sCode = std::move(code);

@@ -23,7 +23,7 @@ struct STPage {
     /// By `ELongueurSection`.
     int32_t& operator[](size_t longueur) {
         return *std::array{&marges.haut,   &marges.bas,        &marges.gauche,  &marges.droite,
-                           &marges.entete, &marges.piedDePage, &taille.largeur, &taille.hauteur}[longueur];
+                           &marges.entete, &marges.piedDePage, &taille.hauteur, &taille.largeur}[longueur];
     }
 
     STMargesPage marges;
@@ -98,7 +98,7 @@ void CDocSectionVM::SetLongueur(ELongueurSection longueur, double valeur, CXErro
                 const bool bSigne = longueur == ELongueurSection::Haut || longueur == ELongueurSection::Bas;
                 page[static_cast<size_t>(longueur)] =
                     bSigne ? nMicronsArrondis(valeur) : std::max(nMicronsArrondis(valeur), 0);
-                return longueur >= ELongueurSection::Largeur ? modele.SetTaillePage(page.taille, aussi)
+                return longueur >= ELongueurSection::Hauteur ? modele.SetTaillePage(page.taille, aussi)
                                                              : modele.SetMarges(page.marges, aussi);
             },
             erreur);

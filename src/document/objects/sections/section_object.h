@@ -14,7 +14,7 @@ class CDocFormatMulticolonneVM;
 class CDocSectionEnteteVM;
 
 /// In the order in which a copy writes them.
-enum class ELongueurSection : size_t { Haut, Bas, Gauche, Droite, Entete, PiedDePage, Largeur, Hauteur };
+enum class ELongueurSection : size_t { Haut, Bas, Gauche, Droite, Entete, PiedDePage, Hauteur, Largeur };
 
 /// How the language numbers the ways in which a section starts. It knows no "next column".
 ETypeSautSection eTypeSautDe(EDebutSection debut);
@@ -51,7 +51,7 @@ public:
 private:
     struct STDescription {
         int32_t orientation = 0;
-        std::array<double, 8> longueurs{25, 25, 25, 25, 12.5, 12.5, 210, 297};
+        std::array<double, 8> longueurs{25, 25, 25, 25, 12.5, 12.5, 297, 210};
         int32_t typeDebut = 1;
         bool bPremierePageDistincte = false;
     };
