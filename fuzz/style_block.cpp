@@ -39,8 +39,10 @@ CStyleVisuel richStyle() {
 }  // namespace
 
 std::vector<Bytes> seeds() {
-    CStyleVisuel plain, rich = richStyle();
-    return {stored(plain), stored(rich)};
+    CStyleVisuel plain, rich = richStyle(), bracketed = richStyle();
+    // Read once, its face is still between angle brackets.
+    bracketed.SetNomPolice(u"<<Liberation Sans>>");
+    return {stored(plain), stored(rich), stored(bracketed)};
 }
 
 void run(Input input) {
@@ -51,10 +53,9 @@ void run(Input input) {
     CEcrivainCSS(style).Ecrit(nullptr, css);
     const Bytes written = stored(style);
     require(read(written, copy), "a style that was read can be written and read again");
-    // A face between angle brackets loses them at each read; the rest comes back as it was written.
-    const std::u16string& face = style.sGetNomPolice();
-    const bool bBracketed = face.size() >= 3 && face.front() == u'<';
-    require(bBracketed || stored(copy) == written, "a style that was read and written is written again byte for byte");
+    // A face between angle brackets loses them at each read; given its face back, the copy is written as it was.
+    copy.SetNomPolice(style.sGetNomPolice());
+    require(stored(copy) == written, "a style that was read and written is written again byte for byte");
     copy.Fusionne(style, richStyle());
 }
 

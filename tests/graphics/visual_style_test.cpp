@@ -1026,7 +1026,8 @@ TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {
 
 TEST(VisualStyle, FontSizes) {
     constexpr EBasePolice kDoc = EBasePolice::Document, kControl = EBasePolice::Controle;
-    // The HTML digit does not depend on the base. A size in pica is rounded for the height, cut for the digit.
+    // The HTML digit does not depend on the base. A size in points or picas is rounded for the height, cut for the
+    // digit.
     const struct {
         CLongueurCSS size;
         EBasePolice base;
@@ -1034,6 +1035,7 @@ TEST(VisualStyle, FontSizes) {
         const char16_t* html;
     } cases[] = {{{12, Point}, kDoc, -16, u"4"},
                  {{18, Point}, kDoc, -24, u"6"},
+                 {{7.4, Point}, kDoc, -10, u"1"},
                  {{10, Pixel}, kDoc, -10, u"1"},
                  {{42, Pixel}, kDoc, -42, u"6"},
                  {{150, Pourcent}, kDoc, -24, u"6"},
