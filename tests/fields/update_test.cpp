@@ -604,8 +604,9 @@ TEST(Fields, PageNumbersFollowTheLayout) {
     EXPECT_EQ(textNow(doc), "3*3*?**ii**end\n");
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
 
-    EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u" PAGE \\* ROMAN", u"", {4, 9}), u"IV");
-    EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u"NUMPAGES", u"", {4, 0}), std::nullopt);
+    const auto memory = ChampsMiseEnPage().CreeMemoire();
+    EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u" PAGE \\* ROMAN", u"", {4, 9}, *memory), u"IV");
+    EXPECT_EQ(ChampsMiseEnPage().sResultatSurPage(u"NUMPAGES", u"", {4, 0}, *memory), std::nullopt);
 }
 
 // A field's instruction may be stored in several pieces, which the field reads together.

@@ -139,6 +139,10 @@ constexpr STDefinitionChamp kTableChamps[] = {
 };
 
 class CChampsMiseEnPage final : public IChampsMiseEnPage {
+    struct CMemoireLangues final : CMemoire {
+        CServicesLangues langues;
+    };
+
     STInstructionLue LitInstruction(std::u16string_view instruction) override {
         STParametresChamp parametres;
         if (const auto* definition = AnalyseInstructionChamp(instruction, parametres)) return {definition->classe};
@@ -152,13 +156,15 @@ class CChampsMiseEnPage final : public IChampsMiseEnPage {
         return {kChampAutre, STSymboleChamp{std::move(caractere), std::u16string(Argument(parametres, u"f"))}};
     }
 
+    std::unique_ptr<CMemoire> CreeMemoire() override { return std::make_unique<CMemoireLangues>(); }
+
     std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view langue,
-                                                   STPageDuChamp page) override {
+                                                   STPageDuChamp page, CMemoire& memoire) override {
         STParametresChamp parametres;
         const auto* definition = AnalyseInstructionChamp(instruction, parametres);
         const uint32_t classe = definition ? definition->classe : 0;
         if (classe != kChampPage && (classe != kChampNombrePages || page.nombrePages == 0)) return std::nullopt;
-        CServicesLangues langues;
+        CServicesLangues& langues = static_cast<CMemoireLangues&>(memoire).langues;
         const ResultatChamp resultat = CFormatResultat(parametres, langue, langues)
                                            .bValeurVersTexte(classe == kChampPage ? page.numero : page.nombrePages);
         return resultat ? std::optional(sTexteDe(*resultat)) : std::nullopt;

@@ -1,8 +1,11 @@
 // tests/layout/flow/page_test.cpp: pages, sections, columns, headers and view modes.
+#include "abi/host_unicode.h"
+#include "module/components.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/sections/section_interface.h"
 #include "tests/layout/flow/paged.h"
 #include "tests/layout/flow/tables.h"
+#include "tests/support/replaced_component.h"
 
 namespace zo::test {
 namespace {
@@ -294,6 +297,36 @@ TEST(Footers, WriteThePageNumberInTheLanguageOfTheInstructionsLastPiece) {
                           part(ETypeElement::PartieFooter, para("{x}" + body + "{y}")));
         EXPECT_EQ(paged.words(), words) << body;
     }
+}
+
+/// The host's component, which counts the formatters that it is asked for.
+struct CountingUnicode final : CObjetRefCompte<IGestionnaireUnicode> {
+    Ref<IGestionnaireUnicode> host = piComposant<IGestionnaireUnicode>();
+    int formatters = 0;
+
+    uint32_t nGetValeurCaractere(char16_t c) override { return host->nGetValeurCaractere(c); }
+    std::optional<uint32_t> nGetIdLangue(std::string_view language, std::string_view region,
+                                         std::string_view script) override {
+        return host->nGetIdLangue(language, region, script);
+    }
+    Ref<IServiceCasse> piGetServiceCasse(std::string_view tag) override { return host->piGetServiceCasse(tag); }
+    Ref<IFormateurLangue> piGetFormateurLangue(std::string_view tag) override {
+        ++formatters;
+        return host->piGetFormateurLangue(tag);
+    }
+};
+
+// Each page of a pagination writes its number with the language's formatter that the first page was given.
+TEST(Footers, AskTheHostForTheFormatterOfAPageNumbersLanguageOnce) {
+    const Ref<CountingUnicode> counting = Cree<CountingUnicode>();
+    const ReplacedComponent<IGestionnaireUnicode> replaced(counting);
+    const std::string number =
+        "<r><rPr><lang val='en-GB'/></rPr><fldChar fldCharType='begin'/>"
+        "<instrText>PAGE \\# 0,00</instrText><fldChar fldCharType='end'/></r>";
+    const Paged paged(lines(11) + section(R"(<footerReference type="default" r:id="part"/>)"),
+                      part(ETypeElement::PartieFooter, para(number)));
+    EXPECT_EQ(paged.words(), "1.00/l0/l1/l2/l3/l4|2.00/l5/l6/l7/l8/l9|3.00/l10");
+    EXPECT_EQ(counting->formatters, 1);
 }
 
 TEST(Footers, PlaceTheirObjectsAgainstThePage) {

@@ -175,10 +175,15 @@ STInstructionLue Paged::LitInstruction(std::u16string_view instruction) {
     return {instruction == u"PAGE" ? kChampPage : instruction == u"NUMPAGES" ? kChampNombrePages : kChampAutre};
 }
 
+std::unique_ptr<IChampsMiseEnPage::CMemoire> Paged::CreeMemoire() {
+    return ChampsMiseEnPage().CreeMemoire();
+}
+
 std::optional<std::u16string> Paged::sResultatSurPage(std::u16string_view instruction, std::u16string_view language,
-                                                      STPageDuChamp page) {
+                                                      STPageDuChamp page, CMemoire& memory) {
     // A number with switches is worked out as a document works it out, in the field's language.
-    if (instruction.starts_with(u"PAGE ")) return ChampsMiseEnPage().sResultatSurPage(instruction, language, page);
+    if (instruction.starts_with(u"PAGE "))
+        return ChampsMiseEnPage().sResultatSurPage(instruction, language, page, memory);
     return sDepuisUTF8(std::to_string(instruction == u"PAGE" ? page.numero : page.nombrePages));
 }
 

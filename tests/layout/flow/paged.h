@@ -53,8 +53,9 @@ public:
 
 private:
     STInstructionLue LitInstruction(std::u16string_view instruction) override;
+    std::unique_ptr<CMemoire> CreeMemoire() override;
     std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view language,
-                                                   STPageDuChamp page) override;
+                                                   STPageDuChamp page, CMemoire& memory) override;
 };
 
 }  // namespace zo::test

@@ -70,6 +70,9 @@ public:
     /// The identifier of the style of a paragraph that names none.
     const std::u16string styleParagrapheDefaut;
 
+    /// Made for the first field that shows a result of its own on a page, and kept for the pages after.
+    std::unique_ptr<IChampsMiseEnPage::CMemoire> memoireChamps;
+
     // Of the page being filled.
     uint32_t numeroPage = 0;
     STUsageChamps usageChamps;

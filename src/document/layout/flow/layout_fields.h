@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,10 +26,20 @@ struct STPageDuChamp {
 /// Called on the layout's thread, under the document's read lock. It changes nothing in the document.
 class IChampsMiseEnPage {
 public:
+    /// What the results of one pagination keep from page to page: the host's services of each language, which a
+    /// number with a picture or in words needs, and which would otherwise be asked for again on every page. It is
+    /// used on the thread that made it.
+    class CMemoire {
+    public:
+        virtual ~CMemoire() = default;
+    };
+
     virtual STInstructionLue LitInstruction(std::u16string_view instruction) = 0;
+    virtual std::unique_ptr<CMemoire> CreeMemoire() = 0;
     /// What a PAGE or NUMPAGES field of a header or footer shows on a page; nothing to show its stored result.
+    /// `memoire` is one that `CreeMemoire` of this object made.
     virtual std::optional<std::u16string> sResultatSurPage(std::u16string_view instruction, std::u16string_view langue,
-                                                           STPageDuChamp page) = 0;
+                                                           STPageDuChamp page, CMemoire& memoire) = 0;
 
 protected:
     ~IChampsMiseEnPage() = default;

@@ -29,9 +29,10 @@ CVisiteurMiseEnPage::STChampDePage* CVisiteurMiseEnPage::pclChampRemplace() {
         const uint32_t nombrePages = m_contexte.reglages.nombrePages;
         if (classe & kChampNombrePages) m_contexte.usageChamps.nombrePagesMontre = nombrePages;
         if (classe & (kChampPage | kChampNombrePages)) {
+            if (!m_contexte.memoireChamps) m_contexte.memoireChamps = champs->CreeMemoire();
             champ.resultat = champs->sResultatSurPage(
                 champ.instruction, CFormatCaractereFige(champ.langue ? *champ.langue : *champ.format).GetLangue(),
-                {m_contexte.numeroPage, nombrePages});
+                {m_contexte.numeroPage, nombrePages}, *m_contexte.memoireChamps);
         }
     }
     return champ.resultat ? &champ : nullptr;
