@@ -795,7 +795,7 @@ const std::vector<Documented>& documented() {
         {.member = "diagSélection.802",
          .unseen = true,
          .why = "the value of the selected rectangles, -1 when others are selected too"},
-        {.member = "diagSélection.803", .writes = {1, 0}, .why = "the flag is set by 1 alone"},
+        {.member = "diagSélection.803", .writes = {1, 0}, .why = "any value but 0 sets the flag, which is stored as 1"},
         {.member = "diagSélection.806",
          .unseen = true,
          .why = "the kind of the selected elements; its setter does nothing"},
