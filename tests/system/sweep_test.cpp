@@ -795,7 +795,7 @@ const std::vector<Documented>& documented() {
         {.member = "diagSélection.802",
          .unseen = true,
          .why = "the value of the selected rectangles, -1 when others are selected too"},
-        {.member = "diagSélection.803", .writes = {1, 0}, .why = "the flag is set by 1 alone"},
+        {.member = "diagSélection.803", .writes = {1, 0}, .why = "any value but 0 sets the flag, which is stored as 1"},
         {.member = "diagSélection.806",
          .unseen = true,
          .why = "the kind of the selected elements; its setter does nothing"},
@@ -1558,6 +1558,8 @@ const std::vector<Bounded>& bounded() {
         {"diagRectangle.782", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagSélection.802", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
         {"diagTexte.831", {HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()}},
+        {"diagTexte.829", {-1, 3}},
+        {"diagTexte.830", {-1, 3}},
     };
     return table;
 }
@@ -1591,9 +1593,9 @@ const std::vector<std::pair<std::vector<std::string_view>, std::string_view>>& u
         {{"docNiveauNumérotation.569", "docNiveauNumérotation.570", "docStyle.586"},
          "a signed decimal number of the file, as the start, the restart level and the priority are"},
         {{"diagForme.757", "Diagramme.776", "diagSélection.801", "diagSélection.803", "diagSélection.805",
-          "diagSélection.806", "diagBordure.816", "diagTexte.829", "diagTexte.830", "diagPointDAttache.837",
-          "diagPointDAttache.838", "diagPointDAttache.839", "diagPointDAttache.840", "diagLien.844",
-          "diagExtrémité.850", "diagExtrémité.851", "diagActionAutorisée.876"},
+          "diagSélection.806", "diagBordure.816", "diagPointDAttache.837", "diagPointDAttache.838",
+          "diagPointDAttache.839", "diagPointDAttache.840", "diagLien.844", "diagExtrémité.850", "diagExtrémité.851",
+          "diagActionAutorisée.876"},
          "a diagram's value, kept as a double or a word in its bytes, that the member keeps, clamps or ignores"},
     };
     return table;

@@ -94,6 +94,9 @@ inline constexpr STPlage kCoteElement{-std::numeric_limits<double>::infinity(), 
 /// makes the rounded outline and the boxes of the text, of the selection and of the repaint no box at all, yet a save
 /// would write it and a reload read it back.
 inline constexpr STPlage kLongueurDiagramme{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+/// The alignment of a diagram's text along either axis: the start, the centre or the end. The element's bytes would
+/// keep another word as given, which no drawing or CSS places, and which a selection reads as its mark of a mixed one.
+inline constexpr STPlage kAlignementTexte{0, 2};
 /// A place of an anchor point, from its element's corner or in percent of its side: any number, which the point clamps
 /// into the side, but none at all, which no side holds and no clamp gives a place.
 inline constexpr STPlage kPlaceAncre{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};

@@ -144,8 +144,10 @@ constexpr auto kProprietesTexte = Membres(
     Propriete<kEntier, &CDiagTexte::GetCouleur, &CDiagTexte::SetCouleur>(826, 0xE7B20E04),
     Propriete<kEntier, &CDiagTexte::GetCouleurFond, &CDiagTexte::SetCouleurFond>(827, 0x6E792CEB),
     Propriete<kPolice, pclGetPolice, SetPolice>(828, 0xC83C3321),
-    Propriete<kEntier, DuTexte<&Contenu::alignementHorizontal>, &CDiagTexte::SetAlignementHorizontal>(829, 0x936C2AB6),
-    Propriete<kEntier, DuTexte<&Contenu::alignementVertical>, &CDiagTexte::SetAlignementVertical>(830, 0x674AD6E6),
+    Propriete<kEntier, DuTexte<&Contenu::alignementHorizontal>,
+              Dans<plage::kAlignementTexte, &CDiagTexte::SetAlignementHorizontal>>(829, 0x936C2AB6),
+    Propriete<kEntier, DuTexte<&Contenu::alignementVertical>,
+              Dans<plage::kAlignementTexte, &CDiagTexte::SetAlignementVertical>>(830, 0x674AD6E6),
     Propriete<kReel, DuTexte<&Contenu::marge>, Dans<plage::kLongueurDiagramme, &CDiagTexte::SetMarge>>(831, 0x0D9569D1),
     Propriete<kTexte8, DuTexte<&Contenu::texteFormate>, &CDiagTexte::ModifieTexteFormate>(832, 0xF0621B33));
 

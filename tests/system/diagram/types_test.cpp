@@ -256,6 +256,25 @@ TEST_F(DiagramTypes, AFontThatItsBytesWouldNotHoldIsRefused) {
               paired);
 }
 
+// An alignment is the start, the centre or the end: another word would be saved as given, placed as the start, left
+// out of the CSS, and read by a selection as its mark of alignments that differ.
+TEST_F(DiagramTypes, AnAlignmentOtherThanItsThreeIsRefused) {
+    const Value shape = add(DiagOvale, {0, 0, 9, 9});
+    call(kSelect, {chart}).check();
+    const auto before = bytes();
+    for (const Value& text : {shape.get(shape::kText), selected.get(selection::kText)}) {
+        for (const uint32_t axis : {shape_text::kHorizontal, shape_text::kVertical}) {
+            for (const int32_t alignment : {-1, 3, 7}) {
+                EXPECT_EQ(text.set(axis, alignment).errorCode(), 700001u) << axis << " given " << alignment;
+                EXPECT_EQ(shape.get(shape::kText).get(axis).integer(), 1) << axis << " given " << alignment;
+            }
+        }
+    }
+    EXPECT_EQ(bytes(), before);
+    selected.get(selection::kText).set(shape_text::kVertical, 2).check();
+    EXPECT_EQ(shape.get(shape::kText).get(shape_text::kVertical).integer(), 2);
+}
+
 TEST_F(DiagramTypes, TheStoredFormIsAPropertyAndBadBytesChangeNothing) {
     add(DiagOvale, {10, 10, 50, 50});
     const Value copy = library().create(Diagramme);
