@@ -113,6 +113,26 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
     EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible);
 }
 
+// A field held twice is two dimensions, each of which needs a field of its own: beside a field that differs from it
+// only in its texts, the second one would find none but the field that the first took, and the other field would show
+// its total alone. So it does not load, as a field alone that finds none of its texts does not.
+TEST_F(SavedPivot, EachDimensionOfAStateTakesAFieldOfItsOwn) {
+    auto twice = shopsByYear(), alone = shopsByYear();
+    twice.addColumn(*twice.field(u"sales.shop."));
+    twice.compute();
+    alone.compute();
+    CXBuffer twiceBytes, aloneBytes;
+    twice.model().bEnregistre(twiceBytes, 0, twice.definition(), error);
+    alone.model().bEnregistre(aloneBytes, 0, alone.definition(), error);
+    auto captioned = shopsByYear(), captionedAlone = sumByYear("sales", "shop...Boutique", "day", u"amount");
+    captioned.addColumn(*captioned.field(u"sales.shop...Boutique"));
+    for (auto [pivot, bytes] : {std::pair{&captioned, &twiceBytes}, {&captionedAlone, &aloneBytes}}) {
+        EXPECT_FALSE(load(*pivot, *bytes));
+        EXPECT_EQ(error.eGetCode(), EErreur::CalculSauveIllisible);
+    }
+    EXPECT_TRUE(load(twice, twiceBytes));
+}
+
 // The member settings, read word by word as the stored layout has them: the extra value only where the flags say so,
 // and the size from its own field to the end.
 TEST_F(SavedPivot, StoresItsMemberSettingsInTheirLayout) {

@@ -1,6 +1,8 @@
 // pivot/computation/saved_state.cpp: the parts of a state, and the checks that it fits the model.
 #include "pivot/computation/saved_state.h"
 
+#include <vector>
+
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
@@ -73,10 +75,14 @@ Ref<CCalculTCD> LitCalculTCD(CFluxMemoire& flux, const STEnteteCalculTCD& entete
     if (!CCalculTCD({entete.dimensions, entete.mesures}).bConvient(champs, mesures, erreur))
         return Echec(EErreur::CalculSauveIncompatible, erreur);
 
-    // Two equal dimensions are two of the model's fields, as when they were computed.
+    // Two equal dimensions are two of the model's fields, as when they were computed. A dimension that finds no field
+    // but one that another took, as a field held twice finds beside one that differs from it only in its texts, leaves
+    // that other field without a dimension, and its members would be shown as its total alone.
     Dimensions dimensions;
+    std::vector<bool> pris(champs.size());
     for (const auto& indice : PlacesDesChamps(entete.dimensions, champs)) {
-        if (!indice) return Echec(EErreur::CalculSauveIllisible, erreur);
+        if (!indice || pris[*indice]) return Echec(EErreur::CalculSauveIllisible, erreur);
+        pris[*indice] = true;
         dimensions.push_back(champs[*indice]);
     }
 
