@@ -86,7 +86,8 @@ bool Machine::vbLitFichierBibliotheque(const STDemandeFichier& request, CXError&
 
 void Machine::sGetNomType(uint16_t code, CXString& name) {
     try {
-        name = typeName(TypeDuMot(code));
+        // A type word that carries a value's flags is no type code: it names nothing.
+        name = code == static_cast<uint16_t>(TypeDuMot(code)) ? typeName(TypeDuMot(code)) : u"";
     } catch (...) {
         // The library has no error to be told in: a name that cannot be had is left empty, which it reads as none.
         name = CXString();

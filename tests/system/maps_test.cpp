@@ -219,10 +219,17 @@ TEST(Marker, TakesItsPictureFromEveryKindOfValue) {
     object.set(marker::kPicture, supplier.get()).check();
     EXPECT_EQ(object.get(marker::kPicture).object(), supplier->supplied->vpiElement());
 
-    for (const Value& refused : {Value::buffer(std::span(png).first(20)), library().create(ETypeModele::Toast),
-                                 Library::createForeign(kDescripteurImage), Value(CValeurVM::Objet(nullptr))}) {
+    // The error names the type of the value, even of one that stands for nothing.
+    const std::pair<Value, std::string> refusals[] = {
+        {Value::buffer(std::span(png).first(20)), "buffer"},   {library().create(ETypeModele::Toast), "object"},
+        {Library::createForeign(kDescripteurImage), "object"}, {Value(CValeurVM::Objet(nullptr)), "object"},
+        {Value(CValeurVM::Absente(ETypeVM::Image)), "image"},
+    };
+    for (const auto& [refused, type] : refusals) {
         object.set(marker::kPicture, "old.png").check();
-        EXPECT_EQ(object.set(marker::kPicture, refused).errorCode(), 700115u);
+        const Value answer = object.set(marker::kPicture, refused);
+        EXPECT_EQ(answer.errorCode(), 700115u);
+        EXPECT_THAT(answer.error()->what(), testing::HasSubstr("the type " + type + " cannot")) << type;
         EXPECT_EQ(object.get(marker::kPicture).utf8(), "");
     }
 }

@@ -63,7 +63,8 @@ void CMarqueurCarte::SetImage(const CValeurVM& valeur, const STAppel& appel) {
     m_champs.image = {};
     if (bConvertitValeurImage(valeur, appel, m_champs.image)) return;
     CXString type;  // Empty when there is no VM to name it.
-    if (appel.vm) appel.vm->sGetNomType(valeur.nMotType(), type);
+    // The type's code, without the flags of a value that stands for nothing.
+    if (appel.vm) appel.vm->sGetNomType(static_cast<uint16_t>(valeur.Type()), type);
     appel.erreur.SetErreur(EErreur::ImageAttendue, type);
 }
 
