@@ -6,6 +6,7 @@
 #include "diagram/model/selection_properties.h"
 #include "host/controls/diagram_clipboard.h"
 #include "host/vm/call.h"
+#include "runtime/geometry/rectangles.h"
 #include "runtime/text/encoding.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
@@ -32,7 +33,8 @@ TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
     EXPECT_THAT(selected(), ElementsAre(&b));
 }
 
-// The host hears that the selection has changed once it has: what it reads then is what stays selected.
+// The host hears that the selection has changed once it has: what it reads then is what stays selected. The view
+// repaints where the element that left showed its handles and its frame.
 TEST_F(Editing, TheHostFindsTheSelectionAsItHasChanged) {
     std::vector<std::vector<CDiagForme*>> seen;
     host.onSelection = [&] { seen.push_back(selected()); };
@@ -47,20 +49,26 @@ TEST_F(Editing, TheHostFindsTheSelectionAsItHasChanged) {
              host.click({.point = {350, 325}, .premierModificateur = true});
          }},
         {"emptied", [&] { selection.VideSelection(); }},
+        {"all taken alone", [&] { selection.SelectionneSeul(a, EDemandeur::Programme); }},
+        // These take it out of the diagram.
         {"one deleted by the language",
          [&] {
              EXPECT_EQ(root.veSupprime(1, {nullptr, error}), EStatutVM::Succes);
          }},
-        {"all taken alone", [&] { selection.SelectionneSeul(a, EDemandeur::Programme); }},
         {"a new diagram", [&] { editor->vNouveauDiagramme(); }},
     };
     for (const auto& [change, make] : changes) {
         select({&a, &b, &c});
+        const CXRect marked = editor->Vue().RectangleDiagrammeVersEcran(b.GetRectangleAbsolu(EModeBoite::Dessin));
+        host.takeInvalidArea();
         seen.clear();
         make();
         ASSERT_FALSE(seen.empty()) << change;
         EXPECT_EQ(seen.back(), selected()) << change;
         for (const auto& heard : seen) EXPECT_THAT(heard, Not(Contains(&b))) << change;
+        const std::optional<CXRect> repainted = host.takeInvalidArea();
+        ASSERT_TRUE(repainted) << change;
+        EXPECT_TRUE(bContientRectangle(EnReels(*repainted), EnReels(marked))) << change;
     }
 }
 

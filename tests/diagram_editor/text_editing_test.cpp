@@ -58,14 +58,18 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
 }
 
 // The plain editor draws its text at the view's scale: a zoom while typing gives it the new one with its new place,
-// and a change of the text's format keeps it.
+// and keeps the background that a turned element's fill gives it; a change of the text's format keeps the scale.
 TEST_F(InPlaceEditing, ThePlainEditorFollowsTheZoom) {
+    element.SetRotation(30);
+    element.Fond().SetCouleur(0x0000FF);
     start();
     host::PlainTextEditor& window = *host.plainEditor;
     EXPECT_EQ(window.scale, 1.0);
+    EXPECT_EQ(window.background, 0x0000FFu);
     const CXRect before = window.rectangle;
     editor->vZoomAutourPoint(200, {0, 0});
     EXPECT_EQ(window.scale, 2.0);
+    EXPECT_EQ(window.background, 0x0000FFu);
     EXPECT_NEAR(window.rectangle.droite - window.rectangle.gauche, 2 * (before.droite - before.gauche), 1);
     element.Texte().SetCouleur(0x0000FF);
     EXPECT_EQ(window.colour, 0x0000FFu);

@@ -143,18 +143,21 @@ TEST_F(EditorView, ANewResolutionCentresThePageAsAResizeDoes) {
     EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).page, 1000);
 }
 
-// The scroll bars step by the grid and range one step past the content.
+// The scroll bars step by the grid and range one step past the content, and over the pages of the page format, which
+// its setters and their undo change alike.
 TEST_F(EditorView, TheBarsFollowTheGridStep) {
     using enum EBarreDefilement;
     editor->vSetTailleVue({800, 600});
-    for (const auto& change :
-         std::vector<std::function<void()>>{[&] { diagram.SetGrille(25); }, [&] { EXPECT_TRUE(editor->vbAnnule()); },
-                                            [&] { EXPECT_TRUE(editor->vbRefait()); }}) {
+    for (const auto& change : std::vector<std::function<void()>>{
+             [&] { diagram.SetGrille(25); }, [&] { EXPECT_TRUE(editor->vbAnnule()); },
+             [&] { EXPECT_TRUE(editor->vbRefait()); }, [&] { diagram.MiseEnPage().SetLargeur(148); },
+             [&] { EXPECT_TRUE(editor->vbAnnule()); }, [&] { EXPECT_TRUE(editor->vbRefait()); }}) {
         change();
+        const CSizeF page = TaillePageEnUnites(diagram.MiseEnPage().taille);
         for (const EBarreDefilement bar : {Horizontale, Verticale})
             EXPECT_EQ(host.bars.at(bar), editor->vGetInfoDefilement(bar)) << diagram.dGetGrille() << int(bar);
-        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).maximum, kA4.largeur + diagram.dGetGrille());
-        EXPECT_DOUBLE_EQ(host.bars.at(Verticale).maximum, kA4.hauteur + diagram.dGetGrille());
+        EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).maximum, page.largeur + diagram.dGetGrille()) << page.largeur;
+        EXPECT_DOUBLE_EQ(host.bars.at(Verticale).maximum, page.hauteur + diagram.dGetGrille()) << page.largeur;
     }
 }
 

@@ -134,7 +134,8 @@ bool CEditeurDiagramme::bSoumetInsertion(CDiagForme& element, CCommandeDiagramme
 
 void CEditeurDiagramme::vElementModifie(CDiagForme& element, bool bRetire, bool bNotifie) {
     CSuiteModification suite;
-    suite([&] { m_vue.InvalideElement(element); });
+    // A removal is told once the element is out, and its drawn area no longer holds the marks that it showed.
+    suite([&] { bRetire ? m_vue.InvalideElementMarque(element) : m_vue.InvalideElement(element); });
     suite([&] { Hote().vSelectionModifiee(); });
     const Ref<CDiagForme> garde(&element);
     if (!bRetire && bNotifie) SoumetSelection({&garde, 1});
@@ -144,7 +145,8 @@ void CEditeurDiagramme::vElementModifie(CDiagForme& element, bool bRetire, bool 
 void CEditeurDiagramme::vListeModifiee(const ListeElements& elements, bool bRetire, bool bNotifie) {
     CSuiteModification suite;
     suite([&] { Hote().vSelectionModifiee(); });
-    for (const auto& element : elements) suite([&] { m_vue.InvalideElement(*element); });
+    for (const auto& element : elements)
+        suite([&] { bRetire ? m_vue.InvalideElementMarque(*element) : m_vue.InvalideElement(*element); });
     if (!bRetire && bNotifie) SoumetSelection(elements);
     suite.Termine();
 }

@@ -66,7 +66,7 @@ bool CEditionTexteEnPlace::bOuvreEditeurBrut(IPeintre& mesureur) {
     m_editeurBrut = m_editeur.Hote().piCreeEditeurTexte();
     if (!m_editeurBrut) return false;
     STFormatEditionTexte format = FormatBrut();
-    format.couleurFond = m_element->nGetCouleurFondEditionTexte();
+    format.couleurFond = m_couleurFondBrut = m_element->nGetCouleurFondEditionTexte();
     m_rectangle = GetRectangleEditionTexte(mesureur);
     if (!m_editeurBrut->vbOuvre(m_avant.texte, m_rectangle, format)) return false;
     m_editeurBrut->vSetEcouteur(this);
@@ -110,7 +110,12 @@ void CEditionTexteEnPlace::DeplaceEditeurBrut(IPeintre& mesureur) {
 }
 
 void CEditionTexteEnPlace::SuitZoom() {
-    if (m_editeurBrut) m_editeurBrut->vSetFormat(FormatBrut());
+    if (!m_editeurBrut) return;
+    // The background stays the one that it shows: that of a turned element's fill, which the text's own does not
+    // give, would otherwise go at a zoom.
+    STFormatEditionTexte format = FormatBrut();
+    format.couleurFond = m_couleurFondBrut;
+    m_editeurBrut->vSetFormat(format);
 }
 
 void CEditionTexteEnPlace::SuitVue() {
@@ -267,7 +272,10 @@ void CEditionTexteEnPlace::OublieEditeurs() {
 }
 
 void CEditionTexteEnPlace::ActualiseFormat(const CDiagForme& element) {
-    if (m_editeurBrut && m_element == &element && !m_bEnSaisie) m_editeurBrut->vSetFormat(FormatBrut());
+    if (!m_editeurBrut || m_element != &element || m_bEnSaisie) return;
+    const STFormatEditionTexte format = FormatBrut();
+    m_couleurFondBrut = format.couleurFond;
+    m_editeurBrut->vSetFormat(format);
 }
 
 void CEditionTexteEnPlace::PrepareFormat(const CDiagForme& element) {

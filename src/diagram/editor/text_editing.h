@@ -76,6 +76,8 @@ private:
     Ref<CDiagForme> m_element;
     STContenuTexte m_avant;
     CXRect m_rectangle;  ///< The plain editor's.
+    /// The background last given to the plain editor: a zoom gives it a new scale and keeps the rest.
+    CCouleur m_couleurFondBrut = kCouleurTransparente;
     /// While a keystroke is taken in: the change of the text must not go back to the editor that it came from.
     bool m_bEnSaisie = false;
 };

@@ -89,6 +89,10 @@ void CVueDiagramme::InvalideElement(const CDiagForme& element) const {
     InvalideRectangle(element.GetRectangleAbsolu(EModeBoite::Dessin));
 }
 
+void CVueDiagramme::InvalideElementMarque(const CDiagForme& element) const {
+    InvalideRectangle(element.GetRectangleAbsoluMarque());
+}
+
 void CVueDiagramme::NotifieTailleVue() const {
     m_editeur.Hote().vInvalide({0, 0, m_taille.largeur, m_taille.hauteur});
 }

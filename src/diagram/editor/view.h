@@ -54,6 +54,8 @@ public:
 
     void InvalideRectangle(const CRectF& rectangle) const;
     void InvalideElement(const CDiagForme& element) const;
+    /// The same with the marks of a selected element, which one that has left the selection no longer counts.
+    void InvalideElementMarque(const CDiagForme& element) const;
     /// The whole view.
     void NotifieTailleVue() const;
 

@@ -132,6 +132,9 @@ public:
     bool bPlaceFinie(const CRectF& boite) const;
     /// In the diagram's frame. Every mode but `Dessin` gives the plain box.
     CRectF GetRectangleAbsolu(EModeBoite mode = EModeBoite::Geometrie) const;
+    /// The drawn area in the diagram's frame, with the handles and frames that mark a selected element, whether or not
+    /// it is selected now: where an element taken out of the selection showed them.
+    CRectF GetRectangleAbsoluMarque() const;
     /// The plain box among the children of `groupe`, which encloses the element; in the diagram's frame without one.
     CRectF GetRectangleDans(const CDiagGroupe* groupe) const;
     /// What `AvecBordure` adds to the width and to the height.
@@ -292,7 +295,7 @@ private:
     friend class CDiagGroupe;
 
     CTransformation2D RepereDans(const CDiagGroupe* groupe) const;
-    CRectF RectangleDessin(int niveauxDeLiens) const;
+    CRectF RectangleDessin(int niveauxDeLiens, bool bMarque) const;
     CRectF RectangleAvecTexte(CRectF boite) const;
     bool bSelectionne() const;
     bool bRestreint() const { return m_permissions && m_permissions->masque != CDiagActionAutorisee::kToutes; }

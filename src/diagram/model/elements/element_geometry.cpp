@@ -71,7 +71,7 @@ CRectF CDiagForme::RectangleAvecTexte(CRectF boite) const {
     return boite;
 }
 
-CRectF CDiagForme::RectangleDessin(int niveauxDeLiens) const {
+CRectF CDiagForme::RectangleDessin(int niveauxDeLiens, bool bMarque) const {
     const CTransformation2D rotation = TransformationPropre();
     CRectF boite = vGetRectangleBrut();
     if (rotation.angle != 0) boite = rotation.TransformeRectangle(boite);
@@ -79,11 +79,12 @@ CRectF CDiagForme::RectangleDessin(int niveauxDeLiens) const {
     if (niveauxDeLiens > 0) {
         // A link that reaches far away would take the box beyond every number: along that axis it keeps its own.
         PourChaqueLienAttache([&](const CDiagForme& lien, EBoutLien) {
-            boite = BoiteFinieOu(UnionRectangles(boite, lien.RectangleDessin(niveauxDeLiens - 1)), boite);
+            boite = BoiteFinieOu(UnionRectangles(boite, lien.RectangleDessin(niveauxDeLiens - 1, lien.bSelectionne())),
+                                 boite);
         });
     }
     boite = Agrandie(boite, dGetDebordBordure());
-    if (!bSelectionne()) return boite;
+    if (!bMarque) return boite;
     boite = BoiteElargie(boite, kMargePoignees);
     return vbPeutPivoter() ? UnionRectangles(boite, GetRectanglePoigneeRotation(rotation, true)) : boite;
 }
@@ -95,7 +96,7 @@ CRectF CDiagForme::vGetRectangle(EModeBoite mode) const {
         case EModeBoite::Selection:
             return BoiteElargie(Agrandie(RectangleAvecTexte(vGetRectangleBrut()), dGetDebordBordure()),
                                 bSelectionne() ? 2 * kMargePoignees : kMargePoignees);
-        case EModeBoite::Dessin: return RectangleDessin(kNiveauxDeLiens);
+        case EModeBoite::Dessin: return RectangleDessin(kNiveauxDeLiens, bSelectionne());
         default: return vGetRectangleBrut();
     }
 }
@@ -132,6 +133,13 @@ CTransformation2D CDiagForme::GetTransformationElement() const {
 CRectF CDiagForme::GetRectangleAbsolu(EModeBoite mode) const {
     return BoiteDans(GetTransformationElement(),
                      mode == EModeBoite::Dessin ? vGetRectangle(mode) : vGetRectangleBrut());
+}
+
+CRectF CDiagForme::GetRectangleAbsoluMarque() const {
+    // A group's drawn area holds its children's; its own part is the one that the marks widen.
+    const CRectF dessin = vGetRectangle(EModeBoite::Dessin);
+    return BoiteDans(GetTransformationElement(),
+                     BoiteFinieOu(UnionRectangles(dessin, RectangleDessin(kNiveauxDeLiens, true)), dessin));
 }
 
 CRectF CDiagForme::GetRectangleDans(const CDiagGroupe* groupe) const {
