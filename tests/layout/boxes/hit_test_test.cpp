@@ -5,6 +5,8 @@
 
 #include "document/layout/drawing/render_job.h"
 #include "document/stories/holders.h"
+#include "graphics/geometry/bounds.h"
+#include "graphics/geometry/matrix.h"
 #include "ooxml/wordml/properties/shading.h"
 #include "tests/layout/boxes/hand_built_page.h"
 
@@ -244,21 +246,32 @@ TEST_F(HitTest, ALabelAndABoxTakenWholeLightUpWhereTheyAreDrawn) {
 
 TEST_F(HitTest, ATurnedPictureIsHitAndLitWhereItIsDrawn) {
     text(body, {0, 0}, 0, u"abc¶");
-    // A quarter turn stands it on end, from (235, 65) to (245, 145).
-    picture(body, {200, 100, 80, 10}, 30, ECouche::DevantTexte).rotation = std::numbers::pi / 2;
-    expect({
-        {"on its drawn top", {240, 70}, Objet, 30},
-        {"on its drawn bottom", {240, 140}, Objet, 30},
-        {"on its frame, beside what is drawn", {210, 105}, Rien, 3},
-    });
-    const CRectF found = at({240, 70})->Feuille().rectangle;
-    EXPECT_NEAR(found.x, 335, 1e-9);
-    EXPECT_NEAR(found.y, 165, 1e-9);
-    EXPECT_NEAR(found.largeur, 10, 1e-9);
-    EXPECT_NEAR(found.hauteur, 80, 1e-9);
-    selects(30, 1);
-    for (const auto& [inBody, on] : {std::pair{CPointF{240, 70}, true}, {{240, 140}, true}, {{210, 105}, false}})
-        EXPECT_EQ(at(inBody)->Corps().bSurSelection, on) << inBody.x << "," << inBody.y;
+    // 80 by 10, turned about its centre (240, 105) as its drawing turns it; a turn that is not a quarter also tells
+    // its way round.
+    const CRectF frame{200, 100, 80, 10};
+    CBoiteImage& turned = picture(body, frame, 30, ECouche::DevantTexte);
+    for (const double rotation : {std::numbers::pi / 2, std::numbers::pi / 6, -std::numbers::pi / 3}) {
+        SCOPED_TRACE(rotation);
+        turned.rotation = rotation;
+        const CMatrice drawing = CMatrice::RotationCentre(rotation, 240, 105);
+        const CPointF ends[] = {drawing.Transforme({204, 105}), drawing.Transforme({276, 105})};
+        expect({
+            {"near one end, where it is drawn", ends[0], Objet, 30},
+            {"near the other end", ends[1], Objet, 30},
+            {"on its frame, beside what is drawn", {204, 105}, Rien, 3},
+        });
+        CLimites drawn;
+        for (const double x : {frame.x, frame.dDroite()})
+            for (const double y : {frame.y, frame.dBas()}) drawn.Ajoute(drawing.Transforme({x, y}));
+        const CRectF found = at(ends[0])->Feuille().rectangle, expected = drawn.Rectangle();
+        EXPECT_NEAR(found.x, expected.x + 100, 1e-9);
+        EXPECT_NEAR(found.y, expected.y + 100, 1e-9);
+        EXPECT_NEAR(found.largeur, expected.largeur, 1e-9);
+        EXPECT_NEAR(found.hauteur, expected.hauteur, 1e-9);
+        selects(30, 1);
+        for (const auto& [inBody, on] : {std::pair{ends[0], true}, {ends[1], true}, {CPointF{204, 105}, false}})
+            EXPECT_EQ(at(inBody)->Corps().bSurSelection, on) << inBody.x << "," << inBody.y;
+    }
 }
 
 TEST_F(HitTest, LinksFieldsAndTheSelectionAreReported) {

@@ -18,14 +18,10 @@ T* pclSiGenre(CBoite* boite, EGenreBoite genre) {
     return boite && boite->vnGetGenre() == genre ? static_cast<T*>(boite) : nullptr;
 }
 
-bool bTourne(const CBoiteConteneur& conteneur) {
-    return conteneur.rotation != 0 || conteneur.bMiroirH || conteneur.bMiroirV;
-}
-
 /// True when the drawing turns or mirrors a container that holds the box.
 bool bSousRotation(const CBoite& boite) {
     for (CBoite* ancetre = boite.pclGetParent(); ancetre; ancetre = ancetre->pclGetParent())
-        if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(ancetre); conteneur && bTourne(*conteneur))
+        if (const CBoiteConteneur* conteneur = pclGetBoiteConteneur(ancetre); conteneur && conteneur->bEstTourne())
             return true;
     return false;
 }
@@ -35,7 +31,7 @@ bool bSousRotation(const CBoite& boite) {
 std::optional<CMatrice> TourPropre(const CBoite& boite) {
     if (boite.vnGetGenre() == EGenreBoite::Conteneur) {
         const auto& conteneur = static_cast<const CBoiteConteneur&>(boite);
-        if (!bTourne(conteneur)) return std::nullopt;
+        if (!conteneur.bEstTourne()) return std::nullopt;
         return conteneur.GetMatrice() * CMatrice::Translation(-boite.rectangle.x, -boite.rectangle.y);
     }
     const auto* image =

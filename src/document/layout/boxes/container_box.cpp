@@ -134,7 +134,7 @@ CRectF CBoiteConteneur::GetRectangleExterieur() const {
 }
 
 CMatrice CBoiteConteneur::GetMatrice() const {
-    if (rotation == 0 && !bMiroirH && !bMiroirV) return CMatrice::Translation(rectangle.x, rectangle.y);
+    if (!bEstTourne()) return CMatrice::Translation(rectangle.x, rectangle.y);
     const CPointF centre{rectangle.largeur / 2, rectangle.hauteur / 2};
     return CMatrice::Translation(rectangle.x + centre.x, rectangle.y + centre.y) * CMatrice::Rotation(rotation) *
            CMatrice::Echelle(bMiroirH ? -1 : 1, bMiroirV ? -1 : 1) * CMatrice::Translation(-centre.x, -centre.y);

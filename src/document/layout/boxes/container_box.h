@@ -69,6 +69,8 @@ public:
     CRectF GetRectangleExterieur() const;
     /// The same on the page.
     CRectF RectangleExterieur() const { return RectangleVersPage(GetRectangleExterieur()); }
+    /// True when its drawing turns or mirrors what it holds about its centre.
+    bool bEstTourne() const { return rotation != 0 || bMiroirH || bMiroirV; }
     /// From its own coordinates to its parent's.
     CMatrice GetMatrice() const;
 

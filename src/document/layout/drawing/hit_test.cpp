@@ -126,10 +126,6 @@ double dDistance(double valeur, double debut, double fin) {
     return std::max({debut - valeur, valeur - fin, 0.0});
 }
 
-bool bTourne(const CBoiteConteneur& conteneur) {
-    return conteneur.rotation != 0 || conteneur.bMiroirH || conteneur.bMiroirV;
-}
-
 /// The rectangles of boxes on the page leave out the turns and mirrors of the containers that hold them, which their
 /// drawing applies about each container's centre. This is where a point of the page lies among the boxes of such a
 /// container, in the terms of those rectangles.
@@ -322,7 +318,7 @@ private:
     /// The point is taken into a turned container from its own handles on, and back out after its last test.
     ESuiteVisite nEntre(const CBoiteConteneur& conteneur, const CRectF& cadre) {
         if (bTrouve()) return ESuiteVisite::ArreteNiveau;
-        if (bTourne(conteneur)) {
+        if (conteneur.bEstTourne()) {
             m_pointsHorsRotation.emplace_back(&conteneur, m_point);
             m_point = PointSansRotation(conteneur, m_point);
         }
