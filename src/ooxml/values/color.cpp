@@ -58,6 +58,11 @@ void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element) {
     couleur.resolue = bStockeeEquivalente ? STCouleurOOXML::kInvalide : resolue;
 }
 
+bool bSuitUnAutreTheme(const CElementOOXML& copie, const CElementOOXML& source) {
+    const CPaquetDocx* paquet = copie.pclGetPaquet();
+    return paquet && paquet != source.pclGetPaquet() && paquet->pclGetPartie(ETypeElement::PartieTheme);
+}
+
 bool STFormeCouleur::bLit(std::string_view texte, uint32_t& champ) const {
     champ = texte == "auto" ? STCouleurOOXML::kAutomatique : nCouleurDepuisHexa(texte);
     return true;

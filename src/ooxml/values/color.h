@@ -86,5 +86,9 @@ protected:
 /// stored colour and the reference stay, and the stored colour is shown where the theme gives the same one but for a
 /// step of rounding, or gives none. Without a reference, nothing changes.
 void ResoutCouleurTheme(STCouleurOOXML& couleur, const CElementOOXML& element);
+/// Whether a copy stands in another package than its source, one that has a theme: its colours then follow that theme,
+/// which is what its file shows once saved and read again, not the source's. Without a theme there, the copy shows what
+/// its source showed.
+bool bSuitUnAutreTheme(const CElementOOXML& copie, const CElementOOXML& source);
 
 }  // namespace zo

@@ -11,6 +11,8 @@
 #include "ooxml/wordml/properties/border.h"
 #include "ooxml/wordml/properties/run_properties.h"
 #include "ooxml/wordml/properties/shading.h"
+#include "ooxml/wordml/styles/style.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "tests/ooxml/support/story_fixture.h"
 
 namespace zo::test {
@@ -806,6 +808,47 @@ TEST(ThemeColours, FollowTheThemeFromTheOpenEverywhereAndAfterASwapIsSaved) {
     const Saved saved(*package);
     EXPECT_THAT(saved["word/document.xml"], HasSubstr(run));
     EXPECT_EQ(shown(*saved.reopen()), "4D50C0 4D50C0 4D50C0 4D50C0 4D50C0");
+}
+
+/// A paragraph or a style copied from another document shows what this document's theme makes of its theme colours,
+/// as it does once saved and read again, and as other readers show it: not what the source's theme made of them.
+TEST(ThemeColours, OfACopyFromAnotherDocumentFollowItsNewTheme) {
+    const auto scheme = [](const char* accent1) {
+        return std::string(R"(<a:themeElements><a:clrScheme name="x"><a:accent1><a:srgbClr val=")") + accent1 +
+               R"("/></a:accent1></a:clrScheme></a:themeElements>)";
+    };
+    const std::string properties = R"(<w:color w:val="000000" w:themeColor="accent1"/>)"
+                                   R"(<w:shd w:val="clear" w:color="auto" w:fill="000000" w:themeFill="accent1"/>)";
+    const std::string paragraph = R"(<w:p><w:pPr><w:pBdr><w:top w:val="single" w:color="000000")"
+                                  R"( w:themeColor="accent1"/></w:pBdr></w:pPr><w:r><w:rPr>)" +
+                                  properties + R"(</w:rPr><w:t>x</w:t></w:r></w:p>)";
+    const auto blue = Docx(paragraph)
+                          .with(ETypeElement::PartieStyles,
+                                R"(<w:style w:type="paragraph" w:styleId="C"><w:name w:val="c"/><w:rPr>)" + properties +
+                                    "</w:rPr></w:style>")
+                          .with(ETypeElement::PartieTheme, scheme("4F81BD"))
+                          .open();
+    const auto red =
+        Docx("<w:p/>").with(ETypeElement::PartieStyles, "").with(ETypeElement::PartieTheme, scheme("C0504D")).open();
+    CElementOOXML& body = *findNamed(*red->pclGetPartieDocument(), "body");
+    body.pclEn<CConteneurOOXML>()->InsereElementTableau(0,
+                                                        findNamed(*blue->pclGetPartieDocument(), "p")->pclClone(&body));
+    ASSERT_TRUE(red->piGetStyles()->piAjouteCopieStyle(*blue->piGetStyles()->pclChercheStyle("C")));
+
+    const auto shown = [](CPaquetDocx& package) {
+        const CElementOOXML& document = *package.pclGetPartieDocument();
+        const auto* run = findNamed(document, "rPr")->pclEn<CElementW_rPr>();
+        const CElementW_rPr& style = *package.piGetStyles()->pclChercheStyle("C")->rPr;
+        const auto hex = [](uint32_t colour) { return sFormate("%06X", colour); };
+        return hex(run->couleur.nAffichee()) + ' ' +
+               hex(findNamed(document, "shd")->pclEn<CElementW_shd>()->GetRemplissage()) + ' ' +
+               hex(findNamed(document, "top")->pclEn<CElementW_Bordure>()->GetCouleur()) + ' ' +
+               hex(style.couleur.nAffichee()) + ' ' +
+               hex(findNamed(style, "shd")->pclEn<CElementW_shd>()->GetRemplissage());
+    };
+    // 0x00BBGGRR.
+    EXPECT_EQ(shown(*red), "4D50C0 4D50C0 4D50C0 4D50C0 4D50C0");
+    EXPECT_EQ(shown(*Saved(*red).reopen()), "4D50C0 4D50C0 4D50C0 4D50C0 4D50C0");
 }
 
 /// The producer resolved the stored colour from the same reference, rounding otherwise: where the theme gives it but

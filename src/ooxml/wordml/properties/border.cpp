@@ -83,6 +83,10 @@ void CElementW_Bordure::vApresLecture() {
     vApresChargement();
 }
 
+void CElementW_Bordure::vApresCopie(const CElementOOXML& source) {
+    if (bSuitUnAutreTheme(*this, source)) vApresChargement();
+}
+
 void CElementW_Bordure::vApresChargement() {
     ResoutCouleurTheme(couleur, *this);
 }

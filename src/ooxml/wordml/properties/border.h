@@ -104,6 +104,7 @@ public:
 
     std::string_view pszGetNom() const override;
     void vApresLecture() override;
+    void vApresCopie(const CElementOOXML& source) override;
     void vApresChargement() override;
 
     EStyleBordure nGetStyle() const override { return style; }

@@ -179,6 +179,10 @@ void CElementW_rPr::vApresLecture() {
     vApresChargement();
 }
 
+void CElementW_rPr::vApresCopie(const CElementOOXML& source) {
+    if (bSuitUnAutreTheme(*this, source)) vApresChargement();
+}
+
 void CElementW_rPr::vApresChargement() {
     ResoutCouleurTheme(couleur, *this);
     ResoutCouleurTheme(soulignement.couleur, *this);

@@ -171,6 +171,7 @@ public:
     void vAjouteEnfant(ElementPossede enfant) override;
     /// Both resolve the theme's colours: the theme is read before every part that refers to it.
     void vApresLecture() override;
+    void vApresCopie(const CElementOOXML& source) override;
     void vApresChargement() override;
     /// The document defaults of a new document.
     void vCreeContenuParDefaut() override;

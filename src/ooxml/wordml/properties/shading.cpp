@@ -42,6 +42,10 @@ void CElementW_shd::vApresLecture() {
     vApresChargement();
 }
 
+void CElementW_shd::vApresCopie(const CElementOOXML& source) {
+    if (bSuitUnAutreTheme(*this, source)) vApresChargement();
+}
+
 void CElementW_shd::vApresChargement() {
     ResoutCouleurTheme(couleur, *this);
     ResoutCouleurTheme(remplissage, *this);

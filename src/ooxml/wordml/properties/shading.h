@@ -83,6 +83,7 @@ public:
     STCouleurOOXML remplissage;
 
     void vApresLecture() override;
+    void vApresCopie(const CElementOOXML& source) override;
     void vApresChargement() override;
 
     EMotifTrame nGetMotif() const override { return motif; }
