@@ -469,6 +469,8 @@ TEST(Pages, LeaveTheGutterBesideItsMargin) {
     EXPECT_EQ(body("300", EModeVue::Page, nullptr, "<rtlGutter/>"), sides[2].body) << sides[2].what;
     EXPECT_EQ(body("300", EModeVue::Page, R"(<gutterAtTop val="0"/>)", R"(<rtlGutter val="false"/>)"), sides[0].body)
         << "both turned off";
+    EXPECT_EQ(body("300", EModeVue::Page, nullptr, R"(<rtlGutter xmlns:q="urn:q" q:val="false"/>)"), sides[2].body)
+        << "a value of another namespace turns nothing off";
     EXPECT_EQ(body("0", EModeVue::Page, "<gutterAtTop/>"), "40,40 205x105") << "no gutter";
     EXPECT_EQ(body("300", EModeVue::Brouillon).substr(0, 3), "60,") << "a draft";
     EXPECT_EQ(body("300", EModeVue::AjusteALaVue), body("0", EModeVue::AjusteALaVue)) << "a page sized to the view";

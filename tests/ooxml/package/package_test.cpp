@@ -941,6 +941,18 @@ TEST(Namespaces, TellAnAlternateContentByItsNamespace) {
     }
 }
 
+// A text box's content is one of the word-processing namespace: an element of another namespace with its local name is
+// kept as it was read, not written back as a content of the text box.
+TEST(Namespaces, TellATextBoxContentByItsNamespace) {
+    const std::string xml = sFormate(
+        R"(<w:document xmlns:w="%s" xmlns:v="%s" xmlns:q="urn:q"><w:body><w:p><w:r><w:pict><v:shape><v:textbox>)"
+        R"(<q:txbxContent q:a="1"><q:p>y</q:p></q:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p></w:body>)"
+        "</w:document>",
+        sUriEspaceNoms(EEspaceNoms::W), sUriEspaceNoms(EEspaceNoms::V));
+    const std::string saved = Saved(*Docx().entry(kDocument, xml).open())[kDocument];
+    EXPECT_THAT(saved, HasSubstr(R"(<q:txbxContent q:a="1"><q:p>y</q:p></q:txbxContent>)")) << saved;
+}
+
 // However many namespaces a root declares, those that its compatibility attributes name stay declared on it, so that
 // the saved root names no prefix that only an element further down declares.
 TEST(Namespaces, NamedByTheCompatibilityAttributesStayOnTheRoot) {

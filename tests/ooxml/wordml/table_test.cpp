@@ -253,6 +253,15 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
     EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
 }
 
+// A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
+// no width, in whatever order they come.
+TEST(Table, AColumnWidthIsToldByItsNamespace) {
+    const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol xmlns:q="urn:q" w:w="567" q:w="9000"/>)"
+                                          R"(<w:gridCol xmlns:q="urn:q" q:w="9000"/></w:tblGrid>)" +
+                                          row(cell())));
+    EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0));
+}
+
 // A length given in a unit is written back in it, though twips cannot hold it, until the model gives it another value,
 // which is written in twips. The model reads the micrometres that its twips come to.
 TEST(Table, ALengthInAUnitIsWrittenAsReadUntilItIsChanged) {

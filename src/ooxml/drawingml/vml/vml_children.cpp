@@ -99,7 +99,9 @@ bool CElementV_textbox::bAjusteFormeAuTexte() const {
 }
 
 ElementPossede CElementV_textbox::pclCreeEnfant(const STNomLu& nom) {
-    return nom.local == "txbxContent" ? pclCree<CElementW_txbxContent>() : CConteneurOOXML::pclCreeEnfant(nom);
+    // By its namespace: an element of another namespace that has the same local name is kept as it was read, and not
+    // written back as the word-processing content of the text box.
+    return nom == STNom("w:txbxContent") ? pclCree<CElementW_txbxContent>() : CConteneurOOXML::pclCreeEnfant(nom);
 }
 
 void CElementV_textbox::vEcrit(CContexteEcritureXML& contexte) const {

@@ -3,6 +3,7 @@
 
 #include "ooxml/tree/alternate_content.h"
 #include "ooxml/tree/document_visitor.h"
+#include "ooxml/tree/schema.h"
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/wordml/body/content_control.h"
@@ -77,7 +78,8 @@ CLongueur<uint32_t> LargeurColonne(const CElementOOXML& colonne) {
     CLongueur<uint32_t> largeur = 0;
     if (const auto* conteneur = colonne.pclEn<CConteneurOOXML>()) {
         conteneur->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-            if (attribut.nom.local == "w") kTwips.bLit(attribut.valeur, largeur);
+            // By its namespace: an attribute of another namespace with the same local name is no width.
+            if (bDesigneAttribut(STNom("w:w"), attribut.nom)) kTwips.bLit(attribut.valeur, largeur);
         });
     }
     return largeur;

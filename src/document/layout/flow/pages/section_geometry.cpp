@@ -6,6 +6,7 @@
 
 #include "document/layout/flow/lengths.h"
 #include "ooxml/package/package.h"
+#include "ooxml/tree/schema.h"
 #include "ooxml/tree/unknown_element.h"
 #include "ooxml/values/forms.h"
 #include "ooxml/wordml/sections/section.h"
@@ -41,7 +42,8 @@ bool bReglageActif(const CConteneurOOXML* parent, std::string_view nom) {
         if (!reglage || reglage->pszGetNom() != nom) continue;
         bool bActif = true;
         reglage->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
-            if (attribut.nom.local == "val") bActif = bTexteVrai(attribut.valeur);
+            // By its namespace: an attribute of another namespace with the same local name says nothing.
+            if (bDesigneAttribut(STNom("w:val"), attribut.nom)) bActif = bTexteVrai(attribut.valeur);
         });
         return bActif;
     }
