@@ -16,10 +16,14 @@ CValeurVM CDocProprieteVM::Lit(EProprieteDocument propriete) const {
 }
 
 void CDocProprieteVM::Ecrit(EProprieteDocument propriete, const CValeurVM& valeur) {
-    const CVerrouEcritureDocument verrou(piGetHistoire());
-    IDocument* document = piGetHistoire();
-    // No step records it, but the document no longer is the one in its file.
-    if (!document || !document->pclGetPaquet()->SetPropriete(propriete, valeur)) return;
+    IDocument* document = nullptr;
+    {
+        const CVerrouEcritureDocument verrou(piGetHistoire());
+        document = piGetHistoire();
+        if (!document || !document->pclGetPaquet()->SetPropriete(propriete, valeur)) return;
+    }
+    // No step records it, but the document no longer is the one in its file. Those who follow the history are told
+    // once the lock is let go, so that they may read the document from any thread.
     if (CGestionnaireAnnulation* annulation = pclGestionnaireDe(document)) annulation->MarqueModifie();
 }
 

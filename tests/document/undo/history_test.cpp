@@ -1,8 +1,11 @@
 // tests/document/undo/history_test.cpp: recording, merging, grouping, and commands that are undone and redone.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 #include "document/editing/replace_command.h"
 #include "document/formats/style_sheet.h"
@@ -427,6 +430,37 @@ TEST_F(History, AnActionOutsideTheHistoryDropsItsStepsAndKeepsAGroupOpen) {
     EXPECT_EQ(counts(), Counts(1, 0));
     doc.undo();
     EXPECT_EQ(text, "acdef");
+}
+
+// Those who follow the history are told once the document's lock is let go: another thread may then read it.
+TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a step", [&] { type("a"); }},
+        {"a document property",
+         [&] { pclCreeAttache<CDocProprieteVM>(doc.get())->SetTexte(EProprieteDocument::Titre, CXString(u"New")); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        std::thread reader;
+        std::atomic<bool> bRead = false;
+        bool bReadWhileTold = false;
+        const CAbonnement listening = doc->Centre().etatAnnulation.Abonne([&] {
+            if (reader.joinable()) return;
+            reader = std::thread([&] {
+                const CVerrouLectureDocument reading(doc.get());
+                bRead = true;
+            });
+            for (int i = 0; i < 2000 && !bRead; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            bReadWhileTold = bRead;
+        });
+        c.change();
+        ASSERT_TRUE(reader.joinable());
+        reader.join();
+        EXPECT_TRUE(bReadWhileTold);
+    }
 }
 
 TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
