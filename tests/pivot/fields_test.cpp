@@ -472,9 +472,9 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"01");
 }
 
-// Captions are looked up in the source as the host resolved it when the level was last validated: a source renamed
-// on a level whose texts are made is looked in, and its captions shown, once the level is validated again.
-TEST_F(PivotTest, CaptionsComeFromTheSourceThatTheLevelWasLastValidatedWith) {
+// The name that the host resolved at a validation is the source's as it was then named: a level given another source
+// looks in that one, for its captions and for the parameter of a selection, before it is validated again.
+TEST_F(PivotTest, ALevelGivenAnotherSourceForgetsTheNameThatTheFormerResolvedTo) {
     struct Files final : IContexteHote {
         Ref<IDescriptionFichier> vpiChercheFichier(std::u16string_view) override { return nullptr; }
     } files;
@@ -487,7 +487,10 @@ TEST_F(PivotTest, CaptionsComeFromTheSourceThatTheLevelWasLastValidatedWith) {
     ASSERT_TRUE(validate());
     EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
     field->SetSource(u"people");
-    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"O'Brien");
+    EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"PO'Brien");
+    field->InitProcedureSelection(u"Pick");
+    ASSERT_EQ(field->pGetProcedureSelection()->Parametres().size(), 1u);
+    EXPECT_EQ(field->pGetProcedureSelection()->Parametres()[0]->vsGetTexte(), u"people.id");
     ASSERT_TRUE(validate());
     EXPECT_EQ(field->FormateValeur(CValeurVM::Entier(1), &formats), u"PO'Brien");
 }

@@ -68,7 +68,8 @@ CValeurVM CDiagImage::GetImage() {
 }
 
 void CDiagImage::SetImage(const CValeurVM& valeur, IVMHote* vm) {
-    const CImage* source = valeur.nMotType() == uint16_t(ETypeVM::Image) ? valeur.pObjet<CImage>() : nullptr;
+    // A value that stands for nothing clears the picture; the other flag says nothing of the image it holds.
+    const CImage* source = valeur.Type() == ETypeVM::Image && !valeur.bEstAbsente() ? valeur.pObjet<CImage>() : nullptr;
     const CXBuffer octets = source ? ChargeOctetsImage(*source, vm) : CXBuffer();
     if (bGardeImage(octets)) return;  // No step.
     // Loaded once, for the file may be gone at a redo.

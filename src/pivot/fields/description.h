@@ -34,7 +34,10 @@ public:
     /// Asks the database for the item, its type and how it sorts.
     bool bValideDescription(IAccesDonneesHote& acces, IContexteHote* hote, EModeValidation mode, CXError& erreur);
 
+    /// The source as the host resolved it at the last validation, or as it is named when it has not been resolved
+    /// since it was named.
     const std::u16string& sSourceEffective() const { return m_sSourceResolue.empty() ? source : m_sSourceResolue; }
+    void OublieSourceResolue() { m_sSourceResolue.clear(); }
     /// A level that shows nothing of its own stands for its key.
     const std::u16string& sRubriqueEffective() const {
         return rubrique.empty() && libelle.empty() ? rubriqueCle : rubrique;

@@ -141,6 +141,9 @@ void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {
     // The item found for the former names would still be read, and, one that compares its values itself, never
     // looked for again.
     description.OublieRubrique();
+    // The name that the host resolved was the former source's: a selection's parameter made before the next
+    // validation would name that source for good.
+    if (texte == &CDescriptionChampTCD::source) description.OublieSourceResolue();
 }
 
 void CChampTCD::SetMasque(Texte masque) {

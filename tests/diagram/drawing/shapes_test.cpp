@@ -543,6 +543,21 @@ TEST(Image, TakesThePicturesSizeUntilItHasOneOfItsOwn) {
     EXPECT_EQ(image->pclGetImageDecodee()->vnGetLargeur(), 64);
 }
 
+// Of the two flags that a value may carry, only the one of a value that stands for nothing clears the picture.
+TEST(Image, TakesAnImageValueWhateverItsFlagsButTheOneOfNothing) {
+    const auto image = Cree<CDiagImage>();
+    CValeurVM nulle = imageValue(pngOf({6, 5}, kRed));
+    nulle.SetDrapeaux(kDrapeauValeurNulle);
+    image->SetImage(nulle, nullptr);
+    ASSERT_TRUE(image->pclGetImageDecodee());
+    EXPECT_EQ(image->pclGetImageDecodee()->vnGetLargeur(), 6);
+
+    CValeurVM absente = imageValue(pngOf({7, 5}, kBlue));
+    absente.SetDrapeaux(kDrapeauValeurAbsente);
+    image->SetImage(absente, nullptr);
+    EXPECT_TRUE(image->Octets().empty());
+}
+
 TEST(Image, IsDrawnInItsMappedBoxOrTurnedByThePainter) {
     const auto image = Cree<CDiagImage>();
     image->RemplaceImage(pngOf({4, 3}, kRed));
