@@ -75,13 +75,18 @@ std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace
         }
     };
     const auto etape = [&](const auto& travail) { bFin ? tente(travail) : travail(); };
-    if (bAContenu()) etape([this] { Centre().abandon.Diffuse(); });
+    // Of a document that ends, every listener of an event is told, whatever one before it throws.
+    const auto diffuse = [&](const CListeRappels<>& liste) {
+        if (!bFin) return liste.Diffuse();
+        if (std::exception_ptr e = liste.DiffuseATous(); e && !echec) echec = std::move(e);
+    };
+    if (bAContenu()) diffuse(Centre().abandon);
     {
         // Readers of the active story hold only the read lock.
         const CVerrouEcritureDocument verrou(this);
         m_active.Reinitialise();
     }
-    etape([this] { Centre().suppression.Diffuse(); });
+    diffuse(Centre().suppression);
     m_histoires.Vide();
     {
         const CVerrouEcritureDocument verrou(this);
@@ -95,7 +100,7 @@ std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace
     }
     // The content is replaced: whatever a listener throws from here on, or running out of memory for the repaint,
     // leaves the caller to refresh it all the same. Each is told, and the first failure is the caller's to throw.
-    tente([this] { Centre().invocation.Diffuse(); });
+    if (std::exception_ptr e = Centre().invocation.DiffuseATous(); e && !echec) echec = std::move(e);
     tente([this] { Centre().DemandeRedessin(); });
     return echec;
 }

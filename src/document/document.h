@@ -168,7 +168,7 @@ private:
     /// under the lock, and asks for the whole document to be drawn again. What the listeners told after the content
     /// was replaced threw first, which the caller throws once it has refreshed the new content. A listener that throws
     /// while the content goes stops the change there, unless `bFin`: a document that ends takes every step all the
-    /// same, and answers the first failure.
+    /// same, and tells every listener whatever one before it throws, and answers the first failure.
     std::exception_ptr LacheContenu(const std::function<void()>& remplace, bool bFin = false);
 
     /// Content made elsewhere, which replaces the document's own. A copy of an encrypted document comes with its

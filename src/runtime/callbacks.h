@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -104,16 +105,21 @@ public:
     /// Calls the listeners in the order of their registration, outside the list's lock, so that they may register and
     /// unregister. One that is added meanwhile waits for the next event; one that is removed meanwhile is not called.
     void Diffuse(Args... arguments) const {
-        uint64_t dernier = 0;
-        if (std::vector<Ref<CRappelInscrit>> rappels; bInstantane(rappels, dernier)) {
-            for (const auto& rappel : rappels)
-                if (rappel->bEstInscrit()) static_cast<CRappelMembre&>(*rappel).invoque(arguments...);
-            return;
-        }
-        // Without memory for the list, one listener at a time: an object that goes tells its listeners all the same.
-        for (Ref<CRappelInscrit> rappel = pclSuivant(nullptr, dernier); rappel;
-             rappel = pclSuivant(rappel.get(), dernier))
-            static_cast<CRappelMembre&>(*rappel).invoque(arguments...);
+        Parcourt([&](const CRappelMembre& rappel) { rappel.invoque(arguments...); });
+    }
+    /// As `Diffuse`, but one that throws stops none of those after it: each is told of an object that goes, which it
+    /// must not keep. The first failure is answered.
+    std::exception_ptr DiffuseATous(Args... arguments) const {
+        std::exception_ptr echec;
+        const auto tente = [&](const auto& travail) {
+            try {
+                travail();
+            } catch (...) {
+                if (!echec) echec = std::current_exception();
+            }
+        };
+        tente([&] { Parcourt([&](const CRappelMembre& rappel) { tente([&] { rappel.invoque(arguments...); }); }); });
+        return echec;
     }
     void DiffuseAvecArgument(Args... argument) const requires(sizeof...(Args) == 1) { Diffuse(argument...); }
 
@@ -122,6 +128,19 @@ private:
         explicit CRappelMembre(Fonction fonction) : invoque(std::move(fonction)) {}
         const Fonction invoque;
     };
+
+    void Parcourt(const auto& appelle) const {
+        uint64_t dernier = 0;
+        if (std::vector<Ref<CRappelInscrit>> rappels; bInstantane(rappels, dernier)) {
+            for (const auto& rappel : rappels)
+                if (rappel->bEstInscrit()) appelle(static_cast<const CRappelMembre&>(*rappel));
+            return;
+        }
+        // Without memory for the list, one listener at a time: an object that goes tells its listeners all the same.
+        for (Ref<CRappelInscrit> rappel = pclSuivant(nullptr, dernier); rappel;
+             rappel = pclSuivant(rappel.get(), dernier))
+            appelle(static_cast<const CRappelMembre&>(*rappel));
+    }
 };
 
 /// The record of a listener that waits for an object's deletion.

@@ -332,14 +332,17 @@ TEST(Documents, GoesWhateverItsListenersThrow) {
             throw std::runtime_error("refused");
         }
         int told = 0;
-    } leaving, invoked;
-    JetonAbonnement onLeaving, onInvoked;
+    } leaving, alsoLeaving, invoked, alsoInvoked;
+    JetonAbonnement onLeaving, onAlsoLeaving, onInvoked, onAlsoInvoked;
     {
         const Document doc;
         onLeaving = doc->AjouteEcouteurAbandon(&leaving);
+        onAlsoLeaving = doc->AjouteEcouteurAbandon(&alsoLeaving);
         onInvoked = doc->AjouteEcouteurInvocation(&invoked);
+        onAlsoInvoked = doc->AjouteEcouteurInvocation(&alsoInvoked);
     }
-    EXPECT_EQ(std::pair(leaving.told, invoked.told), std::pair(1, 1));
+    // A listener after one that threw, of the same event, is told too: it would keep a document that is gone.
+    EXPECT_EQ(std::tuple(leaving.told, alsoLeaving.told, invoked.told, alsoInvoked.told), std::tuple(1, 1, 1, 1));
 }
 
 TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {

@@ -742,6 +742,18 @@ TEST(Bookmarks, WhoseIdsTheModelCannotHoldKeepTheEndThatAKeptMarkIs) {
                           R"(<w:bookmarkStart w:id="y" w:name="c"/><w:bookmarkEnd w:id="y"/></w:zz>)"));
 }
 
+/// Ids beyond 32 bits that write the same number otherwise, with a leading zero or blanks, name the same bookmark, as
+/// they do wherever else the ids of a range are paired: each end takes the new id of its start, kept as XML or not.
+TEST(Bookmarks, WhoseIdsTheModelCannotHoldPairByTheirNumber) {
+    const auto package = Docx(R"(<w:p><w:bookmarkStart w:id="4294967296" w:name="a"/><w:r><w:t>t</w:t></w:r>)"
+                              R"(<w:bookmarkEnd w:id="04294967296"/><w:bookmarkStart w:id=" 4294967297" w:name="b"/>)"
+                              R"(<w:zz><w:bookmarkEnd w:id="+4294967297"/></w:zz></w:p>)")
+                             .open();
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:bookmarkStart w:id="0" w:name="a"/><w:r><w:t>t</w:t></w:r><w:bookmarkEnd w:id="0"/>)"
+                          R"(<w:bookmarkStart w:id="1" w:name="b"/><w:zz><w:bookmarkEnd w:id="1"/></w:zz>)"));
+}
+
 /// A producer stores the colour that it resolved beside the theme reference: that is what is written back, as the
 /// colours are resolved when the file is read and again when the theme is replaced.
 TEST(ThemeColours, AreWrittenBackAsStored) {

@@ -10,6 +10,7 @@
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/tree/unknown_element.h"
+#include "ooxml/values/forms.h"
 #include "ooxml/values/vocabulary.h"
 
 namespace zo {
@@ -160,10 +161,12 @@ void RenumeroteSignetsLus(CPartieOOXML& partie) {
         if (marque.idLu) aRevoir.push_back(&marque);
         return EVisite::Continue;
     });
+    // Keyed by the number that a text writes, where it writes one: "04294967296" ends what "4294967296" starts, as
+    // wherever else the ends of a range are paired.
     std::map<std::string, int32_t, std::less<>> donnes;
     int32_t candidat = 0;
     for (ISignetTexte* marque : aRevoir) {
-        auto [donne, bNouveau] = donnes.try_emplace(*std::move(marque->idLu), candidat);
+        auto [donne, bNouveau] = donnes.try_emplace(sCleIdentifiant(*marque->idLu), candidat);
         marque->idLu.reset();
         if (bNouveau) {
             while (pris.contains(candidat)) ++candidat;
@@ -175,7 +178,7 @@ void RenumeroteSignetsLus(CPartieOOXML& partie) {
     // id, or the saved file would pair neither.
     if (donnes.empty()) return;
     RenumeroteConservees(partie, [&](std::string_view texte) -> std::optional<int32_t> {
-        const auto donne = donnes.find(texte);
+        const auto donne = donnes.find(sCleIdentifiant(texte));
         return donne == donnes.end() ? std::nullopt : std::optional(donne->second);
     });
 }
