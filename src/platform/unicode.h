@@ -34,6 +34,15 @@ constexpr std::u16string_view DebutSansDemiPaire(std::u16string_view texte, size
     return texte.substr(0, bCoupeUnePaire(texte, longueur) ? longueur - 1 : longueur);
 }
 
+/// At most the first `maximum` bytes of the UTF-8 `texte`, without the start of a sequence that the cut would part
+/// from its continuation bytes.
+constexpr std::string_view DebutSansSequenceCoupee(std::string_view texte, size_t maximum) {
+    size_t longueur = texte.size() < maximum ? texte.size() : maximum;
+    while (longueur > 0 && longueur < texte.size() && (static_cast<unsigned char>(texte[longueur]) & 0xC0) == 0x80)
+        --longueur;
+    return texte.substr(0, longueur);
+}
+
 /// Whether a surrogate stands alone somewhere in `texte`: UTF-8 has no spelling for it.
 constexpr bool bAUnSubstitutSeul(std::u16string_view texte) {
     for (size_t i = 0; i < texte.size(); ++i) {

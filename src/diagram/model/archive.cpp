@@ -2,6 +2,7 @@
 #include "diagram/model/archive.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "runtime/errors/error.h"
 
@@ -41,14 +42,17 @@ void CArchiveDiagramme::Echange(std::u16string& texte) {
 
 uint32_t CArchiveDiagramme::nEchangeCompte(size_t nombre, size_t tailleMin) {
     if (bLit()) return bOk() ? m_flux.nLitCompte(tailleMin).value_or(0) : 0;
-    m_flux.EcritEntier(static_cast<uint32_t>(nombre));
-    return static_cast<uint32_t>(nombre);
+    const bool bTropGrand = nombre > std::numeric_limits<uint32_t>::max();
+    m_bIllisible |= bTropGrand;
+    const uint32_t compte = bTropGrand ? 0 : static_cast<uint32_t>(nombre);
+    m_flux.EcritEntier(compte);
+    return compte;
 }
 
 CBlocVersion::CBlocVersion(CArchiveDiagramme& archive, STVersionsBloc versions)
     : m_archive(archive), m_nVersion(versions.courante) {
     const bool bTropProfond = ++archive.m_nProfondeur > kProfondeurMax;
-    archive.m_bTropProfond |= bTropProfond && !archive.bLit();
+    archive.m_bIllisible |= bTropProfond && !archive.bLit();
     archive.Echange(m_nVersion);
     if (!archive.bLit())
         m_ecriture.emplace(archive.Flux());

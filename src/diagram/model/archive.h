@@ -49,8 +49,9 @@ public:
     bool bLit() const { return m_eSens == ESensArchive::Lecture; }
     /// Whether the bytes are an undo snapshot, which is read back into the very element that wrote it.
     bool bInstantane() const { return m_pInstantane != nullptr; }
-    /// A write fails only when its blocks nest deeper than a read accepts: such bytes could never be read back.
-    bool bOk() const { return bLit() ? m_flux.bOk() : !m_bTropProfond; }
+    /// A write fails only when its blocks nest deeper than a read accepts, or when it counts more items than 32 bits
+    /// hold: such bytes could never be read back.
+    bool bOk() const { return bLit() ? m_flux.bOk() : !m_bIllisible; }
     /// `bOk`, with the reason of a failure left in `erreur`: what an outermost record answers. A failed write takes
     /// back what it wrote, for a save is whole or absent.
     bool bConclut(CXError* erreur);
@@ -81,7 +82,8 @@ public:
     template <class... T>
     requires(sizeof...(T) > 1) void EchangeFini(T&... valeurs) { (EchangeFini(valeurs), ...); }
 
-    /// Writes `nombre`, or reads a count of items of at least `tailleMin` bytes: 0, and a failure, when too few remain.
+    /// Writes `nombre` (0, and a failure, when 32 bits cannot hold it), or reads a count of items of at least
+    /// `tailleMin` bytes: 0, and a failure, when too few remain.
     uint32_t nEchangeCompte(size_t nombre, size_t tailleMin);
 
     /// Passes an object round the bytes: writing a snapshot keeps it, reading one gives it back. Otherwise nothing
@@ -104,7 +106,7 @@ private:
     std::optional<CRepriseFlux> m_reprise;  ///< Of a write.
     size_t m_nObjetSuivant = 0;
     uint32_t m_nProfondeur = 0;
-    bool m_bTropProfond = false;
+    bool m_bIllisible = false;  ///< Of a write that could not be read back.
 };
 
 /// The version that a record is written in, and those that are read.

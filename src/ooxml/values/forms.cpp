@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/unicode.h"
 #include "runtime/text/format.h"
 #include "runtime/text/number_text.h"
 #include "runtime/text/text_utils.h"
@@ -118,10 +119,7 @@ TexteAttribut TexteMesure(STMesure mesure, std::string& tampon) {
 }
 
 bool STFormeTexteBorne::bLit(std::string_view texte, std::string& champ) const {
-    const auto bSuiteDeCaractere = [](char octet) { return (octet & 0xC0) == 0x80; };
-    size_t taille = std::min(texte.size(), tailleMax);
-    while (taille > 0 && taille < texte.size() && bSuiteDeCaractere(texte[taille])) --taille;
-    champ = texte.substr(0, taille);
+    champ = DebutSansSequenceCoupee(texte, tailleMax);
     return true;
 }
 

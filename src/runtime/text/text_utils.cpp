@@ -206,7 +206,7 @@ size_t CopieChaineBornee(std::span<char16_t> tampon, std::u16string_view texte) 
 }
 
 size_t CopieChaineABornee(std::span<char> tampon, std::string_view texte) {
-    return nCopieBornee(tampon, texte);
+    return nCopieBornee(tampon, tampon.empty() ? texte : DebutSansSequenceCoupee(texte, tampon.size() - 1));
 }
 
 void CompleteZerosDate(std::u16string& chiffres) {

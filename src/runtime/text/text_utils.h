@@ -91,7 +91,7 @@ std::u16string sMinusculesASCII(std::u16string_view texte);
 std::string sMinusculesASCII(std::string_view texte);
 
 /// Copies what fits with a terminator, and answers the number of characters copied. The UTF-16 copy does not end
-/// with the first half of a surrogate pair.
+/// with the first half of a surrogate pair, nor the UTF-8 copy with part of a sequence.
 size_t CopieChaineBornee(std::span<char16_t> tampon, std::u16string_view texte);
 size_t CopieChaineABornee(std::span<char> tampon, std::string_view texte);
 

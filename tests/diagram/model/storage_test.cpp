@@ -557,6 +557,21 @@ TEST_F(DiagramStorage, DamageLeavesTheOpenDiagramAsItWas) {
     EXPECT_EQ(VueDe(diagram.pszGetChemin()), u"");
 }
 
+TEST(DiagramArchive, AWriteOfACountBeyond32BitsFailsAndTakesItsBytesBack) {
+    CFluxMemoire stream;
+    stream.EcritEntier(7);
+    CArchiveDiagramme writer(stream, ESensArchive::Ecriture);
+    {
+        CBlocVersion block(writer, {1});
+        EXPECT_EQ(writer.nEchangeCompte(size_t{1} << 32 | 3, 1), 0u);
+        EXPECT_FALSE(block.bTermineBlocVersion());
+    }
+    CXError error;
+    EXPECT_FALSE(writer.bConclut(&error));
+    EXPECT_EQ(error.eGetCode(), EErreur::DiagrammeInvalide);
+    EXPECT_EQ(stream.nGetTaille(), sizeof(uint32_t));
+}
+
 TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     const TemporaryFolder folder;
     const std::u16string path = (folder / "a.zvdiag").u16string();

@@ -51,6 +51,14 @@ TEST(TextUtils, BoundedCopiesAlwaysTerminate) {
     EXPECT_EQ(std::u16string(buffer), u"ab");
     EXPECT_EQ(CopieChaineBornee(buffer, u"a\U0001F600"), 3u);
     EXPECT_EQ(std::u16string(buffer), u"a\U0001F600");
+    // The same for a UTF-8 sequence: "é" is two bytes, "😀" four.
+    char bytes[4];
+    EXPECT_EQ(CopieChaineABornee(bytes, "ab\xC3\xA9"), 2u);
+    EXPECT_EQ(std::string(bytes), "ab");
+    EXPECT_EQ(CopieChaineABornee(bytes, "a\xC3\xA9z"), 3u);
+    EXPECT_EQ(std::string(bytes), "a\xC3\xA9");
+    EXPECT_EQ(CopieChaineABornee(bytes, "\xF0\x9F\x98\x80"), 0u);
+    EXPECT_EQ(std::string(bytes), "");
 }
 
 TEST(TextUtils, RecognisesRtf) {

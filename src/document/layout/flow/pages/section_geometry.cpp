@@ -123,8 +123,11 @@ constexpr STMargesPage kMargesVue = {.gauche = kMargeVue, .droite = kMargeVue};
 }  // namespace
 
 STTaillePage TailleLue(const ISectionDocument& lue) {
+    // A side that the section gives is kept, and only the one it leaves out is a new document's.
     const STTaillePage taille = lue.GetTaillePage();
-    return taille.largeur > 0 && taille.hauteur > 0 ? taille : CElementW_sectPr().GetTaillePage();
+    if (taille.largeur > 0 && taille.hauteur > 0) return taille;
+    const STTaillePage vierge = CElementW_sectPr().GetTaillePage();
+    return {taille.largeur > 0 ? taille.largeur : vierge.largeur, taille.hauteur > 0 ? taille.hauteur : vierge.hauteur};
 }
 
 STDescriptionSection LitSection(const ISectionDocument* section, const STReglagesMiseEnPage& reglages) {

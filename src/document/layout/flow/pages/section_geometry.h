@@ -35,7 +35,7 @@ inline constexpr int64_t kPlaceTexteMin = 10000;
 inline constexpr int32_t kMargeVue = 5000;
 inline constexpr int32_t kMargeBrouillon = 1000;
 
-/// The size of the section's pages, or of a new document's when it says nothing of it; in micrometres.
+/// The size of the section's pages, each side that it says nothing of a new document's; in micrometres.
 STTaillePage TailleLue(const ISectionDocument& lue);
 
 /// A body without a section has the pages of a new document.
