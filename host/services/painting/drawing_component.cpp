@@ -48,7 +48,13 @@ Ref<IMainPnt> newDrawingComponent() {
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libhunspell\nleak:__argz_add_sep";
 }
+/// The leak checker of GCC 12 guesses the bounds of a library's thread-local block, which the C library allocates as
+/// the library loaded by `dlopen` first touches it, from the 16 bytes before the block when it starts 16 bytes into a
+/// page. With glibc 2.26 and later those bytes belong to the allocator's own header, so one run in so many scans a
+/// range from a few kilobytes above address zero and the checker's tracer crashes ("Tracer caught signal 11") as
+/// the program exits. No guess of that checker gives such a block a size on this C library, so leaving out the
+/// interception of `__tls_get_addr` scans nothing less.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
