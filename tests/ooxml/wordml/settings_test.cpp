@@ -88,6 +88,25 @@ TEST(FontTable, AnswersTheLastFontOfAName) {
     EXPECT_EQ(fonts.piCherchePolice(u"")->nGetPageCode(), 42u);
 }
 
+// A character set that is no hexadecimal number names no known set, and is written back as the file gave it.
+TEST(FontTable, KeepsACharacterSetAsItWasRead) {
+    const struct {
+        const char* charset;
+        uint32_t codePage;
+    } cases[] = {
+        {R"(<w:charset w:val="zz"/>)", 1},
+        {R"(<w:charset w:val=""/>)", 1},
+        {R"(<w:charset w:val="ANSI" w:characterSet="windows-1252"/>)", 1},
+        {R"(<w:charset w:val="A1"/>)", 1253},
+    };
+    for (const auto& c : cases) {
+        const std::string font = std::string(R"(<w:font w:name="F">)") + c.charset + "</w:font>";
+        const auto package = Docx().with(ETypeElement::PartieFontTable, font).open();
+        EXPECT_EQ(package->piGetTablePolices()->piCherchePolice(u"F")->nGetPageCode(), c.codePage) << c.charset;
+        EXPECT_THAT(Saved(*package)["word/fontTable.xml"], HasSubstr(font)) << c.charset;
+    }
+}
+
 // A face name is one name, commas and all, and the fonts that a document embeds come back from a plain open and save.
 TEST(FontTable, FindsANameWholeAndKeepsTheFontsItEmbeds) {
     const std::string font =
