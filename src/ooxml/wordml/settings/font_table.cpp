@@ -7,10 +7,12 @@
 namespace zo {
 namespace {
 
-/// A number is the whole text: "ANSI" begins with the digit A, but is no number, and would be written back as "0A".
+/// A number is the whole text, after a "0x" that a reader of hexadecimal numbers passes over: "ANSI" begins with the
+/// digit A, but is no number, and would be written back as "0A".
 struct STFormeCodeJeu {
     bool bLit(std::string_view texte, STCodeJeu& champ) const {
-        const std::string_view chiffres = SansBlancsXML(texte);
+        std::string_view chiffres = SansBlancsXML(texte);
+        if (bCommenceParSansCasseASCII(chiffres, "0x")) chiffres.remove_prefix(2);
         uint8_t valeur = 0;
         const bool bNombre = !chiffres.empty() &&
                              chiffres.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos &&
