@@ -578,12 +578,14 @@ TEST(Html, ASingleSpacedParagraphTakesBackTheLineHeightOfItsClass) {
 TEST(Html, WithoutAStyleElementATabAndAFloatingPictureTakeTheirOwnDeclarations) {
     CXBuffer png;
     piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))->vbEncode({}, png, nullptr);
-    const auto pageWith = [&](bool styled, uint32_t options) {
+    const auto pageWith = [&](bool styled, uint32_t options, std::string alignment = "center") {
         return pageOf(
             Document("<p/>",
                      [&](Docx& docx) {
                          docx = Docx(R"(<w:p><w:r><w:drawing><wp:anchor><wp:positionH relativeFrom="column">)"
-                                     R"(<wp:align>center</wp:align></wp:positionH><wp:extent cx="720000" cy="540000"/>)"
+                                     "<wp:align>" +
+                                     alignment +
+                                     R"(</wp:align></wp:positionH><wp:extent cx="720000" cy="540000"/>)"
                                      R"(<wp:wrapSquare wrapText="bothSides"/><a:graphic><a:graphicData )"
                                      R"(uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic>)"
                                      R"(<pic:blipFill><a:blip r:embed="p"/></pic:blipFill></pic:pic></a:graphicData>)"
@@ -598,6 +600,8 @@ TEST(Html, WithoutAStyleElementATabAndAFloatingPictureTakeTheirOwnDeclarations) 
     const std::string classes = pageWith(true, 0);
     EXPECT_HOLDS(classes, ".xtab {padding-left: 1em;}\r\n.xcenter {margin:0 auto; display:block;}\r\n");
     EXPECT_HOLDS(classes, "<img class=\"xcenter\" width=");
+    EXPECT_HOLDS(pageWith(true, 0, "right"), "<img class=\"xright\" width=");
+    EXPECT_HOLDS(pageWith(true, 0, "left"), "<img class=\"xleft\" width=");
     EXPECT_HOLDS(classes, "<span class=\"xtab\"></span>");
     for (const auto& [styled, options] : {std::pair(true, uint32_t{kHTMLStylesEnLigne}), {false, 0u}}) {
         const std::string page = pageWith(styled, options);
@@ -730,12 +734,16 @@ TEST(Html, Tables) {
           <tc><tcPr><tcW w="200" type="dxa"/><gridSpan val="2"/><vMerge val="restart"/><vAlign val="center"/></tcPr><p/></tc>
           <tc><tcPr><tcW w="400" type="dxa"/><shd val="pct90" color="000000" fill="FFFFFF"/></tcPr><p>{a}</p></tc></tr>
         <tr><tc><tcPr><gridSpan val="2"/><vMerge/></tcPr><p/></tc><tc><tcPr><tcW w="2500" type="pct"/></tcPr><p>{b}</p></tc></tr>
+        <tr><trPr><trHeight val="300" hRule="atLeast"/></trPr>
+          <tc><tcPr><gridSpan val="2"/><vAlign val="both"/></tcPr><p/></tc><tc><tcPr><tcW w="2530" type="pct"/></tcPr><p>{c}</p></tc></tr>
         </tbl><tbl><tr><tc><tcPr><tcBorders><left val="single" color="000000"/></tcBorders></tcPr><p/></tc></tr></tbl><p/>)"));
     for (const char* part :
          {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
           "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
           "background-color:#191919;width:20.0pt\"><p style=\"margin:0;\"><span style=\"color:#FFFFFF;\">a",
           "<tr style=\"height:auto\"><td valign=\"top\" style=\"width:50%\"><p style=\"margin:0;\">b",
+          // A height of at least so much is a height, as an exact one is; a percentage loses its fraction.
+          "<tr style=\"height:15.0pt\"><td valign=\"baseline\"", "style=\"width:50%\"><p style=\"margin:0;\">c",
           // A table whose cells carry the borders still shares each edge between neighbours, as the layout draws it.
           "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"})
         EXPECT_HOLDS(body, part) << part;

@@ -570,7 +570,8 @@ TEST(Revisions, KeepTheMarksOfRangesThatDeletedRowsHold) {
 TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     const Story story(
         "<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/></r></p><bookmarkEnd/>"
-        "<p><pPr><sectPr/></pPr><bookmarkEnd/></p><tbl><tr><tc><p/></tc></tr></tbl><p/>");
+        "<p><pPr><sectPr/></pPr><bookmarkEnd/></p><tbl><tr><tc><p/></tc></tr></tbl><p/>"
+        "<p><pPr><sectPr/></pPr><r><lastRenderedPageBreak/><t>x</t></r></p>");
     auto& first = story.nth<CElementW_p>(0);
     auto& second = story.nth<CElementW_p>(1);
 
@@ -579,6 +580,7 @@ TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     EXPECT_TRUE(first.bFinDeSectionSeule());
     EXPECT_FALSE(second.bFinDeSectionSeule());
     EXPECT_FALSE(story.nth<CElementW_p>(3).bFinDeSectionSeule());
+    EXPECT_FALSE(story.nth<CElementW_p>(4).bFinDeSectionSeule());
 
     // A content control that holds paragraphs is not passed over: the next paragraph would not follow this one.
     const Story controlled("<p/><sdt><sdtContent><p/></sdtContent></sdt><p/>");

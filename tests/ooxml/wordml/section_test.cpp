@@ -286,6 +286,17 @@ TEST(Headers, OnlyAReferenceToAPartOfItsKindIsWalked) {
         events.push_back(Walk(*reference).events);
     }
     EXPECT_THAT(events, testing::ElementsAre("<pp>", "", ""));
+
+    // Only the document has sections: a reference that a header holds leads nowhere, not even back to that header.
+    const auto looped = Docx("<w:p/>")
+                            .with(ETypeElement::PartieHeader, sectionEnd(header("default", "h")), "h")
+                            .relate("word/header1.xml", "header", "header1.xml", "h")
+                            .open();
+    const CPartieOOXML& part = *looped->pclGetPartieDocument()->pclChercheRelationParId("h")->pclGetCible();
+    auto& inner = *part.Enfant(0).pclEn<CElementW_p>()->pclGetSection()->Enfant(0).pclEn<IReferenceEntetePied>();
+    ASSERT_EQ(&*part.pclChercheRelationParId("h")->pclGetCible(), &part);
+    EXPECT_EQ(inner.pclGetPartieReferencee(), nullptr);
+    EXPECT_EQ(Walk(inner).events, "");
 }
 
 // The id of a reference is known by its local name, whatever its prefix, and is written back in the relationships'

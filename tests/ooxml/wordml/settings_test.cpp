@@ -88,6 +88,30 @@ TEST(FontTable, AnswersTheLastFontOfAName) {
     EXPECT_EQ(fonts.piCherchePolice(u"")->nGetPageCode(), 42u);
 }
 
+// A character set that is no hexadecimal number names no known set, and is written back as the file gave it.
+TEST(FontTable, KeepsACharacterSetAsItWasRead) {
+    const struct {
+        const char* charset;
+        const char* written;  ///< Null when it is written as it was read.
+        uint32_t codePage;
+    } cases[] = {
+        {R"(<w:charset w:val="zz"/>)", nullptr, 1},
+        {R"(<w:charset w:val=""/>)", nullptr, 1},
+        {R"(<w:charset w:val="ANSI" w:characterSet="windows-1252"/>)", nullptr, 1},
+        {R"(<w:charset w:val="A1"/>)", nullptr, 1253},
+        {R"(<w:charset w:val="0x02"/>)", R"(<w:charset w:val="02"/>)", 42},
+    };
+    for (const auto& c : cases) {
+        const auto font = [](const char* charset) {
+            return std::string(R"(<w:font w:name="F">)") + charset + "</w:font>";
+        };
+        const auto package = Docx().with(ETypeElement::PartieFontTable, font(c.charset)).open();
+        EXPECT_EQ(package->piGetTablePolices()->piCherchePolice(u"F")->nGetPageCode(), c.codePage) << c.charset;
+        EXPECT_THAT(Saved(*package)["word/fontTable.xml"], HasSubstr(font(c.written ? c.written : c.charset)))
+            << c.charset;
+    }
+}
+
 // A face name is one name, commas and all, and the fonts that a document embeds come back from a plain open and save.
 TEST(FontTable, FindsANameWholeAndKeepsTheFontsItEmbeds) {
     const std::string font =

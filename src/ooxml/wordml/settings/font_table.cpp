@@ -7,8 +7,28 @@
 namespace zo {
 namespace {
 
+/// A number is the whole text, after a "0x" that a reader of hexadecimal numbers passes over: "ANSI" begins with the
+/// digit A, but is no number, and would be written back as "0A".
+struct STFormeCodeJeu {
+    bool bLit(std::string_view texte, STCodeJeu& champ) const {
+        std::string_view chiffres = SansBlancsXML(texte);
+        if (bCommenceParSansCasseASCII(chiffres, "0x")) chiffres.remove_prefix(2);
+        uint8_t valeur = 0;
+        const bool bNombre = !chiffres.empty() &&
+                             chiffres.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos &&
+                             kHexa.bLit(chiffres, valeur);
+        champ = bNombre ? STCodeJeu{valeur, std::nullopt} : STCodeJeu{std::nullopt, std::string(texte)};
+        return true;
+    }
+    TexteAttribut Texte(const STCodeJeu& champ, std::string& tampon) const {
+        if (champ.valeur) return kHexa.Texte(*champ.valeur, tampon);
+        return champ.texteLu ? TexteAttribut(*champ.texteLu) : std::nullopt;
+    }
+};
+constexpr STFormeCodeJeu kCodeJeu;
+
 constexpr STAttribut kAttributsJeu[] = {
-    Attribut<&STJeuCaracteres::code, kHexa>("w:val"),
+    Attribut<&STJeuCaracteres::code, kCodeJeu>("w:val"),
     Attribut<&STJeuCaracteres::nom>("w:characterSet").SiNonVide(),
 };
 
@@ -37,7 +57,7 @@ const STSchema CPartieDocx_fontTable::kSchema{.enfants = kEnfantsTable};
 
 uint32_t CElementW_font::nGetPageCode() const {
     for (const auto& [jeu, pageCode] : kPagesCodeDesJeux) {
-        if (jeu == jeuCaracteres.code) return pageCode;
+        if (jeu == jeuCaracteres.code.valeur) return pageCode;
     }
     return kPageCodeInconnue;
 }

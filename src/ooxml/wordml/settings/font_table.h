@@ -12,8 +12,17 @@ namespace zo {
 enum class EFamillePoliceDocument : uint32_t { Auto, Decorative, Moderne, Romaine, Script, Suisse };
 enum class EPasPoliceDocument : uint32_t { Defaut, Fixe, Variable };
 
+/// The number of a character set, or the text that the file gave in its place: one that is no hexadecimal number names
+/// no known set, and is written back as it was read rather than dropped or turned into another set.
+struct STCodeJeu {
+    std::optional<uint8_t> valeur;
+    std::optional<std::string> texteLu;
+
+    bool operator==(const STCodeJeu&) const = default;
+};
+
 struct STJeuCaracteres {
-    std::optional<uint8_t> code;
+    STCodeJeu code;
     std::string nom;  ///< Such as "windows-1252", which is all that a Strict file gives.
 };
 

@@ -301,6 +301,13 @@ TEST(EffectiveFormat, TheNearestSourceOfAParagraphPropertyWins) {
     for (const auto& c : cases) {
         EXPECT_EQ(Document(c.body).paragraph().nGetRetraitGauche(), nTwipsVersMicrons(c.twips)) << c.source;
     }
+    // A text box takes nothing from the table that its anchor stands in, unlike the paragraph that holds it.
+    const Document boxed(table(val("tblStyle", "Own"), paragraph("", anchored("shape"))));
+    const std::vector<CElementOOXML*> paragraphs = boxed.all(ETypeElement::W_p);
+    ASSERT_EQ(paragraphs.size(), 2u);
+    EXPECT_EQ(paragraphs[0]->pclEn<CElementW_p>()->nGetRetraitGauche(), nTwipsVersMicrons(17));
+    EXPECT_EQ(paragraphs[1]->pclEn<CElementW_p>()->nGetRetraitGauche(), nTwipsVersMicrons(11));
+
     const Document document(paragraph());
     EXPECT_EQ(document.paragraph().nGetAlignement(), EAlignementParagraphe::Justifie);
     EXPECT_EQ(document.style("Derived").GetStyleParagraphe(), u"Derived");
