@@ -325,6 +325,34 @@ TEST_F(LinkDrags, AnEndDroppedOnNothingIsFree) {
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a);
 }
 
+TEST_F(LinkDrags, AnEndDraggedOutOfAWiderSelectionLeavesItsLinkAloneSelected) {
+    select({&link, &a});
+    click({500, 350});
+    EXPECT_THAT(selected(), ElementsAre(&link));
+}
+
+// Its points and segments are edited only on a link whose two ends hang on shapes.
+TEST_F(LinkDrags, ALinkWithAFreeEndOffersNoSegment) {
+    select({&link});
+    EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Horizontal);
+    link.Fin().SetPositionEtAttache({{500, 350}});
+    ASSERT_TRUE(link.bTestPoint({350, 250}, EModeBoite::Geometrie));
+    EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Normal) << "on its route, held by its start";
+}
+
+// However short the move, a segment or a passage point is dragged once the button has been held for more than 300 ms.
+TEST_F(LinkDrags, ASegmentWaitsForItsDelay) {
+    select({&link});
+    for (const auto& [held, moved] : {std::pair(300, false), std::pair(301, true)}) {
+        press({350, 250});
+        clock.Avance(held);
+        move({351, 251});
+        release({351, 251});
+        EXPECT_EQ(link.PositionsDePassage().empty(), !moved) << held;
+        undoAll();
+    }
+}
+
 TEST_F(LinkDrags, AnEndOrAPointDroppedBackWhereItWasIsNoStep) {
     const auto dragBack = [&](CXPoint at, CXPoint away) {
         press(at);

@@ -168,6 +168,8 @@ TEST_F(Routing, TakesTheWidthOfItsLineIntoItsBox) {
 TEST_F(Routing, IsHitNearItsLineAndOnItsEnds) {
     EXPECT_TRUE(link->bTestPoint({224.9, 100}, EModeBoite::Geometrie));
     EXPECT_FALSE(link->bTestPoint({225, 100}, EModeBoite::Geometrie));
+    EXPECT_TRUE(link->bTestPoint({150, 25.1}, EModeBoite::Geometrie)) << "outside its box, near its line";
+    EXPECT_FALSE(link->bTestPoint({150, 25}, EModeBoite::Geometrie));
     EXPECT_EQ(link->vbTestExtremite({87.5, 50}), EBoutLien::Depart);
     EXPECT_EQ(link->vbTestExtremite({112.5, 50}), std::nullopt);
     EXPECT_EQ(link->vbTestExtremite({300, 150}), EBoutLien::Arrivee);
@@ -188,6 +190,12 @@ TEST_F(Routing, MovesOnlyFreePointsWithTheBox) {
     flat.StockeBoite({0, 0, 0, 100});
     flat.SetRectangle({5, 0, 50, 200});
     EXPECT_THAT(flat.Debut().GetPosition(), IsAt(5, 200));
+
+    // A box with its border holds the line's width and 3 more.
+    CDiagLien framed;
+    framed.SetRectangle({0, 0, 104, 204}, EModeBoite::AvecBordure);
+    EXPECT_THAT(framed.Debut().GetPosition(), IsAt(0, 200));
+    EXPECT_THAT(framed.Fin().GetPosition(), IsAt(100, 0));
 }
 
 TEST_F(Routing, InsertsPassagePointsInTheOrderOfTheRoute) {
