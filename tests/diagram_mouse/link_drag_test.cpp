@@ -275,6 +275,22 @@ TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
     editor.vbRefait();
     b.DeplaceElement(10, 0);
     EXPECT_THAT(link.Fin().GetPosition(), IsAt(560, 300));
+
+    // The point is the shape's own: the next drag over the shape shows and hides the others around it.
+    press({200, 150});
+    move({560, 350});
+    release({700, 500});
+    EXPECT_THAT(b.PointsDAttache(), SizeIs(2));
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), &b);
+}
+
+// An undo gives back the selection from which the end was dragged.
+TEST_F(LinkDrags, AnEndsUndoSelectsWhatTheDragLeftSelected) {
+    select({&link});
+    drag({500, 350}, {300, 500});
+    select({&a});
+    editor.vbAnnule();
+    EXPECT_THAT(selected(), ElementsAre(&link));
 }
 
 /// The markers of a turned shape, and of a moved and turned group, turn with it: an end brought onto one is caught by
