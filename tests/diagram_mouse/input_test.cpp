@@ -62,7 +62,8 @@ TEST_F(Input, TheWheelZoomsByRoundStepsOrScrolls) {
         double from;
         int32_t delta;
         double to;
-    } steps[] = {{100, 1, 125}, {125, 1, 155}, {155, 1, 190}, {125, -1, 100}, {100, -1, 80}, {85, 1, 100}, {5, -1, 5}};
+    } steps[] = {{100, 1, 125}, {125, 1, 155}, {155, 1, 190},  {125, -1, 100}, {100, -1, 80},
+                 {85, 1, 100},  {88, 1, 100},  {110, -1, 100}, {5, -1, 5}};
     for (const auto& step : steps) {
         editor.vZoomAutourPoint(step.from, {});
         editor.vMolette({.point = {30, 40}, .zoom = true, .delta = step.delta});

@@ -275,6 +275,22 @@ TEST_F(LinkDrags, AnEndKeepsTheEdgePointThatItIsDroppedOn) {
     editor.vbRefait();
     b.DeplaceElement(10, 0);
     EXPECT_THAT(link.Fin().GetPosition(), IsAt(560, 300));
+
+    // The point is the shape's own: the next drag over the shape shows and hides the others around it.
+    press({200, 150});
+    move({560, 350});
+    release({700, 500});
+    EXPECT_THAT(b.PointsDAttache(), SizeIs(2));
+    EXPECT_EQ(link.Fin().pclGetElementAttache(), &b);
+}
+
+// An undo gives back the selection from which the end was dragged.
+TEST_F(LinkDrags, AnEndsUndoSelectsWhatTheDragLeftSelected) {
+    select({&link});
+    drag({500, 350}, {300, 500});
+    select({&a});
+    editor.vbAnnule();
+    EXPECT_THAT(selected(), ElementsAre(&link));
 }
 
 /// The markers of a turned shape, and of a moved and turned group, turn with it: an end brought onto one is caught by
@@ -323,6 +339,34 @@ TEST_F(LinkDrags, AnEndDroppedOnNothingIsFree) {
     EXPECT_THAT(link.Debut().GetPosition(), IsAt(300, 500));
     undoAll();
     EXPECT_EQ(link.Debut().pclGetElementAttache(), &a);
+}
+
+TEST_F(LinkDrags, AnEndDraggedOutOfAWiderSelectionLeavesItsLinkAloneSelected) {
+    select({&link, &a});
+    click({500, 350});
+    EXPECT_THAT(selected(), ElementsAre(&link));
+}
+
+// Its points and segments are edited only on a link whose two ends hang on shapes.
+TEST_F(LinkDrags, ALinkWithAFreeEndOffersNoSegment) {
+    select({&link});
+    EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Horizontal);
+    link.Fin().SetPositionEtAttache({{500, 350}});
+    ASSERT_TRUE(link.bTestPoint({350, 250}, EModeBoite::Geometrie));
+    EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Normal) << "on its route, held by its start";
+}
+
+// However short the move, a segment or a passage point is dragged once the button has been held for more than 300 ms.
+TEST_F(LinkDrags, ASegmentWaitsForItsDelay) {
+    select({&link});
+    for (const auto& [held, moved] : {std::pair(300, false), std::pair(301, true)}) {
+        press({350, 250});
+        clock.Avance(held);
+        move({351, 251});
+        release({351, 251});
+        EXPECT_EQ(link.PositionsDePassage().empty(), !moved) << held;
+        undoAll();
+    }
 }
 
 TEST_F(LinkDrags, AnEndOrAPointDroppedBackWhereItWasIsNoStep) {

@@ -304,6 +304,26 @@ TEST_F(Snapping, ALinkThatIsNearlyStraightBeatsTheGrid) {
     EXPECT_EQ(holdAt({457, 128}), (CPointF{450, 133}));
     release({477, 148});
     EXPECT_EQ(link.Debut().GetPosition().y, link.Fin().GetPosition().y);
+
+    // The search goes by half units.
+    editor.vbAnnule();
+    held = false;
+    other.SetRectangle({100, 100, 100, 107});
+    EXPECT_EQ(holdAt({457, 128}), (CPointF{450, 133.5}));
+}
+
+// A selection that holds a link snaps by the link's box, which the drag takes first.
+TEST_F(Snapping, TheGridTakesTheFirstLinkOfTheSelection) {
+    editor.vSetGrilleVisible(true);
+    auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
+    link.Debut().SetPositionEtAttache({{104, 207}});
+    link.Fin().SetPositionEtAttache({{154, 257}});
+    ASSERT_EQ(link.vGetRectangle().x, 91);
+    select({&dragged, &link});
+    press({620, 520});
+    move({625, 525});
+    EXPECT_THAT(link, HasBox(90, 190, 76, 76));
+    EXPECT_THAT(dragged, HasBox(599, 496, 40, 40));
 }
 
 TEST_F(Snapping, ALinkThatStaysStraightLeavesTheGridAlone) {

@@ -155,6 +155,9 @@ void failEachAllocationOf(const Command& command, Failing failing) {
         if (failing == Failing::Redo) {
             ASSERT_TRUE(e.editor->vbAnnule());
         }
+        // Room for what the host hears while memory is short.
+        RecordingDiagramHost host{Ref<IEditeurDiagramme>(e.editor.get())};
+        host.log.reserve(256);
         bool felt;
         {
             const MemoryShortage shortage(allowed);
@@ -187,6 +190,10 @@ void failEachAllocationOf(const Command& command, Failing failing) {
             // read back. (A link whose path was not recomputed is laid out again when read.)
             ASSERT_TRUE(felt) << where;
             EXPECT_TRUE(e.editor->vbEstModifie()) << where;
+            // It had steps to offer, and the host must stop offering them.
+            const auto told = std::ranges::find_if(host.log.rbegin(), host.log.rend(),
+                                                   [](const std::string& entry) { return entry.starts_with("undo"); });
+            EXPECT_TRUE(told != host.log.rend() && *told == "undo 0") << where << ": the host still offers the steps";
             CXError error;
             EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(e.diagram.Octets(), error)) << where;
         }

@@ -210,6 +210,18 @@ void CEditeurDiagramme::EnregistreCommande(Ref<CCommandeDiagramme> commande) {
 }
 
 void CEditeurDiagramme::OublieHistorique() noexcept {
+    const bool bAvait = m_portee.bEnAttente() || m_pile.bPeutAnnuler() || m_pile.bPeutRefaire();
+    OublieEtapes();
+    // The host offers the steps that it was told of: it hears that they are gone, though memory may have run out on
+    // the way here. A notification that fails for want of memory is lost; the failure that brought us here goes on.
+    if (!bAvait) return;
+    try {
+        Hote().vEtatAnnulationModifie(false);
+    } catch (...) {
+    }
+}
+
+void CEditeurDiagramme::OublieEtapes() noexcept {
     m_portee.OublieCommandes();
     m_pile.OublieHistorique();
 }
@@ -246,9 +258,11 @@ bool CEditeurDiagramme::bJoueEtape(bool (CPileAnnulation::*etape)(const CDiagram
         try {
             bJouee = (m_pile.*etape)(m_diagramme);
         } catch (...) {
-            // Replayed in part, the step may have taken out selected elements all the same.
+            // Replayed in part, the step may have taken out selected elements all the same. The stack has dropped
+            // every step with it, which the host stops offering.
             CSuiteModification suite;
             suite([&] { DeselectionneHorsDiagramme(); });
+            suite([&] { Hote().vEtatAnnulationModifie(false); });
             throw;
         }
     }
@@ -258,7 +272,7 @@ bool CEditeurDiagramme::bJoueEtape(bool (CPileAnnulation::*etape)(const CDiagram
     // so (a point would be in two lists). This history goes, as after any change that it does not hold. The part of a
     // step of several changes that played before has been played back, which may have changed the selection: the
     // host hears of it once the history is gone.
-    OublieHistorique();
+    OublieEtapes();
     DeselectionneHorsDiagramme();
     Hote().vEtatAnnulationModifie(false);
     return false;

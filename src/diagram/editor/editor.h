@@ -171,6 +171,7 @@ public:
     CPorteeModification& Portee() override { return m_portee; }
     void EnregistreCommande(Ref<CCommandeDiagramme> commande) override;
     void SignaleEtapeOuverte() override { Hote().vEtatAnnulationModifie(false); }
+    /// Drops every step, and tells the host when there were some.
     void OublieHistorique() noexcept override;
     bool bInsereElement(Ref<CDiagForme> element, bool bIndicateurHote) override {
         return m_edition.bInsereElement(std::move(element), bIndicateurHote);
@@ -207,6 +208,8 @@ private:
     /// Undoes or redoes on the stack; a step that fails part of the way leaves the selection as one that ends does.
     /// False, with the history gone, when the step can no longer be played (see `CCommandeDiagramme::vbRejouable`).
     bool bJoueEtape(bool (CPileAnnulation::*etape)(const CDiagramme&));
+    /// Drops every step without telling the host, for a caller that tells it itself.
+    void OublieEtapes() noexcept;
     /// After an undo or a redo: what the diagram no longer holds leaves the selection.
     void DeselectionneHorsDiagramme();
     void AttendMisesEnPage();

@@ -325,6 +325,20 @@ TEST_F(Attachment, ChangesGoFromACommonLinkToTheSelectedOnes) {
     EXPECT_EQ(link->Fin().eGetStyle(), EStyleExtremite::FlecheEncochee);
 }
 
+// Each setter takes every code of its own, up to the last, and leaves what it holds for any other.
+TEST_F(Attachment, EndAndRoutingSettersTakeTheirCodes) {
+    CDiagExtremite& end = link->Fin();
+    for (const auto style : {EStyleExtremite::Losange, EStyleExtremite::Aucun, EStyleExtremite{6}})
+        end.ModifieStyle(style);
+    EXPECT_EQ(end.eGetStyle(), EStyleExtremite::Aucun);
+    end.ModifieStyle(EStyleExtremite::Losange);
+    EXPECT_EQ(end.eGetStyle(), EStyleExtremite::Losange);
+    for (const auto mode : {EModeAttache::SurContour, EModeAttache{4}}) end.ModifieModeAttache(mode);
+    EXPECT_EQ(end.eGetModeAttache(), EModeAttache::SurContour);
+    for (const auto mode : {EModeRoutage::Droit, EModeRoutage{2}}) link->ModifieModeRoutage(mode);
+    EXPECT_EQ(link->eGetModeRoutage(), EModeRoutage::Droit);
+}
+
 TEST_F(Attachment, PointsAreAddedThroughTheLanguageCollection) {
     const auto anchors = Cree<CCollectionPointsDAttacheVM>(second->CreeCollectionPointsDAttache());
     const auto anchor = Cree<CDiagPointDAttache>();

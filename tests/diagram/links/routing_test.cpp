@@ -44,6 +44,37 @@ TEST_F(Routing, TurnsAsTheEdgesOfItsAnchorPointsAsk) {
     EXPECT_THAT(RecalculeTraceLien(CDiagLien()), PointsAre({{0, 100}, {0, 50}, {100, 50}, {100, 0}}));
 }
 
+// An end that stays on its anchor point meets the side of its element that the point lies on: an edge's own, or inside
+// the box, the part that the diagonal from the top-left corner and the upright middle line give it.
+TEST_F(Routing, TakesTheSideOfTheAnchorPoint) {
+    using enum ECoteAttache;
+    const std::pair<CPointF, ECoteAttache> cases[] = {
+        {{0, 0}, Gauche},   {{100, 100}, Droite}, {{50, 0}, Haut},  {{50, 100}, Bas},
+        {{30, 31}, Gauche}, {{30, 30}, Haut},     {{50, 50}, Haut}, {{70, 69}, Droite},
+        {{70, 70}, Bas},    {{51, 20}, Droite},   {{51, 99}, Bas},  {{20, 99}, Gauche},
+    };
+    link->Fin().ModifieModeAttache(EModeAttache::SurPoint);
+    for (const auto& [percent, side] : cases) {
+        attach(link->Fin(), *second, percent);
+        EXPECT_EQ(link->Fin().eGetCote(), side) << percent.x << ", " << percent.y;
+    }
+}
+
+// Points of the route at most one unit apart on both axes give no direction: the arrow's base then follows its side.
+TEST_F(Routing, AnArrowOnARouteTooShortToPointTakesItsSide) {
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    const std::pair<CPointF, CPointF> cases[] = {
+        {{99, 99}, {97, 100}},
+        {{98.9, 98.9}, {100 - 3 / std::sqrt(2.0), 100 - 3 / std::sqrt(2.0)}},
+    };
+    for (const auto& [start, base] : cases) {
+        link->Debut().SetPositionEtAttache({start});
+        link->Fin().SetPositionEtAttache({{100, 100}});
+        ASSERT_EQ(link->Fin().eGetCote(), ECoteAttache::Gauche);
+        EXPECT_THAT(GetPointBaseFleche(link->Fin()), IsAt(base.x, base.y)) << start.x;
+    }
+}
+
 TEST_F(Routing, LeavesEachPassagePointLevel) {
     passThrough({{150, 300}});
     EXPECT_THAT(RecalculeTraceLien(*link),
@@ -137,6 +168,8 @@ TEST_F(Routing, TakesTheWidthOfItsLineIntoItsBox) {
 TEST_F(Routing, IsHitNearItsLineAndOnItsEnds) {
     EXPECT_TRUE(link->bTestPoint({224.9, 100}, EModeBoite::Geometrie));
     EXPECT_FALSE(link->bTestPoint({225, 100}, EModeBoite::Geometrie));
+    EXPECT_TRUE(link->bTestPoint({150, 25.1}, EModeBoite::Geometrie)) << "outside its box, near its line";
+    EXPECT_FALSE(link->bTestPoint({150, 25}, EModeBoite::Geometrie));
     EXPECT_EQ(link->vbTestExtremite({87.5, 50}), EBoutLien::Depart);
     EXPECT_EQ(link->vbTestExtremite({112.5, 50}), std::nullopt);
     EXPECT_EQ(link->vbTestExtremite({300, 150}), EBoutLien::Arrivee);
@@ -157,6 +190,12 @@ TEST_F(Routing, MovesOnlyFreePointsWithTheBox) {
     flat.StockeBoite({0, 0, 0, 100});
     flat.SetRectangle({5, 0, 50, 200});
     EXPECT_THAT(flat.Debut().GetPosition(), IsAt(5, 200));
+
+    // A box with its border holds the line's width and 3 more.
+    CDiagLien framed;
+    framed.SetRectangle({0, 0, 104, 204}, EModeBoite::AvecBordure);
+    EXPECT_THAT(framed.Debut().GetPosition(), IsAt(0, 200));
+    EXPECT_THAT(framed.Fin().GetPosition(), IsAt(100, 0));
 }
 
 TEST_F(Routing, InsertsPassagePointsInTheOrderOfTheRoute) {
