@@ -41,6 +41,25 @@ TEST_F(CryptoOperations, EveryNamedDigestIsTheRealOne) {
     EXPECT_EQ(error.eGetCode(), EErreur::ChiffrementNonSupporte);
 }
 
+TEST(CipherNames, GiveTheHostsCodes) {
+    const struct {
+        const char* name;
+        uint32_t bits;
+        EAlgoChiffrement code;
+    } ciphers[] = {
+        {"AES", 128, EAlgoChiffrement::AES128},     {"AES", 256, EAlgoChiffrement::AES256},
+        {"3DES", 192, EAlgoChiffrement::TripleDES}, {"3DES", 0, EAlgoChiffrement::TripleDES},
+        {"AES", 192, EAlgoChiffrement::Inconnu},    {"aes", 128, EAlgoChiffrement::Inconnu},
+        {"DES", 64, EAlgoChiffrement::Inconnu},
+    };
+    for (const auto& c : ciphers) EXPECT_EQ(nAlgoChiffrementParNom(c.name, c.bits), c.code) << c.name << c.bits;
+    const std::pair<const char*, EModeChainage> chainings[] = {{"ChainingModeCBC", EModeChainage::CBC},
+                                                               {"ChainingModeCFB", EModeChainage::CFB},
+                                                               {"ChainingModeECB", EModeChainage::Inconnu},
+                                                               {"chainingmodecbc", EModeChainage::Inconnu}};
+    for (const auto& [name, code] : chainings) EXPECT_EQ(nModeChainageParNom(name), code) << name;
+}
+
 TEST_F(CryptoOperations, ShortValuesAreExtendedWith36) {
     EXPECT_EQ(CHacheur::ParNom(*crypto, "MD5", error)->DeriveVI(fromHex("0102"), {}, 4), fromHex("01023636"));
 }
