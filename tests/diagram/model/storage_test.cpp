@@ -50,8 +50,11 @@ struct Handmade {
         });
     }
     Bytes oldestDiagram(uint32_t count, const std::function<void()>& children) {
+        return diagram(270001, [&] { group(2601, {0, 0, 50, 50}, count, children); });
+    }
+    Bytes diagram(uint32_t version, const std::function<void()>& content) {
         stream.EcritEntier(0x2165AABF);
-        block(270001, [&] { group(2601, {0, 0, 50, 50}, count, children); });
+        block(version, content);
         return {stream.GetOctets().begin(), stream.GetOctets().end()};
     }
 };
@@ -107,6 +110,27 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
     EXPECT_THAT(sides(child(1).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(100, 200, 20, 40));
     EXPECT_THAT(root.EnfantsParIndex(), ElementsAre(&child(1), &child(0)));
     EXPECT_EQ(child(0).nGetIndex(), 1);
+}
+
+TEST_F(DiagramStorage, EachVersionReadsTheSettingsThatItHolds) {
+    const struct {
+        uint32_t version;
+        double grid;
+        CCouleur background;
+    } cases[] = {{270002, 25, 0xFFFFFF}, {270003, 25, 0x123456}};
+    for (const auto& c : cases) {
+        Handmade file;
+        const Bytes bytes = file.diagram(c.version, [&] {
+            file.group(2602, {0, 0, 50, 50}, 0, [] {});
+            file.stream.EcritReel(25);
+            if (c.version >= 270003) file.stream.EcritEntier(0x123456);
+        });
+        diagram.Vide();
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.version;
+        EXPECT_EQ(std::tuple(diagram.dGetGrille(), diagram.GetCouleurFond(), diagram.MiseEnPage().taille),
+                  std::tuple(c.grid, c.background, CXSize()))
+            << c.version;
+    }
 }
 
 // A group in percent of its own group holds its children in percent of its size in units, however deep it lies; a
