@@ -264,11 +264,14 @@ TEST(EditedText, SharesItsFormatWithTheInPlaceEditor) {
     InPlaceEditor editor;
     auto& shape = put<CDiagRectangle>(*editor.diagram, {0, 0, 50, 50});
     editor.edited = &shape;
-    STDescPolice bold;
-    bold.style |= STDescPolice::kGras;
-    shape.Texte().SetPoliceDepuisValeur(bold);
+    // Only what differs from the text under edit goes to it: here all but the spacing.
+    STDescPolice font;
+    font.style |= STDescPolice::kGras | STDescPolice::kSouligne | STDescPolice::kBarre;
+    font.taille = 14;
+    font.SetNom(u"Tahoma");
+    shape.Texte().SetPoliceDepuisValeur(font);
     shape.Texte().SetCouleur(kRed);
-    EXPECT_EQ(editor.sent, "italic bold colour ");
+    EXPECT_EQ(editor.sent, "underline strike italic size bold face colour ");
     EXPECT_EQ(shape.Texte().GetCouleur(), kBlue);
     editor.edited = nullptr;
     EXPECT_EQ(shape.Texte().GetCouleur(), kRed);
