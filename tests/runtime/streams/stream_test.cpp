@@ -388,6 +388,26 @@ TEST(StreamAdaptor, StaysInsideABorrowedBlock) {
     }
 }
 
+TEST(StreamAdaptor, ReadsAndWritesOnlyAsItWasOpened) {
+    uint8_t block[4] = {'a', 'b', 'c', 'd'};
+    CFluxAdaptateur reader;
+    ASSERT_TRUE(reader.bAttache(block) && reader.bOuvre(u"", EAcces::Lecture, EPartage::Tout, OuvreExistant));
+    size_t count = 1;
+    EXPECT_FALSE(reader.bEcrit(bytes("x"), &count));
+    EXPECT_EQ(count, 0u);
+    EXPECT_THAT(block, ElementsAre('a', 'b', 'c', 'd'));
+    ASSERT_TRUE(reader.bPositionne(1) && reader.bPositionne(2, EOrigine::Courante));
+    EXPECT_EQ(reader.nGetPosition(), 3);
+
+    CFluxAdaptateur writer;
+    ASSERT_TRUE(writer.bAttache(block) && writer.bOuvre(u"", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
+    uint8_t buffer[1];
+    EXPECT_FALSE(writer.bLit(buffer, &count));
+    EXPECT_EQ(writer.nGetPosition(), 0);
+    EXPECT_TRUE(writer.bEcrit(bytes("x")));
+    EXPECT_THAT(block, ElementsAre('x', 'b', 'c', 'd'));
+}
+
 // Otherwise a write that asks for a count would succeed, writing nothing, as if the block were full.
 TEST(StreamAdaptor, BytesAttachedForReadingAreNotOpenedForWriting) {
     static const uint8_t block[3] = {1, 2, 3};
