@@ -179,8 +179,13 @@ TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
         EXPECT_EQ(test::readFile(path), "");
         EXPECT_TRUE(buffered.bEcrit(bytes("0123456789")) && buffered.bEcrit(bytes("z")));
         EXPECT_EQ(test::readFile(path), "ab0123456789");
+        // What fills the buffer to the brim waits; what would overflow it sends the buffer out, and waits in its turn.
+        EXPECT_TRUE(buffered.bEcrit(bytes("1234567")));
+        EXPECT_EQ(test::readFile(path), "ab0123456789");
+        EXPECT_TRUE(buffered.bEcrit(bytes("xy")));
+        EXPECT_EQ(test::readFile(path), "ab0123456789z1234567");
     }
-    EXPECT_EQ(test::readFile(path), "ab0123456789z");
+    EXPECT_EQ(test::readFile(path), "ab0123456789z1234567xy");
 }
 
 // Anything that could notice the bytes that wait sends them out first: a read would see what they replace, a seek
