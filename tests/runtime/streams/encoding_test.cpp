@@ -93,7 +93,10 @@ TEST(EncodedStream, MegabytesOfChangingDataSurviveAndStillShrink) {
 }
 
 TEST(Scrambler, MixesFromBothEnds) {
-    CBrouilleur scrambler;
+    // A short key replaces the whole of the former one: the rest is zeros.
+    CBrouilleur::Cle former;
+    former.fill(0xFF);
+    CBrouilleur scrambler(former);
     scrambler.vSetCle(Bytes{0x10, 0x20});
     Bytes bytes = {1, 2, 3, 4};
     scrambler.vBrouille(bytes);
@@ -125,6 +128,9 @@ TEST(Scrambler, KeepsTheFormOfWhatItHasScrambled) {
     scrambler.vBrouille(five);
     EXPECT_THAT(one, ElementsAre(0xFF));
     EXPECT_THAT(five, ElementsAre(0x8B, 0x1B, 0x94, 0x67, 0xB6));
+    // The first byte of the material counts by its remainder as a signed byte: 0xE9 is -23, as much a multiple of the
+    // modulus as 0 is.
+    EXPECT_EQ(CBrouilleur::DeriveCle(Bytes{0xE9, 'k'}), CBrouilleur::DeriveCle(Bytes{0, 'k'}));
 }
 
 TEST(Scrambler, DerivesFromTheNarrowestFormThatHoldsAText) {

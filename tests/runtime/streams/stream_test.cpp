@@ -484,6 +484,8 @@ TEST(StreamAdaptor, StartsAMemoryStreamAnewAndPlain) {
 
 TEST(ProviderStream, OnlyReads) {
     CFluxLectureFournisseur stream(Cree<test::HandedFile>("one\ntwo"));
+    EXPECT_FALSE(stream.bOuvre(u"name", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
+    EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
     ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));
     EXPECT_FALSE(stream.bRouvre(EAcces::LectureEcriture, EPartage::Tout, OuvreExistant, 0));
     EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
@@ -500,6 +502,14 @@ TEST(ProviderStream, OnlyReads) {
     char line[8];
     EXPECT_TRUE(stream.bLitLigne(line) && stream.bLitLigne(line));
     EXPECT_STREQ(line, "two");
+}
+
+TEST(FileFacade, AnswersNothingBeforeItsFirstOpen) {
+    const CFacadeFichier facade;
+    EXPECT_FALSE(facade.bEstOuvert());
+    EXPECT_EQ(facade.sGetChemin(), u"");
+    EXPECT_EQ(facade.eGetAcces(), EAcces::Aucun);
+    EXPECT_EQ(facade.pclGetErreur(), nullptr);
 }
 
 }  // namespace
