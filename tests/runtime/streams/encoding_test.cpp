@@ -46,7 +46,22 @@ TEST(BlockCodec, StoresWhatIsShortOrDoesNotShrink) {
 }
 
 TEST(BlockCodec, CodesARunAsEverLongerStrings) {
+    EXPECT_EQ(CCodecBloc::Compresse(Bytes(20, 7)), lzwBlock(20, {8, 258, 259, 260, 261, 261, 257}));
     EXPECT_EQ(CCodecBloc::Compresse(Bytes(21, 7)), lzwBlock(21, {8, 258, 259, 260, 261, 262, 257}));
+}
+
+// Coding is given up as soon as the codes reach three bytes beyond the input: a coded block is at least two bytes
+// shorter than the stored one.
+TEST(BlockCodec, CodesOnlyWhatSavesTwoBytes) {
+    for (size_t size = 20; size < 40; ++size) {
+        for (size_t zeros = 0; zeros <= size; ++zeros) {
+            Bytes input = counting(size);
+            std::fill_n(input.begin(), zeros, 0);
+            const Bytes block = CCodecBloc::Compresse(input);
+            EXPECT_TRUE(block[0] == 0 || block.size() <= size + 3) << size << " " << zeros;
+            EXPECT_TRUE(CCodecBloc::Decompresse(block) == input) << size << " " << zeros;
+        }
+    }
 }
 
 TEST(BlockCodec, WidensTheEndCodeAfterThe255thString) {
