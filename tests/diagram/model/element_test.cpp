@@ -301,6 +301,17 @@ TEST_F(DiagramElements, PagesFollowTheContent) {
     }
 }
 
+TEST(DiagramPageFormat, KeepsItsSidesToTheNearestMicrometre) {
+    const std::pair<double, int32_t> cases[] = {{100.0006, 100001}, {100.0004, 100000}, {0.0005, 1}, {297, 297000}};
+    for (const auto& [millimetres, micrometres] : cases) {
+        CDiagMiseEnPage format;
+        format.SetLargeur(millimetres);
+        format.SetHauteur(millimetres);
+        EXPECT_EQ(format.taille, (CXSize{micrometres, micrometres})) << millimetres;
+        EXPECT_EQ(format.dGetLargeur(), micrometres / 1000.0) << millimetres;
+    }
+}
+
 // Without an editor the view holds the content from the origin on, and what lies before the origin as it stands.
 TEST(DiagramExtent, TheViewOfADiagramWithoutEditorReachesBackToTheOrigin) {
     const struct {

@@ -9,6 +9,7 @@
 #include "diagram/shapes/oval.h"
 #include "diagram/shapes/path.h"
 #include "diagram/shapes/polygon.h"
+#include "graphics/images/image_holder.h"
 #include "host/services/services.h"
 #include "host/vm/machine.h"
 #include "runtime/files/file_utils.h"
@@ -620,6 +621,32 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_TRUE(copy->bLectureSeule());
     copy->Vide();
     EXPECT_FALSE(copy->bLectureSeule());
+}
+
+TEST_F(DiagramStorage, AssignedBytesLoadUnlessTheyAreAbsent) {
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {1, 2, 3, 4});
+    const Bytes body = source->Octets();
+    CValeurVM absent = CValeurVM::Buffer(body);
+    absent.SetDrapeaux(kDrapeauValeurAbsente);
+    const auto picture = Cree<CImage>();
+    picture->SetOctets(CXBuffer(body));
+
+    const struct {
+        const char* what;
+        CValeurVM value;
+        size_t children;
+    } cases[] = {
+        {"bytes", CValeurVM::Buffer(body), 1},
+        {"a picture's bytes", CValeurVM::Objet(picture.get(), ETypeVM::Image), 1},
+        {"absent bytes", absent, 0},
+        {"a number", CValeurVM::Entier(3), 0},
+    };
+    for (const auto& c : cases) {
+        const auto target = Cree<CDiagramme>();
+        EXPECT_TRUE(target->bAffecteValeur(c.value, call.frame())) << c.what;
+        EXPECT_EQ(target->Racine().Enfants().size(), c.children) << c.what;
+    }
 }
 
 // A library or bytes keep no file, and close the one kept before: printing still names the one last kept, while the
