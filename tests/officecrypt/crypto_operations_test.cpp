@@ -64,6 +64,13 @@ TEST_F(CryptoOperations, ShortValuesAreExtendedWith36) {
     EXPECT_EQ(CHacheur::ParNom(*crypto, "MD5", error)->DeriveVI(fromHex("0102"), {}, 4), fromHex("01023636"));
 }
 
+// A vector from a block key is the digest of the salt followed by the key, fitted to the block.
+TEST_F(CryptoOperations, VectorsHashTheSaltThenTheBlockKey) {
+    auto md5 = CHacheur::ParNom(*crypto, "MD5", error);
+    EXPECT_EQ(md5->DeriveVI(EnOctets("a"), EnOctets("bc"), 4), fromHex("90015098"));
+    EXPECT_EQ(md5->DeriveVI(EnOctets("a"), EnOctets("bc"), 18), fromHex("900150983cd24fb0d6963f7d28e17f723636"));
+}
+
 TEST_F(CryptoOperations, HashThePasswordAsOtherReadersDo) {
     // Python's hashlib over the UTF-16LE bytes: an inner NUL and a surrogate pair are hashed as they stand.
     Octets salt;
