@@ -128,6 +128,11 @@ TEST(TextBlock, SaysEachPartOfItsFormatInCss) {
         content.police.graisse = weight;
         EXPECT_EQ(content.EcritCSSTexte(kCouleurTransparente).find("font-weight"), std::string::npos) << weight;
     }
+    // An alignment that a file holds beyond the end names none.
+    STContenuTexte content;
+    content.alignementHorizontal = content.alignementVertical = EAlignementTexte{3};
+    const std::string css = content.EcritCSSTexte(kCouleurTransparente);
+    EXPECT_EQ(css.find("align"), css.npos) << css;
 }
 
 TEST(TextBlock, KeepsWhatAnOlderRecordLacks) {
