@@ -76,6 +76,11 @@ TEST_F(FormattedText, IsAskedForOnceAndDrawnWhenItHasCome) {
 
     EXPECT_FALSE(paint(2));
     EXPECT_EQ(host.documentZooms, (std::vector<double>{100, 200}));
+    // A zoom that leaves the size in pixels as it was still asks for a new layout, at that zoom.
+    host.answer(1);
+    EXPECT_TRUE(paint(2));
+    EXPECT_FALSE(paint(2.001));
+    EXPECT_EQ(host.documentZooms, (std::vector<double>{100, 200, 200.1}));
 }
 
 TEST_F(FormattedText, MayBeAnsweredBeforeTheRequestReturns) {
