@@ -225,6 +225,28 @@ TEST(PlainText, WrapsInAShapeButNotAlongALink) {
     EXPECT_EQ(GetRectangleTexteAvecMarge(*Cree<CDiagLien>(), painter, text).hauteur, 16 + 8);
 }
 
+/// Keeps the texts that it lays out.
+struct MeasuringPainter final : RecordingPainter {
+    Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view text, const IPolice& font, const CFormatTexte* format,
+                                         const CSizeF* room, uint32_t options) override {
+        laidOut.emplace_back(text);
+        return RecordingPainter::vpiAgenceTexte(text, font, format, room, options);
+    }
+    std::vector<std::u16string> laidOut;
+};
+
+// Painters lay out no line after a final line break: a space stands for the line that the caret goes to.
+TEST(TextEditors, MeasureTheLineAfterAFinalBreak) {
+    CDiagramme diagram;
+    auto& shape = put<CDiagRectangle>(diagram, {0, 0, 200, 20});
+    MeasuringPainter painter;
+    for (const auto& [text, measured] : {std::pair{u"ab\r\n", u"ab\r\n "}, {u"ab\r\ncd", u"ab\r\ncd"}}) {
+        shape.Texte().SetTexteBrut(text, {});
+        GetRectangleEditionTexte(shape, painter);
+        EXPECT_EQ(painter.laidOut.back(), measured);
+    }
+}
+
 TEST(TextEditors, OpenWithRoomForTheCaret) {
     RecordingPainter painter;
     EXPECT_EQ(GetRectangleEditionTexte(*Cree<CDiagRectangle>(), painter), CRectF{});
