@@ -659,6 +659,11 @@ TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
     const Bytes empty = Cree<CDiagramme>()->Octets();
     host::machine().application.files[u"shapes"] = empty;
     editor.log.clear();
+    // Without the host's machine, which holds the libraries, nothing is read, and no error raised.
+    CXError untouched;
+    EXPECT_FALSE(diagram.bChargeDiagramme(u"ZVL:shapes", nullptr, untouched));
+    EXPECT_FALSE(untouched.bEnErreur());
+    EXPECT_EQ(root.Enfants().size(), 1u);
     ASSERT_TRUE(diagram.bChargeDiagramme(u"ZVL:shapes", call.frame().vm, call.error()));
     host::machine().application.files.clear();
     EXPECT_TRUE(root.Enfants().empty());
