@@ -276,6 +276,16 @@ TEST_F(Editing, PlainNewElementsTakeTheRememberedStyleWithoutItsRotation) {
     EXPECT_EQ(styled->Fond().couleur, 0x00FF00);
 }
 
+TEST_F(Editing, TheLinkAddedLastIsTheModelOfNewOnes) {
+    for (int round = 0; round < 2; ++round) {
+        const auto link = Cree<CDiagLien>();
+        diagram.AjouteElementDiagramme(link);
+        EXPECT_EQ(editor->Edition().pclGetModeleLien(), link.get()) << round;
+    }
+    diagram.AjouteElementDiagramme(Cree<CDiagOvale>());
+    EXPECT_EQ(editor->Edition().pclGetModeleLien(), root.Enfants().end()[-2]->vpclCommeLien());
+}
+
 TEST_F(Editing, ANewLinkJoinsTheSelectedShapesInTurn) {
     select({&a, &b, &c});
     const auto before = diagram.Octets();

@@ -1,5 +1,5 @@
 // tests/interop/protected_document_test.cpp: another reader of protected packages opens a document saved with a
-// password, checks its integrity, and refuses any other password.
+// password, checks its verifier and its integrity, and refuses any other password.
 #include <gtest/gtest.h>
 
 #include "runtime/errors/error.h"
@@ -11,12 +11,13 @@
 namespace zo::test {
 namespace {
 
-/// Decrypts the file with the password, checking the HMAC, and prints the text of the document's part.
+/// Checks the password against the file's verifier, decrypts the file, checks the HMAC, and prints the text of the
+/// document's part.
 Outcome decrypt(const std::string& file, const std::string& password) {
     return runProgram({"/usr/bin/python3", "-X", "utf8", "-c", R"(
 import io, sys, zipfile, msoffcrypto
 office = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))
-office.load_key(password=sys.argv[2])
+office.load_key(password=sys.argv[2], verify_password=True)
 plain = io.BytesIO()
 office.decrypt(plain, verify_integrity=True)
 print(zipfile.ZipFile(plain).read('word/document.xml').decode('utf-8'))

@@ -41,8 +41,34 @@ TEST_F(CryptoOperations, EveryNamedDigestIsTheRealOne) {
     EXPECT_EQ(error.eGetCode(), EErreur::ChiffrementNonSupporte);
 }
 
+TEST(CipherNames, GiveTheHostsCodes) {
+    const struct {
+        const char* name;
+        uint32_t bits;
+        EAlgoChiffrement code;
+    } ciphers[] = {
+        {"AES", 128, EAlgoChiffrement::AES128},     {"AES", 256, EAlgoChiffrement::AES256},
+        {"3DES", 192, EAlgoChiffrement::TripleDES}, {"3DES", 0, EAlgoChiffrement::TripleDES},
+        {"AES", 192, EAlgoChiffrement::Inconnu},    {"aes", 128, EAlgoChiffrement::Inconnu},
+        {"DES", 64, EAlgoChiffrement::Inconnu},
+    };
+    for (const auto& c : ciphers) EXPECT_EQ(nAlgoChiffrementParNom(c.name, c.bits), c.code) << c.name << c.bits;
+    const std::pair<const char*, EModeChainage> chainings[] = {{"ChainingModeCBC", EModeChainage::CBC},
+                                                               {"ChainingModeCFB", EModeChainage::CFB},
+                                                               {"ChainingModeECB", EModeChainage::Inconnu},
+                                                               {"chainingmodecbc", EModeChainage::Inconnu}};
+    for (const auto& [name, code] : chainings) EXPECT_EQ(nModeChainageParNom(name), code) << name;
+}
+
 TEST_F(CryptoOperations, ShortValuesAreExtendedWith36) {
     EXPECT_EQ(CHacheur::ParNom(*crypto, "MD5", error)->DeriveVI(fromHex("0102"), {}, 4), fromHex("01023636"));
+}
+
+// A vector from a block key is the digest of the salt followed by the key, fitted to the block.
+TEST_F(CryptoOperations, VectorsHashTheSaltThenTheBlockKey) {
+    auto md5 = CHacheur::ParNom(*crypto, "MD5", error);
+    EXPECT_EQ(md5->DeriveVI(EnOctets("a"), EnOctets("bc"), 4), fromHex("90015098"));
+    EXPECT_EQ(md5->DeriveVI(EnOctets("a"), EnOctets("bc"), 18), fromHex("900150983cd24fb0d6963f7d28e17f723636"));
 }
 
 TEST_F(CryptoOperations, HashThePasswordAsOtherReadersDo) {

@@ -163,6 +163,7 @@ TEST(EncryptedPackage, RefusesAChangedField) {
     } cases[] = {
         {"feature name in lower case", Version, 4, u'm' | u'i' << 16, 700101},
         {"reader version 1.1", Version, 64, 0x00010001, 700101},
+        {"writer version 2", Version, 72, 2, 700101},
         {"header length", Map, 0, 12, 700101},
         {"two entries", Map, 4, 2, 700100},
         {"two components", Map, 12, 2, 700100},
@@ -173,6 +174,7 @@ TEST(EncryptedPackage, RefusesAChangedField) {
         {"transform type", Transform, 4, 2, 700101},
         {"transform id", Transform, 12, u'{' | u'0' << 16, 700101},
         {"transform name", Transform, 92, u'm' | u'i' << 16, 700101},
+        {"transform's updater version", Transform, 176, 2, 700101},
         {"transform's reserved value", Transform, 196, 0, 700101},
         {"version 3.3", Info, 0, 0x00030003, 700100},
         {"reserved value", Info, 4, 0, 700101},
@@ -183,6 +185,27 @@ TEST(EncryptedPackage, RefusesAChangedField) {
         Streams streams = protectedStreams();
         poke(streams[c.stream].second, c.offset, c.value);
         EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, c.code})) << c.change;
+    }
+}
+
+// The streams that the map names are there, but they are not those of a package.
+TEST(EncryptedPackage, RefusesAMapOfOtherStreams) {
+    const struct {
+        const char* change;
+        size_t offset;  // of the last two characters of the name in the map
+        uint32_t value;
+        Stream renamed;
+        std::u16string path;
+    } cases[] = {
+        {"another component", 52, u'g' | u'X' << 16, Package, u"EncryptedPackagX"},
+        {"another data space", 106, u'c' | u'X' << 16, Definition,
+         u"\006DataSpaces\\DataSpaceInfo\\StrongEncryptionDataSpacX"},
+    };
+    for (const auto& c : cases) {
+        Streams streams = protectedStreams();
+        poke(streams[Map].second, c.offset, c.value);
+        streams[c.renamed].first = c.path;
+        EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, 700100})) << c.change;
     }
 }
 

@@ -76,6 +76,11 @@ TEST_F(FormattedText, IsAskedForOnceAndDrawnWhenItHasCome) {
 
     EXPECT_FALSE(paint(2));
     EXPECT_EQ(host.documentZooms, (std::vector<double>{100, 200}));
+    // A zoom that leaves the size in pixels as it was still asks for a new layout, at that zoom.
+    host.answer(1);
+    EXPECT_TRUE(paint(2));
+    EXPECT_FALSE(paint(2.001));
+    EXPECT_EQ(host.documentZooms, (std::vector<double>{100, 200, 200.1}));
 }
 
 TEST_F(FormattedText, MayBeAnsweredBeforeTheRequestReturns) {
@@ -264,11 +269,14 @@ TEST(EditedText, SharesItsFormatWithTheInPlaceEditor) {
     InPlaceEditor editor;
     auto& shape = put<CDiagRectangle>(*editor.diagram, {0, 0, 50, 50});
     editor.edited = &shape;
-    STDescPolice bold;
-    bold.style |= STDescPolice::kGras;
-    shape.Texte().SetPoliceDepuisValeur(bold);
+    // Only what differs from the text under edit goes to it: here all but the spacing.
+    STDescPolice font;
+    font.style |= STDescPolice::kGras | STDescPolice::kSouligne | STDescPolice::kBarre;
+    font.taille = 14;
+    font.SetNom(u"Tahoma");
+    shape.Texte().SetPoliceDepuisValeur(font);
     shape.Texte().SetCouleur(kRed);
-    EXPECT_EQ(editor.sent, "italic bold colour ");
+    EXPECT_EQ(editor.sent, "underline strike italic size bold face colour ");
     EXPECT_EQ(shape.Texte().GetCouleur(), kBlue);
     editor.edited = nullptr;
     EXPECT_EQ(shape.Texte().GetCouleur(), kRed);

@@ -128,6 +128,11 @@ TEST(TextBlock, SaysEachPartOfItsFormatInCss) {
         content.police.graisse = weight;
         EXPECT_EQ(content.EcritCSSTexte(kCouleurTransparente).find("font-weight"), std::string::npos) << weight;
     }
+    // An alignment that a file holds beyond the end names none.
+    STContenuTexte content;
+    content.alignementHorizontal = content.alignementVertical = EAlignementTexte{3};
+    const std::string css = content.EcritCSSTexte(kCouleurTransparente);
+    EXPECT_EQ(css.find("align"), css.npos) << css;
 }
 
 TEST(TextBlock, KeepsWhatAnOlderRecordLacks) {
@@ -218,6 +223,28 @@ TEST(PlainText, WrapsInAShapeButNotAlongALink) {
     const std::u16string text(40, u'x');
     EXPECT_EQ(GetRectangleTexte(*shapeIn<CDiagForme>({0, 0, 88, 50}), painter, {}, text).hauteur, 4 * 16);
     EXPECT_EQ(GetRectangleTexteAvecMarge(*Cree<CDiagLien>(), painter, text).hauteur, 16 + 8);
+}
+
+/// Keeps the texts that it lays out.
+struct MeasuringPainter final : RecordingPainter {
+    Ref<IAgencementTexte> vpiAgenceTexte(std::u16string_view text, const IPolice& font, const CFormatTexte* format,
+                                         const CSizeF* room, uint32_t options) override {
+        laidOut.emplace_back(text);
+        return RecordingPainter::vpiAgenceTexte(text, font, format, room, options);
+    }
+    std::vector<std::u16string> laidOut;
+};
+
+// Painters lay out no line after a final line break: a space stands for the line that the caret goes to.
+TEST(TextEditors, MeasureTheLineAfterAFinalBreak) {
+    CDiagramme diagram;
+    auto& shape = put<CDiagRectangle>(diagram, {0, 0, 200, 20});
+    MeasuringPainter painter;
+    for (const auto& [text, measured] : {std::pair{u"ab\r\n", u"ab\r\n "}, {u"ab\r\ncd", u"ab\r\ncd"}}) {
+        shape.Texte().SetTexteBrut(text, {});
+        GetRectangleEditionTexte(shape, painter);
+        EXPECT_EQ(painter.laidOut.back(), measured);
+    }
 }
 
 TEST(TextEditors, OpenWithRoomForTheCaret) {

@@ -301,6 +301,37 @@ TEST_F(DiagramElements, PagesFollowTheContent) {
     }
 }
 
+TEST(DiagramPageFormat, KeepsItsSidesToTheNearestMicrometre) {
+    const std::pair<double, int32_t> cases[] = {{100.0006, 100001}, {100.0004, 100000}, {0.0005, 1}, {297, 297000}};
+    for (const auto& [millimetres, micrometres] : cases) {
+        CDiagMiseEnPage format;
+        format.SetLargeur(millimetres);
+        format.SetHauteur(millimetres);
+        EXPECT_EQ(format.taille, (CXSize{micrometres, micrometres})) << millimetres;
+        EXPECT_EQ(format.dGetLargeur(), micrometres / 1000.0) << millimetres;
+    }
+}
+
+// Without an editor the view holds the content from the origin on, and what lies before the origin as it stands.
+TEST(DiagramExtent, TheViewOfADiagramWithoutEditorReachesBackToTheOrigin) {
+    const struct {
+        CRectF content;
+        CSizeF view, page;
+    } cases[] = {
+        {{50, 20, 100, 30}, {150, 50}, {150, 50}},
+        {{-50, -20, 100, 30}, {100, 30}, {50, 10}},
+        {{-300, -20, 100, 10}, {100, 10}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        CDiagramme diagram;
+        const auto shape = Cree<CDiagRectangle>();
+        shape->SetRectangle(c.content);
+        diagram.AjouteElementDiagramme(shape);
+        EXPECT_EQ(diagram.GetTailleContenu(EModeContenu::Vue), c.view) << c.content.x;
+        EXPECT_EQ(diagram.GetTailleContenu(EModeContenu::Page), c.page) << c.content.x;
+    }
+}
+
 TEST_F(DiagramElements, AChangeRepaintsBothAreasAndTheViewWhenPagesChange) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     join(root, add(root, {200, 0, 100, 100}), shape);

@@ -9,6 +9,7 @@
 #include "diagram/shapes/oval.h"
 #include "diagram/shapes/path.h"
 #include "diagram/shapes/polygon.h"
+#include "graphics/images/image_holder.h"
 #include "host/services/services.h"
 #include "host/vm/machine.h"
 #include "runtime/files/file_utils.h"
@@ -50,8 +51,11 @@ struct Handmade {
         });
     }
     Bytes oldestDiagram(uint32_t count, const std::function<void()>& children) {
+        return diagram(270001, [&] { group(2601, {0, 0, 50, 50}, count, children); });
+    }
+    Bytes diagram(uint32_t version, const std::function<void()>& content) {
         stream.EcritEntier(0x2165AABF);
-        block(270001, [&] { group(2601, {0, 0, 50, 50}, count, children); });
+        block(version, content);
         return {stream.GetOctets().begin(), stream.GetOctets().end()};
     }
 };
@@ -107,6 +111,27 @@ TEST_F(DiagramStorage, TheOldestVersionsAreRead) {
     EXPECT_THAT(sides(child(1).vpclCommeGroupe()->Enfants()[0]->vGetRectangle()), ElementsAre(100, 200, 20, 40));
     EXPECT_THAT(root.EnfantsParIndex(), ElementsAre(&child(1), &child(0)));
     EXPECT_EQ(child(0).nGetIndex(), 1);
+}
+
+TEST_F(DiagramStorage, EachVersionReadsTheSettingsThatItHolds) {
+    const struct {
+        uint32_t version;
+        double grid;
+        CCouleur background;
+    } cases[] = {{270002, 25, 0xFFFFFF}, {270003, 25, 0x123456}};
+    for (const auto& c : cases) {
+        Handmade file;
+        const Bytes bytes = file.diagram(c.version, [&] {
+            file.group(2602, {0, 0, 50, 50}, 0, [] {});
+            file.stream.EcritReel(25);
+            if (c.version >= 270003) file.stream.EcritEntier(0x123456);
+        });
+        diagram.Vide();
+        ASSERT_TRUE(diagram.bChargeDepuisOctets(bytes, call.error())) << c.version;
+        EXPECT_EQ(std::tuple(diagram.dGetGrille(), diagram.GetCouleurFond(), diagram.MiseEnPage().taille),
+                  std::tuple(c.grid, c.background, CXSize()))
+            << c.version;
+    }
 }
 
 // A group in percent of its own group holds its children in percent of its size in units, however deep it lies; a
@@ -598,6 +623,32 @@ TEST_F(DiagramStorage, FilesAreSavedLoadedAndKept) {
     EXPECT_FALSE(copy->bLectureSeule());
 }
 
+TEST_F(DiagramStorage, AssignedBytesLoadUnlessTheyAreAbsent) {
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {1, 2, 3, 4});
+    const Bytes body = source->Octets();
+    CValeurVM absent = CValeurVM::Buffer(body);
+    absent.SetDrapeaux(kDrapeauValeurAbsente);
+    const auto picture = Cree<CImage>();
+    picture->SetOctets(CXBuffer(body));
+
+    const struct {
+        const char* what;
+        CValeurVM value;
+        size_t children;
+    } cases[] = {
+        {"bytes", CValeurVM::Buffer(body), 1},
+        {"a picture's bytes", CValeurVM::Objet(picture.get(), ETypeVM::Image), 1},
+        {"absent bytes", absent, 0},
+        {"a number", CValeurVM::Entier(3), 0},
+    };
+    for (const auto& c : cases) {
+        const auto target = Cree<CDiagramme>();
+        EXPECT_TRUE(target->bAffecteValeur(c.value, call.frame())) << c.what;
+        EXPECT_EQ(target->Racine().Enfants().size(), c.children) << c.what;
+    }
+}
+
 // A library or bytes keep no file, and close the one kept before: printing still names the one last kept, while the
 // editor hears of the library's path.
 TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
@@ -608,6 +659,11 @@ TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {
     const Bytes empty = Cree<CDiagramme>()->Octets();
     host::machine().application.files[u"shapes"] = empty;
     editor.log.clear();
+    // Without the host's machine, which holds the libraries, nothing is read, and no error raised.
+    CXError untouched;
+    EXPECT_FALSE(diagram.bChargeDiagramme(u"ZVL:shapes", nullptr, untouched));
+    EXPECT_FALSE(untouched.bEnErreur());
+    EXPECT_EQ(root.Enfants().size(), 1u);
     ASSERT_TRUE(diagram.bChargeDiagramme(u"ZVL:shapes", call.frame().vm, call.error()));
     host::machine().application.files.clear();
     EXPECT_TRUE(root.Enfants().empty());

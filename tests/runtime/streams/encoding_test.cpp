@@ -46,7 +46,22 @@ TEST(BlockCodec, StoresWhatIsShortOrDoesNotShrink) {
 }
 
 TEST(BlockCodec, CodesARunAsEverLongerStrings) {
+    EXPECT_EQ(CCodecBloc::Compresse(Bytes(20, 7)), lzwBlock(20, {8, 258, 259, 260, 261, 261, 257}));
     EXPECT_EQ(CCodecBloc::Compresse(Bytes(21, 7)), lzwBlock(21, {8, 258, 259, 260, 261, 262, 257}));
+}
+
+// Coding is given up as soon as the codes reach three bytes beyond the input: a coded block is at least two bytes
+// shorter than the stored one.
+TEST(BlockCodec, CodesOnlyWhatSavesTwoBytes) {
+    for (size_t size = 20; size < 40; ++size) {
+        for (size_t zeros = 0; zeros <= size; ++zeros) {
+            Bytes input = counting(size);
+            std::fill_n(input.begin(), zeros, 0);
+            const Bytes block = CCodecBloc::Compresse(input);
+            EXPECT_TRUE(block[0] == 0 || block.size() <= size + 3) << size << " " << zeros;
+            EXPECT_TRUE(CCodecBloc::Decompresse(block) == input) << size << " " << zeros;
+        }
+    }
 }
 
 TEST(BlockCodec, WidensTheEndCodeAfterThe255thString) {
@@ -93,7 +108,10 @@ TEST(EncodedStream, MegabytesOfChangingDataSurviveAndStillShrink) {
 }
 
 TEST(Scrambler, MixesFromBothEnds) {
-    CBrouilleur scrambler;
+    // A short key replaces the whole of the former one: the rest is zeros.
+    CBrouilleur::Cle former;
+    former.fill(0xFF);
+    CBrouilleur scrambler(former);
     scrambler.vSetCle(Bytes{0x10, 0x20});
     Bytes bytes = {1, 2, 3, 4};
     scrambler.vBrouille(bytes);
@@ -125,6 +143,9 @@ TEST(Scrambler, KeepsTheFormOfWhatItHasScrambled) {
     scrambler.vBrouille(five);
     EXPECT_THAT(one, ElementsAre(0xFF));
     EXPECT_THAT(five, ElementsAre(0x8B, 0x1B, 0x94, 0x67, 0xB6));
+    // The first byte of the material counts by its remainder as a signed byte: 0xE9 is -23, as much a multiple of the
+    // modulus as 0 is.
+    EXPECT_EQ(CBrouilleur::DeriveCle(Bytes{0xE9, 'k'}), CBrouilleur::DeriveCle(Bytes{0, 'k'}));
 }
 
 TEST(Scrambler, DerivesFromTheNarrowestFormThatHoldsAText) {

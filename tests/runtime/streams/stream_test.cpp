@@ -179,8 +179,13 @@ TEST_F(FileStream, ABufferedWriteWaitsAndKeepsItsOrder) {
         EXPECT_EQ(test::readFile(path), "");
         EXPECT_TRUE(buffered.bEcrit(bytes("0123456789")) && buffered.bEcrit(bytes("z")));
         EXPECT_EQ(test::readFile(path), "ab0123456789");
+        // What fills the buffer to the brim waits; what would overflow it sends the buffer out, and waits in its turn.
+        EXPECT_TRUE(buffered.bEcrit(bytes("1234567")));
+        EXPECT_EQ(test::readFile(path), "ab0123456789");
+        EXPECT_TRUE(buffered.bEcrit(bytes("xy")));
+        EXPECT_EQ(test::readFile(path), "ab0123456789z1234567");
     }
-    EXPECT_EQ(test::readFile(path), "ab0123456789z");
+    EXPECT_EQ(test::readFile(path), "ab0123456789z1234567xy");
 }
 
 // Anything that could notice the bytes that wait sends them out first: a read would see what they replace, a seek
@@ -388,6 +393,26 @@ TEST(StreamAdaptor, StaysInsideABorrowedBlock) {
     }
 }
 
+TEST(StreamAdaptor, ReadsAndWritesOnlyAsItWasOpened) {
+    uint8_t block[4] = {'a', 'b', 'c', 'd'};
+    CFluxAdaptateur reader;
+    ASSERT_TRUE(reader.bAttache(block) && reader.bOuvre(u"", EAcces::Lecture, EPartage::Tout, OuvreExistant));
+    size_t count = 1;
+    EXPECT_FALSE(reader.bEcrit(bytes("x"), &count));
+    EXPECT_EQ(count, 0u);
+    EXPECT_THAT(block, ElementsAre('a', 'b', 'c', 'd'));
+    ASSERT_TRUE(reader.bPositionne(1) && reader.bPositionne(2, EOrigine::Courante));
+    EXPECT_EQ(reader.nGetPosition(), 3);
+
+    CFluxAdaptateur writer;
+    ASSERT_TRUE(writer.bAttache(block) && writer.bOuvre(u"", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
+    uint8_t buffer[1];
+    EXPECT_FALSE(writer.bLit(buffer, &count));
+    EXPECT_EQ(writer.nGetPosition(), 0);
+    EXPECT_TRUE(writer.bEcrit(bytes("x")));
+    EXPECT_THAT(block, ElementsAre('x', 'b', 'c', 'd'));
+}
+
 // Otherwise a write that asks for a count would succeed, writing nothing, as if the block were full.
 TEST(StreamAdaptor, BytesAttachedForReadingAreNotOpenedForWriting) {
     static const uint8_t block[3] = {1, 2, 3};
@@ -459,6 +484,8 @@ TEST(StreamAdaptor, StartsAMemoryStreamAnewAndPlain) {
 
 TEST(ProviderStream, OnlyReads) {
     CFluxLectureFournisseur stream(Cree<test::HandedFile>("one\ntwo"));
+    EXPECT_FALSE(stream.bOuvre(u"name", EAcces::Ecriture, EPartage::Tout, OuvreExistant));
+    EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
     ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Tout, OuvreExistant));
     EXPECT_FALSE(stream.bRouvre(EAcces::LectureEcriture, EPartage::Tout, OuvreExistant, 0));
     EXPECT_THAT(messagesOf(stream), ElementsAre(EMessage{28996}));
@@ -475,6 +502,14 @@ TEST(ProviderStream, OnlyReads) {
     char line[8];
     EXPECT_TRUE(stream.bLitLigne(line) && stream.bLitLigne(line));
     EXPECT_STREQ(line, "two");
+}
+
+TEST(FileFacade, AnswersNothingBeforeItsFirstOpen) {
+    const CFacadeFichier facade;
+    EXPECT_FALSE(facade.bEstOuvert());
+    EXPECT_EQ(facade.sGetChemin(), u"");
+    EXPECT_EQ(facade.eGetAcces(), EAcces::Aucun);
+    EXPECT_EQ(facade.pclGetErreur(), nullptr);
 }
 
 }  // namespace
