@@ -370,6 +370,46 @@ TEST_F(DocumentFormats, AnOwnerWithoutShadingReadsAsAutomatic) {
     EXPECT_EQ(create(ETypeModele::DocMiseEnPage).get(layout::kShadingColour).integer(), kNone);
 }
 
+/// A highlight is one of the sixteen colours that a file names, none (-1, or 0xFF000000) or automatic, which a run
+/// holds as none; any other colour is refused and leaves the highlight as it was.
+TEST_F(DocumentFormats, AHighlightIsOneOfTheColoursThatAFileNames) {
+    constexpr auto kNone = static_cast<int32_t>(0xFF000000), kAutomatic = static_cast<int32_t>(0xFF000001);
+    const Value format = paragraph().get(ids::paragraph::kFormat);
+    const Value free = create(ETypeModele::DocMiseEnForme);
+    for (const uint32_t colour :
+         {0x000000u, 0xFF0000u, 0xFFFF00u, 0x00FF00u, 0xFF00FFu, 0x0000FFu, 0x00FFFFu, 0xFFFFFFu, 0x800000u, 0x808000u,
+          0x008000u, 0x800080u, 0x000080u, 0x008080u, 0x808080u, 0xC0C0C0u}) {
+        format.set(chars::kHighlight, static_cast<int32_t>(colour)).check();
+        EXPECT_EQ(format.get(chars::kHighlight).integer(), static_cast<int32_t>(colour)) << std::hex << colour;
+    }
+    const struct {
+        int32_t written;
+        uint32_t error;
+        int32_t read, freeRead;
+    } cases[] = {
+        {-1, 0, -1, -1},
+        {0x00FFFF, 0, 0x00FFFF, 0x00FFFF},
+        {kNone, 0, -1, -1},
+        {0x00FFFF, 0, 0x00FFFF, 0x00FFFF},
+        {kAutomatic, 0, -1, kAutomatic},
+        {0x00FFFF, 0, 0x00FFFF, 0x00FFFF},
+        {0x123456, 700072, 0x00FFFF, 0x00FFFF},
+        {0xFFFFFE, 700072, 0x00FFFF, 0x00FFFF},
+        {static_cast<int32_t>(0xFF000002), 700072, 0x00FFFF, 0x00FFFF},
+        {static_cast<int32_t>(0xFFFFFFFE), 700072, 0x00FFFF, 0x00FFFF},
+    };
+    for (const auto& c : cases) {
+        const int32_t before = steps();
+        EXPECT_EQ(format.set(chars::kHighlight, c.written).errorCode(), c.error) << std::hex << c.written;
+        EXPECT_EQ(format.get(chars::kHighlight).integer(), c.read) << std::hex << c.written;
+        if (c.error != 0) {
+            EXPECT_EQ(steps(), before) << std::hex << c.written;
+        }
+        EXPECT_EQ(free.set(chars::kHighlight, c.written).errorCode(), c.error) << std::hex << c.written;
+        EXPECT_EQ(free.get(chars::kHighlight).integer(), c.freeRead) << std::hex << c.written;
+    }
+}
+
 /// -1, which a layout of differing paragraphs reads, leaves the alignment as it is; any other code that names none
 /// writes left.
 TEST_F(DocumentFormats, AnAlignmentOutsideItsCodesWritesLeft) {

@@ -1,4 +1,5 @@
 // tests/document/formats/paragraph_layouts_test.cpp: indents, spacing, borders, shading and tab stops.
+#include <cmath>
 #include <thread>
 
 #include "abi/model_types.h"
@@ -220,6 +221,10 @@ TEST(ParagraphLayout, PatternsGoThroughABackground) {
         {Nul, EGenreFond::Aucun, 6, 255, Transparent},
         {Plein, EGenreFond::Uni, 6, 255, Plein},
         {RayuresH, EGenreFond::Hachure, 4, 255, RayuresH},
+        {RayuresV, EGenreFond::Hachure, 5, 255, RayuresV},
+        {DiagonalesInversees, EGenreFond::Hachure, 1, 255, DiagonalesInversees},
+        {Quadrillage, EGenreFond::Hachure, 2, 255, Quadrillage},
+        {RayuresVFines, EGenreFond::Hachure, 5, 255, RayuresV},
         {DiagonalesFines, EGenreFond::Hachure, 0, 255, Diagonales},
         {CroisillonsFins, EGenreFond::Hachure, 3, 255, Croisillons},
         {Pct5, EGenreFond::Uni, 6, 13, Pct5},
@@ -241,6 +246,40 @@ TEST(ParagraphLayout, PatternsGoThroughABackground) {
     background->vSetCouleur(0, 255);
     background->vSetGenre(EGenreFond{3});
     EXPECT_EQ(FondDe(*background)->motif, Nul) << "a kind of fill without a pattern";
+}
+
+// Each density pattern reads as a plain fill of the opacity of its percentage, rounded. A plain fill is written as the
+// pattern whose band holds its whole percentage, from the opacity: every opacity, so that each band ends where it
+// should.
+TEST(ParagraphLayout, APlainFillGoesWithThePatternOfItsPercentage) {
+    using enum EMotifTrame;
+    constexpr double kPercentages[] = {5,  10, 12.5, 15, 20, 25, 30, 35, 37.5, 40, 45, 50,
+                                       55, 60, 62.5, 65, 70, 75, 80, 85, 87.5, 90, 95};
+    const auto background = piCreeModele<IFondVM>(&host::machine(), kDescripteurFond);
+    for (size_t i = 0; i < std::size(kPercentages); ++i) {
+        const auto pattern = static_cast<EMotifTrame>(static_cast<size_t>(Pct5) + i);
+        LitFond(STMotifFond{pattern, 0xFF}, *background);
+        EXPECT_EQ(background->veGetGenre(), EGenreFond::Uni) << kPercentages[i];
+        EXPECT_EQ(background->vpiGetCouleur()->vnGetOpacite(), std::floor(kPercentages[i] * 255 / 100 + 0.5))
+            << kPercentages[i];
+    }
+
+    const struct {
+        int highest;
+        EMotifTrame pattern;
+    } bands[] = {
+        {0, Nul},    {7, Pct5},   {11, Pct10}, {13, Pct12},  {17, Pct15}, {22, Pct20}, {27, Pct25},
+        {32, Pct30}, {35, Pct35}, {37, Pct37}, {42, Pct40},  {47, Pct45}, {52, Pct50}, {57, Pct55},
+        {61, Pct60}, {63, Pct62}, {67, Pct65}, {72, Pct70},  {77, Pct75}, {82, Pct80}, {85, Pct85},
+        {88, Pct87}, {92, Pct90}, {99, Pct95}, {100, Plein},
+    };
+    background->vSetGenre(EGenreFond::Uni);
+    for (int opacity = 0; opacity <= 255; ++opacity) {
+        const int percentage = opacity * 100 / 255;
+        const auto band = std::ranges::find_if(bands, [&](const auto& b) { return percentage <= b.highest; });
+        background->vSetCouleur(0xFF, static_cast<uint8_t>(opacity));
+        EXPECT_EQ(FondDe(*background), (STMotifFond{band->pattern, 0xFF})) << "opacity " << opacity;
+    }
 }
 
 /// A frame or a background that the language changes while a step is under way shows again what the paragraph keeps.
