@@ -134,8 +134,13 @@ TEST(Vml, EverySetterIsUndoneByTheFormerValue) {
 }
 
 TEST(Vml, IsBehindTheTextOnlyWhenItsWrapModeSaysSo) {
-    EXPECT_TRUE(styled("z-index:-5")->bDerriereTexte());
-    EXPECT_FALSE(styled("z-index:5")->bDerriereTexte());
+    // Without a wrap type, only a negative z-index puts it behind: 0 is in front, as any other order.
+    const std::pair<const char*, EModeHabillage> cases[] = {
+        {"", EnLigne}, {"z-index:-5", DerriereTexte}, {"z-index:0", DevantTexte}, {"z-index:5", DevantTexte}};
+    for (const auto& [style, mode] : cases) {
+        EXPECT_EQ(styled(style)->nGetModeHabillage(), mode) << style;
+        EXPECT_EQ(styled(style)->bDerriereTexte(), mode == DerriereTexte) << style;
+    }
     EXPECT_FALSE(styled("z-index:-5", R"(<w10:wrap type="square"/>)")->bDerriereTexte());
 }
 
@@ -214,6 +219,14 @@ TEST(Vml, Colours) {
         {"", 0},
     };
     for (const auto& [text, colour] : cases) EXPECT_EQ(LitCouleurVML(text), STCouleurRVBA::De(colour)) << text;
+}
+
+TEST(Vml, LineWidthsAreInEmuWithoutAUnit) {
+    const std::pair<const char*, int32_t> cases[] = {{"", 353}, {"36000", 1000}, {"1pt", 352}, {"2mm", 2000}};
+    for (const auto& [weight, microns] : cases) {
+        const Shape shape(std::string(R"(<v:shape strokeweight=")") + weight + R"("/>)");
+        EXPECT_EQ(shape->nGetEpaisseurTrait(), microns) << weight;
+    }
 }
 
 TEST(Vml, IsDrawnAsATurnedRectangle) {
