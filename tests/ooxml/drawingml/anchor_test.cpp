@@ -80,6 +80,24 @@ TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
     EXPECT_EQ(object->nGetOrdreZ(), 2u);
 }
 
+TEST(DrawingObjects, GoFromBehindTheTextToInFrontAndBack) {
+    Parsed<CElementWp_anchor> object("<wp:inline/>");
+    for (const EModeHabillage mode : {DerriereTexte, DevantTexte, DerriereTexte}) {
+        object->SetModeHabillage(mode);
+        EXPECT_EQ(object->bDerriereTexte(), mode == DerriereTexte);
+        EXPECT_EQ(Parsed<CElementWp_anchor>(object.xml())->nGetModeHabillage(), mode) << object.xml();
+    }
+}
+
+TEST(DrawingObjects, ANewPositionGivenAnOffsetHoldsIt) {
+    Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
+    object->SetDecalageH(10);
+    object->SetDecalageV(-20);
+    EXPECT_THAT(object.xml(), HasSubstr(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>360</wp:posOffset>)"));
+    EXPECT_THAT(object.xml(), HasSubstr(R"(<wp:positionV relativeFrom="margin"><wp:posOffset>-720</wp:posOffset>)"));
+    EXPECT_EQ(std::pair(object->nGetDecalageH(), object->nGetDecalageV()), std::pair(10, -20));
+}
+
 /// An indented file may give blanks around an alignment's word, as around an offset's number: both are kept.
 TEST(DrawingObjects, ReadAnAlignmentOrAnOffsetBetweenBlanks) {
     const std::tuple<std::string, EAlignementH, int32_t, std::string> cases[] = {

@@ -204,6 +204,10 @@ TEST(Vml, InsetsAreReadSetAndUndone) {
     EXPECT_FALSE(rect->SetMarge(EMargeTexte::Haut, 1));
     EXPECT_EQ(rect->nGetMarge(EMargeTexte::Haut), 1270);
     EXPECT_TRUE(rect->bAjusteFormeAuTexte());
+    for (const auto& [fit, expected] : {std::pair("True", true), {"1", true}, {"f", false}, {"", false}}) {
+        const Shape fitted = styled("", std::string(R"(<v:textbox style="mso-fit-shape-to-text:)") + fit + R"("/>)");
+        EXPECT_EQ(fitted->bAjusteFormeAuTexte(), expected) << fit;
+    }
 }
 
 TEST(Vml, Colours) {
