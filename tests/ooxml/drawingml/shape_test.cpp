@@ -229,6 +229,12 @@ TEST(Shapes, ANewPresetKeepsItsAdjustmentsAndAnEmptyOneDropsThem) {
     EXPECT_EQ(shape.xml(), kShape);
 }
 
+TEST(Shapes, ANewPlaceDropsTheFormerOffsetExtentAndAdjustments) {
+    const Parsed<CElementWps_wsp> shape(kShape);
+    shape->proprietes->DefinitXfrm({}, {});
+    EXPECT_THAT(shape.xml(), HasSubstr(R"(<a:xfrm rot="5400000" flipH="1"/><a:prstGeom prst="rect"/><a:solidFill>)"));
+}
+
 TEST(Shapes, ANewTextBoxHasOneParagraph) {
     const RunWith run("<w:drawing><wp:inline/></w:drawing>");
     run.object().pclGetElement()->pclEn<CElementWp_anchor>()->AjouteFormeTexte();

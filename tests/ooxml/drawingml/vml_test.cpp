@@ -102,6 +102,9 @@ TEST(Vml, TheStyleGivesThePlace) {
     EXPECT_EQ(std::pair(shape->nGetReferenceV(), shape->nGetAlignementV()),
               std::pair(EReferenceV::MargeHaute, EAlignementV::Absolu));
     EXPECT_EQ(styled("")->GetRectangleForme({1, 2, 3, 4}), (CXRect{1, 2, 3, 4}));
+    EXPECT_EQ(std::pair(styled("")->nGetReferenceH(), styled("")->nGetReferenceV()),
+              std::pair(EReferenceH::Colonne, EReferenceV::Paragraphe))
+        << "to the text";
     // CSS pixels, at 96 to the inch.
     EXPECT_EQ(styled("width:96px;height:48px")->GetRectangleForme({0, 0, 0, 0}), (CXRect{0, 0, 25400, 12700}));
 }
@@ -122,6 +125,8 @@ void expectSetAndUndone(Value (IObjetDessin::*get)() const, void (IObjetDessin::
 TEST(Vml, EverySetterIsUndoneByTheFormerValue) {
     using O = IObjetDessin;
     expectSetAndUndone(&O::nGetLargeur, &O::SetLargeur, 1000, "width:2.83pt");
+    // By the factor in single precision, which is a little under 0.002835.
+    expectSetAndUndone(&O::nGetLargeur, &O::SetLargeur, 25000, "width:70.87pt");
     expectSetAndUndone(&O::nGetHauteur, &O::SetHauteur, 2000, "height:5.67pt");
     expectSetAndUndone(&O::nGetDecalageH, &O::SetDecalageH, -2000, "margin-left:-5.67pt");
     expectSetAndUndone(&O::nGetDecalageV, &O::SetDecalageV, 2000, "margin-top:5.67pt");
