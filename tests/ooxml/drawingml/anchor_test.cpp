@@ -47,7 +47,10 @@ TEST(DrawingObjects, SpeakMicrometres) {
 TEST(DrawingObjects, KeepTheirWrapModeThroughASave) {
     const std::pair<EModeHabillage, std::string> cases[] = {
         {Carre, R"(<wp:wrapSquare wrapText="bothSides"/>)"},
-        {Rapproche, R"(<wp:wrapTight wrapText="bothSides"><wp:wrapPolygon edited="0"><wp:start x="0" y="0"/>)"},
+        // The drawing's whole box, corner after corner.
+        {Rapproche, R"(<wp:wrapTight wrapText="bothSides"><wp:wrapPolygon edited="0"><wp:start x="0" y="0"/>)"
+                    R"(<wp:lineTo x="0" y="21600"/><wp:lineTo x="21600" y="21600"/><wp:lineTo x="21600" y="0"/>)"
+                    R"(<wp:lineTo x="0" y="0"/></wp:wrapPolygon></wp:wrapTight>)"},
         {AuTravers, R"(<wp:lineTo x="21600" y="0"/><wp:lineTo x="0" y="0"/></wp:wrapPolygon></wp:wrapThrough>)"},
         {HautEtBas, "<wp:wrapTopAndBottom/>"},
         {DerriereTexte, R"(behindDoc="1")"},
