@@ -9,6 +9,7 @@
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "runtime/files/file_utils.h"
+#include "runtime/text/format.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -113,6 +114,21 @@ TEST(Pictures, BytesAreEmbedded) {
     run.object().bSetImage(CValeurVM::Buffer(png.Vue().first(4)));
     EXPECT_THAT(run.xml(), HasSubstr(R"(<a:blip cstate="none"/>)"));
     EXPECT_THAT(run.xml(), HasSubstr("<a:xfrm/>"));
+}
+
+TEST(Pictures, ANewOneIsNamedAndTakesTheNamespaceOfAStrictPart) {
+    const std::string xml = sFormate(
+        R"(<w:document xmlns:w="%s"><w:body><w:p><w:r><w:drawing><wp:inline xmlns:wp="%s"><a:graphic xmlns:a="%s">)"
+        R"(<a:graphicData uri=""/></a:graphic></wp:inline></w:drawing></w:r></w:p></w:body></w:document>)",
+        sUriEspaceNoms(EEspaceNoms::W, true), sUriEspaceNoms(EEspaceNoms::Wp, true),
+        sUriEspaceNoms(EEspaceNoms::A, true));
+    const Ref<CPaquetDocx> package = Docx().entry("word/document.xml", xml).open();
+    DrawingEvents seen;
+    package->nAccepteVisiteurDocument(&seen);
+    ASSERT_TRUE(seen.objects.at(0)->bSetImage(CValeurVM::BufferPartage(pngBytes())));
+    const std::string saved = Saved(*package)["word/document.xml"];
+    EXPECT_THAT(saved, HasSubstr(sFormate(R"(<a:graphicData uri="%s">)", sUriEspaceNoms(EEspaceNoms::Pic, true))));
+    EXPECT_THAT(saved, testing::ContainsRegex(R"(<pic:cNvPr id="[0-9]+" name="Image"/>)"));
 }
 
 // A "#" or a "?" of the file's name is escaped, as another reader would end the path there.

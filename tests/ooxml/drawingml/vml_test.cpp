@@ -259,6 +259,8 @@ TEST(Vml, IsDrawnAsATurnedRectangle) {
     EXPECT_FALSE(Shape(R"(<v:shape stroked="f" filled="f"/>)")->piGetFormeDessin());
     EXPECT_FALSE(Shape(R"(<v:shape fillcolor="silver"><v:textpath string="DRAFT"/></v:shape>)")->piGetFormeDessin())
         << "a watermark's word is not a box";
+    EXPECT_TRUE(Shape(R"(<v:shape><x:textpath xmlns:x="urn:x"/></v:shape>)")->piGetFormeDessin())
+        << "only VML's own text path";
 }
 
 TEST(Vml, IsOneElementSeenAsADrawingObjectAndAsATextShape) {
