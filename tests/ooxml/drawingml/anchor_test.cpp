@@ -83,6 +83,18 @@ TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
     EXPECT_EQ(object->nGetOrdreZ(), 2u);
 }
 
+TEST(DrawingObjects, WrapsKeepTheirDistancesAndAnIdIsWrittenOnlyWhenThereIsOne) {
+    for (const std::string wrap : {R"(<wp:wrapSquare wrapText="right" distT="1" distB="2" distL="3" distR="4"/>)",
+                                   R"(<wp:wrapTopAndBottom distT="1" distB="2"/>)",
+                                   R"(<wp:wrapThrough wrapText="left" distL="3" distR="4"/>)"}) {
+        EXPECT_THAT(rewritten<CElementWp_anchor>("<wp:anchor>" + wrap + "</wp:anchor>"), HasSubstr(wrap));
+    }
+    EXPECT_EQ(rewritten<CElementWp_docPr>(R"(<wp:docPr name="n"/>)"), R"(<wp:docPr name="n"/>)");
+    Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
+    object->SetReferenceH(EReferenceH{9});
+    EXPECT_THAT(object.xml(), HasSubstr(R"(<wp:positionH relativeFrom="margin">)")) << "no other word";
+}
+
 TEST(DrawingObjects, GoFromBehindTheTextToInFrontAndBack) {
     Parsed<CElementWp_anchor> object("<wp:inline/>");
     for (const EModeHabillage mode : {DerriereTexte, DevantTexte, DerriereTexte}) {

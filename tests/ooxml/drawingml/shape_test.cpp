@@ -229,6 +229,18 @@ TEST(Shapes, ANewPresetKeepsItsAdjustmentsAndAnEmptyOneDropsThem) {
     EXPECT_EQ(shape.xml(), kShape);
 }
 
+TEST(Shapes, TheirTextIsAnchoredByItsWord) {
+    const std::pair<const char*, EAncrageTexte> cases[] = {
+        {"b", EAncrageTexte::Bas},         {"ctr", EAncrageTexte::Centre}, {"dist", EAncrageTexte::Reparti},
+        {"just", EAncrageTexte::Justifie}, {"t", EAncrageTexte::Haut},     {"top", EAncrageTexte::Haut},
+    };
+    for (const auto& [word, anchor] : cases) {
+        const Parsed<CElementWps_wsp> shape(std::string(R"(<wps:wsp><wps:bodyPr anchor=")") + word +
+                                            R"("/></wps:wsp>)");
+        EXPECT_EQ(shape->nGetAncrageTexte(), anchor) << word;
+    }
+}
+
 TEST(Shapes, ANewPlaceDropsTheFormerOffsetExtentAndAdjustments) {
     const Parsed<CElementWps_wsp> shape(kShape);
     shape->proprietes->DefinitXfrm({}, {});

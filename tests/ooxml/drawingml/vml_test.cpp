@@ -149,6 +149,18 @@ TEST(Vml, IsBehindTheTextOnlyWhenItsWrapModeSaysSo) {
     EXPECT_FALSE(styled("z-index:-5", R"(<w10:wrap type="square"/>)")->bDerriereTexte());
 }
 
+TEST(Vml, TheWrapTellsTheSideOfTheText) {
+    const std::pair<const char*, ECoteHabillage> cases[] = {{"both", ECoteHabillage::LesDeux},
+                                                            {"left", ECoteHabillage::Gauche},
+                                                            {"right", ECoteHabillage::Droite},
+                                                            {"largest", ECoteHabillage::PlusLarge},
+                                                            {"middle", ECoteHabillage::LesDeux}};
+    for (const auto& [side, expected] : cases) {
+        const Shape shape = styled("", std::string(R"(<w10:wrap type="square" side=")") + side + R"("/>)");
+        EXPECT_EQ(shape->nGetCoteHabillage(), expected) << side;
+    }
+}
+
 TEST(Vml, AnyWrapModeFollowsAnyOtherThroughASave) {
     const EModeHabillage modes[] = {EnLigne, Carre, Rapproche, AuTravers, HautEtBas, DerriereTexte, DevantTexte};
     for (const EModeHabillage first : modes) {
