@@ -316,6 +316,9 @@ TEST(Shapes, AShapeWithoutItsFillShowsNone) {
         EXPECT_EQ(description.brosse.opacite, 0u) << c.style;
         record->Restaure();
         EXPECT_EQ(xmlOf(properties), own) << c.style;
+        // A second removal would be a step that changes nothing.
+        EXPECT_TRUE(properties.SupprimeFond()) << c.style;
+        EXPECT_FALSE(properties.SupprimeFond()) << c.style;
     }
 }
 
