@@ -47,7 +47,10 @@ TEST(DrawingObjects, SpeakMicrometres) {
 TEST(DrawingObjects, KeepTheirWrapModeThroughASave) {
     const std::pair<EModeHabillage, std::string> cases[] = {
         {Carre, R"(<wp:wrapSquare wrapText="bothSides"/>)"},
-        {Rapproche, R"(<wp:wrapTight wrapText="bothSides"><wp:wrapPolygon edited="0"><wp:start x="0" y="0"/>)"},
+        // The drawing's whole box, corner after corner.
+        {Rapproche, R"(<wp:wrapTight wrapText="bothSides"><wp:wrapPolygon edited="0"><wp:start x="0" y="0"/>)"
+                    R"(<wp:lineTo x="0" y="21600"/><wp:lineTo x="21600" y="21600"/><wp:lineTo x="21600" y="0"/>)"
+                    R"(<wp:lineTo x="0" y="0"/></wp:wrapPolygon></wp:wrapTight>)"},
         {AuTravers, R"(<wp:lineTo x="21600" y="0"/><wp:lineTo x="0" y="0"/></wp:wrapPolygon></wp:wrapThrough>)"},
         {HautEtBas, "<wp:wrapTopAndBottom/>"},
         {DerriereTexte, R"(behindDoc="1")"},
@@ -78,6 +81,36 @@ TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
     EXPECT_THAT(object.xml(), HasSubstr("<wp:posOffset>-180</wp:posOffset></wp:positionV>"));
     EXPECT_THAT(object.xml(), HasSubstr("<wp:align>outside</wp:align></wp:positionH>"));
     EXPECT_EQ(object->nGetOrdreZ(), 2u);
+}
+
+TEST(DrawingObjects, WrapsKeepTheirDistancesAndAnIdIsWrittenOnlyWhenThereIsOne) {
+    for (const std::string wrap : {R"(<wp:wrapSquare wrapText="right" distT="1" distB="2" distL="3" distR="4"/>)",
+                                   R"(<wp:wrapTopAndBottom distT="1" distB="2"/>)",
+                                   R"(<wp:wrapThrough wrapText="left" distL="3" distR="4"/>)"}) {
+        EXPECT_THAT(rewritten<CElementWp_anchor>("<wp:anchor>" + wrap + "</wp:anchor>"), HasSubstr(wrap));
+    }
+    EXPECT_EQ(rewritten<CElementWp_docPr>(R"(<wp:docPr name="n"/>)"), R"(<wp:docPr name="n"/>)");
+    Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
+    object->SetReferenceH(EReferenceH{9});
+    EXPECT_THAT(object.xml(), HasSubstr(R"(<wp:positionH relativeFrom="margin">)")) << "no other word";
+}
+
+TEST(DrawingObjects, GoFromBehindTheTextToInFrontAndBack) {
+    Parsed<CElementWp_anchor> object("<wp:inline/>");
+    for (const EModeHabillage mode : {DerriereTexte, DevantTexte, DerriereTexte}) {
+        object->SetModeHabillage(mode);
+        EXPECT_EQ(object->bDerriereTexte(), mode == DerriereTexte);
+        EXPECT_EQ(Parsed<CElementWp_anchor>(object.xml())->nGetModeHabillage(), mode) << object.xml();
+    }
+}
+
+TEST(DrawingObjects, ANewPositionGivenAnOffsetHoldsIt) {
+    Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
+    object->SetDecalageH(10);
+    object->SetDecalageV(-20);
+    EXPECT_THAT(object.xml(), HasSubstr(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>360</wp:posOffset>)"));
+    EXPECT_THAT(object.xml(), HasSubstr(R"(<wp:positionV relativeFrom="margin"><wp:posOffset>-720</wp:posOffset>)"));
+    EXPECT_EQ(std::pair(object->nGetDecalageH(), object->nGetDecalageV()), std::pair(10, -20));
 }
 
 /// An indented file may give blanks around an alignment's word, as around an offset's number: both are kept.

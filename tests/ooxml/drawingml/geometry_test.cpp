@@ -69,6 +69,54 @@ TEST(Guides, Formulas) {
     }
 }
 
+TEST(Guides, BuiltInOnesAreThoseOfTheBox) {
+    constexpr double w = 960, h = 480, c = 21600000;
+    const std::pair<const char*, double> cases[] = {
+        {"l", 0},
+        {"t", 0},
+        {"r", w},
+        {"b", h},
+        {"hc", w / 2},
+        {"vc", h / 2},
+        {"w", w},
+        {"h", h},
+        {"ls", w},
+        {"ss", h},
+        {"wd2", w / 2},
+        {"wd3", w / 3},
+        {"wd4", w / 4},
+        {"wd5", w / 5},
+        {"wd6", w / 6},
+        {"wd8", w / 8},
+        {"wd10", w / 10},
+        {"wd12", w / 12},
+        {"wd32", w / 32},
+        {"hd2", h / 2},
+        {"hd3", h / 3},
+        {"hd4", h / 4},
+        {"hd5", h / 5},
+        {"hd6", h / 6},
+        {"hd8", h / 8},
+        {"ssd2", h / 2},
+        {"ssd4", h / 4},
+        {"ssd6", h / 6},
+        {"ssd8", h / 8},
+        {"ssd16", h / 16},
+        {"ssd32", h / 32},
+        {"cd2", c / 2},
+        {"cd4", c / 4},
+        {"cd8", c / 8},
+        {"3cd4", 3 * c / 4},
+        {"3cd8", 3 * c / 8},
+        {"5cd8", 5 * c / 8},
+        {"7cd8", 7 * c / 8},
+    };
+    const CContexteGuides guides(w, h);
+    for (const auto& [name, value] : cases) EXPECT_DOUBLE_EQ(guides.dEvalueOperande(name), value) << name;
+    EXPECT_DOUBLE_EQ(CContexteGuides(h, w).dEvalueOperande("ls"), w) << "the larger side, whichever it is";
+    EXPECT_DOUBLE_EQ(CContexteGuides(h, w).dEvalueOperande("ss"), h);
+}
+
 TEST(CustomGeometry, IsWrittenBackInOrder) {
     EXPECT_EQ(
         rewritten<CElementA_custGeom>(

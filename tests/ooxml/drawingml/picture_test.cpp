@@ -9,6 +9,7 @@
 #include "ooxml/drawingml/objects/image_description.h"
 #include "ooxml/drawingml/objects/picture_source.h"
 #include "runtime/files/file_utils.h"
+#include "runtime/text/format.h"
 #include "tests/ooxml/drawingml/drawing_fixture.h"
 #include "tests/support/temporary_folder.h"
 
@@ -69,6 +70,26 @@ TEST(Pictures, AreDescribed) {
     EXPECT_TRUE(description.image.Octets().empty());
 }
 
+TEST(Pictures, WithoutAResolutionOfTheirOwnAreSizedAt96DotsAnInch) {
+    // One pixel, in a PNG that has no pHYs chunk.
+    constexpr uint8_t kPixel[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                                  0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+                                  0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x44, 0x41, 0x54, 0x78,
+                                  0xDA, 0x63, 0x64, 0x60, 0xF8, 0x5F, 0x0F, 0x00, 0x02, 0x87, 0x01, 0x80, 0xEB, 0x47,
+                                  0xBA, 0x92, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    const STFormatImage format = ChargeImageBlip(CValeurVM::Buffer(kPixel));
+    EXPECT_EQ(format.extension, u".png");
+    EXPECT_EQ(format.taille, (CXSize{264, 264}));
+}
+
+TEST(Pictures, WithoutAFillHoldNoValueAndWithoutABlipNoBytes) {
+    const Parsed<CElementPic_pic> bare("<pic:pic/>");
+    EXPECT_EQ(bare->GetDonneesImage().Type(), CValeurVM().Type());
+    const Parsed<CElementPic_pic> filled("<pic:pic><pic:blipFill/></pic:pic>");
+    EXPECT_EQ(filled->GetDonneesImage().Type(), ETypeVM::Buffer);
+    EXPECT_TRUE(filled->GetDonneesImage().Octets().empty());
+}
+
 TEST(Pictures, BytesAreEmbedded) {
     const RunWith run("<w:drawing><wp:inline/></w:drawing>");
     run.object().pclGetElement()->vCreeContenuParDefaut();
@@ -93,6 +114,21 @@ TEST(Pictures, BytesAreEmbedded) {
     run.object().bSetImage(CValeurVM::Buffer(png.Vue().first(4)));
     EXPECT_THAT(run.xml(), HasSubstr(R"(<a:blip cstate="none"/>)"));
     EXPECT_THAT(run.xml(), HasSubstr("<a:xfrm/>"));
+}
+
+TEST(Pictures, ANewOneIsNamedAndTakesTheNamespaceOfAStrictPart) {
+    const std::string xml = sFormate(
+        R"(<w:document xmlns:w="%s"><w:body><w:p><w:r><w:drawing><wp:inline xmlns:wp="%s"><a:graphic xmlns:a="%s">)"
+        R"(<a:graphicData uri=""/></a:graphic></wp:inline></w:drawing></w:r></w:p></w:body></w:document>)",
+        sUriEspaceNoms(EEspaceNoms::W, true), sUriEspaceNoms(EEspaceNoms::Wp, true),
+        sUriEspaceNoms(EEspaceNoms::A, true));
+    const Ref<CPaquetDocx> package = Docx().entry("word/document.xml", xml).open();
+    DrawingEvents seen;
+    package->nAccepteVisiteurDocument(&seen);
+    ASSERT_TRUE(seen.objects.at(0)->bSetImage(CValeurVM::BufferPartage(pngBytes())));
+    const std::string saved = Saved(*package)["word/document.xml"];
+    EXPECT_THAT(saved, HasSubstr(sFormate(R"(<a:graphicData uri="%s">)", sUriEspaceNoms(EEspaceNoms::Pic, true))));
+    EXPECT_THAT(saved, testing::ContainsRegex(R"(<pic:cNvPr id="[0-9]+" name="Image"/>)"));
 }
 
 // A "#" or a "?" of the file's name is escaped, as another reader would end the path there.

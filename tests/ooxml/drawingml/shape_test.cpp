@@ -229,6 +229,24 @@ TEST(Shapes, ANewPresetKeepsItsAdjustmentsAndAnEmptyOneDropsThem) {
     EXPECT_EQ(shape.xml(), kShape);
 }
 
+TEST(Shapes, TheirTextIsAnchoredByItsWord) {
+    const std::pair<const char*, EAncrageTexte> cases[] = {
+        {"b", EAncrageTexte::Bas},         {"ctr", EAncrageTexte::Centre}, {"dist", EAncrageTexte::Reparti},
+        {"just", EAncrageTexte::Justifie}, {"t", EAncrageTexte::Haut},     {"top", EAncrageTexte::Haut},
+    };
+    for (const auto& [word, anchor] : cases) {
+        const Parsed<CElementWps_wsp> shape(std::string(R"(<wps:wsp><wps:bodyPr anchor=")") + word +
+                                            R"("/></wps:wsp>)");
+        EXPECT_EQ(shape->nGetAncrageTexte(), anchor) << word;
+    }
+}
+
+TEST(Shapes, ANewPlaceDropsTheFormerOffsetExtentAndAdjustments) {
+    const Parsed<CElementWps_wsp> shape(kShape);
+    shape->proprietes->DefinitXfrm({}, {});
+    EXPECT_THAT(shape.xml(), HasSubstr(R"(<a:xfrm rot="5400000" flipH="1"/><a:prstGeom prst="rect"/><a:solidFill>)"));
+}
+
 TEST(Shapes, ANewTextBoxHasOneParagraph) {
     const RunWith run("<w:drawing><wp:inline/></w:drawing>");
     run.object().pclGetElement()->pclEn<CElementWp_anchor>()->AjouteFormeTexte();
@@ -298,6 +316,9 @@ TEST(Shapes, AShapeWithoutItsFillShowsNone) {
         EXPECT_EQ(description.brosse.opacite, 0u) << c.style;
         record->Restaure();
         EXPECT_EQ(xmlOf(properties), own) << c.style;
+        // A second removal would be a step that changes nothing.
+        EXPECT_TRUE(properties.SupprimeFond()) << c.style;
+        EXPECT_FALSE(properties.SupprimeFond()) << c.style;
     }
 }
 

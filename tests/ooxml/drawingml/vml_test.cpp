@@ -102,6 +102,9 @@ TEST(Vml, TheStyleGivesThePlace) {
     EXPECT_EQ(std::pair(shape->nGetReferenceV(), shape->nGetAlignementV()),
               std::pair(EReferenceV::MargeHaute, EAlignementV::Absolu));
     EXPECT_EQ(styled("")->GetRectangleForme({1, 2, 3, 4}), (CXRect{1, 2, 3, 4}));
+    EXPECT_EQ(std::pair(styled("")->nGetReferenceH(), styled("")->nGetReferenceV()),
+              std::pair(EReferenceH::Colonne, EReferenceV::Paragraphe))
+        << "to the text";
     // CSS pixels, at 96 to the inch.
     EXPECT_EQ(styled("width:96px;height:48px")->GetRectangleForme({0, 0, 0, 0}), (CXRect{0, 0, 25400, 12700}));
 }
@@ -122,6 +125,8 @@ void expectSetAndUndone(Value (IObjetDessin::*get)() const, void (IObjetDessin::
 TEST(Vml, EverySetterIsUndoneByTheFormerValue) {
     using O = IObjetDessin;
     expectSetAndUndone(&O::nGetLargeur, &O::SetLargeur, 1000, "width:2.83pt");
+    // By the factor in single precision, which is a little under 0.002835.
+    expectSetAndUndone(&O::nGetLargeur, &O::SetLargeur, 25000, "width:70.87pt");
     expectSetAndUndone(&O::nGetHauteur, &O::SetHauteur, 2000, "height:5.67pt");
     expectSetAndUndone(&O::nGetDecalageH, &O::SetDecalageH, -2000, "margin-left:-5.67pt");
     expectSetAndUndone(&O::nGetDecalageV, &O::SetDecalageV, 2000, "margin-top:5.67pt");
@@ -134,9 +139,26 @@ TEST(Vml, EverySetterIsUndoneByTheFormerValue) {
 }
 
 TEST(Vml, IsBehindTheTextOnlyWhenItsWrapModeSaysSo) {
-    EXPECT_TRUE(styled("z-index:-5")->bDerriereTexte());
-    EXPECT_FALSE(styled("z-index:5")->bDerriereTexte());
+    // Without a wrap type, only a negative z-index puts it behind: 0 is in front, as any other order.
+    const std::pair<const char*, EModeHabillage> cases[] = {
+        {"", EnLigne}, {"z-index:-5", DerriereTexte}, {"z-index:0", DevantTexte}, {"z-index:5", DevantTexte}};
+    for (const auto& [style, mode] : cases) {
+        EXPECT_EQ(styled(style)->nGetModeHabillage(), mode) << style;
+        EXPECT_EQ(styled(style)->bDerriereTexte(), mode == DerriereTexte) << style;
+    }
     EXPECT_FALSE(styled("z-index:-5", R"(<w10:wrap type="square"/>)")->bDerriereTexte());
+}
+
+TEST(Vml, TheWrapTellsTheSideOfTheText) {
+    const std::pair<const char*, ECoteHabillage> cases[] = {{"both", ECoteHabillage::LesDeux},
+                                                            {"left", ECoteHabillage::Gauche},
+                                                            {"right", ECoteHabillage::Droite},
+                                                            {"largest", ECoteHabillage::PlusLarge},
+                                                            {"middle", ECoteHabillage::LesDeux}};
+    for (const auto& [side, expected] : cases) {
+        const Shape shape = styled("", std::string(R"(<w10:wrap type="square" side=")") + side + R"("/>)");
+        EXPECT_EQ(shape->nGetCoteHabillage(), expected) << side;
+    }
 }
 
 TEST(Vml, AnyWrapModeFollowsAnyOtherThroughASave) {
@@ -199,6 +221,10 @@ TEST(Vml, InsetsAreReadSetAndUndone) {
     EXPECT_FALSE(rect->SetMarge(EMargeTexte::Haut, 1));
     EXPECT_EQ(rect->nGetMarge(EMargeTexte::Haut), 1270);
     EXPECT_TRUE(rect->bAjusteFormeAuTexte());
+    for (const auto& [fit, expected] : {std::pair("True", true), {"1", true}, {"f", false}, {"", false}}) {
+        const Shape fitted = styled("", std::string(R"(<v:textbox style="mso-fit-shape-to-text:)") + fit + R"("/>)");
+        EXPECT_EQ(fitted->bAjusteFormeAuTexte(), expected) << fit;
+    }
 }
 
 TEST(Vml, Colours) {
@@ -214,6 +240,14 @@ TEST(Vml, Colours) {
         {"", 0},
     };
     for (const auto& [text, colour] : cases) EXPECT_EQ(LitCouleurVML(text), STCouleurRVBA::De(colour)) << text;
+}
+
+TEST(Vml, LineWidthsAreInEmuWithoutAUnit) {
+    const std::pair<const char*, int32_t> cases[] = {{"", 353}, {"36000", 1000}, {"1pt", 352}, {"2mm", 2000}};
+    for (const auto& [weight, microns] : cases) {
+        const Shape shape(std::string(R"(<v:shape strokeweight=")") + weight + R"("/>)");
+        EXPECT_EQ(shape->nGetEpaisseurTrait(), microns) << weight;
+    }
 }
 
 TEST(Vml, IsDrawnAsATurnedRectangle) {
@@ -237,6 +271,8 @@ TEST(Vml, IsDrawnAsATurnedRectangle) {
     EXPECT_FALSE(Shape(R"(<v:shape stroked="f" filled="f"/>)")->piGetFormeDessin());
     EXPECT_FALSE(Shape(R"(<v:shape fillcolor="silver"><v:textpath string="DRAFT"/></v:shape>)")->piGetFormeDessin())
         << "a watermark's word is not a box";
+    EXPECT_TRUE(Shape(R"(<v:shape><x:textpath xmlns:x="urn:x"/></v:shape>)")->piGetFormeDessin())
+        << "only VML's own text path";
 }
 
 TEST(Vml, IsOneElementSeenAsADrawingObjectAndAsATextShape) {

@@ -48,10 +48,6 @@ constexpr STProprieteMot kAlignementV{
     Vocabulaire(EAlignementV::Haut, {"top", "bottom", "center", "inside", "outside", "absolute"})
         .Sinon(EAlignementV::Absolu)};
 
-}  // namespace
-
-namespace {
-
 std::string sIdentifiantTire(CPaquetDocx& paquet) {
     return "_x0000_s" + std::to_string(paquet.IdentifiantsDessin().NouvelIdentifiantDessin());
 }

@@ -113,11 +113,11 @@ public:
 protected:
     using CConteneurOOXML::CConteneurOOXML;
 
-    /// The children of a shape have no order to keep.
     /// The letters of a text along a path, such as a watermark's word, take the fill and the line; the path itself is
     /// not drawn, and neither is the box around it.
     bool bSuitCheminTexte() const;
 
+    /// The first child of that class, or a new last one: the children of a shape have no order to keep.
     template <class T>
     T& AssureEnfantEnFin() {
         T* enfant = pclChercheEnfant<T>();
