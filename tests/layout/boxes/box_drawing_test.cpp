@@ -240,22 +240,27 @@ TEST_F(BoxDrawing, AFrameJoinsItsGroupAndSparesWhatFloats) {
     EXPECT_EQ(topBottomLeftHole(), (std::array{kGreen, kBlue, kRed, kGreen}));
 }
 
-// Only a solid line is drawn without a gap.
+// Only a solid line is drawn without a gap; one of the automatic colour is black.
 TEST_F(BoxDrawing, AFrameDrawsItsLinesInTheirStyle) {
     using enum EStyleBordure;
-    for (const EStyleBordure style : {Simple, Pointille, Tirets, PointTiret, PointPointTiret}) {
-        SCOPED_TRACE(int(style));
+    const struct {
+        EStyleBordure style;
+        CCouleur colour, drawn;
+    } cases[] = {{Simple, kRed, kRed},     {Pointille, kRed, kRed},       {Tirets, kRed, kRed},
+                 {PointTiret, kRed, kRed}, {PointPointTiret, kRed, kRed}, {Simple, kCouleurAutomatique, kCouleurNoire}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.style));
         CElementW_Bordure top(ECoteBordure::Haut);
-        top.SetStyle(style);
+        top.SetStyle(c.style);
         top.SetEpaisseur(300);
-        top.SetCouleur(kRed);
+        top.SetCouleur(c.colour);
         CBoiteBordure& frame = *body.pclAjouteBordure({.haut = &top}, nullptr);
         frame.rectangle = {0, 10, 60, 20};
         const BitmapCanvas canvas({60, 40});
         draw(canvas.painter);
         int gaps = 0;
-        for (int32_t x = 2; x < 58; ++x) gaps += canvas.at(x, 10) != kRed;
-        EXPECT_EQ(gaps > 0, style != Simple) << gaps << " gaps";
+        for (int32_t x = 2; x < 58; ++x) gaps += canvas.at(x, 10) != c.drawn;
+        EXPECT_EQ(gaps > 0, c.style != Simple) << gaps << " gaps";
         body.Detache(frame);
     }
 }

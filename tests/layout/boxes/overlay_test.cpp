@@ -246,6 +246,7 @@ TEST_F(Overlays, LabelsAndFieldsLightUpTogether) {
     ASSERT_THAT(styles(), testing::ElementsAre(Fond, Selection));
     EXPECT_EQ(items[0]->Description().region.rectangles, (Rectangles{{60, 20, 30, 20}, {0, 40, 20, 20}}));
     EXPECT_EQ(colours().front(), 0xC0C0C0u);
+    EXPECT_EQ(items[0]->Description().opacite, 0x7F);
 }
 
 TEST_F(Overlays, AWavyMarkHasOneZigZagALine) {
