@@ -206,6 +206,9 @@ TEST(Overlays, FollowTheSelectionAndTheMarks) {
 
     editor.document.selection().SetPlage(7 * 8, -10);
     EXPECT_THAT(editor.overlays(0, Selection), SizeIs(1));
+    for (const auto& overlay : editor.pages().at(0)->Surimpressions(EZonePage::Corps))
+        EXPECT_EQ(std::tuple(overlay->Description().couleur, overlay->Description().opacite),
+                  std::tuple(0xFFA544, 100));
     EXPECT_THAT(editor.overlays(1, Selection), SizeIs(2));
     editor.document.selection().Place(0);
     marked->SetMarque({});

@@ -1,16 +1,18 @@
 // tests/memory/layout_worker_test.cpp: a layout worker that runs out of memory in a step finishes the layout that it
 // was asked for, reports it complete, tells and repaints each page it keeps, and whoever waits for it is answered even
 // while memory stays short; one that memory ran short to start is started by the next edit or wait; an edit that memory
-// runs short for as the layout hears of it is laid out; nor does the host's page count throw when reading the pages
-// runs short, while a field's count or page then fails.
+// runs short for as the layout hears of it is laid out, and so is a view setting; nor does the host's page count throw
+// when reading the pages runs short, while a field's count or page then fails.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <latch>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -342,6 +344,74 @@ TEST(LayoutWorker, FollowsAnEditThatMemoryRanShortForAsItHeardOfIt) {
         engine->vAttendFinTravaux();
     };
     EXPECT_GT(test::failEachAllocationInTurn([] {}, edit, check), 0u);
+}
+
+/// The rectangle of each page and, on the page, of each paragraph.
+std::vector<CRectF> laidOutRectangles(const CMoteurMiseEnPage& engine) {
+    struct Rectangles final : ICommandeMiseEnPage {
+        ESuiteVisite nVisitePage(CBoitePage& page, EPhaseVisite phase, ESuiteVisite) override {
+            if (phase == EPhaseVisite::Entree) found.push_back(page.rectangle);
+            return ESuiteVisite::Continue;
+        }
+        ESuiteVisite nVisiteParagraphe(CBoiteParagraphe& text) override {
+            found.push_back(text.vGetRectanglePage());
+            return ESuiteVisite::Continue;
+        }
+        std::vector<CRectF> found;
+    } rectangles;
+    engine.EnvoieCommande(rectangles, EModeParcours::Document);
+    return rectangles.found;
+}
+
+/// A view setting is kept whenever memory runs short as the pages are asked for again, and so it is not told as a
+/// failure: the pages follow it all the same, while a second call with the same value would ask for nothing. Memory is
+/// asked for when the pending work has no room left: it has some while the worker is held.
+TEST(LayoutWorker, FollowsAViewSettingThatMemoryRanShortFor) {
+    const test::ReplacedComponent<IMainPnt> replaced(Cree<ShortDrawing>());
+    const Ref<CDocument> document = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(document->bNouveau(error));
+    auto* const engine = static_cast<CMoteurMiseEnPage*>(document->pclGetMoteurMiseEnPage());
+    ASSERT_TRUE(engine);
+    const struct {
+        const char* what;
+        EModeVue from;
+        std::function<void()> change;
+    } cases[] = {
+        {"a view mode", EModeVue::Page, [&] { engine->vSetModeVue(EModeVue::Brouillon); }},
+        {"a view size", EModeVue::AjusteALaVue, [&] { engine->vSetTailleVue(254000, 127000); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool escaped = false;
+        const auto prepare = [&] {
+            const auto length = static_cast<int32_t>(document->pclGetRacine().nGetLongueur());
+            TexteRicheDe(*document).RemplaceTexte(u"one\ftwo\fthree", 0, length - 1, 0);
+            engine->vSetTailleVue(127000, 127000);
+            engine->vSetModeVue(c.from);
+            engine->vMetEnPageToutEtAttend();
+            engine->SetSuspendu(true);
+            TexteRicheDe(*document).RemplaceTexte(u"!", -1, 0, 0);
+            escaped = false;
+        };
+        const auto change = [&] {
+            try {
+                c.change();
+            } catch (const std::bad_alloc&) {
+                escaped = true;
+            }
+        };
+        const auto check = [&](size_t allowed) {
+            EXPECT_FALSE(escaped) << allowed << " allocations";
+            engine->SetSuspendu(false);
+            engine->vAttendFinTravaux();
+            const std::vector<CRectF> shown = laidOutRectangles(*engine);
+            engine->vMetEnPageToutEtAttend();
+            EXPECT_EQ(shown, laidOutRectangles(*engine)) << allowed << " allocations";
+        };
+        EXPECT_GT(test::failEachAllocationInTurn(prepare, change, check), 0u);
+    }
+    document->Reinitialise();
 }
 
 /// Threads that each read the pages, and stop at the first one for as long as this lives.

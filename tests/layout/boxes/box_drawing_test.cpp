@@ -161,11 +161,14 @@ TEST_F(BoxDrawing, AShapeShadesEachPathAndFadesWithItsContext) {
     CBoiteForme& shape = *body.pclAjouteForme({10, 20, 5, 5});
     shape.description.brosse = CBrosseGenerique::CBrosseGeneriqueCouleur(CouleurRVB(51, 0, 255));
     using enum EModeRemplissageChemin;
-    shape.description.sousChemins = {{Assombri, false}, {Eclairci, false}, {Aucun, true}};
+    shape.description.sousChemins = {
+        {Assombri, false}, {Eclairci, false}, {PeuAssombri, false}, {PeuEclairci, false}, {Aucun, true}};
     draw();
-    ASSERT_EQ(painter->sequence(), "save transform path path restore");
+    ASSERT_EQ(painter->sequence(), "save transform path path path path restore");
     EXPECT_EQ(painter->calls[2].fill->couleur, CouleurRVB(31, 0, 153));
     EXPECT_EQ(painter->calls[3].fill->couleur, CouleurRVB(133, 102, 255));
+    EXPECT_EQ(painter->calls[4].fill->couleur, CouleurRVB(41, 0, 204));
+    EXPECT_EQ(painter->calls[5].fill->couleur, CouleurRVB(92, 51, 255));
     EXPECT_EQ(painter->calls[2].matrix, CMatrice::Translation(10, 20));
 
     shape.description.stylo.opacite = kOpaque;
@@ -174,6 +177,17 @@ TEST_F(BoxDrawing, AShapeShadesEachPathAndFadesWithItsContext) {
     shape.vDessine(*painter, {.opacite = 128});
     ASSERT_EQ(painter->all("path").size(), 1u);
     EXPECT_EQ(painter->all("path")[0].pen->opacite, 128u);
+
+    // Fainter still, the pen and the fill each keep that share of their own opacity, rounded down.
+    shape.description.bSansRemplissage = false;
+    shape.description.stylo.opacite = 200;
+    shape.description.brosse.opacite = 102;
+    painter->calls.clear();
+    shape.vDessine(*painter, {.opacite = 100});
+    const auto paths = painter->all("path");
+    ASSERT_EQ(paths.size(), 5u);
+    EXPECT_EQ(paths[0].fill->opacite, 40u);
+    EXPECT_EQ(paths[4].pen->opacite, 78u);
 }
 
 TEST(Shading, PatternsBecomeColours) {
@@ -187,6 +201,8 @@ TEST(Shading, PatternsBecomeColours) {
         {Plein, kRed, {kRed, kCouleurNoire}},
         {CroisillonsFins, kRed, {kRed, kCouleurNoire, EHachure::CroixDiagonale}},
         {Pct50, kCouleurAutomatique, {kCouleurAutomatique, 0x7F7F7F}},
+        // Its weight is 5 % of 256, 12.8, cut to 12.
+        {Pct5, kRed, {kRed, CouleurRVB(243, 0, 0)}},
         {Pct95, kRed, {kRed, 0x00000C}},
     };
     for (const auto& c : cases) {
@@ -222,6 +238,31 @@ TEST_F(BoxDrawing, AFrameJoinsItsGroupAndSparesWhatFloats) {
     body.Insere(frame.pclClone());
     body.Detache(frame);
     EXPECT_EQ(topBottomLeftHole(), (std::array{kGreen, kBlue, kRed, kGreen}));
+}
+
+// Only a solid line is drawn without a gap; one of the automatic colour is black.
+TEST_F(BoxDrawing, AFrameDrawsItsLinesInTheirStyle) {
+    using enum EStyleBordure;
+    const struct {
+        EStyleBordure style;
+        CCouleur colour, drawn;
+    } cases[] = {{Simple, kRed, kRed},     {Pointille, kRed, kRed},       {Tirets, kRed, kRed},
+                 {PointTiret, kRed, kRed}, {PointPointTiret, kRed, kRed}, {Simple, kCouleurAutomatique, kCouleurNoire}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        CElementW_Bordure top(ECoteBordure::Haut);
+        top.SetStyle(c.style);
+        top.SetEpaisseur(300);
+        top.SetCouleur(c.colour);
+        CBoiteBordure& frame = *body.pclAjouteBordure({.haut = &top}, nullptr);
+        frame.rectangle = {0, 10, 60, 20};
+        const BitmapCanvas canvas({60, 40});
+        draw(canvas.painter);
+        int gaps = 0;
+        for (int32_t x = 2; x < 58; ++x) gaps += canvas.at(x, 10) != c.drawn;
+        EXPECT_EQ(gaps > 0, c.style != Simple) << gaps << " gaps";
+        body.Detache(frame);
+    }
 }
 
 // The second frame starts within a pixel, which the first one covers to its bottom: the line that the first draws in

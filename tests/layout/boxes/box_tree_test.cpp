@@ -143,6 +143,9 @@ TEST_F(BoxTree, RectanglesAndPointsReachThePage) {
 
     outer.bMiroirH = true;
     EXPECT_EQ(box.TransformePointVersPage({0, 0}), (CPointF{400, 400}));
+    outer.bMiroirV = true;
+    EXPECT_EQ(box.TransformePointVersPage({0, 0}), (CPointF{400, 440}));
+    outer.bMiroirV = false;
     outer.rotation = dEnRadians(90);
     EXPECT_NEAR(box.TransformePointVersPage({0, 0}).x, 370, 1e-9);
     EXPECT_NEAR(box.TransformePointVersPage({0, 0}).y, 470, 1e-9);

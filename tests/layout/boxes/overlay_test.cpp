@@ -235,10 +235,18 @@ TEST_F(Overlays, LabelsAndFieldsLightUpTogether) {
     EXPECT_EQ(select(0, 0), (Rectangles{{0, 0, 20, 20}}));
     ASSERT_THAT(styles(), testing::ElementsAre(Fond, Fond, CurseurLibelle));
     EXPECT_EQ(items[1]->GetLimites(), (CRectF{0, 60, 20, 20}));
+    const auto colours = [&] {
+        std::vector<CCouleur> found;
+        for (const auto& item : items) found.push_back(item->Description().couleur);
+        return found;
+    };
+    EXPECT_EQ(colours(), (std::vector<CCouleur>{0xD3D3D3, 0xD3D3D3, 0x808080}));
 
     select(6, 3);
     ASSERT_THAT(styles(), testing::ElementsAre(Fond, Selection));
     EXPECT_EQ(items[0]->Description().region.rectangles, (Rectangles{{60, 20, 30, 20}, {0, 40, 20, 20}}));
+    EXPECT_EQ(colours().front(), 0xC0C0C0u);
+    EXPECT_EQ(items[0]->Description().opacite, 0x7F);
 }
 
 TEST_F(Overlays, AWavyMarkHasOneZigZagALine) {

@@ -535,13 +535,25 @@ TEST(ColumnFitting, SharesTheRoom) {
     const STBesoinCellule free{.colonne = 1, .preferee = 80, .minimale = 30};
     const STBesoinCellule other{.colonne = 0, .preferee = 20, .minimale = 10};
     const STBesoinCellule across{.ligne = 1, .nColonnes = 2, .preferee = 200, .minimale = 10};
+    // Over a column that gives nothing yet, here a free one's maximum and a given one's preference, a merged cell
+    // spreads nothing.
+    const STBesoinCellule acrossGiven{.ligne = 1, .nColonnes = 2, .imposee = 300, .preferee = 200, .minimale = 10};
+    // Only the row of the first merged cell widens the columns.
+    const STBesoinCellule left{.colonne = 0, .preferee = 20}, right{.colonne = 1, .preferee = 20};
+    const STBesoinCellule acrossLater{.ligne = 2, .nColonnes = 2, .preferee = 400};
     const struct {
         std::vector<STBesoinCellule> cells;
         double room;
         std::vector<double> widths;
     } cases[] = {
-        {{given, free}, 500, {100, 80}}, {{given, free}, 160, {100, 60}},         {{given, free}, 100, {70, 30}},
-        {{given, free}, 20, {5, 15}},    {{other, free, across}, 500, {40, 160}}, {{{}}, 0, {0}},
+        {{given, free}, 500, {100, 80}},
+        {{given, free}, 160, {100, 60}},
+        {{given, free}, 100, {70, 30}},
+        {{given, free}, 20, {5, 15}},
+        {{other, free, across}, 500, {40, 160}},
+        {{{}}, 0, {0}},
+        {{given, free, acrossGiven}, 500, {100, 80}},
+        {{left, right, across, acrossLater}, 1000, {100, 100}},
     };
     for (const auto& c : cases) EXPECT_EQ(AjusteLargeursColonnes(c.cells, c.room, {}), c.widths) << c.room;
 }

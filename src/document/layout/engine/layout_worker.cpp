@@ -164,11 +164,17 @@ void CProcesseurMiseEnPage::ReprendEchecs() {
     }
 }
 
+// A view setting is stored before it asks for this, and is kept: without the memory to queue the whole document, a
+// refresh, which takes none, lays it out all the same.
 void CProcesseurMiseEnPage::MetEnPageTout() {
     RelanceSiManque();
     m_bToutPerime = true;
     m_nReprisesRestantes = kReprisesMax;
-    m_planificateur.AjoutePlageATraiter();
+    try {
+        m_planificateur.AjoutePlageATraiter();
+    } catch (const std::bad_alloc&) {
+        m_planificateur.DemandeRafraichissement();
+    }
 }
 
 // The edit is made and kept whatever happens here, so the pages follow each change even when memory runs short: the

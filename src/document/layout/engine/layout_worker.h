@@ -41,6 +41,7 @@ public:
     /// Until the worker has nothing left to do, even while it is suspended.
     void AttendFinTravaux();
 
+    /// Throws nothing: a shortage of memory leaves it to a refresh.
     void MetEnPageTout();
     /// Under the document's write lock. Memory that runs short leaves the pages following the edit all the same.
     void OnModifications(const CTableauModifications& liste);
