@@ -5,6 +5,7 @@
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -132,7 +133,8 @@ bool CFluxMemoire::bSauteChaine(EModeChaine mode) {
 int64_t CFluxMemoire::nLitChaineVersTampon(std::span<char16_t> tampon, EModeChaine mode) {
     std::u16string texte;
     if (!bLitChaineW(texte, mode)) return -1;
-    if (!tampon.empty()) tampon[texte.copy(tampon.data(), tampon.size() - 1)] = u'\0';
+    // A pair that does not fit whole is left out whole.
+    CopieChaineBornee(tampon, texte);
     return std::ssize(texte) + 1;
 }
 

@@ -104,13 +104,17 @@ TEST(Theme, SchemesAreWrittenInTheSchemasOrder) {
 TEST(Theme, EntriesMayReferToEachOtherButNotInACircle) {
     const auto package = themed(R"(<a:clrScheme><a:dk1><a:schemeClr val="lt1"/></a:dk1>
         <a:lt1><a:schemeClr val="tx1"/></a:lt1><a:accent1><a:srgbClr val="FF0000"/></a:accent1>
-        <a:accent2><a:schemeClr val="accent1"><a:inv/></a:schemeClr></a:accent2></a:clrScheme>)");
+        <a:accent2><a:schemeClr val="accent1"><a:inv/></a:schemeClr></a:accent2>
+        <a:accent4><a:schemeClr val="accent5"><a:inv/></a:schemeClr></a:accent4></a:clrScheme>)");
     const ITheme& theme = *package->piGetTheme();
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent2), 0xFFFF00u);
     // An entry in a circle, or a missing one, gives a reference no colour; a shape draws it black.
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Clair1), std::nullopt);
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent3), std::nullopt);
     EXPECT_EQ(theme.elements->couleurs->GetCouleurSchema(ECouleurTheme::Accent3).Couleur(), kCouleurNoire);
+    // An entry that refers to a missing one gives no colour either, but a shape inverts the black that it draws.
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent4), std::nullopt);
+    EXPECT_EQ(theme.elements->couleurs->GetCouleurSchema(ECouleurTheme::Accent4).Couleur(), 0xFFFFFFu);
     EXPECT_FALSE(package->piGetTheme()->GetPoliceTheme(EPoliceTheme::MineureAscii));
 }
 

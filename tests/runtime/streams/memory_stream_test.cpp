@@ -196,6 +196,13 @@ TEST(MemoryStream, ASmallBufferStillConsumesTheWholeText) {
     EXPECT_EQ(stream.nLitChaineVersTampon(buffer), 4);
     EXPECT_THAT(buffer, ElementsAreArray(u"ab"));
     EXPECT_EQ(stream.nReste(), 0u);
+    // A pair that does not fit is left out whole, not cut into a lone surrogate.
+    CFluxMemoire paired;
+    paired.EcritChaine(u"a\U0001F600");
+    paired.Rembobine();
+    EXPECT_EQ(paired.nLitChaineVersTampon(buffer), 4);
+    EXPECT_EQ(std::u16string(buffer), u"a");
+    EXPECT_EQ(paired.nReste(), 0u);
 }
 
 TEST(MemoryStream, JudgesHeaders) {

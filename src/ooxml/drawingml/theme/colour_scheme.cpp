@@ -42,18 +42,23 @@ const CElementA_couleurSchema* CElementA_clrScheme::pclGetEntree(ECouleurTheme g
 }
 
 std::optional<STCouleurRVBA> CElementA_clrScheme::ChercheCouleurSchema(ECouleurTheme indice) const {
-    return ResoutEntree(indice, 0);
+    return ResoutEntree(indice, 0, std::nullopt);
 }
 
-std::optional<STCouleurRVBA> CElementA_clrScheme::ResoutEntree(ECouleurTheme indice, uint32_t enCours) const {
+STCouleurRVBA CElementA_clrScheme::GetCouleurSchema(ECouleurTheme indice) const {
+    return *ResoutEntree(indice, 0, STCouleurRVBA());
+}
+
+std::optional<STCouleurRVBA> CElementA_clrScheme::ResoutEntree(ECouleurTheme indice, uint32_t enCours,
+                                                               std::optional<STCouleurRVBA> absente) const {
     const ECouleurTheme genre = eGenreDe(indice);
     const CElementA_couleurSchema* entree = pclGetEntree(genre);
-    if (!entree || !entree->couleur) return std::nullopt;
+    if (!entree || !entree->couleur) return absente;
     const uint32_t bit = 1u << static_cast<uint32_t>(genre);
-    if (enCours & bit) return std::nullopt;
+    if (enCours & bit) return absente;
     const auto* renvoi = entree->couleur->pclEn<CElementA_schemeClr>();
     const std::optional<STCouleurRVBA> base =
-        renvoi ? ResoutEntree(renvoi->indice, enCours | bit) : entree->couleur->vGetCouleur();
+        renvoi ? ResoutEntree(renvoi->indice, enCours | bit, absente) : entree->couleur->vGetCouleur();
     if (!base) return std::nullopt;
     return entree->couleur->AppliqueTransformations(*base);
 }

@@ -31,15 +31,15 @@ public:
     /// Backgrounds are the light colours and texts the dark ones, whatever the settings map them to. Nothing for an
     /// entry that is missing, or that refers back to itself.
     std::optional<STCouleurRVBA> ChercheCouleurSchema(ECouleurTheme indice) const;
-    /// The same, opaque black where there is nothing.
-    STCouleurRVBA GetCouleurSchema(ECouleurTheme indice) const {
-        return ChercheCouleurSchema(indice).value_or(STCouleurRVBA());
-    }
+    /// The same for a shape, which draws opaque black where there is nothing: an entry that refers to such an one
+    /// applies its transforms to that black.
+    STCouleurRVBA GetCouleurSchema(ECouleurTheme indice) const;
 
 private:
     const CElementA_couleurSchema* pclGetEntree(ECouleurTheme genre) const;
-    /// `enCours` has a bit for each entry that is being resolved.
-    std::optional<STCouleurRVBA> ResoutEntree(ECouleurTheme indice, uint32_t enCours) const;
+    /// `enCours` has a bit for each entry that is being resolved; `absente` stands for an entry that gives nothing.
+    std::optional<STCouleurRVBA> ResoutEntree(ECouleurTheme indice, uint32_t enCours,
+                                              std::optional<STCouleurRVBA> absente) const;
 };
 
 }  // namespace zo
