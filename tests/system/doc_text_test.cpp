@@ -34,6 +34,12 @@ TEST(DocParagraph, IsListedWithTheTablesAndFollowsEveryEdit) {
 
     last.set(paragraph::kNumber, 99).check();
     EXPECT_EQ(last.get(paragraph::kNumber).integer(), 99);
+    // A copy stands for the same paragraph, with the number written on its source, and writes its own apart.
+    const Value copy = library().create(ETypeModele::DocParagraphe);
+    copy.assign(last).check();
+    EXPECT_EQ(copy.get(paragraph::kNumber).integer(), 99);
+    copy.set(paragraph::kNumber, 7).check();
+    EXPECT_EQ(last.get(paragraph::kNumber).integer(), 99);
     library().call(kInsert, {doc, 2, "xx"}).check();
     EXPECT_EQ(first.get(paragraph::kEnd).integer(), 6);
     EXPECT_EQ(last.get(paragraph::kNumber).integer(), 4);

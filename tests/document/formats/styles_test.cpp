@@ -492,6 +492,21 @@ TEST(StyleSheet, AddsAStyleWithThoseThatItNeeds) {
     EXPECT_TRUE(added.bExiste<IStyleDocument>());
 }
 
+// A style that the added one needs comes only where neither its identifier nor its name is taken.
+TEST(StyleSheet, AddsNoStyleThatTheNameOfAnotherTakes) {
+    Styled source;
+    const Document doc("<p/>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="paragraph" default="1" styleId="Normal"><name val="Normal"/></style>)"
+                            R"(<style type="character" styleId="OtherChar"><name val="Title Char"/></style>)"));
+    });
+    EXPECT_EQ(AjouteStyle(doc, source.style("Title")), u"Title");
+    std::vector<std::string> ids;
+    for (const CElementW_style* style : doc->pclGetPaquet()->piGetStyles()->pclEnumereStyles())
+        ids.push_back(style->identifiant);
+    EXPECT_THAT(ids, UnorderedElementsAre("Normal", "OtherChar", "Title", "Base"));
+}
+
 TEST(Theme, ComesFromAnotherDocumentAsOneStep) {
     CXError error;
     Document source, themed, bare;

@@ -85,6 +85,23 @@ TEST(Search, CoversRunsTextBoxesAndThenHeaders) {
     }
 }
 
+// Each header and footer that some page of a section shows is searched once: the first page's and the even pages' too.
+TEST(Search, CoversTheHeadersAndFootersOfFirstAndEvenPages) {
+    Docx docx(fromShort("<p>{x}</p>") +
+              R"(<w:sectPr><w:headerReference w:type="default" r:id="h"/>)"
+              R"(<w:headerReference w:type="first" r:id="hf"/><w:footerReference w:type="first" r:id="ff"/>)"
+              R"(<w:footerReference w:type="even" r:id="fe"/>)"
+              R"(<w:titlePg/></w:sectPr>)");
+    docx.with(ETypeElement::PartieHeader, fromShort("<p>{ab}</p>"), "h");
+    docx.with(ETypeElement::PartieHeader, fromShort("<p>{-ab}</p>"), "hf");
+    docx.with(ETypeElement::PartieFooter, fromShort("<p>{--ab}</p>"), "ff");
+    docx.with(ETypeElement::PartieFooter, fromShort("<p>{---ab}</p>"), "fe");
+    docx.with(ETypeElement::PartieSettings, fromShort("<evenAndOddHeaders/>"));
+    const auto package = docx.open();
+    EXPECT_THAT(spansOf(CVisiteurRechercheTexte(*package, {u"ab"}).Execute()),
+                testing::UnorderedElementsAre(STEtendue{0, 2}, STEtendue{1, 3}, STEtendue{2, 4}, STEtendue{3, 5}));
+}
+
 // The number that identifies a DrawingML object is no name of it; a VML shape is named by its id alone.
 TEST(Search, FindsADrawingByItsNameNotByTheNumberOfAnother) {
     const auto drawing = [](const std::string& id, const std::string& name) {

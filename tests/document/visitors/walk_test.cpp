@@ -124,6 +124,21 @@ TEST(BaseVisitor, ATextBoxLeavesThePositionAndTheBlockCountAlone) {
     EXPECT_EQ(blocks.back(), 1u);
 }
 
+// A visitor that walks a second story counts its blocks from that story's start, and its positions on from the first.
+TEST(BaseVisitor, CountsTheBlocksOfEachStoryItWalksFromItsStart) {
+    const Story story("<p>{a}</p><p>{b}</p>");
+    Recorder recorder;
+    std::vector<uint32_t> blocks;
+    recorder.onParagraph = [&](Recorder& self, CElementW_p&) {
+        blocks.push_back(self.nGetCompteurBlocs());
+        return EVisite::Entre;
+    };
+    recorder.nParcourt(story.package());
+    recorder.nParcourt(story.package());
+    EXPECT_THAT(blocks, ElementsAre(0u, 1u, 0u, 1u));
+    EXPECT_THAT(recorder.seen, ElementsAre("a@0", "b@2", "a@4", "b@6"));
+}
+
 TEST(BaseVisitor, FollowsMergedCellsEvenWithoutAGrid) {
     const Story story("<tbl><tr>" + textCell("a", R"(<gridSpan val="2"/><vMerge val="restart"/>)") + textCell("b") +
                       "</tr><tr>" + textCell("x", R"(<gridSpan val="2"/><vMerge/>)") + textCell("c") + textCell("d") +

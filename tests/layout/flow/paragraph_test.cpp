@@ -464,8 +464,19 @@ TEST(Tabs, GoToTheirStops) {
         {"a label's keeps its width", para("{aaaaaaaaaa bbbbbbb}", kListed), "1.@0,16 aaaaaaaaaa@40,16 bbbbbbb@40,36"},
         {"onto the next line", para("{aaaaaaaaaaaaaaaaaaaa }" + kTab + "{b}"), "aaaaaaaaaaaaaaaaaaaa@0,16 b@50,36"},
         {"leader", para(kTab + "{a}", stops("<tab val='left' leader='dot' pos='525'/>")), ".@15,16 .@5,16 a@35,16"},
+        {"on a stop", para(kTab + "{a}", R"(<ind left="900"/>)" + stops(stop("left", 60))), "a@60,16"},
+        {"on the hanging indent", para("{a}<r><br/></r>" + kTab + "{b}", R"(<ind left="900" hanging="900"/>)"),
+         "a@0,16 b@60,36"},
+        {"a stop before the margin is none", para(kTab + "{a}", R"(<ind left="-300"/>)" + stops(stop("left", -10))),
+         "a@30,16"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+    EXPECT_EQ(
+        Paged(para("{a}" + kTab + "{b}"),
+              [](Docx& file) { file.with(ETypeElement::PartieSettings, fromShort(R"(<defaultTabStop val="0"/>)")); })
+            .shown(),
+        "a@0,16 b@10,16")
+        << "no default stops but their start";
     const std::string decimal = stops(stop("decimal", 100));
     EXPECT_EQ(Paged(table({200}, row(cell(para("{1" + point + "5}<r><br/></r>{22" + point + "75}", decimal))))).shown(),
               "1" + point + "5@90,16 22" + point + "75@80,36")
