@@ -412,6 +412,8 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     EXPECT_LT(nCompareHierarchies(other.get(), nullptr), 0);
     EXPECT_EQ(nCompareHierarchies(nullptr, nullptr), 0);
 
+    EXPECT_TRUE(two->pclCreeChamp(1)->bEstNiveauSuivantDe(*two->pclCreeChamp(0)));
+    EXPECT_FALSE(two->pclCreeChamp(1)->bEstNiveauSuivantDe(*one->pclCreeChamp(0))) << "of another hierarchy";
     EXPECT_TRUE(one->bEstPrefixeDe(*two));
     EXPECT_FALSE(two->bEstPrefixeDe(*one));
     EXPECT_FALSE(Cree<CHierarchieTCD>()->bEstPrefixeDe(*Cree<CHierarchieTCD>())) << "of a hierarchy without levels";
@@ -736,8 +738,20 @@ TEST_F(PivotTest, CollapsingAndExpandingAMemberUndoEachOther) {
     shop->ReplieMembre(keyA, dimensions);
     EXPECT_TRUE(shop->etat->bEstVide());
 
-    // A computation that ignores the state sees no member collapsed.
+    // A computation that ignores the state sees no member collapsed, and neither does one that filters the field.
     shop->ReplieMembre(keyA, dimensions);
+    struct : IFiltreDatesTCD {
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
+        bool vbAccepte(const STDateHeure&) const override { return true; }
+        ENiveauDate veGetNiveau() const override { return Annee; }
+        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+        CXBuffer vEnregistre() const override { return {}; }
+    } anyDate;
+    shop->filtreDates = &anyDate;
+    EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
+    shop->filtreDates = nullptr;
+    EXPECT_TRUE(shop->bMembreReplie(keyA, dimensions));
     shop->bIgnoreEtat = true;
     EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
 }
