@@ -392,6 +392,55 @@ TEST(PivotPaths, AHierarchyStoredBeforeWeeksGetsItsWeekLevel) {
     }
 }
 
+TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
+    CXError error;
+    const auto hierarchy = [&](std::u16string_view text) {
+        auto made = Cree<CHierarchieTCD>();
+        EXPECT_TRUE(made->bDefinitTexte(text, nullptr, error)) << sVersUTF8(text);
+        return made;
+    };
+    const auto date = hierarchy(u"Cde.DateCde:14.");
+    const auto deep = hierarchy(u"A.a..\tB.b..\tC.c..\tD.d..\tE.e..\tF.f..\tG.g..\tH.h..");
+    const auto two = hierarchy(u"A.x..\tB.y..");
+    const auto one = hierarchy(u"A.x.."), other = hierarchy(u"B.x..");
+
+    // Dates first, even with fewer levels; then the deeper; then by text.
+    EXPECT_EQ(date->nGetNbNiveaux(), 7u);
+    EXPECT_LT(nCompareHierarchies(date.get(), deep.get()), 0);
+    EXPECT_LT(nCompareHierarchies(two.get(), one.get()), 0);
+    EXPECT_LT(nCompareHierarchies(one.get(), other.get()), 0);
+    EXPECT_LT(nCompareHierarchies(other.get(), nullptr), 0);
+    EXPECT_EQ(nCompareHierarchies(nullptr, nullptr), 0);
+
+    EXPECT_TRUE(two->pclCreeChamp(1)->bEstNiveauSuivantDe(*two->pclCreeChamp(0)));
+    EXPECT_FALSE(two->pclCreeChamp(1)->bEstNiveauSuivantDe(*one->pclCreeChamp(0))) << "of another hierarchy";
+    EXPECT_TRUE(one->bEstPrefixeDe(*two));
+    EXPECT_FALSE(two->bEstPrefixeDe(*one));
+    EXPECT_FALSE(Cree<CHierarchieTCD>()->bEstPrefixeDe(*Cree<CHierarchieTCD>())) << "of a hierarchy without levels";
+    const auto descending = hierarchy(u"A.x..");
+    descending->pclCreeChamp(0)->SetOrdre(false);
+    EXPECT_FALSE(descending->bEstPrefixeDe(*two)) << "a level that sorts the other way";
+
+    // The way back from the facts stops at the source named, whatever its case.
+    const auto joined = hierarchy(u"Cde.Client.CliRef.CdeRef\tClient.Nom..CliRef");
+    EXPECT_EQ(joined->ConstruitChemin(u"cde"), u"Client:CliRef.Cde");
+    EXPECT_EQ(joined->ConstruitChemin(u"Other"), u"Client:CliRef.Cde:CdeRef");
+
+    // A date level is looked for among the groupings only, which end at the next description.
+    const auto dated = hierarchy(u"Cde.DateCde:14.\tLigne.Qte..");
+    dated->SupprimeNiveau(*dated->pclCreeChampNiveauDate(Annee)->pGetObjet().pclNiveau()->pclCommeRegroupement());
+    EXPECT_EQ(dated->pclCreeChampNiveauDate(Annee), nullptr);
+    EXPECT_EQ(dated->nGetNbNiveaux(), 7u);
+
+    // A stored hierarchy of version 0 is refused.
+    CFluxMemoire stored;
+    one->Sauve(stored);
+    std::vector<uint8_t> bytes(stored.GetOctets().begin(), stored.GetOctets().end());
+    std::memset(bytes.data(), 0, sizeof(uint32_t));
+    CFluxMemoire zero(std::move(bytes));
+    EXPECT_FALSE(Cree<CHierarchieTCD>()->bCharge(zero));
+}
+
 // A field that takes another level's record shows its members as that record says, not as the texts it had made.
 TEST_F(PivotTest, ALevelReadAgainShowsItsMembersAnew) {
     host::PivotFormats formats(nullptr);
@@ -689,8 +738,20 @@ TEST_F(PivotTest, CollapsingAndExpandingAMemberUndoEachOther) {
     shop->ReplieMembre(keyA, dimensions);
     EXPECT_TRUE(shop->etat->bEstVide());
 
-    // A computation that ignores the state sees no member collapsed.
+    // A computation that ignores the state sees no member collapsed, and neither does one that filters the field.
     shop->ReplieMembre(keyA, dimensions);
+    struct : IFiltreDatesTCD {
+        STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
+        STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
+        bool vbAccepte(const STDateHeure&) const override { return true; }
+        ENiveauDate veGetNiveau() const override { return Annee; }
+        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+        CXBuffer vEnregistre() const override { return {}; }
+    } anyDate;
+    shop->filtreDates = &anyDate;
+    EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
+    shop->filtreDates = nullptr;
+    EXPECT_TRUE(shop->bMembreReplie(keyA, dimensions));
     shop->bIgnoreEtat = true;
     EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
 }

@@ -226,8 +226,9 @@ void RecordingPainter::vDessineTexteAgence(const IAgencementTexte& text, const C
 }
 
 void RecordingPainter::vDessineTextePNT(std::u16string_view text, const IPolice& font, const CBrosseTexte& brush,
-                                        const CFormatTexte*, const CRectF& rectangle, uint32_t) {
+                                        const CFormatTexte* format, const CRectF& rectangle, uint32_t) {
     noteText(text, dynamic_cast<const FixedFont&>(font).description, CBrosse(brush.couleur, brush.opacite), rectangle);
+    if (format) calls.back().format = *format;
 }
 
 }  // namespace zo::test

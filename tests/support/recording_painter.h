@@ -30,7 +30,8 @@ struct PaintCall {
     CPath path = {};
     std::u16string text = {};
     CDescPolice font = {};
-    CRectangle2D source = {};  ///< Of an image, like the style.
+    std::optional<CFormatTexte> format = {};  ///< Of a text laid out in a rectangle, when one is given.
+    CRectangle2D source = {};                 ///< Of an image, like the style.
     std::shared_ptr<CStyleImage> style = {};
     CMatrice matrix = {};  ///< The transformation in force after the call.
 

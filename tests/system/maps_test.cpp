@@ -394,5 +394,36 @@ TEST(ImageMarker, ChecksItsKindAndClonesItsColours) {
     EXPECT_EQ(clone->vGetCouleur2(), (STCouleurTranslucide{5, 6}));
 }
 
+TEST(ImageMarker, StartsAndResetsWithItsDefaultsAndNoColourObjects) {
+    enum : uint32_t { kKind = 744, kNumber, kText, kColour1, kColour2 };
+    const Value object = library().create(ETypeModele::MarqueurImage);
+    const auto model = object.model<IMarqueurImage>();
+    const auto expectDefaults = [&](const char* when) {
+        EXPECT_EQ(model->vnGetGenre(), 3u) << when;
+        EXPECT_EQ(model->vnGetNombre(), 40u) << when;
+        EXPECT_EQ(model->vsGetTexte().Vue(), u"") << when;
+        EXPECT_EQ(model->vGetCouleur1(), (STCouleurTranslucide{0xE8731A, 255})) << when;
+        EXPECT_EQ(model->vGetCouleur2(), (STCouleurTranslucide{0x80C0FF, 255})) << when;
+    };
+    expectDefaults("new");
+
+    Call call;
+    object.set(kKind, 6).check();
+    object.set(kNumber, 7).check();
+    object.set(kText, "pin").check();
+    model->vSetCouleur1(call.frame().vm, {1, 2});
+    model->vSetCouleur1(call.frame().vm, {3, 4});
+    EXPECT_EQ(model->vGetCouleur1(), (STCouleurTranslucide{3, 4}));
+    const auto held = object.get(kColour2).model<ICouleurVM>();
+    EXPECT_EQ(STCouleurTranslucide::De(*held), (STCouleurTranslucide{0x80C0FF, 255})) << "made with its default";
+    EXPECT_EQ(object.get(kColour1).model<ICouleurVM>()->vnGetCouleur(), 3u);
+
+    object.reset().check();
+    expectDefaults("reset");
+    // The language may still hold the former colour, which is no longer the marker's.
+    held->vSetCouleur(9, 9);
+    EXPECT_EQ(model->vGetCouleur2(), (STCouleurTranslucide{0x80C0FF, 255}));
+}
+
 }  // namespace
 }  // namespace zo::host
