@@ -182,7 +182,8 @@ std::optional<size_t> nLitValeurConservee(CElementOOXML& detenteur, const CEleme
 }  // namespace
 
 void CElementMc_Choice::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
-    if (nom.local != "Requires") return CConteneurOOXML::vLitAttributs(nom, valeur);
+    // By its namespace: an attribute of another namespace with the same local name is only kept.
+    if (nom.espace != EEspaceNoms::Aucun || nom.local != "Requires") return CConteneurOOXML::vLitAttributs(nom, valeur);
     const CPartieOOXML* partie = pclGetPartieEnglobante();
     m_sRequis = valeur;
     m_bCompris = partie && bPrefixesCompris(*partie, valeur);

@@ -478,6 +478,10 @@ TEST(Pages, LeaveTheGutterBesideItsMargin) {
         << "both turned off";
     EXPECT_EQ(body("300", EModeVue::Page, nullptr, R"(<rtlGutter xmlns:q="urn:q" q:val="false"/>)"), sides[2].body)
         << "a value of another namespace turns nothing off";
+    for (const auto& [settings, more] :
+         {std::pair{R"(<q:gutterAtTop xmlns:q="urn:q"/>)", ""}, std::pair{"", R"(<q:rtlGutter xmlns:q="urn:q"/>)"}})
+        EXPECT_EQ(body("300", EModeVue::Page, settings, more), sides[0].body)
+            << "a setting of another namespace turns nothing on: " << settings << more;
     EXPECT_EQ(body("0", EModeVue::Page, "<gutterAtTop/>"), "40,40 205x105") << "no gutter";
     EXPECT_EQ(body("300", EModeVue::Brouillon).substr(0, 3), "60,") << "a draft";
     EXPECT_EQ(body("300", EModeVue::AjusteALaVue), body("0", EModeVue::AjusteALaVue)) << "a page sized to the view";

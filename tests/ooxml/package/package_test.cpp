@@ -928,6 +928,10 @@ TEST(Namespaces, TellAnAlternateContentByItsNamespace) {
         {"<w:p><w:r><m2:AlternateContent><m2:Choice Requires=\"wps\"><w:t>new</w:t></m2:Choice>"
          "<m2:Fallback><w:t>old</w:t></m2:Fallback></m2:AlternateContent></w:r></w:p>",
          "<m2:Choice Requires=\"wps\"><w:t>new</w:t></m2:Choice><m2:Fallback><w:t>old</w:t></m2:Fallback>", "new"},
+        // What a choice requires is its attribute of no namespace: one of another namespace is only kept.
+        {"<w:p><w:r><m2:AlternateContent><m2:Choice Requires=\"wps\" q:Requires=\"zz\"><w:t>new</w:t></m2:Choice>"
+         "<m2:Fallback><w:t>old</w:t></m2:Fallback></m2:AlternateContent></w:r></w:p>",
+         "<m2:Choice Requires=\"wps\" q:Requires=\"zz\"><w:t>new</w:t></m2:Choice>", "new"},
     };
     for (const auto& c : cases) {
         const std::string xml =

@@ -62,7 +62,8 @@ Logger walk(CElementOOXML& element) {
 std::string fromShort(std::string_view notation) {
     std::string xml = replaced(std::string(notation), R"(\{([^}]*)\})", "<r><t>$1</t></r>");
     xml = replaced(xml, R"((</?)(\w+[ />]))", "$1w:$2");
-    return replaced(xml, R"( (\w+="))", " w:$1");
+    // What a choice requires is an attribute of no namespace.
+    return replaced(xml, R"( (?!Requires=)(\w+="))", " w:$1");
 }
 
 std::string toShort(std::string xml) {

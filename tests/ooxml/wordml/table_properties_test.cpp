@@ -86,6 +86,14 @@ TEST(TableProperties, ALooksAttributesOutweighItsMaskInEitherOrder) {
     }
 }
 
+// The mask is the look's attribute of the word-processing namespace: one of another namespace with its local name says
+// nothing of the look.
+TEST(TableProperties, ALooksMaskIsToldByItsNamespace) {
+    const Parsed<CElementW_tblPr> parsed(wrap("tblPr", R"(<w:tblLook xmlns:q="urn:q" q:val="04A0" w:firstRow="0"/>)"));
+    EXPECT_EQ(parsed->aspect->premiereColonne, std::nullopt);
+    EXPECT_EQ(parsed.xml(), wrap("tblPr", R"(<w:tblLook w:val="0000" w:firstRow="0"/>)"));
+}
+
 TEST(TableProperties, OfARow) {
     const Children children = {
         kConditionalStyle,

@@ -1,6 +1,7 @@
 // ooxml/wordml/tables/table_properties.cpp: the tables of `w:tblPr` and of its children.
 #include "ooxml/wordml/tables/table_properties.h"
 
+#include "ooxml/tree/schema.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/values/vocabularies.h"
 #include "ooxml/wordml/tables/property_merge.h"
@@ -61,7 +62,8 @@ const STSchema CElementW_tblLook::kSchema{.attributs = kAttributsAspect};
 const STSchema CProprietesTableau::kSchema{.enfants = kEnfantsTblPr, .bDeplieAlternatives = true};
 
 void CElementW_tblLook::vLitAttributs(const STNomLu& nom, std::string_view valeur) {
-    if (nom.local != "val") return CElementDecrit::vLitAttributs(nom, valeur);
+    // By its namespace: an attribute of another namespace with the same local name is no mask.
+    if (!bDesigneAttribut(STNom("w:val"), nom)) return CElementDecrit::vLitAttributs(nom, valeur);
     // The mask stands for the attributes that the element lacks: an attribute says more than the mask, and the order in
     // which a producer wrote them means nothing.
     const uint32_t masque = nLitHexa(valeur);

@@ -39,7 +39,8 @@ enum class ECoteReliure { Gauche, Haut, Droite };
 bool bReglageActif(const CConteneurOOXML* parent, std::string_view nom) {
     for (size_t i = 0; parent && i < parent->nGetNombreEnfants(); ++i) {
         const auto* reglage = dynamic_cast<const CElementInconnu*>(&parent->Enfant(i));
-        if (!reglage || reglage->pszGetNom() != nom) continue;
+        // By its namespace too: an element of another namespace with the same local name is no such setting.
+        if (!reglage || reglage->eGetEspaceNoms() != EEspaceNoms::W || reglage->pszGetNom() != nom) continue;
         bool bActif = true;
         reglage->AttributsConserves().PourChaque([&](const STAttributXML& attribut) {
             // By its namespace: an attribute of another namespace with the same local name says nothing.
