@@ -441,6 +441,18 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
         {"a step", [&] { type("a"); }},
         {"a document property",
          [&] { pclCreeAttache<CDocProprieteVM>(doc.get())->SetTexte(EProprieteDocument::Titre, CXString(u"New")); }},
+        {"a step that a writer makes under its lock",
+         [&] {
+             const CVerrouEcritureDocument writing(doc.get());
+             type("b");
+         }},
+        {"a group that ends under the writer's lock",
+         [&] {
+             const CVerrouEcritureDocument writing(doc.get());
+             const CVerrouEcritureDocument again(doc.get());
+             const CPorteeGroupe group(doc.get());
+             type("c");
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
@@ -461,6 +473,22 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
         reader.join();
         EXPECT_TRUE(bReadWhileTold);
     }
+}
+
+// However many steps a writer makes under its lock, the state is told once, when the writer lets the document go.
+TEST_F(History, TellsItsStateOnceTheWriterLetsGo) {
+    {
+        const CVerrouEcritureDocument writing(doc.get());
+        type("a");
+        doc.history().FigeDerniereAction();
+        type("b");
+        doc.undo();
+        EXPECT_EQ(told, 0);
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(text, "a");
+    type("c");
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
