@@ -9,6 +9,7 @@
 
 #include "document/editing/replace_command.h"
 #include "document/formats/style_sheet.h"
+#include "document/objects/document_vm.h"
 #include "document/objects/properties_object.h"
 #include "document/rich_text_interface.h"
 #include "document/stories/header_commands.h"
@@ -441,6 +442,12 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
         {"a step", [&] { type("a"); }},
         {"a document property",
          [&] { pclCreeAttache<CDocProprieteVM>(doc.get())->SetTexte(EProprieteDocument::Titre, CXString(u"New")); }},
+        {"a document setting, which its member records under the lock",
+         [&] {
+             CXError error;
+             Cree<CDocumentVM>(Ref<CDocument>(doc.get()))->SetPagesPairesImpaires(true, error);
+             EXPECT_FALSE(error.bEnErreur());
+         }},
         {"a step that a writer makes under its lock",
          [&] {
              const CVerrouEcritureDocument writing(doc.get());
