@@ -2,6 +2,7 @@
 #include "document/locks.h"
 
 #include <array>
+#include <type_traits>
 
 #include "document/document.h"
 #include "document/notifications.h"
@@ -10,12 +11,15 @@
 namespace zo {
 namespace {
 
-/// A document that the calling thread writes to through guards, and the history's state that waits to be told.
+/// A document that the calling thread writes to through guards, and the centre that waits to tell the history's state,
+/// which the document keeps while its guards last.
 struct STEcritureEnCours {
     const CVerrouLectureEcriture* verrou = nullptr;
     uint32_t nGardes = 0;
-    Ref<CCentreNotificationDocument> etatEnAttente;
+    CCentreNotificationDocument* etatEnAttente = nullptr;
 };
+// Nothing to destroy as a thread ends, which would hold the library loaded until then.
+static_assert(std::is_trivially_destructible_v<STEcritureEnCours>);
 
 /// A thread writes to few documents at once; beyond these, what it tells is told at once, as it is without a guard.
 thread_local std::array<STEcritureEnCours, 8> tEcritures;
@@ -42,7 +46,8 @@ CPorteeEcriture::~CPorteeEcriture() {
     if (!m_pVerrou) return;
     STEcritureEnCours& ecriture = *pEcritureDe(m_pVerrou);
     if (--ecriture.nGardes > 0) return;
-    const Ref<CCentreNotificationDocument> centre = std::move(ecriture.etatEnAttente);
+    // Held while its listeners run, which may let the document go.
+    const Ref<CCentreNotificationDocument> centre(ecriture.etatEnAttente);
     ecriture = {};
     if (!centre) return;
     try {
@@ -54,7 +59,7 @@ CPorteeEcriture::~CPorteeEcriture() {
 
 void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotificationDocument& centre) {
     if (STEcritureEnCours* ecriture = verrou ? pEcritureDe(verrou) : nullptr) {
-        ecriture->etatEnAttente = Ref<CCentreNotificationDocument>(&centre);
+        ecriture->etatEnAttente = &centre;
         return;
     }
     centre.etatAnnulation.Diffuse();
