@@ -453,6 +453,11 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
              const CVerrouEcritureDocument writing(doc.get());
              type("b");
          }},
+        {"a selection that a writer moves under its lock",
+         [&] {
+             const CVerrouEcritureDocument writing(doc.get());
+             doc->pclGetSuiviSelection()->Place(doc->pclGetSuiviSelection()->nGetDebut() == 0 ? 1 : 0);
+         }},
         {"a group that ends under the writer's lock",
          [&] {
              const CVerrouEcritureDocument writing(doc.get());
