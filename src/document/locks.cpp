@@ -1,10 +1,69 @@
 // document/locks.cpp: which locks a story's guards take.
 #include "document/locks.h"
 
+#include <array>
+#include <type_traits>
+
 #include "document/document.h"
+#include "document/notifications.h"
 #include "module/thread_flags.h"
 
 namespace zo {
+namespace {
+
+/// A document that the calling thread writes to through guards, and the centre that waits to tell the history's state,
+/// which the document keeps while its guards last.
+struct STEcritureEnCours {
+    const CVerrouLectureEcriture* verrou = nullptr;
+    uint32_t nGardes = 0;
+    CCentreNotificationDocument* etatEnAttente = nullptr;
+};
+// Nothing to destroy as a thread ends, which would hold the library loaded until then.
+static_assert(std::is_trivially_destructible_v<STEcritureEnCours>);
+
+/// A thread writes to few documents at once; beyond these, what it tells is told at once, as it is without a guard.
+thread_local std::array<STEcritureEnCours, 8> tEcritures;
+
+STEcritureEnCours* pEcritureDe(const CVerrouLectureEcriture* verrou) {
+    for (STEcritureEnCours& ecriture : tEcritures)
+        if (ecriture.verrou == verrou) return &ecriture;
+    return nullptr;
+}
+
+}  // namespace
+
+CPorteeEcriture::CPorteeEcriture(const CVerrouLectureEcriture* verrou) : m_pVerrou(nullptr) {
+    if (!verrou) return;
+    STEcritureEnCours* ecriture = pEcritureDe(verrou);
+    if (!ecriture) ecriture = pEcritureDe(nullptr);
+    if (!ecriture) return;
+    ecriture->verrou = verrou;
+    ++ecriture->nGardes;
+    m_pVerrou = verrou;
+}
+
+CPorteeEcriture::~CPorteeEcriture() {
+    if (!m_pVerrou) return;
+    STEcritureEnCours& ecriture = *pEcritureDe(m_pVerrou);
+    if (--ecriture.nGardes > 0) return;
+    // Held while its listeners run, which may let the document go.
+    const Ref<CCentreNotificationDocument> centre(ecriture.etatEnAttente);
+    ecriture = {};
+    if (!centre) return;
+    try {
+        centre->etatAnnulation.Diffuse();
+    } catch (...) {
+        // The change that it tells of is made, and stays: a listener that fails to hear of it cannot take it back.
+    }
+}
+
+void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotificationDocument& centre) {
+    if (STEcritureEnCours* ecriture = verrou ? pEcritureDe(verrou) : nullptr) {
+        ecriture->etatEnAttente = &centre;
+        return;
+    }
+    centre.etatAnnulation.Diffuse();
+}
 
 STVerrousHistoire::STVerrousHistoire(IDocument* histoire) {
     if (!histoire) return;

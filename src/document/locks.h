@@ -5,6 +5,7 @@
 
 namespace zo {
 
+class CCentreNotificationDocument;
 class IDocument;
 
 /// The locks of a story: the document's, which always comes first, and that of a header or footer. Null for none.
@@ -30,6 +31,24 @@ private:
     CVerrouLecture m_propre{m_verrous.propre};
 };
 
+/// Counts, on the calling thread, the guards that write to a document through its lock; the last one to go tells the
+/// history's state that waited for it (`DiffuseEtatAnnulation`), once the lock is let go. Takes no memory.
+class [[nodiscard]] CPorteeEcriture {
+public:
+    explicit CPorteeEcriture(const CVerrouLectureEcriture* verrou);
+    CPorteeEcriture(const CPorteeEcriture&) = delete;
+    CPorteeEcriture& operator=(const CPorteeEcriture&) = delete;
+    ~CPorteeEcriture();
+
+private:
+    const CVerrouLectureEcriture* m_pVerrou;
+};
+
+/// Tells those who follow a history of its state. While the calling thread writes to the history's document through
+/// a guard, that waits until its outermost guard lets the document go, and is told once however often it was asked
+/// for: those who hear it may read the document from any thread. `verrou` is the document's lock.
+void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotificationDocument& centre);
+
 /// A header or footer shares the history and the package, so writing to it takes the whole document. Only a thread
 /// that is laying out (`EDrapeauThread::MiseEnPage`) writes to one while it merely reads the document.
 class [[nodiscard]] CVerrouEcritureDocument {
@@ -40,6 +59,8 @@ public:
 private:
     STVerrousHistoire m_verrous;
     bool m_bPartage;
+    /// Before the locks, so that it goes once they are let go.
+    CPorteeEcriture m_portee{m_bPartage ? nullptr : m_verrous.document};
     CVerrouLecture m_documentPartage{m_bPartage ? m_verrous.document : nullptr};
     CVerrouEcriture m_document{m_bPartage ? nullptr : m_verrous.document};
     CVerrouEcriture m_propre{m_verrous.propre};

@@ -46,7 +46,8 @@ public:
     CListeRappels<> suppression;
     /// Raised by `NotifieEcouteurs`, under the write lock. Each entry is in the positions that the one before left.
     CListeRappels<const CTableauModifications&> modifications;
-    /// The history, or a selection, has changed.
+    /// The history, or a selection, has changed. Told once a thread that writes through a guard lets the document go
+    /// (`DiffuseEtatAnnulation`).
     CListeRappels<> etatAnnulation;
     /// The styles or the theme have changed.
     CListeRappels<> styles;

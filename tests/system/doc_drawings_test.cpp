@@ -240,6 +240,9 @@ TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
     EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr("<a:ln w=\"36000\""));
     line()->vSetEpaisseur(558.8);
     EXPECT_NEAR(line()->vdGetEpaisseur(), 558.8, 0.001) << "the widest line of the file";
+    // Kept in whole micrometres, cut toward zero.
+    line()->vSetEpaisseur(2.5409);
+    EXPECT_EQ(line()->vdGetEpaisseur(), 2.54);
 }
 
 // A text box drawn in its style's fill and line: a new thickness alone keeps the style's colour, and clearing the

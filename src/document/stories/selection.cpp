@@ -201,11 +201,12 @@ void CSuiviSelection::PerimeCaches() const {
 }
 
 void CSuiviSelection::PublieModifications() {
-    const IDocument* histoire = piGetHistoire();
+    IDocument* histoire = piGetHistoire();
     if (!histoire) return;
     CCentreNotificationDocument& centre = *histoire->pclGetCentreNotification();
     centre.selection.DiffuseAvecArgument(*this);
-    centre.etatAnnulation.Diffuse();
+    // As the history's own state, once a writer that moved the selection lets the document go.
+    DiffuseEtatAnnulation(STVerrousHistoire(histoire).document, centre);
 }
 
 }  // namespace zo

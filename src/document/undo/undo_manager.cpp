@@ -497,7 +497,7 @@ void CGestionnaireAnnulation::Publie(const CTableauModifications& liste) {
 }
 
 void CGestionnaireAnnulation::NotifieEtat() const {
-    if (m_piDocument) m_piDocument->pclGetCentreNotification()->etatAnnulation.Diffuse();
+    if (m_piDocument) DiffuseEtatAnnulation(m_piDocument->pclGetVerrou(), *m_piDocument->pclGetCentreNotification());
 }
 
 CPorteeGroupe::CPorteeGroupe(IDocument* histoire)

@@ -17,7 +17,9 @@ class CXError;
 /// undo or a redo is then refused. Played in the middle of that step, it would move the content that the rest of the
 /// step still works on, and leave a text that never existed, with steps that no longer fit it; or it would reach the
 /// listeners that hear after the one that asked before the step that it follows. Those of the history's state hear
-/// once the step is over, and may ask for any change.
+/// once the step is over, and may ask for any change; while the thread that made it still writes to the document
+/// through a guard, they hear once that lets the document go, so that they may read it from any thread
+/// (`DiffuseEtatAnnulation`).
 class CGestionnaireAnnulation {
 public:
     /// The document may be null.

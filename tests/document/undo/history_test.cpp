@@ -9,6 +9,7 @@
 
 #include "document/editing/replace_command.h"
 #include "document/formats/style_sheet.h"
+#include "document/objects/document_vm.h"
 #include "document/objects/properties_object.h"
 #include "document/rich_text_interface.h"
 #include "document/stories/header_commands.h"
@@ -441,6 +442,29 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
         {"a step", [&] { type("a"); }},
         {"a document property",
          [&] { pclCreeAttache<CDocProprieteVM>(doc.get())->SetTexte(EProprieteDocument::Titre, CXString(u"New")); }},
+        {"a document setting, which its member records under the lock",
+         [&] {
+             CXError error;
+             Cree<CDocumentVM>(Ref<CDocument>(doc.get()))->SetPagesPairesImpaires(true, error);
+             EXPECT_FALSE(error.bEnErreur());
+         }},
+        {"a step that a writer makes under its lock",
+         [&] {
+             const CVerrouEcritureDocument writing(doc.get());
+             type("b");
+         }},
+        {"a selection that a writer moves under its lock",
+         [&] {
+             const CVerrouEcritureDocument writing(doc.get());
+             doc->pclGetSuiviSelection()->Place(doc->pclGetSuiviSelection()->nGetDebut() == 0 ? 1 : 0);
+         }},
+        {"a group that ends under the writer's lock",
+         [&] {
+             const CVerrouEcritureDocument writing(doc.get());
+             const CVerrouEcritureDocument again(doc.get());
+             const CPorteeGroupe group(doc.get());
+             type("c");
+         }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
@@ -461,6 +485,22 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
         reader.join();
         EXPECT_TRUE(bReadWhileTold);
     }
+}
+
+// However many steps a writer makes under its lock, the state is told once, when the writer lets the document go.
+TEST_F(History, TellsItsStateOnceTheWriterLetsGo) {
+    {
+        const CVerrouEcritureDocument writing(doc.get());
+        type("a");
+        doc.history().FigeDerniereAction();
+        type("b");
+        doc.undo();
+        EXPECT_EQ(told, 0);
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(text, "a");
+    type("c");
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
