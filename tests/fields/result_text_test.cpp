@@ -82,7 +82,7 @@ TEST(FieldResult, Dates) {
         {uR"(\@ "hh:mm AM/PM" \* Upper)", 0, "12:15 AM"},
         {uR"(\@ "h H:ss am/pm" \* Upper)", 12, "12 12:04 PM"},
         {uR"(\@ "dddd MMM am/pm" \* Lower)", 9, "thursday feb am"},
-        {uR"(\@ "ddd 'of' MMMM" \* Caps)", 9, "Thu Of February"},
+        {uR"(\@ "ddd 'of' MMMM am/pm" \* Caps)", 9, "Thu Of February Am"},
         {uR"(\@ "Le d")", 9, "failed"},
         {uR"(\@ "d 'open")", 9, "failed"},
         {u"\\@ \"d\u0E1B\"", 9, "3\u0E1B"},
