@@ -29,16 +29,6 @@ const std::string kYear = "substr(day, 1, 4)";
 const std::u16string kBilled = u"customers.name.id\tsales.billed..billed";
 const std::u16string kShipped = u"customers.name.id\tsales.shipped..shipped";
 
-/// A date filter that lets every date through and shows no period of its own.
-struct AnyDate : IFiltreDatesTCD {
-    STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
-    STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
-    bool vbAccepte(const STDateHeure&) const override { return true; }
-    ENiveauDate veGetNiveau() const override { return Annee; }
-    bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
-    CXBuffer vEnregistre() const override { return {}; }
-};
-
 // A leaf holds one value in place and more in an array of its own: either way a move leaves nothing behind to release
 // twice, and the leaf that was moved from is empty and can be filled again.
 TEST(PivotLeaf, AMovedFromLeafIsEmptyAndServesAgain) {

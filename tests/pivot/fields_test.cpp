@@ -740,14 +740,7 @@ TEST_F(PivotTest, CollapsingAndExpandingAMemberUndoEachOther) {
 
     // A computation that ignores the state sees no member collapsed, and neither does one that filters the field.
     shop->ReplieMembre(keyA, dimensions);
-    struct : IFiltreDatesTCD {
-        STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
-        STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
-        bool vbAccepte(const STDateHeure&) const override { return true; }
-        ENiveauDate veGetNiveau() const override { return Annee; }
-        bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
-        CXBuffer vEnregistre() const override { return {}; }
-    } anyDate;
+    AnyDate anyDate;
     shop->filtreDates = &anyDate;
     EXPECT_FALSE(shop->bMembreReplie(keyA, dimensions));
     shop->filtreDates = nullptr;

@@ -8,9 +8,20 @@
 #include "host/controls/pivot_control.h"
 #include "host/services/database/database.h"
 #include "pivot/model.h"
+#include "runtime/time/date_time.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo::test {
+
+/// A date filter that lets every date through and shows no period of its own.
+struct AnyDate : IFiltreDatesTCD {
+    STDateHeure vGetDebut() const override { return STDateHeure::De(2000, 1, 1); }
+    STDateHeure vGetFin() const override { return STDateHeure::De(2099, 1, 1); }
+    bool vbAccepte(const STDateHeure&) const override { return true; }
+    ENiveauDate veGetNiveau() const override { return ENiveauDate::Annee; }
+    bool vbGetDate(uint32_t, STDateHeure&) const override { return false; }
+    CXBuffer vEnregistre() const override { return {}; }
+};
 
 /// "row members|column members" to the value, as the shortest text that reads back as it.
 using Cells = std::map<std::string, std::string>;
