@@ -215,6 +215,19 @@ TEST(Overlays, FollowTheSelectionAndTheMarks) {
     EXPECT_THAT(editor.overlays(1, Selection), IsEmpty());
 }
 
+// A range that has lost its text draws no mark, which would otherwise be a second caret, blinking where no typing goes.
+TEST(Overlays, AnEmptyMarkedRangeDrawsNothing) {
+    const Editor editor(numberedParagraphs(3));
+    const Ref<CPlageDocument> marked = editor.document.range(3, 0);
+    marked->SetMarque({EGenreMarque::Surlignage, 0x0000FF});
+    editor.document.selection().Place(9);
+    EXPECT_THAT(editor.overlays(0, Curseur), SizeIs(1));
+    EXPECT_THAT(editor.overlays(0, Selection), IsEmpty());
+    marked->SetPlage(3, 2);
+    marked->NotifieHistoire();
+    EXPECT_THAT(editor.overlays(0, Selection), SizeIs(1));
+}
+
 TEST(Overlays, TheCaretBlinksWithTheControlsTimer) {
     const Editor editor("<p>{a}</p>");
     editor.pages();

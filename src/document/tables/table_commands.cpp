@@ -258,6 +258,10 @@ bool bAjouteLigne(IDocument& histoire, CElementW_tbl& tableau) {
 }
 
 bool bInsereLigne(IDocument& histoire, CElementW_tbl& tableau, size_t position) {
+    const CVerrouEcritureDocument verrou(histoire);
+    // The row before the place is the model, which a place past the one right after the last row lacks.
+    const size_t nLignes = tableau.nGetNombreLignes();
+    if (nLignes > 0 && position > nLignes) return false;
     return bInsereLigneCopie(histoire, tableau, nPrecedent(position), position);
 }
 

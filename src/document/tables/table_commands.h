@@ -13,7 +13,8 @@ class IDocument;
 
 /// At the end, modelled on the last row; in a table without rows, with a cell for each column.
 bool bAjouteLigne(IDocument& histoire, CElementW_tbl& tableau);
-/// Modelled on the row before, or on the first.
+/// Modelled on the row before, or on the first; refused past the place right after the last row, which has none
+/// before it. A table without rows gets one row wherever the place is.
 bool bInsereLigne(IDocument& histoire, CElementW_tbl& tableau, size_t position);
 bool bInsereLigneCopie(IDocument& histoire, CElementW_tbl& tableau, size_t modele, size_t position);
 bool bSupprimeLigne(IDocument& histoire, CElementW_tbl& tableau, size_t position);

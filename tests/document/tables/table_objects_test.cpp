@@ -61,6 +61,22 @@ TEST_F(TableObjects, RemovingPastTheEndChangesNothing) {
     EXPECT_EQ(textOf(doc), "x\na\nb\nc\nd\ny\n");
 }
 
+// A row goes in as a copy of the row before its place, which the row right after the last still has; a column is
+// modelled on the last one wherever it goes past the grid, and goes last.
+TEST_F(TableObjects, InsertingPastTheEndRefusesARowAndAppendsAColumn) {
+    const Ref<CDocTableauVM> table = object();
+    Ref<IModificationCollectionVM> rows = table->piGetLignes()->vpiGetModification();
+    Ref<IModificationCollectionVM> columns = table->piGetColonnes()->vpiGetModification();
+    EXPECT_EQ(rows->veInsereNouveau(3, call), EStatutVM::Refuse);
+    EXPECT_EQ(table->piGetLignes()->vnGetNombre(), 2);
+    EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+    EXPECT_EQ(rows->veInsereNouveau(2, call), EStatutVM::Succes);
+    EXPECT_EQ(table->piGetLignes()->vnGetNombre(), 3);
+    EXPECT_EQ(columns->veInsereNouveau(5, call), EStatutVM::Succes);
+    EXPECT_EQ(table->piGetColonnes()->vnGetNombre(), 3);
+    EXPECT_EQ(doc.nth<CElementW_tr>(0).Cellules().size(), 3u);
+}
+
 TEST_F(TableObjects, ACollectionWhoseTableHasGoneIsUnavailable) {
     const Ref<CDocTableauVM> table = object();
     const Ref<ICollectionVM> rows = table->piGetLignes();

@@ -59,6 +59,10 @@ TEST(Tables, SizeAndPlaceTheirCells) {
         {"a word widens its column", table({20}, row(text("abcdef"))), "0,0 60x20"},
         {"at least", table({30}, row(text("a"), "<trHeight val='750'/>")), "0,0 30x50"},
         {"exactly", table({30}, row(cell(lines(3)), "<trHeight val='450' hRule='exact'/>")), "0,0 30x30"},
+        {"exactly, its margins within",
+         table({30}, row(cell(lines(1), "<tcMar><top w='75' type='dxa'/><bottom w='75' type='dxa'/></tcMar>"),
+                         "<trHeight val='450' hRule='exact'/>")),
+         "0,0 30x30"},
         {"a merged cell enlarges its last row", table({30, 30}, merged), "0,0 30x20; 30,0 30x60; 0,20 30x40"},
         {"a merge covers the columns of its first cell, below a narrower cell",
          table({30, 30, 30}, row(cell(lines(2), "<gridSpan val='2'/><vMerge val='restart'/>") + text("x")) +

@@ -47,6 +47,8 @@ void CTravailRendu::DessineSelection(CSuiviSelection& selection) {
 }
 
 void CTravailRendu::DessineMarque(STEtendue plage, const STMarquePlage& marque) {
+    // An empty range's shape is a caret's, which blinks black whatever the mark's colour: a second caret, where typing
+    // does not go. Such a mark draws nothing.
     if (!m_reglages.bComplet || marque.genre == EGenreMarque::Aucune || plage.bVide()) return;
     if (marque.genre == EGenreMarque::Ondulation)
         DessineSoulignementOndule(plage, marque.couleur, marque.opacite);

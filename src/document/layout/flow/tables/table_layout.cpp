@@ -260,8 +260,15 @@ private:
 
         contenu.hauteurTexte = visiteur.dGetHauteur();
         const ILigneDocument& ligne = *m_grille.lignes[cellule.ligne].element;
-        double hauteur = contenu.hauteurTexte + dEpaisseur(cellule.bordures.haut) + dEpaisseur(cellule.bordures.bas);
-        if (ligne.nGetRegleHauteur() == ERegleHauteur::Exacte) hauteur = 0;
+        // An exact height is the whole row's, the cells' margins and borders within it, as the height that dragging an
+        // edge of the row gives it is measured on the laid-out row, margins included. What the text needs beyond the
+        // room left is cut off.
+        if (ligne.nGetRegleHauteur() == ERegleHauteur::Exacte) {
+            contenu.hauteur = dHauteurDemandee(ligne);
+            return true;
+        }
+        const double hauteur =
+            contenu.hauteurTexte + dEpaisseur(cellule.bordures.haut) + dEpaisseur(cellule.bordures.bas);
         contenu.hauteur = std::max(hauteur, dHauteurDemandee(ligne)) + marges.haut + marges.bas;
         return true;
     }
