@@ -14,7 +14,10 @@ TEST(Reader, UndoesFoldsAndEscapesOnce) {
         const char *title, *version = "2.0";
     } cases[] = {
         {"summary :a:b;c=\"d\",e\r\n", "a:b;c=\"d\",e"},
-        {"SUMMARY:ab\r\n c\n\td\r\n\r\n  e\r\n", "abcd e"},
+        {"SUMMARY:ab\r\n c\n\td\r\n  e\r\n", "abcd e"},
+        // A blank after an empty line continues that line, which has no name.
+        {"SUMMARY:ab\r\n\r\n c\r\n", "ab"},
+        {"SUMMARY:ab\n\n\n\tc\n", "ab"},
         {"SUMMARY:caf\xC3\r\n \xA9\n", "café"},
         {"SUMMARY:a\\nb\\Nc\\,d\\;e\\\"f\\\n", "a\r\nb\r\nc,d;e\"f"},
         {"SUMMARY:C:\\\\new\\\r\n \\\n", "C:\\new\\"},
@@ -56,6 +59,8 @@ TEST(Reader, FindsTheEventsOfCalendars) {
         {calendar("BEGIN:VEVENT\nSUMMARY:a\n") + "SUMMARY:x\n" + calendar(event("b")), "[a][b]"},
         {calendar("END:\nBEGIN:VTODO\nEND:VTODO\nBEGIN:\n" + event("a")), "[a]"},
         {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:cut sho", "[cut sho]"},
+        // A line ends at a zero byte.
+        {calendar("BEGIN:VEVENT\0x\nSUMMARY:a\0b\nEND:VEVENT\0\n"s), "[a]"},
     };
     for (const auto& c : cases) {
         std::string titles;
@@ -78,8 +83,10 @@ TEST(Reader, FinishesAnEventWhoseEndNeverComes) {
 TEST(Reader, KeepsPeopleAsNameTabAddress) {
     const auto event = eventOf(
         "ATTENDEE;ROLE=CHAIR;cn=\"Doe, Zoé\":mailto:zoe@a.org\nATTENDEE:MAILTO:bob@a.org\n"
-        "ATTENDEE;CN=first;CN=a,^'b^' ^^ 2^3:urn:x\nORGANIZER:old\nORGANIZER;CN=Ann: mailto:ann@a.org\n");
-    EXPECT_EQ(sVersUTF8(event->pszGetParticipants()), "Doe, Zoé\tzoe@a.org\r\nbob@a.org\r\n\"b\" ^ 2^3\turn:x");
+        "ATTENDEE;CN=first;CN=a,^'b^' ^^ 2^3:urn:x\nATTENDEE;CN=1+1=2:urn:y\nORGANIZER:old\n"
+        "ORGANIZER;CN=Ann: mailto:ann@a.org\n");
+    EXPECT_EQ(sVersUTF8(event->pszGetParticipants()),
+              "Doe, Zoé\tzoe@a.org\r\nbob@a.org\r\n\"b\" ^ 2^3\turn:x\r\n1+1=2\turn:y");
     EXPECT_EQ(sVersUTF8(event->pszGetOrganisateur()), "Ann\tann@a.org");
     EXPECT_EQ(sVersUTF8(eventOf("ORGANIZER; CN = \"a,^n\" :x\n", "1.0")->pszGetOrganisateur()), "\"a,^n\"\tx");
 }

@@ -51,6 +51,19 @@ TEST_F(Planning, CopiesAnEventUnlessAskedToShareIt) {
     EXPECT_EQ(event->Enregistrement().couleur, kCouleurAutomatique);
 }
 
+// A copy of a shared event is that event: its changes are the model's, and the model's listeners hear them.
+TEST_F(Planning, ACopyOfASharedEventTellsItsModel) {
+    add(u"a", march(4), march(5));
+    const auto attached = Cree<CRendezVous>(), copy = Cree<CRendezVous>();
+    attached->Attache(&model, 0);
+    attached->SetPartage(true);
+    copy->CopieEvenement(*attached);
+    heard.take();
+    copy->SetTitre(u"renamed");
+    EXPECT_EQ(model.pclGetRendezVous(0)->titre, u"renamed");
+    EXPECT_THAT(heard.take(), ElementsAre("TitreModifie"));
+}
+
 TEST_F(Planning, FindsTheFirstPositionOfARecordThroughRemovals) {
     const Ref a(&add(u"a", march(4), march(5))), b(&add(u"b", march(4), march(5)));
     EXPECT_EQ(model.nIndiceRendezVous(*b), 1);

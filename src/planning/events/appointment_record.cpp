@@ -38,6 +38,12 @@ void CEnregistrementRendezVous::Copie(const CEnregistrementRendezVous& source) {
     if (m_variante != EVariante::Simple) m_nNumeroSerie = source.m_nNumeroSerie;
 }
 
+void CEnregistrementRendezVous::Reinitialise() {
+    const uint32_t numeroSerie = m_nNumeroSerie;
+    Copie({});
+    m_nNumeroSerie = numeroSerie;
+}
+
 Ref<CEnregistrementRendezVous> CEnregistrementRendezVous::pclClone() const {
     auto clone = Cree<CEnregistrementRendezVous>();
     clone->Copie(*this);

@@ -59,6 +59,9 @@ public:
     void Copie(const CEnregistrementRendezVous& source);
     /// Makes what `Copie` needs of memory.
     void PrepareCopie(const CEnregistrementRendezVous& source);
+    /// Takes the values of a new record, but keeps its serial number, which ties an occurrence to its series, and its
+    /// rule object.
+    void Reinitialise();
     /// A plain record with a serial number of its own.
     virtual Ref<CEnregistrementRendezVous> pclClone() const;
     /// Copies with other bounds, which hold this record as their source and bear its serial number.

@@ -108,7 +108,7 @@ void CRendezVousBase::PrendEvenement(const IEvenement& autre) {
 }
 
 void CRendezVousBase::Reinitialise() {
-    m_enregistrement->Copie({});
+    m_enregistrement->Reinitialise();
     if (!m_complement) return;
     m_complement->debutGarde = m_complement->finGardee = {};
     // In place, as the rule and the reminders are: a calendar that the language still holds stays the event's.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "abi/vm_collections.h"
+#include "planning/events/appointment_record.h"
 #include "planning/events/calendar.h"
 #include "planning/events/event.h"
 #include "planning/events/reminder.h"
 #include "planning/links/link.h"
 #include "runtime/errors/error.h"
+#include "runtime/values/value.h"
 
 namespace zo::test {
 namespace {
@@ -82,6 +84,26 @@ TEST(EventValues, ACopyTakesEveryValue) {
     EXPECT_EQ(std::u16string_view(link->pszGetPredecesseur()), u"A");
     EXPECT_EQ(std::u16string_view(copiedLink->pszGetSuccesseur()), u"B");
     EXPECT_EQ(copiedLink->nGetTypeLien(), EGenreLien::DebutFin);
+}
+
+// A bound given as a number, which only a model's axis can place, goes with a copy; a reset drops it, and keeps the
+// serial number, that of the series for an occurrence.
+TEST(EventValues, ANumericBoundGoesWithACopyButNotThroughAReset) {
+    const auto event = Cree<CRendezVous>(), copy = Cree<CRendezVous>();
+    event->SetDebutValeur(CValeurVM::Entier(5), nullptr);
+    copy->CopieEvenement(*event);
+    EXPECT_EQ(copy->GetDebutValeur().nEnEntier(), 5);
+
+    const uint32_t serial = event->Enregistrement().nGetNumeroSerie();
+    event->Reinitialise();
+    EXPECT_EQ(event->GetDebutValeur().Type(), ETypeVM::DateHeure);
+    EXPECT_EQ(event->Enregistrement().nGetNumeroSerie(), serial);
+
+    const auto series = Cree<CEnregistrementRendezVous>();
+    const Ref<CEnregistrementRendezVous> occurrence = series->pclCreeCopieOccurrence({}, {});
+    event->SetEnregistrement(*occurrence);
+    event->Reinitialise();
+    EXPECT_EQ(occurrence->nGetNumeroSerie(), series->nGetNumeroSerie());
 }
 
 }  // namespace

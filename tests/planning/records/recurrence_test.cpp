@@ -236,6 +236,21 @@ TEST(Recurrence, ChangingHowDaysCombineMakesAPattern) {
     EXPECT_EQ(series.rule.genre, EGenreRepetition::Hebdomadaire) << "an unchanged setting changes nothing";
 }
 
+TEST(Recurrence, AResetRuleIsANewOne) {
+    Series series("20240305 1430", EGenreRepetition::Hebdomadaire);
+    ASSERT_TRUE(series.repetition.SetJoursSemaine(u"lundi", nullptr));
+    series.repetition.SetModeFin(EFinRepetition::ApresNombre);
+    series.repetition.SetNbOccurrences(3);
+    series.repetition.SetModeJours(false);
+    series.repetition.ReinitialiseRegle();
+    EXPECT_EQ(series.rule.genre, EGenreRepetition::Quotidienne);
+    EXPECT_EQ(series.rule.joursSemaine, u"");
+    EXPECT_EQ(series.rule.modeFin, EFinRepetition::Aucune);
+    EXPECT_EQ(series.rule.nbOccurrences, 0);
+    EXPECT_TRUE(series.rule.unJourSuffit);
+    EXPECT_FALSE(series.rule.motif);
+}
+
 TEST(Recurrence, AClearedTextLeavesThePattern) {
     Series series("20240305 1430", EGenreRepetition::Hebdomadaire);
     EXPECT_TRUE(series.repetition.SetMinutes(u"", nullptr));
