@@ -1,5 +1,6 @@
 // tests/engine/spelling_test.cpp: the words of a story, and the marks that the worker keeps under the misspelt ones.
 #include <atomic>
+#include <chrono>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -172,6 +173,32 @@ TEST(Spelling, ACheckerThatThrowsLeavesItsRangeToTheNextEdit) {
     const auto checker = Cree<CCorrecteurDocument>(editor.document);
     EXPECT_THAT(markedWords(*checker, editor.document), IsEmpty());
     editor.text().RemplaceTexte(u"x ", 0, 0, 0);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
+}
+
+// A checker whose component cannot take it as a listener is never made. Switching spelling on makes it under the
+// write lock: it must not leave a worker waiting for that lock, nor registrations that an edit would still call.
+TEST(Spelling, ACheckerThatItsComponentCannotListenToLeavesNothingBehind) {
+    struct Refusing final : CObjetRefCompte<ICorrecteurOrtho> {
+        bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+        std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override { return word != u"wrng"; }
+        bool bAjouteEcouteur(IEcouteurCorrecteur&) override {
+            // Leaves a worker, had one been started, the time to reach the document's lock.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !refusing;
+        }
+        void RetireEcouteur(IEcouteurCorrecteur&) override {}
+        std::atomic<bool> refusing = true;
+    };
+    const auto component = Cree<Refusing>();
+    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+    const Editor editor("<p>{one wrng}</p>");
+    EXPECT_THROW(editor.document->ActiveCorrection(true), std::bad_alloc);
+    EXPECT_TRUE(editor.document->pclGetCentreNotification()->finPorteur.bEstVide());
+    editor.text().RemplaceTexte(u"a ", 0, 0, 0);
+
+    component->refusing = false;
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
     EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
 }
 
