@@ -16,6 +16,7 @@
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/errors/error.h"
+#include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/engine/editor.h"
 
@@ -200,6 +201,34 @@ TEST(Spelling, ACheckerThatItsComponentCannotListenToLeavesNothingBehind) {
     component->refusing = false;
     const auto checker = Cree<CCorrecteurDocument>(editor.document);
     EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
+}
+
+// The new content of a document is checked, though a listener of the host's that is told of it first throws: the
+// worker that the former content stopped starts again.
+TEST(Spelling, NewContentIsCheckedThoughAListenerOfItsLoadThrows) {
+    struct Throwing final : CObjetRefCompte<IEcouteurDocument<>> {
+        void vNotifie() override { throw std::runtime_error("a listener that fails"); }
+    };
+    const auto dictionaries = Cree<host::SpellingService>();
+    const ReplacedComponent<ICorrecteurOrtho> untaught(dictionaries);
+    const Editor editor("<p>{the quik fox}</p>");
+    static ICorrecteurDocument* lastChecker;
+    const ReplacedServices keep;
+    ServicesDocument().creeCorrecteur = [](IDocument& story) -> Ref<ICorrecteurDocument> {
+        return Ref(lastChecker = Cree<CCorrecteurDocument>(story).get());
+    };
+    const JetonAbonnement first = editor.document->AjouteEcouteurRafraichissement(Cree<Throwing>().get());
+    editor.document->ActiveCorrection(true);
+    auto& checker = static_cast<CCorrecteurDocument&>(*lastChecker);
+    ASSERT_THAT(markedWords(checker, editor.document), ElementsAre("quik"));
+
+    CXError error;
+    // The failure is the caller's, and the content loaded all the same.
+    EXPECT_THROW(
+        editor.document->bCharge(nullptr, CValeurVM::Texte(u"a slow brwn dog"), {}, EModeOuverture::Lecture, 0, error),
+        std::runtime_error);
+    ASSERT_EQ(textOf(editor.document), "a slow brwn dog\n");
+    EXPECT_THAT(markedWords(checker, editor.document), ElementsAre("brwn"));
 }
 
 TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {
