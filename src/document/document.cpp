@@ -75,18 +75,26 @@ std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace
         }
     };
     const auto etape = [&](const auto& travail) { bFin ? tente(travail) : travail(); };
-    // Of a document that ends, every listener of an event is told, whatever one before it throws.
-    const auto diffuse = [&](const CListeRappels<>& liste) {
-        if (!bFin) return liste.Diffuse();
+    const auto diffuseATous = [&](const CListeRappels<>& liste) {
         if (std::exception_ptr e = liste.DiffuseATous(); e && !echec) echec = std::move(e);
     };
-    if (bAContenu()) diffuse(Centre().abandon);
+    // Of a document that ends, every listener of an event is told, whatever one before it throws. Of one that is
+    // reset, a listener of the announcement may still stop it, as nothing has gone yet.
+    if (bAContenu()) {
+        if (bFin) {
+            diffuseATous(Centre().abandon);
+        } else {
+            Centre().abandon.Diffuse();
+        }
+    }
     {
         // Readers of the active story hold only the read lock.
         const CVerrouEcritureDocument verrou(this);
         m_active.Reinitialise();
     }
-    diffuse(Centre().suppression);
+    // From here the content goes: each listener lets go of it, whatever one before it throws, or one left unaware
+    // would keep what is gone while those told have stopped.
+    diffuseATous(Centre().suppression);
     m_histoires.Vide();
     {
         const CVerrouEcritureDocument verrou(this);

@@ -200,8 +200,11 @@ void CDocument::MetAJour() {
         m_annulation.SetEtat(0);
         pclGetSuiviSelection()->Place(nPremierePosition(pclGetRacine()));
     }
-    Centre().chargement.Diffuse();
-    Centre().rafraichissement.Diffuse();
+    // The new content stands whatever a listener throws: each is told of it, or a worker stopped by the content that
+    // went would never start again. The first failure is the caller's.
+    std::exception_ptr echec = Centre().chargement.DiffuseATous();
+    if (std::exception_ptr e = Centre().rafraichissement.DiffuseATous(); e && !echec) echec = std::move(e);
+    if (echec) std::rethrow_exception(echec);
 }
 
 bool CDocument::bEnregistreFichier(CXError& erreur, std::u16string_view chemin) {

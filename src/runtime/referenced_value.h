@@ -29,6 +29,7 @@ public:
     void SetOpacite(uint32_t opacite) { m_nOpacite = opacite; }
 
     void SetFournisseur(IFournisseurValeurs* fournisseur) { m_fournisseur = Ref(fournisseur); }
+    IFournisseurValeurs* piGetFournisseur() const { return m_fournisseur.get(); }
     void SetIdentifiants(uint64_t identifiant, uint32_t second = kSansSecondIdentifiant);
     uint64_t nGetIdentifiant() const { return m_nIdentifiant; }
     uint32_t nGetSecondIdentifiant() const { return m_nSecondIdentifiant; }

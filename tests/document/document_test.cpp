@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -958,6 +959,33 @@ TEST(Documents, AChangeInThePackageThatTheDocumentLetGoAsItEndsTellsItNothing) {
     host = nullptr;
     doc = nullptr;
     EXPECT_EQ(state, 0u);
+}
+
+/// A listener that throws as a holder ends neither ends the program nor keeps the listeners after it from hearing.
+TEST(Documents, EveryListenerHearsOfAHolderThatEndsThoughOneThrows) {
+    Ref<CDocument> doc = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(doc->bNouveau(error));
+    IDocument* const ending = doc.get();
+    IDocument* heard = nullptr;
+    const CAbonnement throwing =
+        doc->Centre().finPorteur.Abonne([](IDocument&) { throw std::runtime_error("a listener that fails"); });
+    const CAbonnement listening = doc->Centre().finPorteur.Abonne([&](IDocument& holder) { heard = &holder; });
+    doc = nullptr;
+    EXPECT_EQ(heard, ending);
+}
+
+/// Once a reset has begun to let go of the content, a listener that throws neither keeps those after it from letting
+/// go too nor leaves the content half there: the reset is made, and the failure is the caller's.
+TEST(Documents, EveryListenerLetsGoOfTheContentOfAResetThoughOneThrows) {
+    const Document doc("<p>{old}</p>");
+    int heard = 0;
+    const CAbonnement throwing =
+        doc->Centre().suppression.Abonne([] { throw std::runtime_error("a listener that fails"); });
+    const CAbonnement listening = doc->Centre().suppression.Abonne([&] { ++heard; });
+    EXPECT_THROW(doc->Reinitialise(), std::runtime_error);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(textOf(doc), "");
 }
 
 /// The password that the host opens the package with, or saves it with, is the one that the document reads and

@@ -1075,6 +1075,31 @@ TEST(Import, CopiesASurrogatePairWhole) {
     }
 }
 
+/// A link is not cut: paragraphs pasted inside it go beside it as a text that ends a paragraph there does, before it at
+/// its start and after it further in, and so does the break of Enter.
+TEST(Import, PastesParagraphsBesideALinkAsATextWithABreakGoes) {
+    const std::string body = "<p>{ab}" + link("{cdef}") + "{gh}</p>";
+    const struct {
+        uint32_t position;
+        const char* pasted;  ///< The text of two pasted paragraphs, of a text with a break, and of Enter.
+        const char* entered;
+    } cases[] = {
+        {2, "abX\nYcdef*gh\n", "ab\ncdef*gh\n"},
+        {4, "abcdef*X\nYgh\n", "abcdef*\ngh\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        Edited pasted(body), typed(body), entered(body);
+        const Edited source("<p>{X}</p><p>{Y}</p>");
+        ASSERT_TRUE(pasted.api().pclInsereContenu(source->pclGetRacine(), c.position));
+        EXPECT_EQ(pasted.text(), c.pasted);
+        typed.api().RemplaceTexte(u"X\r\nY", c.position, 0, 0);
+        EXPECT_EQ(typed.text(), c.pasted);
+        entered.api().InsereParagraphe(c.position);
+        EXPECT_EQ(entered.text(), c.entered);
+    }
+}
+
 TEST(Import, IsRefusedInsideAFieldAndPastTheEnd) {
     Edited doc("<p>" + field("X", "{12}") + "</p>");
     const Edited source("<p>{X}</p>");

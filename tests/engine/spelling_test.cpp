@@ -1,5 +1,6 @@
 // tests/engine/spelling_test.cpp: the words of a story, and the marks that the worker keeps under the misspelt ones.
 #include <atomic>
+#include <chrono>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/errors/error.h"
+#include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/engine/editor.h"
 
@@ -173,6 +175,60 @@ TEST(Spelling, ACheckerThatThrowsLeavesItsRangeToTheNextEdit) {
     EXPECT_THAT(markedWords(*checker, editor.document), IsEmpty());
     editor.text().RemplaceTexte(u"x ", 0, 0, 0);
     EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
+}
+
+// A checker whose component cannot take it as a listener is never made. Switching spelling on makes it under the
+// write lock: it must not leave a worker waiting for that lock, nor registrations that an edit would still call.
+TEST(Spelling, ACheckerThatItsComponentCannotListenToLeavesNothingBehind) {
+    struct Refusing final : CObjetRefCompte<ICorrecteurOrtho> {
+        bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+        std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override { return word != u"wrng"; }
+        bool bAjouteEcouteur(IEcouteurCorrecteur&) override {
+            // Leaves a worker, had one been started, the time to reach the document's lock.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return !refusing;
+        }
+        void RetireEcouteur(IEcouteurCorrecteur&) override {}
+        std::atomic<bool> refusing = true;
+    };
+    const auto component = Cree<Refusing>();
+    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+    const Editor editor("<p>{one wrng}</p>");
+    EXPECT_THROW(editor.document->ActiveCorrection(true), std::bad_alloc);
+    EXPECT_TRUE(editor.document->pclGetCentreNotification()->finPorteur.bEstVide());
+    editor.text().RemplaceTexte(u"a ", 0, 0, 0);
+
+    component->refusing = false;
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
+}
+
+// The new content of a document is checked, though a listener of the host's that is told of it first throws: the
+// worker that the former content stopped starts again.
+TEST(Spelling, NewContentIsCheckedThoughAListenerOfItsLoadThrows) {
+    struct Throwing final : CObjetRefCompte<IEcouteurDocument<>> {
+        void vNotifie() override { throw std::runtime_error("a listener that fails"); }
+    };
+    const auto dictionaries = Cree<host::SpellingService>();
+    const ReplacedComponent<ICorrecteurOrtho> untaught(dictionaries);
+    const Editor editor("<p>{the quik fox}</p>");
+    static ICorrecteurDocument* lastChecker;
+    const ReplacedServices keep;
+    ServicesDocument().creeCorrecteur = [](IDocument& story) -> Ref<ICorrecteurDocument> {
+        return Ref(lastChecker = Cree<CCorrecteurDocument>(story).get());
+    };
+    const JetonAbonnement first = editor.document->AjouteEcouteurRafraichissement(Cree<Throwing>().get());
+    editor.document->ActiveCorrection(true);
+    auto& checker = static_cast<CCorrecteurDocument&>(*lastChecker);
+    ASSERT_THAT(markedWords(checker, editor.document), ElementsAre("quik"));
+
+    CXError error;
+    // The failure is the caller's, and the content loaded all the same.
+    EXPECT_THROW(
+        editor.document->bCharge(nullptr, CValeurVM::Texte(u"a slow brwn dog"), {}, EModeOuverture::Lecture, 0, error),
+        std::runtime_error);
+    ASSERT_EQ(textOf(editor.document), "a slow brwn dog\n");
+    EXPECT_THAT(markedWords(checker, editor.document), ElementsAre("brwn"));
 }
 
 TEST(Spelling, FindsTheWordAtAPositionAndCanBeSwitchedOff) {

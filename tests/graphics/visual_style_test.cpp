@@ -703,6 +703,26 @@ TEST(VisualStyle, EveryColourTakesTheProvider) {
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x112233u);
 }
 
+TEST(VisualStyle, ColoursReadBackKeepTheProviderInShadowsAndStopsToo) {
+    Theme theme;
+    CStyleVisuel style = fullStyle();
+    style.genreFond = EGenreFondCSS::Degrade;
+    const auto bindAll = [](CStyleVisuel& s) {
+        std::vector<CValeurReferencee*> colours{&s.couleurTexte};
+        for (auto& shadow : s.ombresBoite.elements) colours.push_back(&shadow.couleur);
+        for (auto& shadow : s.ombresTexte.elements) colours.push_back(&shadow.couleur);
+        for (auto& stop : s.degrade->arrets) colours.push_back(&stop.couleur);
+        for (CValeurReferencee* colour : colours) colour->SetIdentifiants(1);
+        return colours;
+    };
+    ASSERT_GT(bindAll(style).size(), 3u);
+    CStyleVisuel read;
+    read.SetFournisseurCouleurs(&theme);
+    ASSERT_TRUE(load(read, bytesOf(style)));
+    const std::vector<CValeurReferencee*> colours = bindAll(read);
+    for (size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(colours[i]->nGetValeur(), 0xABCDEFu) << i;
+}
+
 TEST(VisualStyle, WhatIsSetAndWhatCounts) {
     const struct {
         const char* what;

@@ -57,6 +57,9 @@ bool CCommandeInsereParagraphe::Applique() {
 bool CCommandeInsereParagraphe::bScinde(CJournalEdition& journal) {
     auto point = CPointInsertion::Cherche(journal, Histoire().pclGetRacine(), m_nPosition, 0);
     if (!point) return false;
+    // A split inside a link, a simple field or a content control falls beside it, which is not cut, as that of a text
+    // that ends a paragraph there does: before it at its start, else after it. Pasted paragraphs go in at this split.
+    point->SortDeLInsecable();
     m_ancien = &point->Paragraphe();
     if (!point->bScinde()) return false;
     m_nouveau = &point->Paragraphe();

@@ -110,16 +110,27 @@ private:
 
 CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
     : m_piHistoire(&histoire), m_composant(piDemandeCorrecteur()) {
-    CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
-    m_abonnements.push_back(centre.rafraichissement.Abonne([this] { Redemarre(); }));
-    m_abonnements.push_back(centre.suppression.Abonne([this] { ArreteThread(); }));
-    m_abonnements.push_back(centre.modifications.Abonne([this](const auto& liste) { OnModifications(liste); }));
-    m_abonnements.push_back(centre.finPorteur.Abonne([this](IDocument& porteur) {
-        if (&porteur == m_piHistoire) Detache();
-    }));
-    DemarreThread();
-    // Last: a checker that memory ran out for before this is never made, and its component would call it once gone.
-    if (m_composant && !m_composant->bAjouteEcouteur(*this)) throw std::bad_alloc();
+    // A checker that is never made lets go of all that it registered, under the write lock as `Detache` does: an edit
+    // on another thread may be telling it of its changes while its members go. The worker comes last, and nothing
+    // after it throws, so that none is left waiting for the lock that the caller may hold.
+    try {
+        CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
+        m_abonnements.push_back(centre.rafraichissement.Abonne([this] { Redemarre(); }));
+        m_abonnements.push_back(centre.suppression.Abonne([this] { ArreteThread(); }));
+        m_abonnements.push_back(centre.modifications.Abonne([this](const auto& liste) { OnModifications(liste); }));
+        m_abonnements.push_back(centre.finPorteur.Abonne([this](IDocument& porteur) {
+            if (&porteur == m_piHistoire) Detache();
+        }));
+        if (m_composant && !m_composant->bAjouteEcouteur(*this)) {
+            // Not registered: there is nothing to take back from the component.
+            m_composant = nullptr;
+            throw std::bad_alloc();
+        }
+        DemarreThread();
+    } catch (...) {
+        Detache();
+        throw;
+    }
 }
 
 void CCorrecteurDocument::Detache() {
@@ -194,7 +205,8 @@ void CCorrecteurDocument::DemarreThread() {
     m_bDemarrageManque = true;
     if (m_travail.nDemarre([this](CThreadTravail&) { ExecuteThread(); }) == EDemarrage::Echec) return;
     m_bDemarrageManque = false;
-    AjoutePlage(kToutLeDocument);
+    // Takes no memory: a worker that runs is never left behind by a failure of the one who started it.
+    ReverifieTout();
 }
 
 // The story was loaded or replaced whole, and stands whatever happens here: a worker that could not be started is

@@ -17,7 +17,9 @@ CPorteurTexte::CPorteurTexte(Ref<CCentreNotificationDocument> centre)
 CPorteurTexte::~CPorteurTexte() = default;
 
 void CPorteurTexte::Termine() {
-    m_centre->finPorteur.DiffuseAvecArgument(*this);
+    // Runs in a destructor, where no caller is left to hand a failure to. Each listener is told whatever one before it
+    // throws: one left unaware would keep this holder, which goes.
+    static_cast<void>(m_centre->finPorteur.DiffuseATous(*this));
     if (m_texte) m_texte->Detache();
     if (m_suivi) m_suivi->Detache();
     InvalidePoignees();
