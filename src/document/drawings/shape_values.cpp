@@ -48,6 +48,8 @@ int32_t nLitEntierForme(IFormeTexte& forme, EProprieteObjet propriete) {
 
 Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propriete, int32_t valeur) {
     IFormeDessin& dessin = *forme.piGetFormeDessin();
+    // A colour's component is one byte: another value would be written cut to it, as another colour.
+    if (propriete <= TraitAlpha && (valeur < 0 || valeur > UINT8_MAX)) return nullptr;
     if (propriete == FondAlpha && valeur == 0) return dessin.SupprimeFond();
     if (propriete <= FondAlpha)
         return dessin.SetCouleurFond(AvecOctet(dessin.GetCouleurFond(), nRangDepuis(FondRouge, propriete), valeur));

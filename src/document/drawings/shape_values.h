@@ -17,7 +17,8 @@ int32_t nLitEntierForme(IFormeTexte& forme, EProprieteObjet propriete);
 bool bEpaisseurTraitPermise(int32_t microns);
 /// Whether the file's signed 32-bit EMU holds that many micrometres: an offset or an inner margin.
 bool bTientEnEmu32(int32_t microns);
-/// Null, and nothing changed, for a thickness or an inner margin that the file cannot hold.
+/// Null, and nothing changed, for a colour's component outside 0 to 255, or a thickness or an inner margin that the
+/// file cannot hold.
 Ref<IRestauration> pclEcritEntierForme(IFormeTexte& forme, EProprieteObjet propriete, int32_t valeur);
 
 }  // namespace zo

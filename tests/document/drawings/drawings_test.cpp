@@ -187,9 +187,9 @@ TEST(DrawingProperties, ReadAnOrderBeyondTheLanguagesIntegerAsItsTop) {
 }
 
 // The file keeps a drawing's size from 0, its offsets and a shape's inner margins in EMU, 36 to the micrometre, in
-// signed 32-bit values, and its line's thickness from 0 to 20116800 EMU: a value beyond changes nothing and records
-// nothing, and the edges are taken.
-TEST(DrawingProperties, RefuseASizeAMarginOrAThicknessThatTheFileCannotHold) {
+// signed 32-bit values, its line's thickness from 0 to 20116800 EMU, and each component of a colour in one byte: a
+// value beyond changes nothing and records nothing, and the edges are taken.
+TEST(DrawingProperties, RefuseASizeAMarginAThicknessOrAColourThatTheFileCannotHold) {
     const struct {
         EProprieteObjet property;
         int32_t refused, taken;
@@ -204,6 +204,10 @@ TEST(DrawingProperties, RefuseASizeAMarginOrAThicknessThatTheFileCannotHold) {
         {MargeBasse, INT32_MIN, 1},
         {EpaisseurTrait, 558'801, 558'800},
         {EpaisseurTrait, -1, 1},
+        {FondVert, 300, 44},
+        {FondAlpha, -1, 1},
+        {TraitRouge, 256, 255},
+        {TraitAlpha, INT32_MIN, 128},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int32_t>(c.property) << " given " << c.refused);

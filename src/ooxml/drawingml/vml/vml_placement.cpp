@@ -71,7 +71,9 @@ void CFormeVML::RenouvelleIdentifiant() {
 void CFormeVML::PrendIdentifiant(std::string nouveau) {
     const std::string ancien = std::exchange(id, std::move(nouveau));
     // An embedded object names the shape that shows it by ShapeID (o:OLEObject) or w:shapeId (w:objectEmbed,
-    // w:objectLink), a control (w:control) by w:shapeid; each stands beside it, in a w:object or a w:pict.
+    // w:objectLink), a control (w:control) by w:shapeid; each stands beside it, in a w:object or a w:pict. A name is
+    // the id exactly, as the file reads it; only the choice of a new id looks past case (`sNouvelIdentifiant`), so
+    // that no two shapes have ids that differ in case alone.
     CElementOOXML* parent = pclGetParent();
     if (!parent || (!parent->pclEn<CElementW_object>() && !parent->pclEn<CElementW_pict>())) return;
     for (const ElementPossede& enfant : parent->Enfants()) {
