@@ -75,6 +75,22 @@ TEST(Caret, MovesByUnits) {
     EXPECT_EQ(editor.caret().nGetDebut(), 8u);
 }
 
+// Past the mark of an empty story, where a selection reaches, the word before is one character back, though never
+// position 0: a selection taken back a word from there stays where it is, where one taken to the start of the word
+// reaches 0. (A caret moved either way lands on the mark, the last place it can take.)
+TEST(Caret, ASelectionTakenBackAWordFromTheEndOfAnEmptyStoryStopsShortOfItsStart) {
+    const Editor editor("<p/>");
+    for (const auto& [unit, to] : {std::pair{MotPrecedent, 1u}, {DebutMot, 0u}}) {
+        editor.document.selection().Place(1);
+        editor.caret().EtendUnite(unit);
+        EXPECT_EQ(editor.caret().nGetDebut() + editor.caret().nGetEtendue(), to)
+            << "by unit " << static_cast<int>(unit);
+        editor.document.selection().Place(1);
+        editor.caret().DeplaceUnite(unit);
+        EXPECT_EQ(editor.caret().nGetDebut(), 0u) << "by unit " << static_cast<int>(unit);
+    }
+}
+
 // Moving by words stops at the start of a paragraph that opens with blanks, then passes them.
 TEST(Caret, MovesToTheNextWordThroughTheBlanksThatOpenAParagraph) {
     const Editor editor("<p>{ab}</p><p>{  cd}</p>");

@@ -181,6 +181,9 @@ TEST(Event, ANumericBoundWaitsForAModelsAxis) {
     event.set(kStart, "2024030808").check();
     event.set(kStart, "no date").check();
     EXPECT_EQ(event.get(kStart).scalar().EnDateHeure(), kFriday);
+    // A date marked absent carries a date-time of its own, which is no start.
+    event.set(kStart, CValeurVM::Absente(ETypeVM::DateHeure)).check();
+    EXPECT_EQ(event.get(kStart).scalar().EnDateHeure(), kFriday);
     event.set(kStart, 5).check();
     EXPECT_EQ(event.get(kStart).integer(), 5);
     EXPECT_TRUE(event.model<IEvenement>()->GetDebut().bEstVide());

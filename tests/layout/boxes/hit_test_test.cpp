@@ -153,17 +153,20 @@ TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
               8u);
 }
 
-/// The turns and mirrors of a text box that its text is drawn with.
+/// The turns and mirrors of a text box that its text is drawn with. Its content is mirrored back with it, to keep the
+/// text readable, unless said otherwise.
 constexpr struct {
     const char* what;
     double rotation;
     bool mirrored;
+    bool readable = true;
 } kTurns[] = {
     {"upright", 0, false},
     {"half a turn", std::numbers::pi, false},
     {"a quarter turn", std::numbers::pi / 2, false},
     {"mirrored, its text kept readable", 0, true},
     {"turned and mirrored", std::numbers::pi / 3, true},
+    {"mirrored, its text drawn backwards", 0, true, false},
 };
 
 TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
@@ -176,7 +179,7 @@ TEST_F(HitTest, TheTextOfATurnedOrMirroredBoxIsFoundWhereItIsDrawn) {
         box.rotation = c.rotation;
         box.bMiroirH = c.mirrored;
         auto& content = container(box, ERoleConteneur::ContenuZoneTexte, {10, 10, 80, 20}, 0);
-        content.bMiroirH = c.mirrored;
+        content.bMiroirH = c.mirrored && c.readable;
         const CBoiteParagraphe& line = text(content, {0, 0}, 0, u"xyz¶");
         for (const uint32_t letter : {0u, 2u}) {
             // The middle of the letter, where the drawing puts it.
