@@ -50,11 +50,9 @@ CPorteeEcriture::~CPorteeEcriture() {
     const Ref<CCentreNotificationDocument> centre(ecriture.etatEnAttente);
     ecriture = {};
     if (!centre) return;
-    try {
-        centre->etatAnnulation.Diffuse();
-    } catch (...) {
-        // The change that it tells of is made, and stays: a listener that fails to hear of it cannot take it back.
-    }
+    // The change that it tells of is made, and stays: a listener that fails to hear of it cannot take it back, nor
+    // keep those after it from hearing.
+    (void)centre->etatAnnulation.DiffuseATous();
 }
 
 void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotificationDocument& centre) {

@@ -503,6 +503,21 @@ TEST_F(History, TellsItsStateOnceTheWriterLetsGo) {
     EXPECT_EQ(told, 2);
 }
 
+// A listener that fails to hear the state, once the writer lets the document go, keeps none after it from hearing.
+TEST_F(History, AListenerThatThrowsOnceTheWriterLetsGoStopsNoOther) {
+    int heard = 0;
+    const CAbonnement failing = doc->Centre().etatAnnulation.Abonne([] { throw std::runtime_error("listener"); });
+    const CAbonnement after = doc->Centre().etatAnnulation.Abonne([&] { ++heard; });
+    {
+        const CVerrouEcritureDocument writing(doc.get());
+        type("a");
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(counts(), Counts(1, 0));
+}
+
 TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
     prependParagraph(doc, u"a");
     doc.history().MarqueEnregistre();
