@@ -2,6 +2,7 @@
 #include "document/locks.h"
 
 #include <array>
+#include <exception>
 #include <type_traits>
 
 #include "document/document.h"
@@ -60,7 +61,8 @@ void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotifica
         ecriture->etatEnAttente = &centre;
         return;
     }
-    centre.etatAnnulation.Diffuse();
+    // Each is told of the change, which is made, whatever one before it throws; the first failure is the caller's.
+    if (const std::exception_ptr echec = centre.etatAnnulation.DiffuseATous()) std::rethrow_exception(echec);
 }
 
 STVerrousHistoire::STVerrousHistoire(IDocument* histoire) {
