@@ -2,6 +2,7 @@
 #include "document/locks.h"
 
 #include <array>
+#include <exception>
 #include <type_traits>
 
 #include "document/document.h"
@@ -50,11 +51,9 @@ CPorteeEcriture::~CPorteeEcriture() {
     const Ref<CCentreNotificationDocument> centre(ecriture.etatEnAttente);
     ecriture = {};
     if (!centre) return;
-    try {
-        centre->etatAnnulation.Diffuse();
-    } catch (...) {
-        // The change that it tells of is made, and stays: a listener that fails to hear of it cannot take it back.
-    }
+    // The change that it tells of is made, and stays: a listener that fails to hear of it cannot take it back, nor
+    // keep those after it from hearing.
+    (void)centre->etatAnnulation.DiffuseATous();
 }
 
 void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotificationDocument& centre) {
@@ -62,7 +61,8 @@ void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotifica
         ecriture->etatEnAttente = &centre;
         return;
     }
-    centre.etatAnnulation.Diffuse();
+    // Each is told of the change, which is made, whatever one before it throws; the first failure is the caller's.
+    if (const std::exception_ptr echec = centre.etatAnnulation.DiffuseATous()) std::rethrow_exception(echec);
 }
 
 STVerrousHistoire::STVerrousHistoire(IDocument* histoire) {

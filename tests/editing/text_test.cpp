@@ -856,6 +856,8 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
          {1, 1}},
         // Unlike a link, a wrapper is cut where the paragraph ends.
         {"enter in custom XML", "<p><customXml>{ab}</customXml></p>", 1, enter, "a\nb\n", {2, 2}},
+        {"enter inside a link", linked, 2, enter, "abc*\nd\n", {5, 5}},
+        {"enter at a link's start", linked, 1, enter, "a\nbc*d\n", {2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "document/document.h"
@@ -441,6 +442,46 @@ TEST(SpellingWorker, ThatCannotBeMadeUnderTheWriteLockDoesNotWaitForItsWorker) {
                 checker->Detache();
             }
             EXPECT_EQ(dictionary->listener_, nullptr) << allowed << " allocations";
+        });
+    EXPECT_GT(refused, 0u);
+}
+
+/// Tells which listeners it holds, and whether one was taken back that it never took.
+class Registrations final : public CObjetRefCompte<ICorrecteurOrtho> {
+public:
+    bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+    std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override { return word != u"wrng"; }
+    bool bAjouteEcouteur(IEcouteurCorrecteur& listener) override {
+        listeners_.push_back(&listener);
+        return true;
+    }
+    void RetireEcouteur(IEcouteurCorrecteur& listener) override {
+        if (std::erase(listeners_, &listener) == 0) unknownRemoved_ = true;
+    }
+
+    std::vector<IEcouteurCorrecteur*> listeners_;
+    bool unknownRemoved_ = false;
+};
+
+// A checker that memory runs short for as it registers with the document takes back from its component only what it
+// gave it.
+TEST(SpellingWorker, ThatCannotBeMadeTakesBackOnlyWhatItGaveItsComponent) {
+    const WithoutLayout withoutLayout;
+    const auto dictionary = Cree<Registrations>();
+    const test::ReplacedComponent<ICorrecteurOrtho> replaced(dictionary);
+    const Ref<CDocument> document = documentHolding(u"one wrng");
+    Ref<CCorrecteurDocument> checker;
+    const size_t refused = test::failOneAllocationInTurn(
+        [&] {
+            checker = nullptr;
+            dictionary->listeners_.reserve(4);
+        },
+        [&] { checker = Cree<CCorrecteurDocument>(*document); },
+        [&](size_t allowed) {
+            EXPECT_EQ(dictionary->listeners_.size(), checker ? 1u : 0u) << allowed << " allocations";
+            if (checker) checker->Detache();
+            EXPECT_FALSE(std::exchange(dictionary->unknownRemoved_, false)) << allowed << " allocations";
+            EXPECT_TRUE(dictionary->listeners_.empty()) << allowed << " allocations";
         });
     EXPECT_GT(refused, 0u);
 }

@@ -15,6 +15,7 @@
 #include "document/stories/text_notice.h"
 #include "document/tables/table_operations.h"
 #include "module/thread_flags.h"
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run.h"
 #include "platform/unicode.h"
 
@@ -168,7 +169,14 @@ void CTexteRiche::InsereParagraphe(uint32_t position) {
         selection.nGetEtendue() == 0 && selection.nGetDebut() == position && bCoupeUnePaire(autour.Vue(), 1)) {
         selection.Place(position + 1);
     }
-    bEnregistre<CCommandeInsereParagraphe>(*m_piHistoire, position, true);
+    // A break that falls past a link, which is not cut, leaves a caret where it was made before the break: it goes to
+    // the start of the new paragraph, as it goes anywhere else.
+    const bool bCaretIci = selection.nGetEtendue() == 0 && selection.nGetDebut() == position;
+    const auto scission = Cree<CCommandeInsereParagraphe>(*m_piHistoire, position, true);
+    if (!bEnregistreAction(scission) || !bCaretIci || selection.nGetDebut() != position) return;
+    if (IParagrapheDocument* nouveau = scission->pclGetNouveauParagraphe()) {
+        if (const auto debut = m_piHistoire->piGetRacineHistoire()->PositionDe(*nouveau)) selection.Place(*debut);
+    }
 }
 
 CXString CTexteRiche::sGetTexteBrut(uint32_t debut, uint32_t longueur) {

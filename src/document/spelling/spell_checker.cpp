@@ -113,6 +113,7 @@ CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
     // A checker that is never made lets go of all that it registered, under the write lock as `Detache` does: an edit
     // on another thread may be telling it of its changes while its members go. The worker comes last, and nothing
     // after it throws, so that none is left waiting for the lock that the caller may hold.
+    bool bEcoute = false;
     try {
         CCentreNotificationDocument& centre = *histoire.pclGetCentreNotification();
         m_abonnements.push_back(centre.rafraichissement.Abonne([this] { Redemarre(); }));
@@ -121,13 +122,12 @@ CCorrecteurDocument::CCorrecteurDocument(IDocument& histoire)
         m_abonnements.push_back(centre.finPorteur.Abonne([this](IDocument& porteur) {
             if (&porteur == m_piHistoire) Detache();
         }));
-        if (m_composant && !m_composant->bAjouteEcouteur(*this)) {
-            // Not registered: there is nothing to take back from the component.
-            m_composant = nullptr;
-            throw std::bad_alloc();
-        }
+        if (m_composant && !m_composant->bAjouteEcouteur(*this)) throw std::bad_alloc();
+        bEcoute = true;
         DemarreThread();
     } catch (...) {
+        // Not registered, before or by the component: there is nothing to take back from it.
+        if (!bEcoute) m_composant = nullptr;
         Detache();
         throw;
     }

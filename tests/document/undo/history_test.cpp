@@ -503,6 +503,26 @@ TEST_F(History, TellsItsStateOnceTheWriterLetsGo) {
     EXPECT_EQ(told, 2);
 }
 
+// A listener that fails to hear the state keeps none after it from hearing; the step is made all the same. Told at
+// once, the failure is the caller's; told as the writer lets the document go, it is no one's.
+TEST_F(History, AListenerThatThrowsStopsNoOther) {
+    int heard = 0;
+    const CAbonnement failing = doc->Centre().etatAnnulation.Abonne([] { throw std::runtime_error("listener"); });
+    const CAbonnement after = doc->Centre().etatAnnulation.Abonne([&] { ++heard; });
+    {
+        const CVerrouEcritureDocument writing(doc.get());
+        type("a");
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(heard, 1);
+    doc.history().FigeDerniereAction();
+    EXPECT_THROW(type("b"), std::runtime_error);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(counts(), Counts(2, 0));
+}
+
 TEST_F(History, TheModifiedTagLeadsBackToTheSavedState) {
     prependParagraph(doc, u"a");
     doc.history().MarqueEnregistre();
