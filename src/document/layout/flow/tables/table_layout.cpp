@@ -260,9 +260,9 @@ private:
 
         contenu.hauteurTexte = visiteur.dGetHauteur();
         const ILigneDocument& ligne = *m_grille.lignes[cellule.ligne].element;
-        // An exact height is the whole row's, the cells' margins and borders within it, as the height that dragging an
-        // edge of the row gives it is measured on the laid-out row, margins included. What the text needs beyond the
-        // room left is cut off.
+        // An exact height is the whole row's, the cells' margins and borders within it: that is what a file's exact
+        // height means, and how tall other readers of the file show the row. What the text needs beyond the room left
+        // is cut off.
         if (ligne.nGetRegleHauteur() == ERegleHauteur::Exacte) {
             contenu.hauteur = dHauteurDemandee(ligne);
             return true;
