@@ -22,6 +22,7 @@
 #include "runtime/values/value.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/document_fixture.h"
+#include "tests/support/forwarding_pictures.h"
 #include "tests/support/replaced_component.h"
 #include "tests/support/temporary_folder.h"
 
@@ -1241,27 +1242,9 @@ TEST(Html, AShapeIsDrawn) {
 }
 
 /// Forwards to the painter, whose pictures then load but cannot be written, once `writable` of them have been.
-class UnwritablePicture final : public CObjetRefCompte<IImagePNT> {
+class UnwritablePicture final : public ForwardingPicture {
 public:
-    UnwritablePicture(Ref<IImagePNT> real, int& writable) : real_(std::move(real)), writable_(writable) {}
-    bool vbChargeFichier(std::u16string_view path, CXError* error) override {
-        return real_->vbChargeFichier(path, error);
-    }
-    int32_t vnGetLargeur() const override { return real_->vnGetLargeur(); }
-    int32_t vnGetHauteur() const override { return real_->vnGetHauteur(); }
-    Ref<IImagePNT> vpiCopie() const override { return real_->vpiCopie(); }
-    bool vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) override {
-        return real_->vbChargeMemoire(bytes, error);
-    }
-    std::u16string_view vsGetFormat() const override { return real_->vsGetFormat(); }
-    std::optional<CXSize> vGetTaillePhysique() const override { return real_->vGetTaillePhysique(); }
-    bool vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) override {
-        return real_->vbChargeValeur(loader, value, error);
-    }
-    Ref<IImageVectorielle> vpiGetImageVectorielle(CXError* error) const override {
-        return real_->vpiGetImageVectorielle(error);
-    }
-    Ref<IImagePNT> vpiRasterise(CXSize size, CXError* error) const override { return real_->vpiRasterise(size, error); }
+    UnwritablePicture(Ref<IImagePNT> real, int& writable) : ForwardingPicture(std::move(real)), writable_(writable) {}
     bool vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const override {
         if (writable_ > 0) {
             --writable_;
@@ -1273,27 +1256,17 @@ public:
     bool vbSauveFichier(std::u16string_view, EFormatImage, CXError*) const override { return false; }
 
 private:
-    Ref<IImagePNT> real_;
     int& writable_;
 };
 
-class UnwritablePictures final : public CObjetRefCompte<IMainPnt> {
+class UnwritablePictures final : public ForwardingDrawing {
 public:
     explicit UnwritablePictures(int writable = 0) : writable_(writable) {}
-    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options,
-                                                 CXError* error) override {
-        return real_->vpiCreePeripherique(size, kind, options, error);
-    }
-    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
-        return Cree<UnwritablePicture>(real_->vpiCreeImage(device, error), writable_);
-    }
-    Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
-    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box, CXError* error) override {
-        return real_->vpiCreeSurfaceVectorielle(box, error);
-    }
 
 private:
-    Ref<IMainPnt> real_ = piGetMainPnt();
+    Ref<IImagePNT> piEnveloppe(Ref<IImagePNT> real) override {
+        return Cree<UnwritablePicture>(std::move(real), writable_);
+    }
     int writable_;
 };
 

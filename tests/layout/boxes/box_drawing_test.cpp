@@ -8,6 +8,7 @@
 #include "ooxml/wordml/properties/shading.h"
 #include "tests/layout/boxes/hand_built_page.h"
 #include "tests/support/bitmap_canvas.h"
+#include "tests/support/forwarding_pictures.h"
 #include "tests/support/replaced_component.h"
 
 namespace zo::test {
@@ -159,64 +160,31 @@ TEST_F(BoxDrawing, APictureIsCroppedMirroredAndTurnedOrElseCrossedOut) {
 }
 
 /// A decoded picture that names its format as it is told, and counts how often it is rasterised.
-class NamedPicture final : public CObjetRefCompte<IImagePNT> {
+class NamedPicture final : public ForwardingPicture {
 public:
     NamedPicture(Ref<IImagePNT> real, std::u16string_view format, int& rasterised)
-        : real_(std::move(real)), format_(format), rasterised_(rasterised) {}
-    bool vbChargeFichier(std::u16string_view path, CXError* error) override {
-        return real_->vbChargeFichier(path, error);
-    }
-    int32_t vnGetLargeur() const override { return real_->vnGetLargeur(); }
-    int32_t vnGetHauteur() const override { return real_->vnGetHauteur(); }
-    Ref<IImagePNT> vpiCopie() const override { return real_->vpiCopie(); }
-    bool vbChargeMemoire(std::span<const uint8_t> bytes, CXError* error) override {
-        return real_->vbChargeMemoire(bytes, error);
-    }
+        : ForwardingPicture(std::move(real)), format_(format), rasterised_(rasterised) {}
     std::u16string_view vsGetFormat() const override { return format_; }
-    std::optional<CXSize> vGetTaillePhysique() const override { return real_->vGetTaillePhysique(); }
-    bool vbChargeValeur(IChargeurImage* loader, const CImage& value, CXError* error) override {
-        return real_->vbChargeValeur(loader, value, error);
-    }
-    Ref<IImageVectorielle> vpiGetImageVectorielle(CXError* error) const override {
-        return real_->vpiGetImageVectorielle(error);
-    }
     Ref<IImagePNT> vpiRasterise(CXSize, CXError*) const override {
         ++rasterised_;
         return real_->vpiCopie();
     }
-    bool vbEncode(const STOptionsEncodage& options, CXBuffer& bytes, CXError* error) const override {
-        return real_->vbEncode(options, bytes, error);
-    }
-    bool vbSauveFichier(std::u16string_view path, EFormatImage format, CXError* error) const override {
-        return real_->vbSauveFichier(path, format, error);
-    }
 
 private:
-    Ref<IImagePNT> real_;
     std::u16string format_;
     int& rasterised_;
 };
 
 /// The real drawing component, but that the pictures it decodes name the format they are told.
-class NamedPictures final : public CObjetRefCompte<IMainPnt> {
+class NamedPictures final : public ForwardingDrawing {
 public:
-    Ref<IPeripheriqueDessin> vpiCreePeripherique(CXSize size, EGenrePeripherique kind, uint32_t options,
-                                                 CXError* error) override {
-        return real_->vpiCreePeripherique(size, kind, options, error);
-    }
-    Ref<IImagePNT> vpiCreeImage(IPeripheriqueDessin* device, CXError* error) override {
-        return Cree<NamedPicture>(real_->vpiCreeImage(device, error), format, rasterised);
-    }
-    Ref<IObjetPartagePNT> vpiGetObjetPartage() override { return real_->vpiGetObjetPartage(); }
-    Ref<IPeintre> vpiCreeSurfaceVectorielle(const CRectF& box, CXError* error) override {
-        return real_->vpiCreeSurfaceVectorielle(box, error);
-    }
-
     std::u16string format;
     int rasterised = 0;
 
 private:
-    Ref<IMainPnt> real_ = piGetMainPnt();
+    Ref<IImagePNT> piEnveloppe(Ref<IImagePNT> real) override {
+        return Cree<NamedPicture>(std::move(real), format, rasterised);
+    }
 };
 
 TEST_F(BoxDrawing, AMetafileIsRasterisedWhateverTheCaseOfItsFormatName) {
