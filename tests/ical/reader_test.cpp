@@ -14,10 +14,10 @@ TEST(Reader, UndoesFoldsAndEscapesOnce) {
         const char *title, *version = "2.0";
     } cases[] = {
         {"summary :a:b;c=\"d\",e\r\n", "a:b;c=\"d\",e"},
-        {"SUMMARY:ab\r\n c\n\td\r\n  e\r\n", "abcd e"},
-        // A blank after an empty line continues that line, which has no name.
-        {"SUMMARY:ab\r\n\r\n c\r\n", "ab"},
-        {"SUMMARY:ab\n\n\n\tc\n", "ab"},
+        {"SUMMARY:ab\r\n c\n\td\r\n\r\n  e\r\n", "abcd e"},
+        // Some calendars write an empty line between a property's name and its folded rest.
+        {"SUMMARY\r\n\r\n :Christmas Day\r\n", "Christmas Day"},
+        {"SUMMARY\n\n\n ;LANGUAGE=en\n :Boxing Day\n", "Boxing Day"},
         {"SUMMARY:caf\xC3\r\n \xA9\n", "café"},
         {"SUMMARY:a\\nb\\Nc\\,d\\;e\\\"f\\\n", "a\r\nb\r\nc,d;e\"f"},
         {"SUMMARY:C:\\\\new\\\r\n \\\n", "C:\\new\\"},

@@ -229,11 +229,12 @@ bool CAnalyseurICS::bAnalyseLignesContenu(CLigneContenuICS& ligne) {
     return false;
 }
 
-/// An empty line is a line of its own: a blank that opens the next continues it, not the line before it, and the line
-/// that they make has no name.
+/// Also moves past the empty lines that follow it, so that a blank after them still continues this line: some calendars
+/// write an empty line between a property's name and the folded rest of it.
 std::string_view CAnalyseurICS::LitLignePhysique() {
     std::string_view ligne = m_reste.substr(0, m_reste.find('\n'));
-    m_reste.remove_prefix(std::min(ligne.size() + 1, m_reste.size()));
+    m_reste.remove_prefix(ligne.size());
+    while (m_reste.starts_with('\n') || m_reste.starts_with("\r\n")) m_reste.remove_prefix(1);
     if (ligne.ends_with('\r')) ligne.remove_suffix(1);
     return ligne;
 }
