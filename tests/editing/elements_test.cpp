@@ -1299,6 +1299,30 @@ TEST(Tables, ADragIsOneStepThatUndoFollowsExactly) {
     EXPECT_EQ(doc.nth<CElementW_tr>().nGetHauteur(), 20000);
 }
 
+// A row's border moves from where the row shows it: as laid out when its height is automatic, or at least its height
+// and shown taller; else from its height.
+TEST(Tables, ARowDragStartsFromTheHeightTheRowShows) {
+    const struct {
+        const char* rule;
+        int32_t shown;
+        int32_t expected;
+    } cases[] = {
+        {"auto", 30000, 31000}, {"atLeast", 30000, 31000}, {"atLeast", 5000, 11000},
+        {"atLeast", 0, 11000},  {"exact", 30000, 11000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + " shown " + std::to_string(c.shown));
+        Edited doc("<tbl><tblGrid><gridCol w='1000'/></tblGrid><tr><trPr><trHeight val='567' hRule='" +
+                   std::string(c.rule) + "'/></trPr><tc><p>{a}</p></tc></tr></tbl><p/>");
+        const std::string before = doc.shown();
+        doc.api().pclGetPoigneeColonne(0, uint64_t{static_cast<uint32_t>(c.shown)} << 32)->Deplace(0, 0, 0, 1000);
+        EXPECT_EQ(doc.nth<CElementW_tr>().nGetRegleHauteur(), ERegleHauteur::Exacte);
+        EXPECT_NEAR(doc.nth<CElementW_tr>().nGetHauteur(), c.expected, 18);
+        doc.undo();
+        EXPECT_EQ(doc.shown(), before);
+    }
+}
+
 // The border dragged is that of the second column, whatever the row leaves empty or a content control holds before it;
 // every cell of that column and of the next takes its width.
 TEST(Tables, ADragMovesTheColumnsUnderTheCell) {

@@ -190,8 +190,14 @@ bool CCommandeRedimensionneTableau::bFixeLargeur(ITableauDocument& tableau, size
     return bChange;
 }
 
+/// The border moves from where the row shows it. A row of at least its height shows taller when its text or its cells'
+/// margins need more: starting from the height alone would pull the border up on the first move, and the exact height
+/// that the drag gives would then cut off the text.
 void CCommandeRedimensionneTableau::DeplaceLigne(ILigneDocument& ligne, int32_t delta) {
-    const int64_t hauteur = ligne.nGetRegleHauteur() == ERegleHauteur::Auto ? m_nHauteurAffichee : ligne.nGetHauteur();
+    const ERegleHauteur regle = ligne.nGetRegleHauteur();
+    const int64_t hauteur = regle == ERegleHauteur::Auto      ? m_nHauteurAffichee
+                            : regle == ERegleHauteur::AuMoins ? std::max(ligne.nGetHauteur(), m_nHauteurAffichee)
+                                                              : ligne.nGetHauteur();
     Garde(pclPreserveChamp(ligne, &CElementW_tr::proprietes));
     ligne.SetRegleHauteur(ERegleHauteur::Exacte);
     ligne.SetHauteur(std::max(nBorne(hauteur + delta), kDimensionMin));

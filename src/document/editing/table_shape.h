@@ -51,7 +51,8 @@ public:
     /// No column or row gets smaller.
     static constexpr int32_t kDimensionMin = 2500;
 
-    /// `hauteurAffichee` stands for that of a row which has none of its own.
+    /// `hauteurAffichee` is the row's as laid out: a row of automatic height starts from it, and one of at least its
+    /// height from it when it is the taller.
     CCommandeRedimensionneTableau(IDocument& histoire, uint32_t position, int32_t hauteurAffichee,
                                   STDeplacementBordure deplacement)
         : CCommandeEdition(histoire),
