@@ -7,10 +7,11 @@
 
 namespace zo {
 
-/// A word is a run of text segments, whatever their boxes. Each boundary is nothing for a position that no line covers.
-/// The end of the story, after its last mark, is in no segment: the moves to the left take one character back from it,
-/// so that a selection that reaches it can shrink, and those to the right are nothing: with nothing past it, a move
-/// to the right that took a character back would go the wrong way.
+/// A word is a run of text segments, whatever their boxes. Each boundary is nothing for a position that no line covers,
+/// from which the caret does not move. The segments cover every position of every box of the lines, so the only
+/// position that a line covers and no segment holds is the end of the story, after its last mark: the moves to the left
+/// take one character back from it, so that a selection that reaches it can shrink, and those to the right are
+/// nothing: with nothing past it, a move to the right that took a character back would go the wrong way.
 class CLimitesMots {
 public:
     explicit CLimitesMots(std::span<const STLigneAffichee> lignes);

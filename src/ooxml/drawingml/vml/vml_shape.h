@@ -39,7 +39,11 @@ public:
     bool bEstFormeVML() const override { return true; }
     std::string_view sGetIdentifiant() const override { return id; }
     std::string_view sGetNom() const override { return {}; }
-    /// One that has an id is given a new one, which the embedded object or the control beside it names from then on.
+    /// One that has an id is given a new one, which the embedded object or the control beside it names from then on;
+    /// one without keeps none. A copy keeps its original's id until then (see `id`), and no two shapes of one document
+    /// may share an id: the embedded object, the control, a group's rules and a text box that continues in a shape all
+    /// find the shape by it, and would find the wrong one. So copying and pasting call this, as they renew the number
+    /// of a DrawingML drawing, for every copy that the document holds beside its original.
     void RenouvelleIdentifiant() override;
     /// The same with a given id, such as one that its package has not handed out before (`sNouvelIdentifiant`).
     void PrendIdentifiant(std::string nouveau);
