@@ -703,24 +703,30 @@ TEST(VisualStyle, EveryColourTakesTheProvider) {
     EXPECT_EQ(style.couleurTexte.nGetValeur(), 0x112233u);
 }
 
-TEST(VisualStyle, ColoursReadBackKeepTheProviderInShadowsAndStopsToo) {
+// Every colour of a style read back keeps the provider, those that the stored form makes anew (shadows, stops) and
+// those that an older form lacks (borders, outline) too, so that a palette entry given to one later resolves.
+TEST(VisualStyle, ColoursReadBackKeepTheProvider) {
     Theme theme;
     CStyleVisuel style = fullStyle();
-    style.genreFond = EGenreFondCSS::Degrade;
     const auto bindAll = [](CStyleVisuel& s) {
-        std::vector<CValeurReferencee*> colours{&s.couleurTexte};
+        std::vector<CValeurReferencee*> colours{&s.couleurTexte, &s.couleurFond, &s.contour.trait.couleur};
+        for (auto& line : s.bordures) colours.push_back(&line.couleur);
         for (auto& shadow : s.ombresBoite.elements) colours.push_back(&shadow.couleur);
         for (auto& shadow : s.ombresTexte.elements) colours.push_back(&shadow.couleur);
-        for (auto& stop : s.degrade->arrets) colours.push_back(&stop.couleur);
+        if (s.degrade)
+            for (auto& stop : s.degrade->arrets) colours.push_back(&stop.couleur);
         for (CValeurReferencee* colour : colours) colour->SetIdentifiants(1);
         return colours;
     };
-    ASSERT_GT(bindAll(style).size(), 3u);
-    CStyleVisuel read;
-    read.SetFournisseurCouleurs(&theme);
-    ASSERT_TRUE(load(read, bytesOf(style)));
-    const std::vector<CValeurReferencee*> colours = bindAll(read);
-    for (size_t i = 0; i < colours.size(); ++i) EXPECT_EQ(colours[i]->nGetValeur(), 0xABCDEFu) << i;
+    ASSERT_GT(bindAll(style).size(), 10u);
+    for (const uint32_t version : {7u, 18u}) {
+        CStyleVisuel read;
+        read.SetFournisseurCouleurs(&theme);
+        ASSERT_TRUE(load(read, blockOfVersion(style, version))) << version;
+        const std::vector<CValeurReferencee*> colours = bindAll(read);
+        for (size_t i = 0; i < colours.size(); ++i)
+            EXPECT_EQ(colours[i]->nGetValeur(), 0xABCDEFu) << "version " << version << ", colour " << i;
+    }
 }
 
 TEST(VisualStyle, WhatIsSetAndWhatCounts) {

@@ -201,6 +201,12 @@ TEST(Event, ANumericBoundWaitsForAModelsAxis) {
     Attached<TimelineControl> dated(EvenementTimeline);
     EXPECT_EQ(dated.event.set(kEnd, "no date").errorCode(), 700034u);
     EXPECT_THAT(dated.heard.take(), IsEmpty());
+    // A date marked absent is no date on a model's axis either: refused as that text is, and the start stays.
+    dated.event.set(kStart, CValeurVM::DateHeure(kFriday)).check();
+    dated.heard.take();
+    EXPECT_EQ(dated.event.set(kStart, CValeurVM::Absente(ETypeVM::DateHeure)).errorCode(), 700034u);
+    EXPECT_THAT(dated.heard.take(), IsEmpty());
+    EXPECT_EQ(dated.event.get(kStart).scalar().EnDateHeure(), kFriday);
 }
 
 TEST(Task, WithoutAModelADayHasTwentyFourHours) {

@@ -153,13 +153,10 @@ void CStyleVisuel::LitChamps(CFluxMemoire& flux, uint32_t version) {
     if (genreFond == EGenreFondCSS::Degrade) lit(degrade.emplace());
     for (CLongueurCSS& longueur : std::span(autresLongueurs).subspan(kPremieresLongueurs))
         litDepuis(kDernieresLongueurs, longueur);
-    // The shadows and the stops are made anew, where the other colours keep their provider: they take the text's, so
-    // that a palette entry resolves in them as it does in the text.
-    IFournisseurValeurs* fournisseur = couleurTexte.piGetFournisseur();
-    for (COmbreBoite& ombre : ombresBoite.elements) ombre.couleur.SetFournisseur(fournisseur);
-    for (COmbreTexte& ombre : ombresTexte.elements) ombre.couleur.SetFournisseur(fournisseur);
-    if (degrade)
-        for (auto& arret : degrade->arrets) arret.couleur.SetFournisseur(fournisseur);
+    // The shadows and the stops are made anew, and the borders and the outline too where an older block lacks them,
+    // while the text's colour keeps its provider: every colour takes it, so that a palette entry resolves in each as
+    // it does in the text.
+    SetFournisseurCouleurs(couleurTexte.piGetFournisseur());
 }
 
 }  // namespace zo

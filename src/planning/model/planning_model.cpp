@@ -16,6 +16,12 @@ constexpr int32_t kNombreLimite = 10'000'000;
 
 class CContexteParDefaut final : public CObjetRefCompte<IContextePlanning> {};
 
+/// A value marked absent holds a date-time of its own, the null one, which is no date: it reads as none, as a number
+/// marked so does on a numeric axis.
+std::optional<STDateHeure> DateDe(const CValeurVM& valeur) {
+    return valeur.bEstAbsente() ? std::nullopt : valeur.EnDateHeure();
+}
+
 }  // namespace
 
 CModelePlanning::CModelePlanning()
@@ -135,7 +141,7 @@ void CModelePlanning::ValeurFinParDefaut(const CValeurVM& debut, CValeurVM& fin)
     if (!bAxeDeDatesPour(debut)) {
         if (const auto nombre = debut.EnEntierTenu(); nombre && *nombre < INT32_MAX)
             fin = CValeurVM::Entier(*nombre + 1);
-    } else if (auto date = debut.EnDateHeure(); date && date->bAjouteMillisecondes(kMsParHeure)) {
+    } else if (auto date = DateDe(debut); date && date->bAjouteMillisecondes(kMsParHeure)) {
         fin = CValeurVM::DateHeure(*date);
     }
 }
@@ -146,7 +152,7 @@ void CModelePlanning::ValeurLimite(const CValeurVM& debut, CValeurVM& limite) co
 
 bool CModelePlanning::bValeurVersDateHeure(const CValeurVM& valeur, STDateHeurePlanning& date, CXError* erreur) const {
     if (bAxeDeDatesPour(valeur)) {
-        const auto lue = valeur.EnDateHeure();
+        const auto lue = DateDe(valeur);
         if (lue) date = *lue;
         if (!lue && erreur) erreur->SetErreur(EErreur::DateHeureAttendue);
         return lue.has_value();

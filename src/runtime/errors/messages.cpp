@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/unicode.h"
 #include "runtime/errors/message_block.h"
 
 namespace zo {
@@ -41,8 +42,11 @@ bool bDemandeAHote(RappelMessageHote rappel, EMessage id, std::u16string& texte)
         longueur = nDemande();
     }
     if (longueur <= 0) return false;
-    // A text that grew between the two questions keeps what the buffer holds before its terminator.
-    texte = tampon.substr(0, std::min<size_t>(static_cast<size_t>(longueur), tampon.size() - 1));
+    // A text that grew between the two questions keeps what the buffer holds before its terminator, less the first
+    // half of a pair that the cut parted from its second.
+    const size_t gardee = std::min<size_t>(static_cast<size_t>(longueur), tampon.size() - 1);
+    const bool bCoupee = gardee < static_cast<size_t>(longueur) && gardee > 0 && bEstSubstitutHaut(tampon[gardee - 1]);
+    texte = tampon.substr(0, bCoupee ? gardee - 1 : gardee);
     return true;
 }
 

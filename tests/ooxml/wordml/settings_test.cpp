@@ -100,6 +100,8 @@ TEST(FontTable, KeepsACharacterSetAsItWasRead) {
         {R"(<w:charset w:val="ANSI" w:characterSet="windows-1252"/>)", nullptr, 1},
         {R"(<w:charset w:val="A1"/>)", nullptr, 1253},
         {R"(<w:charset w:val="0x02"/>)", R"(<w:charset w:val="02"/>)", 42},
+        {R"(<w:charset w:val="1A1"/>)", nullptr, 1},
+        {R"(<w:charset w:val="000A1"/>)", R"(<w:charset w:val="A1"/>)", 1253},
     };
     for (const auto& c : cases) {
         const auto font = [](const char* charset) {

@@ -115,6 +115,13 @@ TEST_F(Messages, ASourceWithoutEndIsTakenToHaveNone) {
              return ++asked == 1 ? 300 : 5000;
          },
          nullptr, std::u16string(300, u'h')},
+        {"a host whose text grew and was cut within a pair",
+         [](uint32_t, char16_t* buffer, int32_t capacity) {
+             std::fill_n(buffer, capacity, u'h');
+             buffer[capacity - 2] = 0xD83D, buffer[capacity - 1] = u'\0';
+             return ++asked == 1 ? 300 : 5000;
+         },
+         nullptr, std::u16string(299, u'h')},
         {"a provider whose text is always one step longer than the buffer", nullptr,
          [](uint64_t, void* record) -> int64_t {
              const auto& request = *static_cast<STRequeteMessage*>(record);

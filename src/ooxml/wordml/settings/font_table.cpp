@@ -7,16 +7,18 @@
 namespace zo {
 namespace {
 
-/// A number is the whole text, after a "0x" that a reader of hexadecimal numbers passes over: "ANSI" begins with the
-/// digit A, but is no number, and would be written back as "0A".
+/// A number is the whole text, after a "0x" that a reader of hexadecimal numbers passes over, and one byte: "ANSI"
+/// begins with the digit A, but is no number, and would be written back as "0A"; "1A1" is none of a byte, and would
+/// be written back as the set "A1".
 struct STFormeCodeJeu {
     bool bLit(std::string_view texte, STCodeJeu& champ) const {
         std::string_view chiffres = SansBlancsXML(texte);
         if (bCommenceParSansCasseASCII(chiffres, "0x")) chiffres.remove_prefix(2);
+        const size_t zeros = std::min(chiffres.find_first_not_of('0'), chiffres.size());
         uint8_t valeur = 0;
         const bool bNombre = !chiffres.empty() &&
                              chiffres.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos &&
-                             kHexa.bLit(chiffres, valeur);
+                             chiffres.size() - zeros <= 2 * sizeof valeur && kHexa.bLit(chiffres, valeur);
         champ = bNombre ? STCodeJeu{valeur, std::nullopt} : STCodeJeu{std::nullopt, std::string(texte)};
         return true;
     }
