@@ -527,6 +527,9 @@ TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
     size.taillePolice.valeur = 3, spacing.espacementLettres.valeur = 3;
     EXPECT_TRUE(size.bEgal({}));
     EXPECT_FALSE(spacing.bEgal({}));
+    // What a subtraction leaves of a pair: its value without a unit. Subtracting again must not make it an override.
+    spacing.RetireEgaux({});
+    EXPECT_FALSE(spacing.espacementLettres.bDefinie()) << "neither style sets it";
 }
 
 TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
@@ -739,6 +742,12 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
         {"appearance", [](CStyleVisuel& s) { s.apparence = EApparenceCSS::ListeDeroulante; }, true, 0},
         {"a picture", [](CStyleVisuel& s) { s.imageFond = u"a.png"; }, true, 1},
         {"a keyword for the background's height", [](CStyleVisuel& s) { s.hauteurFond.unite = Couvre; }, true, 0},
+        {"the other keyword", [](CStyleVisuel& s) { s.hauteurFond.unite = Contient; }, true, 0},
+        {"a measure of the background's height",
+         [](CStyleVisuel& s) {
+             s.hauteurFond = {{0, Pixel}};
+         },
+         true, 1},
         {"a gradient that does not show", [](CStyleVisuel& s) { s.degrade = fullStyle().degrade; }, false, 1},
         {"a gradient without stops", [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade.emplace(); },
          false, 0},
@@ -1067,6 +1076,7 @@ TEST(VisualStyle, FontSizes) {
                  {{150, Pourcent}, kDoc, -24, u"6"},
                  {{150, Pourcent}, kControl, -19, u"6"},
                  {{2, Em}, kDoc, -32, u"4"},
+                 {{2, Em}, kControl, -27, u"4"},  // Of a base of 10 points.
                  {{1, Centimetre}, kDoc, -28, u"6"},
                  {{10, Millimetre}, kDoc, -28, u"6"},
                  {{0.5, Pouce}, kDoc, -36, u"7"},
@@ -1100,6 +1110,13 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     LOGFONTW font;
     style.RemplitLogFont(font, EBasePolice::Controle, *piCreePeintreMesure());
     EXPECT_EQ(font.Nom(), u"Courier New");
+    CStyleVisuel quoted;
+    quoted.SetNomPolice(u"No Such Face,  \"Courier New\" ,Arial");
+    LOGFONTW fromQuoted;
+    quoted.RemplitLogFont(fromQuoted, EBasePolice::Controle, *piCreePeintreMesure());
+    EXPECT_EQ(fromQuoted.Nom(), u"Courier New") << "double quotes go as apostrophes do";
+    quoted.RemplitLogFontGDI(fromQuoted, EBasePolice::Controle, nullptr);
+    EXPECT_EQ(fromQuoted.Nom(), u"Arial") << "the older form keeps them";
     EXPECT_EQ(std::tuple(font.lfHeight, font.lfWeight, font.lfItalic, font.lfUnderline), std::tuple(-13, 300, 1, 0));
     STPoliceHTML html;
     style.RemplitPoliceHTML(html);
