@@ -392,6 +392,15 @@ TEST(VisualStyle, SubtractReplacesLineColoursWholeAndKeepsTheTextColoursProvider
     EXPECT_EQ(line.nGetValeur(), couleur_style::kTransparente) << "a line's colour loses its provider";
     EXPECT_TRUE(style.bordures[1].largeur.bIdentique({0, Surcharge}));
 
+    // A text colour equal to the base's is no longer set, and keeps its provider and its opacity.
+    CStyleVisuel same;
+    same.couleurTexte = style.couleurTexte;
+    same.RetireEgaux(style);
+    EXPECT_FALSE(bCouleurDefinie(same.couleurTexte));
+    EXPECT_EQ(same.couleurTexte.nGetOpacite(), 40u);
+    same.couleurTexte.SetIdentifiants(1);
+    EXPECT_EQ(same.couleurTexte.nGetValeur(), 0xABCDEFu) << "an equal text colour keeps its provider";
+
     CStyleVisuel listed;
     listed.ombresTexte = {{{}}, true};
     listed.RetireEgaux(base);
@@ -416,6 +425,7 @@ TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
     EXPECT_TRUE(style.largeurFond.bIdentique({-1}));
     EXPECT_EQ(style.couleurFond.nGetValeur(), couleur_style::kTransparente);
     EXPECT_EQ(style.coins.rayons[3].unite, Surcharge);
+    EXPECT_TRUE(style.autresLongueurs[5].bIdentique({0, Surcharge}));
     EXPECT_TRUE(style.animations.bAucun);
 }
 
@@ -435,6 +445,7 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_EQ(common.taillePolice.valeur, 7);
     EXPECT_EQ(common.cssLibre, u"");
     EXPECT_EQ(common.degrade, CDegradeLineaire{EDirectionDegrade::Droite});
+    EXPECT_EQ(common.genreFond, EGenreFondCSS::Degrade) << "from a style that showed no gradient";
     EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
     EXPECT_EQ(common.bordures, other.bordures);
     EXPECT_FALSE(common.ombresBoite.bDefinie());
