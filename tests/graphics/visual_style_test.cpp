@@ -170,6 +170,15 @@ TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
     style.transitions.bAucun = style.animations.bAucun = true;
     ASSERT_TRUE(load(style, empty));
     EXPECT_FALSE(style.bUneValeur()) << "the blocks of lists do not hold their none flag";
+
+    // A gradient background without a gradient is written with an empty one, which it keeps.
+    CStyleVisuel bare;
+    bare.genreFond = EGenreFondCSS::Degrade;
+    CFluxMemoire stream;
+    bare.EcritDansFlux(stream);
+    EXPECT_EQ(bare.degrade, CDegradeLineaire{});
+    ASSERT_TRUE(load(style, {stream.GetOctets().begin(), stream.GetOctets().end()}));
+    EXPECT_TRUE(style.bEgal(bare));
 }
 
 TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
@@ -577,6 +586,10 @@ TEST(VisualStyle, Inherit) {
     EXPECT_EQ(style.casse, ECasseCSS::Aucune);
     EXPECT_EQ(style.decoration, EDecorationCSS::NonDefinie);
     EXPECT_FALSE(bCouleurDefinie(style.couleurFond)) << "the parent shows a picture";
+    CStyleVisuel bare = parent;
+    bare.imageFond.clear(), bare.couleurFond.SetValeur(couleur_style::kNonDefinie);
+    EXPECT_TRUE(CStyleVisuel().bHerite(&bare, true)) << "a background colour that the parent lacks too";
+    EXPECT_FALSE(CStyleVisuel().bHerite(&bare, false));
     for (const std::u16string_view picture : {std::u16string_view(), kTexteHerite, kTexteSurcharge}) {
         CStyleVisuel child;
         parent.imageFond = picture;
