@@ -170,6 +170,15 @@ TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
     style.transitions.bAucun = style.animations.bAucun = true;
     ASSERT_TRUE(load(style, empty));
     EXPECT_FALSE(style.bUneValeur()) << "the blocks of lists do not hold their none flag";
+
+    // A gradient background without a gradient is written with an empty one, which it keeps.
+    CStyleVisuel bare;
+    bare.genreFond = EGenreFondCSS::Degrade;
+    CFluxMemoire stream;
+    bare.EcritDansFlux(stream);
+    EXPECT_EQ(bare.degrade, CDegradeLineaire{});
+    ASSERT_TRUE(load(style, {stream.GetOctets().begin(), stream.GetOctets().end()}));
+    EXPECT_TRUE(style.bEgal(bare));
 }
 
 TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
@@ -392,6 +401,15 @@ TEST(VisualStyle, SubtractReplacesLineColoursWholeAndKeepsTheTextColoursProvider
     EXPECT_EQ(line.nGetValeur(), couleur_style::kTransparente) << "a line's colour loses its provider";
     EXPECT_TRUE(style.bordures[1].largeur.bIdentique({0, Surcharge}));
 
+    // A text colour equal to the base's is no longer set, and keeps its provider and its opacity.
+    CStyleVisuel same;
+    same.couleurTexte = style.couleurTexte;
+    same.RetireEgaux(style);
+    EXPECT_FALSE(bCouleurDefinie(same.couleurTexte));
+    EXPECT_EQ(same.couleurTexte.nGetOpacite(), 40u);
+    same.couleurTexte.SetIdentifiants(1);
+    EXPECT_EQ(same.couleurTexte.nGetValeur(), 0xABCDEFu) << "an equal text colour keeps its provider";
+
     CStyleVisuel listed;
     listed.ombresTexte = {{{}}, true};
     listed.RetireEgaux(base);
@@ -416,6 +434,7 @@ TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
     EXPECT_TRUE(style.largeurFond.bIdentique({-1}));
     EXPECT_EQ(style.couleurFond.nGetValeur(), couleur_style::kTransparente);
     EXPECT_EQ(style.coins.rayons[3].unite, Surcharge);
+    EXPECT_TRUE(style.autresLongueurs[5].bIdentique({0, Surcharge}));
     EXPECT_TRUE(style.animations.bAucun);
 }
 
@@ -435,6 +454,7 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_EQ(common.taillePolice.valeur, 7);
     EXPECT_EQ(common.cssLibre, u"");
     EXPECT_EQ(common.degrade, CDegradeLineaire{EDirectionDegrade::Droite});
+    EXPECT_EQ(common.genreFond, EGenreFondCSS::Degrade) << "from a style that showed no gradient";
     EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
     EXPECT_EQ(common.bordures, other.bordures);
     EXPECT_FALSE(common.ombresBoite.bDefinie());
@@ -527,6 +547,9 @@ TEST(VisualStyle, OnlyTheFontSizeIgnoresTheValueOfAPairWithoutUnit) {
     size.taillePolice.valeur = 3, spacing.espacementLettres.valeur = 3;
     EXPECT_TRUE(size.bEgal({}));
     EXPECT_FALSE(spacing.bEgal({}));
+    // What a subtraction leaves of a pair: its value without a unit. Subtracting again must not make it an override.
+    spacing.RetireEgaux({});
+    EXPECT_FALSE(spacing.espacementLettres.bDefinie()) << "neither style sets it";
 }
 
 TEST(VisualStyle, TextsAreAlikeWhateverTheirCaseButNotTheirAccents) {
@@ -563,6 +586,10 @@ TEST(VisualStyle, Inherit) {
     EXPECT_EQ(style.casse, ECasseCSS::Aucune);
     EXPECT_EQ(style.decoration, EDecorationCSS::NonDefinie);
     EXPECT_FALSE(bCouleurDefinie(style.couleurFond)) << "the parent shows a picture";
+    CStyleVisuel bare = parent;
+    bare.imageFond.clear(), bare.couleurFond.SetValeur(couleur_style::kNonDefinie);
+    EXPECT_TRUE(CStyleVisuel().bHerite(&bare, true)) << "a background colour that the parent lacks too";
+    EXPECT_FALSE(CStyleVisuel().bHerite(&bare, false));
     for (const std::u16string_view picture : {std::u16string_view(), kTexteHerite, kTexteSurcharge}) {
         CStyleVisuel child;
         parent.imageFond = picture;
@@ -739,6 +766,12 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
         {"appearance", [](CStyleVisuel& s) { s.apparence = EApparenceCSS::ListeDeroulante; }, true, 0},
         {"a picture", [](CStyleVisuel& s) { s.imageFond = u"a.png"; }, true, 1},
         {"a keyword for the background's height", [](CStyleVisuel& s) { s.hauteurFond.unite = Couvre; }, true, 0},
+        {"the other keyword", [](CStyleVisuel& s) { s.hauteurFond.unite = Contient; }, true, 0},
+        {"a measure of the background's height",
+         [](CStyleVisuel& s) {
+             s.hauteurFond = {{0, Pixel}};
+         },
+         true, 1},
         {"a gradient that does not show", [](CStyleVisuel& s) { s.degrade = fullStyle().degrade; }, false, 1},
         {"a gradient without stops", [](CStyleVisuel& s) { s.genreFond = EGenreFondCSS::Degrade, s.degrade.emplace(); },
          false, 0},
@@ -1067,6 +1100,7 @@ TEST(VisualStyle, FontSizes) {
                  {{150, Pourcent}, kDoc, -24, u"6"},
                  {{150, Pourcent}, kControl, -19, u"6"},
                  {{2, Em}, kDoc, -32, u"4"},
+                 {{2, Em}, kControl, -27, u"4"},  // Of a base of 10 points.
                  {{1, Centimetre}, kDoc, -28, u"6"},
                  {{10, Millimetre}, kDoc, -28, u"6"},
                  {{0.5, Pouce}, kDoc, -36, u"7"},
@@ -1100,6 +1134,13 @@ TEST(VisualStyle, LogFontTakesTheFirstFaceThatExists) {
     LOGFONTW font;
     style.RemplitLogFont(font, EBasePolice::Controle, *piCreePeintreMesure());
     EXPECT_EQ(font.Nom(), u"Courier New");
+    CStyleVisuel quoted;
+    quoted.SetNomPolice(u"No Such Face,  \"Courier New\" ,Arial");
+    LOGFONTW fromQuoted;
+    quoted.RemplitLogFont(fromQuoted, EBasePolice::Controle, *piCreePeintreMesure());
+    EXPECT_EQ(fromQuoted.Nom(), u"Courier New") << "double quotes go as apostrophes do";
+    quoted.RemplitLogFontGDI(fromQuoted, EBasePolice::Controle, nullptr);
+    EXPECT_EQ(fromQuoted.Nom(), u"Arial") << "the older form keeps them";
     EXPECT_EQ(std::tuple(font.lfHeight, font.lfWeight, font.lfItalic, font.lfUnderline), std::tuple(-13, 300, 1, 0));
     STPoliceHTML html;
     style.RemplitPoliceHTML(html);

@@ -28,6 +28,10 @@ TEST(Period, ListsAreOrderedByCategoryThenStart) {
     EXPECT_EQ(nIndexInsertionPeriode(list, {u"0", u"", u"g"}), 5);
     EXPECT_EQ(nIndexInsertionPeriode(std::span(list).first(1), list[0]), -1);
     EXPECT_EQ(nIndexInsertionPeriode({}, list[0]), -1);
+    // Between the last two records compared, a period equal to either goes before the second.
+    const std::vector<CPeriode> two{{u"1", u"", u"a"}, {u"1", u"", u"c"}};
+    EXPECT_EQ(nIndexInsertionPeriode(two, two[0]), 1);
+    EXPECT_EQ(nIndexInsertionPeriode(two, two[1]), 1);
     EXPECT_EQ(nChercheIndexPeriode(list, u"3", u"any end", u"ete"), 2);
     EXPECT_EQ(nChercheIndexPeriode(list, u"1", u"", u"ÉTÉ"), 3);
     EXPECT_EQ(nChercheIndexPeriode(list, u"3", u"", u"été"), -1);
