@@ -125,6 +125,12 @@ TEST(CompoundFile, PathsAreExactAndNamesAreCut) {
     EXPECT_EQ(loaded.read(longStorage.substr(0, 31) + u"\\b"), Bytes{5});
     for (const auto* path : {u"x\\\\y", u"X", u"x\\y\\"}) EXPECT_FALSE(loaded.file.pclChercheEntree(path));
     EXPECT_FALSE(loaded.file.pclOuvreFlux(u"x\\y")) << "a storage is no stream";
+
+    CFluxAdaptateur target;
+    target.bCree();
+    CFichierComposite created;
+    created.InitNouveau(target);
+    for (const auto* path : {u"", u"\\\\", u"a\\\\b"}) EXPECT_FALSE(created.pclCreeEntreeFlux(path)) << "an empty name";
 }
 
 /// The names of a storage's children as a reader meets them in its tree: left, the entry, then right.
@@ -271,6 +277,7 @@ TEST(CompoundFile, SurvivesDamage) {
         {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
         {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
         {"name length of one byte", entryAt(2) + 64, 0x01020001, Intact},
+        {"child 0, as some writers mark none", entryAt(1) + kChild, 0, Intact, u"tiny"},
         {"mini stream outside the FAT", entryAt(0) + kStartSector, 9999, Unreadable, u"tiny"},
         {"mini stream chain that loops", kFat + 4 * 3, 3, Intact, u"tiny"},
         {"small stream chain that loops", kMiniFat, 0, Unreadable, u"tiny"},
@@ -284,6 +291,12 @@ TEST(CompoundFile, SurvivesDamage) {
         LoadedFile loaded(file);
         EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(c.stream) ? Intact : Unreadable, c.outcome) << c.damage;
     }
+    // Only a root that is the directory's first entry has its children read.
+    Bytes moved = compoundFile(kTwoStreams);
+    std::swap_ranges(moved.begin() + entryAt(0), moved.begin() + entryAt(1), moved.begin() + entryAt(1));
+    LoadedFile second(moved);
+    EXPECT_TRUE(second.loaded && !second.read(u"large")) << "a root that is the second entry";
+
     Bytes file = compoundFile(kTwoStreams);
     poke(file, kDifatStart, kSecteurLibre);
     poke(file, kDifatCount, 1);

@@ -261,6 +261,19 @@ TEST(StandardEncryption, OpensWithAes128Only) {
 
     streams[0].second.resize(8 + 4096);
     EXPECT_EQ(open(compoundFile(streams), u"pass"), (Opened{EResultatPaquet::Illisible, 700104})) << "cut short";
+
+    // The header is at least its eight fixed fields long, and the salt is 16 bytes: a reader that took another size
+    // would read the verifier at the wrong place.
+    const struct {
+        const char* change;
+        size_t offset;
+        uint32_t value;
+    } malformed[] = {{"header of 31 bytes", 8, 31}, {"salt of 20 bytes", 46, 20}};
+    for (const auto& c : malformed) {
+        Streams changed = standardStreams(kPlain, 0x660E, 128);
+        poke(changed[1].second, c.offset, c.value);
+        EXPECT_EQ(open(compoundFile(changed), u"pass"), (Opened{EResultatPaquet::Illisible, 700101})) << c.change;
+    }
 }
 
 TEST(StandardEncryption, IgnoresWhatFollowsTheLastBlock) {
