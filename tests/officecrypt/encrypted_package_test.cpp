@@ -244,6 +244,11 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         streams[Info].second = copyOf(EnOctets(info.replace(info.find(c.from), c.from.size(), c.to)));
         EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, c.code})) << c.to;
     }
+    // A well-formed descriptor under a root of another name.
+    Streams streams = protectedStreams();
+    const std::string info(EnTexte(streams[Info].second));
+    streams[Info].second = copyOf(EnOctets(std::regex_replace(info, std::regex("(</?)encryption\\b"), "$1other")));
+    EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, 700101})) << "another root";
 }
 
 TEST(EncryptedPackage, NoTruncatedFileOpens) {
