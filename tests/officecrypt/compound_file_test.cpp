@@ -25,8 +25,10 @@ constexpr size_t entryAt(size_t id) {
 }
 
 TEST(CompoundFile, StreamsOfEverySizeComeBack) {
+    // The largest stream takes the FAT to 237 sectors: the 128 past the header's need two DIFAT sectors, as each holds
+    // 127 of them and its link to the next.
     Streams streams;
-    for (const size_t size : {0, 1, 64, 4095, 4096, 4097, 4000, 3999, 20'000'000})
+    for (const size_t size : {0, 1, 64, 4095, 4096, 4097, 4000, 3999, 15'360'000})
         streams.emplace_back(u"in\\here\\" + std::u16string(streams.size() + 1, u'x'), noise(size));
     LoadedFile loaded(compoundFile(streams));
     ASSERT_TRUE(loaded.loaded);
