@@ -266,6 +266,8 @@ TEST(CompoundFile, SurvivesDamage) {
         {"DIFAT count without a chain", kDifatCount, 1, Refused},
         {"DIFAT chain from a sector past the end", kDifatStart, 9999, Refused},
         {"no directory", kDirectoryStart, kFinDeChaine, Refused},
+        {"MiniFAT chain from outside the FAT", kMiniFatStart, 5000, Refused},
+        {"a FAT sector named past the FAT count", kFirstFatSectors + 4, 9999, Intact},
         {"directory link outside the FAT", kFat + 4 * 2, 5000, Refused},
         {"two links to one entry", entryAt(1) + kRightSibling, 2, Refused},
         {"child that does not exist", entryAt(0) + kChild, 3, Refused},
