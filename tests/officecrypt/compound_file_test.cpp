@@ -25,8 +25,10 @@ constexpr size_t entryAt(size_t id) {
 }
 
 TEST(CompoundFile, StreamsOfEverySizeComeBack) {
+    // The largest stream takes the FAT to 237 sectors: the 128 past the header's need two DIFAT sectors, as each holds
+    // 127 of them and its link to the next.
     Streams streams;
-    for (const size_t size : {0, 1, 64, 4095, 4096, 4097, 4000, 3999, 20'000'000})
+    for (const size_t size : {0, 1, 64, 4095, 4096, 4097, 4000, 3999, 15'360'000})
         streams.emplace_back(u"in\\here\\" + std::u16string(streams.size() + 1, u'x'), noise(size));
     LoadedFile loaded(compoundFile(streams));
     ASSERT_TRUE(loaded.loaded);
@@ -125,6 +127,12 @@ TEST(CompoundFile, PathsAreExactAndNamesAreCut) {
     EXPECT_EQ(loaded.read(longStorage.substr(0, 31) + u"\\b"), Bytes{5});
     for (const auto* path : {u"x\\\\y", u"X", u"x\\y\\"}) EXPECT_FALSE(loaded.file.pclChercheEntree(path));
     EXPECT_FALSE(loaded.file.pclOuvreFlux(u"x\\y")) << "a storage is no stream";
+
+    CFluxAdaptateur target;
+    target.bCree();
+    CFichierComposite created;
+    created.InitNouveau(target);
+    for (const auto* path : {u"", u"\\\\", u"a\\\\b"}) EXPECT_FALSE(created.pclCreeEntreeFlux(path)) << "an empty name";
 }
 
 /// The names of a storage's children as a reader meets them in its tree: left, the entry, then right.
@@ -258,6 +266,8 @@ TEST(CompoundFile, SurvivesDamage) {
         {"DIFAT count without a chain", kDifatCount, 1, Refused},
         {"DIFAT chain from a sector past the end", kDifatStart, 9999, Refused},
         {"no directory", kDirectoryStart, kFinDeChaine, Refused},
+        {"MiniFAT chain from outside the FAT", kMiniFatStart, 5000, Refused},
+        {"a FAT sector named past the FAT count", kFirstFatSectors + 4, 9999, Intact},
         {"directory link outside the FAT", kFat + 4 * 2, 5000, Refused},
         {"two links to one entry", entryAt(1) + kRightSibling, 2, Refused},
         {"child that does not exist", entryAt(0) + kChild, 3, Refused},
@@ -271,6 +281,7 @@ TEST(CompoundFile, SurvivesDamage) {
         {"high half of a size in version 3", entryAt(2) + kSize + 4, 7, Intact},
         {"name length beyond the name", entryAt(2) + 64, 0x0102FFFF, Intact},
         {"name length of one byte", entryAt(2) + 64, 0x01020001, Intact},
+        {"child 0, as some writers mark none", entryAt(1) + kChild, 0, Intact, u"tiny"},
         {"mini stream outside the FAT", entryAt(0) + kStartSector, 9999, Unreadable, u"tiny"},
         {"mini stream chain that loops", kFat + 4 * 3, 3, Intact, u"tiny"},
         {"small stream chain that loops", kMiniFat, 0, Unreadable, u"tiny"},
@@ -284,6 +295,12 @@ TEST(CompoundFile, SurvivesDamage) {
         LoadedFile loaded(file);
         EXPECT_EQ(!loaded.loaded ? Refused : loaded.read(c.stream) ? Intact : Unreadable, c.outcome) << c.damage;
     }
+    // Only a root that is the directory's first entry has its children read.
+    Bytes moved = compoundFile(kTwoStreams);
+    std::swap_ranges(moved.begin() + entryAt(0), moved.begin() + entryAt(1), moved.begin() + entryAt(1));
+    LoadedFile second(moved);
+    EXPECT_TRUE(second.loaded && !second.read(u"large")) << "a root that is the second entry";
+
     Bytes file = compoundFile(kTwoStreams);
     poke(file, kDifatStart, kSecteurLibre);
     poke(file, kDifatCount, 1);

@@ -244,6 +244,11 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         streams[Info].second = copyOf(EnOctets(info.replace(info.find(c.from), c.from.size(), c.to)));
         EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, c.code})) << c.to;
     }
+    // A well-formed descriptor under a root of another name.
+    Streams streams = protectedStreams();
+    const std::string info(EnTexte(streams[Info].second));
+    streams[Info].second = copyOf(EnOctets(std::regex_replace(info, std::regex("(</?)encryption\\b"), "$1other")));
+    EXPECT_EQ(open(compoundFile(streams)), (Opened{EResultatPaquet::Illisible, 700101})) << "another root";
 }
 
 TEST(EncryptedPackage, NoTruncatedFileOpens) {
@@ -261,6 +266,19 @@ TEST(StandardEncryption, OpensWithAes128Only) {
 
     streams[0].second.resize(8 + 4096);
     EXPECT_EQ(open(compoundFile(streams), u"pass"), (Opened{EResultatPaquet::Illisible, 700104})) << "cut short";
+
+    // The header is at least its eight fixed fields long, and the salt is 16 bytes: a reader that took another size
+    // would read the verifier at the wrong place.
+    const struct {
+        const char* change;
+        size_t offset;
+        uint32_t value;
+    } malformed[] = {{"header of 31 bytes", 8, 31}, {"salt of 20 bytes", 46, 20}};
+    for (const auto& c : malformed) {
+        Streams changed = standardStreams(kPlain, 0x660E, 128);
+        poke(changed[1].second, c.offset, c.value);
+        EXPECT_EQ(open(compoundFile(changed), u"pass"), (Opened{EResultatPaquet::Illisible, 700101})) << c.change;
+    }
 }
 
 TEST(StandardEncryption, IgnoresWhatFollowsTheLastBlock) {

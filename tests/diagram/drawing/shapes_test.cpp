@@ -42,6 +42,11 @@ TEST(Rectangle, LeavesZoomAndRotationToThePainter) {
     ASSERT_EQ(moved->sequence(), "rectangle");
     EXPECT_EQ(moved->calls[0].box, (CRectF{15, 25, 99, 49}));
 
+    // Square or rounded, the border keeps its width relative to the shape: the painter's zoom widens it.
+    const auto square = drawn(*rectangle, zoomed(2));
+    ASSERT_EQ(square->sequence(), "save transform rectangle restore");
+    EXPECT_EQ(square->calls[2].pen->dGetEpaisseur(), 1);
+    EXPECT_TRUE(square->calls[2].pen->visible);
     rectangle->SetDiametreCoin(20);
     const auto large = drawn(*rectangle, zoomed(2));
     ASSERT_EQ(large->sequence(), "save transform rounded restore");
