@@ -345,6 +345,12 @@ TEST(Canvases, HaveABackgroundAndKeepTheirMembersInOrder) {
     Parsed<CElementWpc_wpc>(kCanvas)->DecritFondCanevas(description, {10, 10});
     EXPECT_EQ(description.brosse.couleur, 0x0000FFu);
     EXPECT_TRUE(description.bSansContour && !description.bSansRemplissage);
+
+    // Without a background, nothing fills it; an outline with a line draws one.
+    STDescTrait bare;
+    Parsed<CElementWpc_wpc>(R"(<wpc:wpc><wpc:bg/><wpc:whole><a:ln w="12700"/></wpc:whole></wpc:wpc>)")
+        ->DecritFondCanevas(bare, {10, 10});
+    EXPECT_TRUE(bare.bSansRemplissage && !bare.bSansContour);
 }
 
 TEST(Groups, MapTheirMembersIntoTheirFrame) {
