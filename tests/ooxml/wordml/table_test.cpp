@@ -113,6 +113,12 @@ TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
         }
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tbl->pclGetLigne(2)->pclGetCellule(i)->place.drapeaux, c.cells[i]);
     }
+
+    // A header flag that is off repeats nothing and heads nothing.
+    const Parsed<CElementW_tbl> off(
+        table(row(kThreeCells, R"(<w:tblHeader w:val="0"/>)") + row(kThreeCells), R"(<w:tblLook w:val="0000"/>)"));
+    EXPECT_FALSE(off->pclGetLigne(0)->bEnTeteRepetee());
+    EXPECT_EQ(off->pclGetLigne(0)->place.drapeaux, 0x40);
 }
 
 /// The same, for the rows and cells at any depth, in their order.
