@@ -602,6 +602,23 @@ TEST(TableEdits, ANewColumnTakesItsShareAndTheModelsBorders) {
     const Parsed<CElementW_tbl> unsized(table(row(cell())));
     unsized->pclInsereColonne(0);
     EXPECT_EQ(unsized->pclGetLigne(0)->pclGetCellule(0)->nGetLargeurCellule(), 30000);
+
+    // A column put in at a place is modelled on the one before it, and takes each side of its borders.
+    const std::string sides = R"(<w:tcBorders><w:top w:val="single"/><w:left w:val="double"/>)"
+                              R"(<w:bottom w:val="dotted"/><w:right w:val="thick"/></w:tcBorders>)";
+    const Parsed<CElementW_tbl> placed(
+        table(R"(<w:tblGrid><w:gridCol w:w="567"/><w:gridCol w:w="1134"/></w:tblGrid>)" + row(cell(sides) + cell())));
+    placed->pclInsereColonne(1);
+    EXPECT_EQ(placed->nGetLargeurColonne(1), placed->nGetLargeurColonne(0));
+    const CElementW_tc& copy = *placed->pclGetLigne(0)->pclGetCellule(1);
+    const std::pair<ECoteBordure, EStyleBordure> expected[] = {{ECoteBordure::Haut, EStyleBordure::Simple},
+                                                               {ECoteBordure::Gauche, EStyleBordure::Double},
+                                                               {ECoteBordure::Bas, EStyleBordure::Pointille},
+                                                               {ECoteBordure::Droite, EStyleBordure::Epais}};
+    for (const auto& [side, style] : expected) {
+        ASSERT_NE(copy.pclGetBordurePropre(side), nullptr) << static_cast<int>(side);
+        EXPECT_EQ(copy.pclGetBordurePropre(side)->style, style) << static_cast<int>(side);
+    }
 }
 
 TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
