@@ -261,6 +261,19 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
 
 // A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
 // no width, in whatever order they come.
+TEST(Table, ARowTellsTheBordersOfItsExceptions) {
+    const Parsed<CElementW_tbl> tbl(table(
+        R"(<w:tr><w:tblPrEx><w:tblBorders><w:left w:val="single"/><w:insideH w:val="double"/></w:tblBorders>)"
+        "</w:tblPrEx>" + cell() + "</w:tr>" + row(cell())));
+    const CElementW_tr& first = *tbl->pclGetLigne(0);
+    ASSERT_NE(first.pclGetBordureExceptionLigne(ECoteBordure::Gauche), nullptr);
+    EXPECT_EQ(first.pclGetBordureExceptionLigne(ECoteBordure::Gauche)->style, EStyleBordure::Simple);
+    ASSERT_NE(first.pclGetBordureExceptionLigne(ECoteBordure::InterieurH), nullptr);
+    EXPECT_EQ(first.pclGetBordureExceptionLigne(ECoteBordure::InterieurH)->style, EStyleBordure::Double);
+    EXPECT_EQ(first.pclGetBordureExceptionLigne(ECoteBordure::Haut), nullptr);
+    EXPECT_EQ(tbl->pclGetLigne(1)->pclGetBordureExceptionLigne(ECoteBordure::Gauche), nullptr);
+}
+
 TEST(Table, AColumnWidthIsToldByItsNamespace) {
     const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol xmlns:q="urn:q" w:w="567" q:w="9000"/>)"
                                           R"(<w:gridCol xmlns:q="urn:q" q:w="9000"/></w:tblGrid>)" +
