@@ -363,6 +363,15 @@ TEST(Groups, MapTheirMembersIntoTheirFrame) {
     group->proprietes->transformation->etendueEnfants->cx = 0;
     group->ComposeTransformationGroupe(matrix = {});
     EXPECT_EQ(matrix, CMatrice::Translation(-10, -20));
+
+    // Its turn and flips are those of its transform.
+    EXPECT_TRUE(group->bRetourneV() && !group->bRetourneH());
+    EXPECT_EQ(group->dGetRotationGroupe(), 0);
+    const Parsed<CElementWpg_wgp> turned(
+        R"(<wpg:wgp><wpg:grpSpPr><a:xfrm rot="5400000" flipH="1"/></wpg:grpSpPr></wpg:wgp>)");
+    EXPECT_TRUE(turned->bRetourneH() && !turned->bRetourneV());
+    EXPECT_DOUBLE_EQ(turned->dGetRotationGroupe(), std::numbers::pi / 2);
+    EXPECT_EQ(Parsed<CElementWpg_wgp>("<wpg:wgp/>")->dGetRotationGroupe(), 0);
 }
 
 /// Its own extent follows the drawing's, and its members keep their space, in which they are stretched to it.

@@ -510,15 +510,16 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
 
 // Only the mode "External", as written, makes a relationship external; any other leads to a part of the package.
 TEST(Relationships, AreExternalOnlyInTheModeSpeltExactly) {
-    for (const auto& [mode, external] : {std::pair("External", true), {"external", false}, {"EXTERNAL", false},
-                                         {"Internal", false}, {"", false}}) {
+    for (const auto& [mode, external] :
+         {std::pair("External", true), {"external", false}, {"EXTERNAL", false}, {"Internal", false}, {"", false}}) {
         const Ref<CPaquetDocx> package =
             Docx()
-                .entry("word/_rels/document.xml.rels",
-                       sFormate(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
-                                R"(<Relationship Id="rId9" Type="%s" Target="media/x.bin" TargetMode="%s"/>)"
-                                "</Relationships>",
-                                kRelationHyperlien, mode))
+                .entry(
+                    "word/_rels/document.xml.rels",
+                    sFormate(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+                             R"(<Relationship Id="rId9" Type="%s" Target="media/x.bin" TargetMode="%s"/>)"
+                             "</Relationships>",
+                             kRelationHyperlien, mode))
                 .entry("word/media/x.bin", "abc")
                 .open();
         const CElementOPC_Relationship* link = package->pclGetPartieDocument()->pclChercheRelationParId("rId9");

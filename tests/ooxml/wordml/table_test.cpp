@@ -262,9 +262,10 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
 // A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
 // no width, in whatever order they come.
 TEST(Table, ARowTellsTheBordersOfItsExceptions) {
-    const Parsed<CElementW_tbl> tbl(table(
-        R"(<w:tr><w:tblPrEx><w:tblBorders><w:left w:val="single"/><w:insideH w:val="double"/></w:tblBorders>)"
-        "</w:tblPrEx>" + cell() + "</w:tr>" + row(cell())));
+    const Parsed<CElementW_tbl> tbl(
+        table(R"(<w:tr><w:tblPrEx><w:tblBorders><w:left w:val="single"/><w:insideH w:val="double"/></w:tblBorders>)"
+              "</w:tblPrEx>" +
+              cell() + "</w:tr>" + row(cell())));
     const CElementW_tr& first = *tbl->pclGetLigne(0);
     ASSERT_NE(first.pclGetBordureExceptionLigne(ECoteBordure::Gauche), nullptr);
     EXPECT_EQ(first.pclGetBordureExceptionLigne(ECoteBordure::Gauche)->style, EStyleBordure::Simple);
