@@ -408,7 +408,7 @@ TEST(Groups, AndCanvasesAreWalkedAsTheVisitorSays) {
     const RunWith run(inlineDrawing(kCanvas) + inlineDrawing(kGroup));
     const std::tuple<char, EVisite, std::string> cases[] = {
         {0, EVisite::Entre, "pDCSpSDGSpS"},    {'D', EVisite::Continue, "pDD"}, {'C', EVisite::Continue, "pDCDGSpS"},
-        {'S', EVisite::Continue, "pDCSSDGSS"}, {'S', EVisite::Arrete, "pDCS"},
+        {'S', EVisite::Continue, "pDCSSDGSS"}, {'S', EVisite::Arrete, "pDCS"},  {'C', EVisite::Arrete, "pDC"},
     };
     for (const auto& [letter, answer, expected] : cases) {
         DrawingEvents seen;
@@ -417,6 +417,14 @@ TEST(Groups, AndCanvasesAreWalkedAsTheVisitorSays) {
         run.package->nAccepteVisiteurDocument(&seen);
         EXPECT_EQ(seen.events, expected);
     }
+
+    // A stop at a group ends the walk before what follows it.
+    const RunWith groupFirst(inlineDrawing(kGroup) + inlineDrawing(kCanvas));
+    DrawingEvents stopped;
+    stopped.letter = 'G';
+    stopped.answer = EVisite::Arrete;
+    groupFirst.package->nAccepteVisiteurDocument(&stopped);
+    EXPECT_EQ(stopped.events, "pDG");
 
     const CDescriptionImage canvas(run.object(0)), group(run.object(1));
     ASSERT_EQ(canvas.formes.size(), 2u);
