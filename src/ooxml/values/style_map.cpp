@@ -66,8 +66,8 @@ std::string CDictionnaireStyle::sGetTexte() const {
     std::string texte;
     for (const STPropriete* propriete : proprietes) {
         if (!texte.empty()) texte += ';';
-        texte += propriete->nom;
-        if (!propriete->valeur.empty()) texte.append(":").append(propriete->valeur);
+        // The colon even before an empty value: a name alone is no declaration, and would be dropped when read.
+        texte.append(propriete->nom).append(":").append(propriete->valeur);
     }
     return texte;
 }

@@ -345,6 +345,12 @@ TEST(Canvases, HaveABackgroundAndKeepTheirMembersInOrder) {
     Parsed<CElementWpc_wpc>(kCanvas)->DecritFondCanevas(description, {10, 10});
     EXPECT_EQ(description.brosse.couleur, 0x0000FFu);
     EXPECT_TRUE(description.bSansContour && !description.bSansRemplissage);
+
+    // Without a background, nothing fills it; an outline with a line draws one.
+    STDescTrait bare;
+    Parsed<CElementWpc_wpc>(R"(<wpc:wpc><wpc:bg/><wpc:whole><a:ln w="12700"/></wpc:whole></wpc:wpc>)")
+        ->DecritFondCanevas(bare, {10, 10});
+    EXPECT_TRUE(bare.bSansRemplissage && !bare.bSansContour);
 }
 
 TEST(Groups, MapTheirMembersIntoTheirFrame) {
@@ -357,6 +363,15 @@ TEST(Groups, MapTheirMembersIntoTheirFrame) {
     group->proprietes->transformation->etendueEnfants->cx = 0;
     group->ComposeTransformationGroupe(matrix = {});
     EXPECT_EQ(matrix, CMatrice::Translation(-10, -20));
+
+    // Its turn and flips are those of its transform.
+    EXPECT_TRUE(group->bRetourneV() && !group->bRetourneH());
+    EXPECT_EQ(group->dGetRotationGroupe(), 0);
+    const Parsed<CElementWpg_wgp> turned(
+        R"(<wpg:wgp><wpg:grpSpPr><a:xfrm rot="5400000" flipH="1"/></wpg:grpSpPr></wpg:wgp>)");
+    EXPECT_TRUE(turned->bRetourneH() && !turned->bRetourneV());
+    EXPECT_DOUBLE_EQ(turned->dGetRotationGroupe(), std::numbers::pi / 2);
+    EXPECT_EQ(Parsed<CElementWpg_wgp>("<wpg:wgp/>")->dGetRotationGroupe(), 0);
 }
 
 /// Its own extent follows the drawing's, and its members keep their space, in which they are stretched to it.
@@ -393,7 +408,7 @@ TEST(Groups, AndCanvasesAreWalkedAsTheVisitorSays) {
     const RunWith run(inlineDrawing(kCanvas) + inlineDrawing(kGroup));
     const std::tuple<char, EVisite, std::string> cases[] = {
         {0, EVisite::Entre, "pDCSpSDGSpS"},    {'D', EVisite::Continue, "pDD"}, {'C', EVisite::Continue, "pDCDGSpS"},
-        {'S', EVisite::Continue, "pDCSSDGSS"}, {'S', EVisite::Arrete, "pDCS"},
+        {'S', EVisite::Continue, "pDCSSDGSS"}, {'S', EVisite::Arrete, "pDCS"},  {'C', EVisite::Arrete, "pDC"},
     };
     for (const auto& [letter, answer, expected] : cases) {
         DrawingEvents seen;
@@ -402,6 +417,14 @@ TEST(Groups, AndCanvasesAreWalkedAsTheVisitorSays) {
         run.package->nAccepteVisiteurDocument(&seen);
         EXPECT_EQ(seen.events, expected);
     }
+
+    // A stop at a group ends the walk before what follows it.
+    const RunWith groupFirst(inlineDrawing(kGroup) + inlineDrawing(kCanvas));
+    DrawingEvents stopped;
+    stopped.letter = 'G';
+    stopped.answer = EVisite::Arrete;
+    groupFirst.package->nAccepteVisiteurDocument(&stopped);
+    EXPECT_EQ(stopped.events, "pDG");
 
     const CDescriptionImage canvas(run.object(0)), group(run.object(1));
     ASSERT_EQ(canvas.formes.size(), 2u);

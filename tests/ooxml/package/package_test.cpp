@@ -508,6 +508,27 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
                 ElementsAre("link ", "rId1 settings.xml"));
 }
 
+// Only the mode "External", as written, makes a relationship external; any other leads to a part of the package.
+TEST(Relationships, AreExternalOnlyInTheModeSpeltExactly) {
+    for (const auto& [mode, external] :
+         {std::pair("External", true), {"external", false}, {"EXTERNAL", false}, {"Internal", false}, {"", false}}) {
+        const Ref<CPaquetDocx> package =
+            Docx()
+                .entry(
+                    "word/_rels/document.xml.rels",
+                    sFormate(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+                             R"(<Relationship Id="rId9" Type="%s" Target="media/x.bin" TargetMode="%s"/>)"
+                             "</Relationships>",
+                             kRelationHyperlien, mode))
+                .entry("word/media/x.bin", "abc")
+                .open();
+        const CElementOPC_Relationship* link = package->pclGetPartieDocument()->pclChercheRelationParId("rId9");
+        ASSERT_NE(link, nullptr) << mode;
+        EXPECT_EQ(link->bExterne, external) << mode;
+        EXPECT_EQ(link->pclGetCible() != nullptr, !external) << mode;
+    }
+}
+
 // An address with a scheme, a network path, or a link's relative path that no entry has, names no part, whatever mode
 // its producer gave the relationship: a link left internal keeps its address, the file opens, and the relationship is
 // written back as it was read.

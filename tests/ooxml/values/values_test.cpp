@@ -307,9 +307,14 @@ TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {
     style.SetStyleMesurePoints("WIDTH", 12.5);
     style.RetireProprieteStyle("Gone");
     style.SetProprieteStyle("empty", "");
-    EXPECT_EQ(style.sGetTexte(), "z-index:2;Width:12.50pt;top :a:b;empty");
+    EXPECT_EQ(style.sGetTexte(), "z-index:2;Width:12.50pt;top :a:b;empty:");
     EXPECT_EQ(style.szGetProprieteStyle("Z-Index"), "2");
     EXPECT_EQ(style.szGetProprieteStyle("top"), std::nullopt);
+    // A property of no value is read back from what is written, as a name alone would not be.
+    CDictionnaireStyle reread;
+    reread.LitStyleCSS(style.sGetTexte());
+    EXPECT_EQ(reread.szGetProprieteStyle("empty"), "");
+    EXPECT_EQ(reread.sGetTexte(), style.sGetTexte());
 
     CDictionnaireStyle quoted;
     quoted.LitStyleCSS(R"(font-family:"A;B";width:1pt;font:'C;D' 2pt)");

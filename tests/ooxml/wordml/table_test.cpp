@@ -113,6 +113,12 @@ TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
         }
         for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tbl->pclGetLigne(2)->pclGetCellule(i)->place.drapeaux, c.cells[i]);
     }
+
+    // A header flag that is off repeats nothing and heads nothing.
+    const Parsed<CElementW_tbl> off(
+        table(row(kThreeCells, R"(<w:tblHeader w:val="0"/>)") + row(kThreeCells), R"(<w:tblLook w:val="0000"/>)"));
+    EXPECT_FALSE(off->pclGetLigne(0)->bEnTeteRepetee());
+    EXPECT_EQ(off->pclGetLigne(0)->place.drapeaux, 0x40);
 }
 
 /// The same, for the rows and cells at any depth, in their order.
@@ -255,6 +261,20 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
 
 // A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
 // no width, in whatever order they come.
+TEST(Table, ARowTellsTheBordersOfItsExceptions) {
+    const Parsed<CElementW_tbl> tbl(
+        table(R"(<w:tr><w:tblPrEx><w:tblBorders><w:left w:val="single"/><w:insideH w:val="double"/></w:tblBorders>)"
+              "</w:tblPrEx>" +
+              cell() + "</w:tr>" + row(cell())));
+    const CElementW_tr& first = *tbl->pclGetLigne(0);
+    ASSERT_NE(first.pclGetBordureExceptionLigne(ECoteBordure::Gauche), nullptr);
+    EXPECT_EQ(first.pclGetBordureExceptionLigne(ECoteBordure::Gauche)->style, EStyleBordure::Simple);
+    ASSERT_NE(first.pclGetBordureExceptionLigne(ECoteBordure::InterieurH), nullptr);
+    EXPECT_EQ(first.pclGetBordureExceptionLigne(ECoteBordure::InterieurH)->style, EStyleBordure::Double);
+    EXPECT_EQ(first.pclGetBordureExceptionLigne(ECoteBordure::Haut), nullptr);
+    EXPECT_EQ(tbl->pclGetLigne(1)->pclGetBordureExceptionLigne(ECoteBordure::Gauche), nullptr);
+}
+
 TEST(Table, AColumnWidthIsToldByItsNamespace) {
     const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol xmlns:q="urn:q" w:w="567" q:w="9000"/>)"
                                           R"(<w:gridCol xmlns:q="urn:q" q:w="9000"/></w:tblGrid>)" +
@@ -596,6 +616,23 @@ TEST(TableEdits, ANewColumnTakesItsShareAndTheModelsBorders) {
     const Parsed<CElementW_tbl> unsized(table(row(cell())));
     unsized->pclInsereColonne(0);
     EXPECT_EQ(unsized->pclGetLigne(0)->pclGetCellule(0)->nGetLargeurCellule(), 30000);
+
+    // A column put in at a place is modelled on the one before it, and takes each side of its borders.
+    const std::string sides = R"(<w:tcBorders><w:top w:val="single"/><w:left w:val="double"/>)"
+                              R"(<w:bottom w:val="dotted"/><w:right w:val="thick"/></w:tcBorders>)";
+    const Parsed<CElementW_tbl> placed(
+        table(R"(<w:tblGrid><w:gridCol w:w="567"/><w:gridCol w:w="1134"/></w:tblGrid>)" + row(cell(sides) + cell())));
+    placed->pclInsereColonne(1);
+    EXPECT_EQ(placed->nGetLargeurColonne(1), placed->nGetLargeurColonne(0));
+    const CElementW_tc& copy = *placed->pclGetLigne(0)->pclGetCellule(1);
+    const std::pair<ECoteBordure, EStyleBordure> expected[] = {{ECoteBordure::Haut, EStyleBordure::Simple},
+                                                               {ECoteBordure::Gauche, EStyleBordure::Double},
+                                                               {ECoteBordure::Bas, EStyleBordure::Pointille},
+                                                               {ECoteBordure::Droite, EStyleBordure::Epais}};
+    for (const auto& [side, style] : expected) {
+        ASSERT_NE(copy.pclGetBordurePropre(side), nullptr) << static_cast<int>(side);
+        EXPECT_EQ(copy.pclGetBordurePropre(side)->style, style) << static_cast<int>(side);
+    }
 }
 
 TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
