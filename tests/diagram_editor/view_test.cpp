@@ -1,9 +1,11 @@
 // tests/diagram_editor/view_test.cpp: the mapping to the screen, zoom, scrolling, and what is painted.
 #include <functional>
+#include <map>
 #include <set>
 
 #include "abi/painting/rich_text.h"
 #include "diagram/model/element_setters.h"
+#include "graphics/painting/framed_rectangle.h"
 #include "host/vm/call.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
@@ -292,6 +294,53 @@ TEST_F(EditorView, DrawsTheLinesBetweenPages) {
                 ElementsAre(CRectF{79, 0, 0, 336}, CRectF{0, 112, 158, 0}, CRectF{0, 224, 158, 0}));
     editor->vSetPagesVisibles(false);
     EXPECT_THAT(lines(kBetweenPages), IsEmpty());
+}
+
+// Each kind of line has its own colour, stroke and opacity; a slanted grid stays within the pages.
+TEST_F(EditorView, DrawsEachKindOfLineWithItsPenAndTheSlantedGridWithinThePages) {
+    shape({1000, 2500, 10, 10});
+    editor->vZoomAutourPoint(10, {});
+    editor->vSetGrilleDiagonale(true);
+    RecordingPainter painter;
+    editor->vDessine(painter);
+    std::map<CCouleur, std::set<std::pair<EStyleTrait, uint32_t>>> pens;
+    for (const char* what : {"line", "rectangle"}) {
+        for (const PaintCall& call : painter.all(what))
+            if (call.pen) pens[call.pen->couleur].insert({call.pen->style, call.pen->opacite});
+    }
+    const uint32_t half = nOpaciteDepuisPourcent(50);
+    ASSERT_LT(half, kOpaque);
+    EXPECT_THAT(pens[kStrong], ElementsAre(std::pair(EStyleTrait::Plein, kOpaque)));
+    EXPECT_THAT(pens[kThin], ElementsAre(std::pair(EStyleTrait::Plein, half)));
+    EXPECT_THAT(pens[kBetweenPages], ElementsAre(std::pair(EStyleTrait::Points, kOpaque)));
+    EXPECT_THAT(pens[0xA8A8A8], ElementsAre(std::pair(EStyleTrait::Plein, kOpaque))) << "the pages' outline";
+
+    const std::vector<PaintCall> clips = painter.all("clip"), rectangles = painter.all("rectangle");
+    const auto outline = std::ranges::find_if(
+        rectangles, [](const PaintCall& call) { return call.pen && call.pen->couleur == 0xA8A8A8; });
+    ASSERT_EQ(clips.size(), 2u);
+    ASSERT_NE(outline, rectangles.end());
+    const CRectF pages = outline->box, clipped = clips.back().box;
+    for (const auto side : {&CRectF::x, &CRectF::y, &CRectF::largeur, &CRectF::hauteur})
+        EXPECT_NEAR(clipped.*side, pages.*side, 1);
+    EXPECT_EQ(std::ranges::count(painter.calls, "save", &PaintCall::what),
+              std::ranges::count(painter.calls, "restore", &PaintCall::what));
+}
+
+TEST_F(EditorView, ADisplayFlagRepaintsTheViewOnlyWhenItChanges) {
+    const std::pair<void (CEditeurDiagramme::*)(bool), bool> flags[] = {
+        {&CEditeurDiagramme::vSetGrilleVisible, true},
+        {&CEditeurDiagramme::vSetPagesVisibles, true},
+        {&CEditeurDiagramme::vSetGrilleDiagonale, false},
+    };
+    for (const auto& [set, initial] : flags) {
+        host.takeInvalidArea();
+        (*editor.*set)(initial);
+        EXPECT_EQ(host.takeInvalidArea(), std::nullopt);
+        (*editor.*set)(!initial);
+        EXPECT_EQ(host.takeInvalidArea(), (CXRect{0, 0, 800, 600}));
+        (*editor.*set)(initial);
+    }
 }
 
 TEST_F(EditorView, PagesSmallerThanAPixelDrawALineOnEachPixelOnce) {
