@@ -106,6 +106,31 @@ TEST_F(InPlaceEditing, TypingBackTheOldTextLeavesTheElementAsItWas) {
     EXPECT_EQ(diagram.Octets(), formatted);
 }
 
+// A formatted text changes only in its markup: the plain text of its block stays empty throughout. The editor opens at
+// the view's scale, over the background of the turned element's fill.
+TEST_F(InPlaceEditing, AFormattedEditingRecordsOneStepOfItsMarkup) {
+    element.Texte().SetTexte("<i>Old</i>", {20, 10});
+    element.SetRotation(30);
+    element.Fond().SetCouleur(0x0000FF);
+    const auto before = diagram.Octets();
+    editor->vZoomAutourPoint(200, {0, 0});
+    start();
+    ASSERT_TRUE(host.richEditor && host.richEditor->isOpen);
+    host::RichTextEditor& window = *host.richEditor;
+    EXPECT_EQ(window.text, "<i>Old</i>");
+    EXPECT_EQ(window.scale, 2.0);
+    EXPECT_EQ(window.background, 0x0000FFu);
+    window.type("<b>Old</b>");
+    EXPECT_TRUE(text.texte.empty() && text.texteFormate.Vue() == "<b>Old</b>");
+    EXPECT_FALSE(window.press(kEscape));
+    EXPECT_FALSE(window.isOpen);
+    EXPECT_THAT(host.modifications, ElementsAre(EModificationDiagramme::Texte));
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(diagram.Octets(), before);
+    editor->vbRefait();
+    EXPECT_EQ(text.texteFormate.Vue(), "<b>Old</b>");
+}
+
 TEST_F(InPlaceEditing, AnUndoGivesBackABlockThatHeldBothTexts) {
     // A stored block may hold a plain text beside its formatted one; the formatted one is edited.
     STContenuTexte both = text;
