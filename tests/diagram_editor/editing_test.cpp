@@ -33,6 +33,29 @@ TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
     EXPECT_THAT(selected(), ElementsAre(&b));
 }
 
+// Only what the user adds is put to the host; one that it refuses leaves again, and the host is not told of that.
+TEST_F(Editing, TheHostMayRefuseWhatTheUserAddsToTheSelection) {
+    select({});
+    host.refused = {"select"};
+    selection.nAjouteElement(a, EDemandeur::Utilisateur);
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection", "select", "selection"));
+    EXPECT_THAT(selected(), IsEmpty());
+    selection.nAjouteElement(a, EDemandeur::Programme);
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
+    EXPECT_THAT(selected(), ElementsAre(&a));
+}
+
+// The selection can move when one element can and may; nothing selected moves nothing.
+TEST_F(Editing, ASelectionMovesWhenOneOfItsElementsMay) {
+    forbid(a, EAction::Deplacer);
+    select({});
+    EXPECT_FALSE(selection.bSelectionDeplacable());
+    select({&a});
+    EXPECT_FALSE(selection.bSelectionDeplacable());
+    select({&a, &b});
+    EXPECT_TRUE(selection.bSelectionDeplacable());
+}
+
 // The host hears that the selection has changed once it has: what it reads then is what stays selected. The view
 // repaints where the element that left showed its handles and its frame.
 TEST_F(Editing, TheHostFindsTheSelectionAsItHasChanged) {
