@@ -168,6 +168,23 @@ TEST_F(InPlaceEditing, APressEndsItAndTheHostMayRefuse) {
     EXPECT_EQ(text.texte, u"Old");
 }
 
+// The plain editor's window stands where the selection's frame would be drawn; the handles stay.
+TEST_F(InPlaceEditing, ThePlainEditorHidesTheSelectionFrameAndKeepsTheHandles) {
+    const auto marks = [&] {
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        const auto frames = std::ranges::count_if(
+            painter.calls, [](const PaintCall& call) { return call.pen && call.pen->couleur == 0xFFA800; });
+        return std::pair(frames > 0, !painter.all("ellipse").empty());
+    };
+    EXPECT_EQ(marks(), std::pair(true, true));
+    start();
+    ASSERT_TRUE(host.plainEditor && host.plainEditor->isOpen);
+    EXPECT_EQ(marks(), std::pair(false, true));
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_EQ(marks(), std::pair(true, true));
+}
+
 TEST_F(InPlaceEditing, NeedsOneEditableElementAndAWindow) {
     host.hasTextEditors = false;
     start();
