@@ -60,8 +60,10 @@ TEST_F(EditorView, ZoomsAroundAPointWithinLimits) {
     EXPECT_EQ(editor->ConvertitEcranVersDiagramme({300, 100}), (CPointF{300, 100}));
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{150, 50}));
     for (const auto& [asked, zoom] : {std::pair{0., 200.}, {NAN, 200}, {30000, 20000}, {1, 5}}) {
+        host.takeLog();
         editor->vZoomAutourPoint(asked, {});
         EXPECT_EQ(editor->vdGetZoom(), zoom) << asked;
+        EXPECT_EQ(std::ranges::count(host.log, "zoom"), asked > 0 ? 1 : 0) << asked;
     }
 }
 
@@ -84,6 +86,10 @@ TEST_F(EditorView, ScrollsNoFartherThanANumberHolds) {
 TEST_F(EditorView, FitsTheContent) {
     editor->vZoomAjuste();
     EXPECT_EQ(editor->vdGetZoom(), 100);
+    shape({100, 200, 400, 0});
+    editor->vZoomAjuste();
+    EXPECT_EQ(editor->vdGetZoom(), 100) << "content of no height";
+    root.RetireEnfant(0);
     shape({100, 200, 400, 100});
     editor->vZoomAjuste();
     EXPECT_DOUBLE_EQ(editor->vdGetZoom(), 190);
@@ -160,6 +166,28 @@ TEST_F(EditorView, TheBarsFollowTheGridStep) {
             EXPECT_EQ(host.bars.at(bar), editor->vGetInfoDefilement(bar)) << diagram.dGetGrille() << int(bar);
         EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).maximum, page.largeur + diagram.dGetGrille()) << page.largeur;
         EXPECT_DOUBLE_EQ(host.bars.at(Verticale).maximum, page.hauteur + diagram.dGetGrille()) << page.largeur;
+    }
+}
+
+// Without a page format, the bars range from the origin, or from 0 before it, to one grid step past the view's far
+// end counted from 0; an editor that has given the bars nothing yet answers the range that it would give them.
+TEST_F(EditorView, WithoutPagesTheBarsRangeOverTheView) {
+    using enum EBarreDefilement;
+    EXPECT_EQ(Cree<CEditeurDiagramme>()->vGetInfoDefilement(Horizontale),
+              (STInfoDefilement{kA4.largeur + 10, 0, 0, 10, 0}));
+    diagram.MiseEnPage().taille = {};
+    shape({200, 200, 10, 10});
+    const struct {
+        CPointF origin;
+        STInfoDefilement horizontal, vertical;
+    } cases[] = {
+        {{-100, 0}, {910, 800, 0, 10, 800}, {610, 600, 0, 10, 600}},
+        {{100, 50}, {910, 800, 100, 10, 800}, {660, 600, 50, 10, 600}},
+    };
+    for (const auto& c : cases) {
+        editor->vSetOrigineDefilement(c.origin, true);
+        EXPECT_EQ(editor->vGetInfoDefilement(Horizontale), c.horizontal) << c.origin.x;
+        EXPECT_EQ(editor->vGetInfoDefilement(Verticale), c.vertical) << c.origin.x;
     }
 }
 
