@@ -185,6 +185,26 @@ TEST_F(InPlaceEditing, ThePlainEditorHidesTheSelectionFrameAndKeepsTheHandles) {
     EXPECT_EQ(marks(), std::pair(true, true));
 }
 
+// What is typed changes the block's text, and that change goes back to neither editor: the plain one keeps the format
+// that its user has given it meanwhile. A change of the formatted editor's selection is told to the host.
+TEST_F(InPlaceEditing, WhatIsTypedDoesNotComeBackToTheEditor) {
+    start();
+    host::PlainTextEditor& plain = *host.plainEditor;
+    plain.colour = 0x123456;
+    plain.type(u"New");
+    EXPECT_EQ(plain.colour, 0x123456u);
+    element.Texte().SetCouleur(0xFF);
+    EXPECT_EQ(plain.colour, 0xFFu) << "a change from elsewhere";
+    EXPECT_FALSE(plain.press(kEscape));
+
+    element.Texte().SetTexte("<i>Old</i>", {20, 10});
+    start();
+    ASSERT_TRUE(host.richEditor && host.richEditor->isOpen);
+    host.takeLog();
+    host.richEditor->vSetSelection({0, 1});
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
+}
+
 TEST_F(InPlaceEditing, NeedsOneEditableElementAndAWindow) {
     host.hasTextEditors = false;
     start();
