@@ -1694,6 +1694,7 @@ TEST_F(DiagramUndo, ASelectionFiltersAndTellsItsListener) {
     EXPECT_THAT(selection.Elements(), ElementsAre(&child(2), &child(0)));
     selection.nAjouteElement(child(1), EDemandeur::Programme);
     selection.RetireElementSelection(child(0), EDemandeur::Programme);
+    selection.RetireElementSelection(child(0), EDemandeur::Programme);  // No longer selected: nothing to tell.
     selection.VideEtNotifieSelection();
     EXPECT_THAT(editor.log, ElementsAre("-list 0", "+1", "+list 3", "+1", "-1", "-list 2", "emptied"));
 }
