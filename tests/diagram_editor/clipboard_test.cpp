@@ -75,6 +75,45 @@ TEST_F(Clipboard, TextLandsUnderThePointerOrAtAFreePlace) {
     EXPECT_EQ(last().Texte().Contenu().texteFormate.Vue(), "<b>\xC3\xA9</b>");
 }
 
+// A plain text breaks its lines at the width of the view; a point on the view's last pixel is still in it.
+TEST_F(Clipboard, ALongTextIsAsWideAsTheViewAndTheViewsEdgeIsInIt) {
+    std::u16string words;
+    for (int i = 0; i < 300; ++i) words += u"word ";
+    offer(Texte, words);
+    editor->vColleAuPoint(clipboard, {800, 600});
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(cornerOf(last()), (CPointF{790, 590}));
+    EXPECT_THAT(last().vGetRectangle().largeur, testing::AllOf(testing::Gt(600), testing::Le(800)));
+}
+
+// A picture comes before a selection; a read-only editor pastes and cuts nothing, and still copies.
+TEST_F(Clipboard, APictureComesBeforeASelectionAndReadOnlyOnlyCopies) {
+    CDiagForme& a = shape({40, 40, 100, 50});
+    select({&a});
+    ASSERT_TRUE(editor->vbCopie(clipboard));
+    const TemporaryFolder folder;
+    const BitmapCanvas canvas(CXSize{20, 10});
+    ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png,
+                                                                    nullptr));
+    offer(Image, EnOctets(readFile(folder / "a.png")));
+    editor->vColle(clipboard);
+    ASSERT_EQ(count(), 2);
+    EXPECT_TRUE(last().vpclCommeImage());
+
+    host.readOnly = true;
+    for (const EFormatPressePapier format : {Image, Texte}) {
+        if (format == Texte) offer(Texte, u"Hello");
+        editor->vColle(clipboard);
+        EXPECT_EQ(count(), 2) << int(format);
+    }
+    select({&a});
+    EXPECT_FALSE(editor->vbCoupe(clipboard));
+    EXPECT_EQ(count(), 2);
+    clipboard.content.clear();
+    EXPECT_TRUE(editor->vbCopie(clipboard));
+    EXPECT_TRUE(clipboard.content.contains(Selection));
+}
+
 TEST_F(Clipboard, WhatCannotBePastedChangesNothing) {
     offer(Selection, u"no selection stream");
     editor->vColle(clipboard);

@@ -33,6 +33,44 @@ TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
     EXPECT_THAT(selected(), ElementsAre(&b));
 }
 
+// Only what the user adds is put to the host; one that it refuses leaves again, and the host is not told of that.
+TEST_F(Editing, TheHostMayRefuseWhatTheUserAddsToTheSelection) {
+    select({});
+    host.refused = {"select"};
+    selection.nAjouteElement(a, EDemandeur::Utilisateur);
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection", "select", "selection"));
+    EXPECT_THAT(selected(), IsEmpty());
+    selection.nAjouteElement(a, EDemandeur::Programme);
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
+    EXPECT_THAT(selected(), ElementsAre(&a));
+}
+
+// An emptying that notifies is heard of as a change, and then as an emptying; a selection replaced repaints the view.
+TEST_F(Editing, TheHostHearsOfAnEmptiedOrReplacedSelection) {
+    select({&a, &b});
+    host.takeInvalidArea();
+    selection.VideEtNotifieSelection();
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection", "selection"));
+    selection.VideEtNotifieSelection();
+    EXPECT_THAT(host.takeLog(), IsEmpty()) << "nothing to empty";
+
+    host.takeInvalidArea();
+    selection.SignaleSelectionRemplacee();
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
+    EXPECT_EQ(host.takeInvalidArea(), (CXRect{0, 0, 800, 600}));
+}
+
+// The selection can move when one element can and may; nothing selected moves nothing.
+TEST_F(Editing, ASelectionMovesWhenOneOfItsElementsMay) {
+    forbid(a, EAction::Deplacer);
+    select({});
+    EXPECT_FALSE(selection.bSelectionDeplacable());
+    select({&a});
+    EXPECT_FALSE(selection.bSelectionDeplacable());
+    select({&a, &b});
+    EXPECT_TRUE(selection.bSelectionDeplacable());
+}
+
 // The host hears that the selection has changed once it has: what it reads then is what stays selected. The view
 // repaints where the element that left showed its handles and its frame.
 TEST_F(Editing, TheHostFindsTheSelectionAsItHasChanged) {
@@ -246,9 +284,16 @@ TEST_F(Editing, ReadOnlyChangesNothing) {
     EXPECT_THAT(selected(), ElementsAre(&a));
 
     EXPECT_TRUE(editor->bInsereElement(Cree<CDiagOvale>(), true)) << "the language may still add";
-    host.restrictionLevel = 2;
-    host.remembersStyle = true;
-    EXPECT_FALSE(editor->bInsereElement(Cree<CDiagOvale>(), true));
+    // From level 2 on, the host's remembered style has the say on insertions.
+    const struct {
+        uint32_t level;
+        bool remembersStyle, inserts;
+    } insertions[] = {{1, true, true}, {2, false, true}, {2, true, false}, {3, true, false}};
+    for (const auto& c : insertions) {
+        host.restrictionLevel = c.level;
+        host.remembersStyle = c.remembersStyle;
+        EXPECT_EQ(editor->bInsereElement(Cree<CDiagOvale>(), true), c.inserts) << c.level << c.remembersStyle;
+    }
 }
 
 TEST_F(Editing, PlacesNewElementsInTheMiddleOfTheViewOrOfTheLastPage) {

@@ -106,6 +106,31 @@ TEST_F(InPlaceEditing, TypingBackTheOldTextLeavesTheElementAsItWas) {
     EXPECT_EQ(diagram.Octets(), formatted);
 }
 
+// A formatted text changes only in its markup: the plain text of its block stays empty throughout. The editor opens at
+// the view's scale, over the background of the turned element's fill.
+TEST_F(InPlaceEditing, AFormattedEditingRecordsOneStepOfItsMarkup) {
+    element.Texte().SetTexte("<i>Old</i>", {20, 10});
+    element.SetRotation(30);
+    element.Fond().SetCouleur(0x0000FF);
+    const auto before = diagram.Octets();
+    editor->vZoomAutourPoint(200, {0, 0});
+    start();
+    ASSERT_TRUE(host.richEditor && host.richEditor->isOpen);
+    host::RichTextEditor& window = *host.richEditor;
+    EXPECT_EQ(window.text, "<i>Old</i>");
+    EXPECT_EQ(window.scale, 2.0);
+    EXPECT_EQ(window.background, 0x0000FFu);
+    window.type("<b>Old</b>");
+    EXPECT_TRUE(text.texte.empty() && text.texteFormate.Vue() == "<b>Old</b>");
+    EXPECT_FALSE(window.press(kEscape));
+    EXPECT_FALSE(window.isOpen);
+    EXPECT_THAT(host.modifications, ElementsAre(EModificationDiagramme::Texte));
+    EXPECT_TRUE(editor->vbAnnule());
+    EXPECT_EQ(diagram.Octets(), before);
+    editor->vbRefait();
+    EXPECT_EQ(text.texteFormate.Vue(), "<b>Old</b>");
+}
+
 TEST_F(InPlaceEditing, AnUndoGivesBackABlockThatHeldBothTexts) {
     // A stored block may hold a plain text beside its formatted one; the formatted one is edited.
     STContenuTexte both = text;
@@ -141,6 +166,43 @@ TEST_F(InPlaceEditing, APressEndsItAndTheHostMayRefuse) {
     host.plainEditor->type(u"New");
     host.click({{500, 500}});
     EXPECT_EQ(text.texte, u"Old");
+}
+
+// The plain editor's window stands where the selection's frame would be drawn; the handles stay.
+TEST_F(InPlaceEditing, ThePlainEditorHidesTheSelectionFrameAndKeepsTheHandles) {
+    const auto marks = [&] {
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        const auto frames = std::ranges::count_if(
+            painter.calls, [](const PaintCall& call) { return call.pen && call.pen->couleur == 0xFFA800; });
+        return std::pair(frames > 0, !painter.all("ellipse").empty());
+    };
+    EXPECT_EQ(marks(), std::pair(true, true));
+    start();
+    ASSERT_TRUE(host.plainEditor && host.plainEditor->isOpen);
+    EXPECT_EQ(marks(), std::pair(false, true));
+    EXPECT_FALSE(host.plainEditor->press(kEscape));
+    EXPECT_EQ(marks(), std::pair(true, true));
+}
+
+// What is typed changes the block's text, and that change goes back to neither editor: the plain one keeps the format
+// that its user has given it meanwhile. A change of the formatted editor's selection is told to the host.
+TEST_F(InPlaceEditing, WhatIsTypedDoesNotComeBackToTheEditor) {
+    start();
+    host::PlainTextEditor& plain = *host.plainEditor;
+    plain.colour = 0x123456;
+    plain.type(u"New");
+    EXPECT_EQ(plain.colour, 0x123456u);
+    element.Texte().SetCouleur(0xFF);
+    EXPECT_EQ(plain.colour, 0xFFu) << "a change from elsewhere";
+    EXPECT_FALSE(plain.press(kEscape));
+
+    element.Texte().SetTexte("<i>Old</i>", {20, 10});
+    start();
+    ASSERT_TRUE(host.richEditor && host.richEditor->isOpen);
+    host.takeLog();
+    host.richEditor->vSetSelection({0, 1});
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
 }
 
 TEST_F(InPlaceEditing, NeedsOneEditableElementAndAWindow) {

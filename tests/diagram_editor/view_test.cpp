@@ -1,9 +1,11 @@
 // tests/diagram_editor/view_test.cpp: the mapping to the screen, zoom, scrolling, and what is painted.
 #include <functional>
+#include <map>
 #include <set>
 
 #include "abi/painting/rich_text.h"
 #include "diagram/model/element_setters.h"
+#include "graphics/painting/framed_rectangle.h"
 #include "host/vm/call.h"
 #include "tests/diagram_editor/fixture.h"
 #include "tests/support/recording_painter.h"
@@ -58,8 +60,10 @@ TEST_F(EditorView, ZoomsAroundAPointWithinLimits) {
     EXPECT_EQ(editor->ConvertitEcranVersDiagramme({300, 100}), (CPointF{300, 100}));
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{150, 50}));
     for (const auto& [asked, zoom] : {std::pair{0., 200.}, {NAN, 200}, {30000, 20000}, {1, 5}}) {
+        host.takeLog();
         editor->vZoomAutourPoint(asked, {});
         EXPECT_EQ(editor->vdGetZoom(), zoom) << asked;
+        EXPECT_EQ(std::ranges::count(host.log, "zoom"), asked > 0 ? 1 : 0) << asked;
     }
 }
 
@@ -82,6 +86,10 @@ TEST_F(EditorView, ScrollsNoFartherThanANumberHolds) {
 TEST_F(EditorView, FitsTheContent) {
     editor->vZoomAjuste();
     EXPECT_EQ(editor->vdGetZoom(), 100);
+    shape({100, 200, 400, 0});
+    editor->vZoomAjuste();
+    EXPECT_EQ(editor->vdGetZoom(), 100) << "content of no height";
+    root.RetireEnfant(0);
     shape({100, 200, 400, 100});
     editor->vZoomAjuste();
     EXPECT_DOUBLE_EQ(editor->vdGetZoom(), 190);
@@ -158,6 +166,28 @@ TEST_F(EditorView, TheBarsFollowTheGridStep) {
             EXPECT_EQ(host.bars.at(bar), editor->vGetInfoDefilement(bar)) << diagram.dGetGrille() << int(bar);
         EXPECT_DOUBLE_EQ(host.bars.at(Horizontale).maximum, page.largeur + diagram.dGetGrille()) << page.largeur;
         EXPECT_DOUBLE_EQ(host.bars.at(Verticale).maximum, page.hauteur + diagram.dGetGrille()) << page.largeur;
+    }
+}
+
+// Without a page format, the bars range from the origin, or from 0 before it, to one grid step past the view's far
+// end counted from 0; an editor that has given the bars nothing yet answers the range that it would give them.
+TEST_F(EditorView, WithoutPagesTheBarsRangeOverTheView) {
+    using enum EBarreDefilement;
+    EXPECT_EQ(Cree<CEditeurDiagramme>()->vGetInfoDefilement(Horizontale),
+              (STInfoDefilement{kA4.largeur + 10, 0, 0, 10, 0}));
+    diagram.MiseEnPage().taille = {};
+    shape({200, 200, 10, 10});
+    const struct {
+        CPointF origin;
+        STInfoDefilement horizontal, vertical;
+    } cases[] = {
+        {{-100, 0}, {910, 800, 0, 10, 800}, {610, 600, 0, 10, 600}},
+        {{100, 50}, {910, 800, 100, 10, 800}, {660, 600, 50, 10, 600}},
+    };
+    for (const auto& c : cases) {
+        editor->vSetOrigineDefilement(c.origin, true);
+        EXPECT_EQ(editor->vGetInfoDefilement(Horizontale), c.horizontal) << c.origin.x;
+        EXPECT_EQ(editor->vGetInfoDefilement(Verticale), c.vertical) << c.origin.x;
     }
 }
 
@@ -292,6 +322,53 @@ TEST_F(EditorView, DrawsTheLinesBetweenPages) {
                 ElementsAre(CRectF{79, 0, 0, 336}, CRectF{0, 112, 158, 0}, CRectF{0, 224, 158, 0}));
     editor->vSetPagesVisibles(false);
     EXPECT_THAT(lines(kBetweenPages), IsEmpty());
+}
+
+// Each kind of line has its own colour, stroke and opacity; a slanted grid stays within the pages.
+TEST_F(EditorView, DrawsEachKindOfLineWithItsPenAndTheSlantedGridWithinThePages) {
+    shape({1000, 2500, 10, 10});
+    editor->vZoomAutourPoint(10, {});
+    editor->vSetGrilleDiagonale(true);
+    RecordingPainter painter;
+    editor->vDessine(painter);
+    std::map<CCouleur, std::set<std::pair<EStyleTrait, uint32_t>>> pens;
+    for (const char* what : {"line", "rectangle"}) {
+        for (const PaintCall& call : painter.all(what))
+            if (call.pen) pens[call.pen->couleur].insert({call.pen->style, call.pen->opacite});
+    }
+    const uint32_t half = nOpaciteDepuisPourcent(50);
+    ASSERT_LT(half, kOpaque);
+    EXPECT_THAT(pens[kStrong], ElementsAre(std::pair(EStyleTrait::Plein, kOpaque)));
+    EXPECT_THAT(pens[kThin], ElementsAre(std::pair(EStyleTrait::Plein, half)));
+    EXPECT_THAT(pens[kBetweenPages], ElementsAre(std::pair(EStyleTrait::Points, kOpaque)));
+    EXPECT_THAT(pens[0xA8A8A8], ElementsAre(std::pair(EStyleTrait::Plein, kOpaque))) << "the pages' outline";
+
+    const std::vector<PaintCall> clips = painter.all("clip"), rectangles = painter.all("rectangle");
+    const auto outline = std::ranges::find_if(
+        rectangles, [](const PaintCall& call) { return call.pen && call.pen->couleur == 0xA8A8A8; });
+    ASSERT_EQ(clips.size(), 2u);
+    ASSERT_NE(outline, rectangles.end());
+    const CRectF pages = outline->box, clipped = clips.back().box;
+    for (const auto side : {&CRectF::x, &CRectF::y, &CRectF::largeur, &CRectF::hauteur})
+        EXPECT_NEAR(clipped.*side, pages.*side, 1);
+    EXPECT_EQ(std::ranges::count(painter.calls, "save", &PaintCall::what),
+              std::ranges::count(painter.calls, "restore", &PaintCall::what));
+}
+
+TEST_F(EditorView, ADisplayFlagRepaintsTheViewOnlyWhenItChanges) {
+    const std::pair<void (CEditeurDiagramme::*)(bool), bool> flags[] = {
+        {&CEditeurDiagramme::vSetGrilleVisible, true},
+        {&CEditeurDiagramme::vSetPagesVisibles, true},
+        {&CEditeurDiagramme::vSetGrilleDiagonale, false},
+    };
+    for (const auto& [set, initial] : flags) {
+        host.takeInvalidArea();
+        (*editor.*set)(initial);
+        EXPECT_EQ(host.takeInvalidArea(), std::nullopt);
+        (*editor.*set)(!initial);
+        EXPECT_EQ(host.takeInvalidArea(), (CXRect{0, 0, 800, 600}));
+        (*editor.*set)(initial);
+    }
 }
 
 TEST_F(EditorView, PagesSmallerThanAPixelDrawALineOnEachPixelOnce) {

@@ -31,6 +31,22 @@ TEST_F(Input, TheBandAddsWhatLiesWhollyInside) {
     EXPECT_THAT(selected(), ElementsAre(&c));
 }
 
+// A band of no width or of no height is still drawn; only one of neither is not.
+TEST_F(Input, TheBandIsDrawnUnlessItHasNeitherWidthNorHeight) {
+    const struct {
+        CXPoint to;
+        bool drawn;
+    } cases[] = {{{550, 50}, true}, {{50, 300}, true}, {{550, 300}, false}};
+    for (const auto& c : cases) {
+        select({&b});
+        press({550, 300}, kFirst);
+        move({551, 301}, kFirst);
+        move(c.to, kFirst);
+        EXPECT_EQ(painted("rectangle", 0xDD0000).empty(), !c.drawn) << c.to.x << ", " << c.to.y;
+        release(c.to, kFirst);
+    }
+}
+
 TEST_F(Input, ThreeKindsOfPressPan) {
     host.drag({.point = {150, 125}, .panoramique = true}, {200, 125});
     EXPECT_THAT(editor.vGetOrigineDefilement(), IsAt(-50, 0));

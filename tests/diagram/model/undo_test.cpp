@@ -1694,8 +1694,24 @@ TEST_F(DiagramUndo, ASelectionFiltersAndTellsItsListener) {
     EXPECT_THAT(selection.Elements(), ElementsAre(&child(2), &child(0)));
     selection.nAjouteElement(child(1), EDemandeur::Programme);
     selection.RetireElementSelection(child(0), EDemandeur::Programme);
+    selection.RetireElementSelection(child(0), EDemandeur::Programme);  // No longer selected: nothing to tell.
     selection.VideEtNotifieSelection();
     EXPECT_THAT(editor.log, ElementsAre("-list 0", "+1", "+list 3", "+1", "-1", "-list 2", "emptied"));
+}
+
+// The language's assignment gives a selection the elements of the source, and the editor and listener that it stands
+// for: what is then changed through it is heard of there.
+TEST_F(DiagramUndo, AnAssignedSelectionStandsForTheEditorOfItsSource) {
+    for (int i = 0; i < 2; ++i) add(root, {0, 0, 10, 10});
+    editor.selection->CopieSelection({Ref(&child(0))});
+    const auto assigned = Cree<CDiagSelection>();
+    assigned->AffecteSelection(*editor.selection);
+    EXPECT_THAT(assigned->Elements(), ElementsAre(&child(0)));
+    EXPECT_EQ(assigned->pGetEditeur(), &editor);
+    editor.log.clear();
+    assigned->nAjouteElement(child(1), EDemandeur::Programme);
+    EXPECT_THAT(editor.log, ElementsAre("+1"));
+    EXPECT_THAT(editor.selection->Elements(), ElementsAre(&child(0))) << "the copy holds its own elements";
 }
 
 TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeWhatIsPermitted) {
