@@ -1779,6 +1779,24 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
 }
 
+// Over a database whose items are no keys, no field of a table can be browsed on: the error names one that would serve
+// but for its key. A view needs none, since the database does not vouch for its keys.
+TEST_F(PivotTest, NoFieldToBrowseOnNamesOneThatWouldServeButForItsKey) {
+    OwnItems noKeys(*database, false);
+    for (const bool view : {false, true}) {
+        auto pivot = sumByYear(view ? "sales_view" : "sales", "shop", "day", u"amount");
+        pivot.model().bInitContexte(&noKeys, nullptr);
+        try {
+            pivot.compute();
+            EXPECT_TRUE(view) << "computed without a key to browse on";
+        } catch (const host::Error& failure) {
+            EXPECT_FALSE(view) << failure.what();
+            EXPECT_EQ(failure.code(), 700044u);
+            EXPECT_THAT(failure.what(), HasSubstr("must be a key of 'sales'"));
+        }
+    }
+}
+
 // A procedure's parameter asked of the language's reader before it has found its variable, or when there is no
 // language to find it in, is refused: there is no column to read it from.
 TEST(PivotLanguageReader, AParameterWithoutAVariableIsRefused) {

@@ -576,87 +576,20 @@ TEST_F(PivotTest, ALevelGivenAnotherSourceLetsGoOfTheItemOfTheFormer) {
     EXPECT_FALSE(item(*other));
 }
 
-/// The database, whose items compare their values themselves: a level validated once is not looked for again.
-class SelfComparing final : public IAccesDonneesHote {
-public:
-    explicit SelfComparing(IAccesDonneesHote& base) : base_(base) {}
-
-    Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override {
-        auto found = base_.vpiDecritRubrique(source, item);
-        return found ? Cree<Item>(std::move(found)) : nullptr;
-    }
-    void vLibereRequete(Nom query) override { base_.vLibereRequete(query); }
-    bool vbExecuteRequete(Nom query, std::u16string_view sql) override { return base_.vbExecuteRequete(query, sql); }
-    bool vbOuvre(Nom source) override { return base_.vbOuvre(source); }
-    bool vbLitDernier(Nom source, Nom key) override { return base_.vbLitDernier(source, key); }
-    bool vbLitPremier(Nom source, Nom key) override { return base_.vbLitPremier(source, key); }
-    bool vbLitSuivant(Nom source, Nom key, EOptionLecture option) override {
-        return base_.vbLitSuivant(source, key, option);
-    }
-    bool vbEstEnDehors(Nom source) override { return base_.vbEstEnDehors(source); }
-    void vRetourPosition(int32_t position, ERetourPosition how) override { base_.vRetourPosition(position, how); }
-    std::optional<int32_t> vnSauvePosition(Nom source, Nom item) override {
-        return base_.vnSauvePosition(source, item);
-    }
-    std::u16string vsGetTexteCle(Nom source, Nom item) override { return base_.vsGetTexteCle(source, item); }
-    bool vbExisteAutreObjet(Nom name) override { return base_.vbExisteAutreObjet(name); }
-    bool vbFiltre(Nom source, Nom key, const CValeurVM& min, const CValeurVM& max) override {
-        return base_.vbFiltre(source, key, min, max);
-    }
-    bool vbSuitLiaison(Nom source, Nom item, CValeurVM& value) override {
-        return base_.vbSuitLiaison(source, item, value);
-    }
-    bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override {
-        return base_.vbLitPropriete(name, property, value);
-    }
-    bool vbAccepteSource(Nom source) override { return base_.vbAccepteSource(source); }
-    bool vbRubriqueExiste(Nom source, Nom item) override { return base_.vbRubriqueExiste(source, item); }
-    bool vbCherche(Nom source, Nom item, const CValeurVM& value) override {
-        return base_.vbCherche(source, item, value);
-    }
-    bool vbEstTrouve(Nom source) override { return base_.vbEstTrouve(source); }
-    IServiceLiaisons* vpiGetServiceLiaisons() override { return base_.vpiGetServiceLiaisons(); }
-    std::optional<int32_t> vnCompare(Nom source, Nom item, const CValeurVM& a, const CValeurVM& b) override {
-        return base_.vnCompare(source, item, a, b);
-    }
-    std::u16string vsGetPremiereCle(Nom source) override { return base_.vsGetPremiereCle(source); }
-    bool vbEstFichierDonnees(Nom name) override { return base_.vbEstFichierDonnees(name); }
-    bool vbDeclareFichier(Nom name, IDescriptionFichier* description) override {
-        return base_.vbDeclareFichier(name, description);
-    }
-    const CXError& GetErreur() const override { return base_.GetErreur(); }
-
-private:
-    struct Item final : CObjetRefCompte<IRubriqueHote> {
-        explicit Item(Ref<IRubriqueHote> of) : base(std::move(of)) {}
-        bool vbLitValeur(CValeurVM& value, int32_t index) const override { return base->vbLitValeur(value, index); }
-        bool vbCompareElleMeme() const override { return true; }
-        bool vbEstCle() const override { return base->vbEstCle(); }
-        std::u16string vsGetPropriete(EProprieteRubrique property) const override {
-            return base->vsGetPropriete(property);
-        }
-        Ref<IFichierHote> vpiGetFichier() const override { return base->vpiGetFichier(); }
-        ETypeRubrique veGetType() const override { return base->veGetType(); }
-        int32_t vnCompare(const CValeurVM& a, const CValeurVM& b) const override { return base->vnCompare(a, b); }
-        Ref<IRubriqueHote> base;
-    };
-
-    IAccesDonneesHote& base_;
-};
-
 // A level validated by one database reads its items no more once the pivot is bound to another: the former's item
 // would go on reading where that database's cursor stands, while the facts come from the new one, and an item that
 // compares its values itself is never looked for again.
 TEST_F(PivotTest, ALevelBoundToAnotherDatabaseLetsGoOfTheItemsOfTheFormer) {
     host::Database copy(folder / "shop.sqlite");
-    SelfComparing first(*database), second(copy);
+    OwnItems first(*database), second(copy);
     const auto hierarchy = Cree<CHierarchieTCD>();
     ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", &first, error));
-    const IRubriqueHote* before = hierarchy->pclNiveau(0)->pclCommeDescription()->piRubrique();
+    // Held, so that the item that replaces it cannot take its address.
+    const Ref<IRubriqueHote> before(hierarchy->pclNiveau(0)->pclCommeDescription()->piRubrique());
     ASSERT_TRUE(before);
     hierarchy->SetAcces(&second);
     ASSERT_TRUE(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
-    EXPECT_NE(hierarchy->pclNiveau(0)->pclCommeDescription()->piRubrique(), before);
+    EXPECT_NE(hierarchy->pclNiveau(0)->pclCommeDescription()->piRubrique(), before.get());
 
     // The same through a pivot, whose facts are read from the database that it was last given.
     auto pivot = PivotTest::control();
