@@ -601,6 +601,16 @@ TEST_F(PivotTest, ALevelBoundToAnotherDatabaseLetsGoOfTheItemsOfTheFormer) {
     EXPECT_EQ(computed(pivot), expected);
     pivot.model().bInitContexte(&second, nullptr);
     EXPECT_EQ(computed(pivot), expected);
+
+    // And through a state that is read back over another database: the fields that it takes are bound to that one.
+    pivot.model().bInitContexte(&first, nullptr);
+    EXPECT_EQ(computed(pivot), expected);
+    CXBuffer state;
+    ASSERT_TRUE(pivot.model().bEnregistre(state, 0, pivot.definition(), error));
+    Ref<IDefinitionTCD> loaded;
+    uint32_t flags = 0;
+    ASSERT_TRUE(pivot.model().bCharge(state.Vue(), &second, &pivot.definition(), loaded, flags, error));
+    EXPECT_EQ(computed(pivot), expected);
 }
 
 // A level that takes another's record keeps the procedures that its names were found as: a result already laid out
