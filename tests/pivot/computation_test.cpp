@@ -9,8 +9,10 @@
 #include "host/services/services.h"
 #include "host/vm/client/value.h"
 #include "pivot/computation/cell_tree.h"
+#include "pivot/facts/direct_reader.h"
 #include "pivot/facts/language_reader.h"
 #include "pivot/facts/member_ranks.h"
+#include "pivot/facts/query_reader.h"
 #include "platform/clock.h"
 #include "runtime/scope_exit.h"
 #include "runtime/time/date_time.h"
@@ -1777,6 +1779,36 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
+}
+
+// Of two levels of one hierarchy that either reader could browse on, the date is taken, though it comes after the
+// other: its batches are days. The day is known for a date only once the database describes it. Of two levels that are
+// no dates, the first is taken, but by the query's reader, for which a level after it may lack its record.
+TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
+    const CLecteurTableFaitQB direct(*database, u"sales");
+    const CLecteurTableFaitRequete query(*database, u"sales");
+    const struct {
+        std::u16string_view text;
+        size_t direct, query;
+    } cases[] = {{u"sales.shop.\tsales.day..", 1, 1}, {u"sales.shop.\tsales.client..", 0, 1}};
+    for (const auto& c : cases) {
+        const auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(c.text, nullptr, error));
+        ASSERT_EQ(hierarchy->nGetNbNiveaux(), 2u);
+        hierarchy->SetAcces(&*database);
+        Dimensions fields;
+        for (uint32_t level = 0; level < 2; ++level) {
+            ASSERT_TRUE(hierarchy->bValideNiveau(level, nullptr, EModeValidation::RubriqueRequise, error));
+            fields.push_back(Cree<CChampTCD>(*hierarchy, *hierarchy->pclNiveau(level)));
+        }
+        for (const auto& [reader, browsed] :
+             {std::pair<const CLecteurFichierTCD*, size_t>{&direct, c.direct}, {&query, c.query}}) {
+            for (const Dimensions& dimensions : {fields, Dimensions{fields[1], fields[0]}})
+                EXPECT_EQ(reader->pclChoisitChampParcours(dimensions, CLecteurFichierTCD::ECle::Requise),
+                          fields[browsed].get())
+                    << sVersUTF8(c.text) << (reader == &direct ? " directly" : " by a query");
+        }
+    }
 }
 
 // Over a database whose items are no keys, no field of a table can be browsed on: the error names one that would serve
