@@ -1814,7 +1814,7 @@ TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
 // Over a database whose items are no keys, no field of a table can be browsed on: the error names one that would serve
 // but for its key. A view needs none, since the database does not vouch for its keys.
 TEST_F(PivotTest, NoFieldToBrowseOnNamesOneThatWouldServeButForItsKey) {
-    OwnItems noKeys(*database, false);
+    OtherDatabase noKeys(*database, false);
     for (const bool view : {false, true}) {
         auto pivot = sumByYear(view ? "sales_view" : "sales", "shop", "day", u"amount");
         pivot.model().bInitContexte(&noKeys, nullptr);
@@ -1825,6 +1825,35 @@ TEST_F(PivotTest, NoFieldToBrowseOnNamesOneThatWouldServeButForItsKey) {
             EXPECT_FALSE(view) << failure.what();
             EXPECT_EQ(failure.code(), 700044u);
             EXPECT_THAT(failure.what(), HasSubstr("must be a key of 'sales'"));
+        }
+    }
+}
+
+// A query joins the tables of one database only: the first table of another database is named, with the database of
+// the tables listed before it. A table on another server is browsed only by a key that has a text.
+TEST_F(PivotTest, AQueryOverTablesOfTwoDatabasesOrByAKeyWithoutTextIsRefused) {
+    OtherDatabase twoBases(*database), remote(*database);
+    twoBases.connections = {{u"sales", u"connection main"}, {u"customers", u"connection far"}};
+    remote.kinds = {{u"sales", 51}, {u"customers", 79}};
+    remote.keyTexts = false;
+    const struct {
+        IAccesDonneesHote* database;
+        uint32_t code;
+        const char* message;
+    } cases[] = {{&twoBases, 700041, "'sales' is not in the database 'far'"},
+                 {&remote, 700042, "key of the source 'customers'"}};
+    for (const auto& c : cases) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        pivot.addRow(*pivot.field(kBilled));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.model().bInitContexte(c.database, nullptr);
+        try {
+            pivot.compute();
+            ADD_FAILURE() << "computed with " << c.code;
+        } catch (const host::Error& failure) {
+            EXPECT_EQ(failure.code(), c.code) << failure.what();
+            EXPECT_THAT(failure.what(), HasSubstr(c.message));
         }
     }
 }

@@ -581,7 +581,7 @@ TEST_F(PivotTest, ALevelGivenAnotherSourceLetsGoOfTheItemOfTheFormer) {
 // compares its values itself is never looked for again.
 TEST_F(PivotTest, ALevelBoundToAnotherDatabaseLetsGoOfTheItemsOfTheFormer) {
     host::Database copy(folder / "shop.sqlite");
-    OwnItems first(*database), second(copy);
+    OtherDatabase first(*database), second(copy);
     const auto hierarchy = Cree<CHierarchieTCD>();
     ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", &first, error));
     // Held, so that the item that replaces it cannot take its address.

@@ -2,7 +2,10 @@
 // of its questions, and one whose items are of another kind.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "abi/pivot/database.h"
 #include "runtime/errors/error.h"
@@ -102,11 +105,17 @@ private:
     CXError shortage_;
 };
 
-/// The database, whose items compare their values themselves, as some databases' do: a level validated once is not
-/// looked for again. Unless `keys`, none of them is a key.
-class OwnItems final : public IAccesDonneesHote {
+/// The database as another kind of database would answer: its items compare their values themselves, as some
+/// databases' do, so that a level validated once is not looked for again; unless `keys`, none of them is a key; and the
+/// sources named in `connections` are of that connection, whose database is named after it; those named in `kinds` are
+/// of that kind; and unless `keyTexts`, no key has a text.
+class OtherDatabase final : public IAccesDonneesHote {
 public:
-    explicit OwnItems(IAccesDonneesHote& base, bool keys = true) : base_(base), keys_(keys) {}
+    explicit OtherDatabase(IAccesDonneesHote& base, bool keys = true) : base_(base), keys_(keys) {}
+
+    std::map<std::u16string, std::u16string, std::less<>> connections;
+    std::map<std::u16string, int32_t, std::less<>> kinds;
+    bool keyTexts = true;
 
     Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override {
         auto found = base_.vpiDecritRubrique(source, item);
@@ -125,7 +134,9 @@ public:
     std::optional<int32_t> vnSauvePosition(Nom source, Nom item) override {
         return base_.vnSauvePosition(source, item);
     }
-    std::u16string vsGetTexteCle(Nom source, Nom item) override { return base_.vsGetTexteCle(source, item); }
+    std::u16string vsGetTexteCle(Nom source, Nom item) override {
+        return keyTexts ? base_.vsGetTexteCle(source, item) : std::u16string();
+    }
     bool vbExisteAutreObjet(Nom name) override { return base_.vbExisteAutreObjet(name); }
     bool vbFiltre(Nom source, Nom key, const CValeurVM& min, const CValeurVM& max) override {
         return base_.vbFiltre(source, key, min, max);
@@ -134,6 +145,19 @@ public:
         return base_.vbSuitLiaison(source, item, value);
     }
     bool vbLitPropriete(Nom name, EProprieteSource property, CValeurVM& value) override {
+        if (const auto kind = kinds.find(name); property == EProprieteSource::Genre && kind != kinds.end()) {
+            value = CValeurVM::Entier(kind->second);
+            return true;
+        }
+        const auto connection = connections.find(name);
+        if (property == EProprieteSource::Connexion && connection != connections.end()) {
+            value = CValeurVM::Texte(connection->second);
+            return true;
+        }
+        if (property == EProprieteSource::Base && name.starts_with(u"connection ")) {
+            value = CValeurVM::Texte(name.substr(11));
+            return true;
+        }
         return base_.vbLitPropriete(name, property, value);
     }
     bool vbAccepteSource(Nom source) override { return base_.vbAccepteSource(source); }
