@@ -1858,6 +1858,18 @@ TEST_F(PivotTest, AQueryOverTablesOfTwoDatabasesOrByAKeyWithoutTextIsRefused) {
     }
 }
 
+// A procedure's parameter that names another file than the one that the facts are read from directly is refused, and
+// the trace names both.
+TEST_F(PivotTest, AParameterOfAnotherFileThanTheDirectReadersIsRefused) {
+    CLecteurTableFaitQB reader(*database, u"sales");
+    const auto parameter = Cree<CParametreProcedure>();
+    parameter->AffecteTexte(u"customers.name");
+    CValeurVM value;
+    EXPECT_FALSE(reader.vbGetValParamFoncQK(*parameter, value, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculIncoherent);
+    EXPECT_THAT(sVersUTF8(error.sGetTexteDebug()), HasSubstr("<customers> != <sales>"));
+}
+
 // A procedure's parameter asked of the language's reader before it has found its variable, or when there is no
 // language to find it in, is refused: there is no column to read it from.
 TEST(PivotLanguageReader, AParameterWithoutAVariableIsRefused) {
