@@ -1811,6 +1811,19 @@ TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
     }
 }
 
+// A date that only the database tells to be one has no groupings, and may then be browsed below a level that is no
+// date: its facts still reach the tree in the tree's order.
+TEST_F(PivotTest, ADateBelowAnotherLevelThatOnlyTheDatabaseTellsIsComputed) {
+    host::PivotControl pivot{*Cree<CFabriqueElementsTCD>(), {}, u"sales"};
+    const auto hierarchy = Cree<CFabriqueElementsTCD>()->pclCreeDescriptionChamps();
+    ASSERT_TRUE(hierarchy->bDefinit(u"sales.shop.\tsales.day..", nullptr, error));
+    pivot.addRow(*hierarchy->pclCreeChamp(0));
+    pivot.addColumn(*hierarchy->pclCreeChamp(1));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().bInitContexte(&*database, nullptr);
+    EXPECT_EQ(computed(pivot), groupBy("shop", "replace(day, '-', '')", "sum(amount)"));
+}
+
 // Over a database whose items are no keys, no field of a table can be browsed on: the error names one that would serve
 // but for its key. A view needs none, since the database does not vouch for its keys.
 TEST_F(PivotTest, NoFieldToBrowseOnNamesOneThatWouldServeButForItsKey) {
