@@ -9,8 +9,10 @@
 #include "host/services/services.h"
 #include "host/vm/client/value.h"
 #include "pivot/computation/cell_tree.h"
+#include "pivot/facts/direct_reader.h"
 #include "pivot/facts/language_reader.h"
 #include "pivot/facts/member_ranks.h"
+#include "pivot/facts/query_reader.h"
 #include "platform/clock.h"
 #include "runtime/scope_exit.h"
 #include "runtime/time/date_time.h"
@@ -1777,6 +1779,108 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
+}
+
+// Of two levels of one hierarchy that either reader could browse on, the date is taken, though it comes after the
+// other: its batches are days. The day is known for a date only once the database describes it. Of two levels that are
+// no dates, the first is taken, but by the query's reader, for which a level after it may lack its record.
+TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
+    const CLecteurTableFaitQB direct(*database, u"sales");
+    const CLecteurTableFaitRequete query(*database, u"sales");
+    const struct {
+        std::u16string_view text;
+        size_t direct, query;
+    } cases[] = {{u"sales.shop.\tsales.day..", 1, 1}, {u"sales.shop.\tsales.client..", 0, 1}};
+    for (const auto& c : cases) {
+        const auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(c.text, nullptr, error));
+        ASSERT_EQ(hierarchy->nGetNbNiveaux(), 2u);
+        hierarchy->SetAcces(&*database);
+        Dimensions fields;
+        for (uint32_t level = 0; level < 2; ++level) {
+            ASSERT_TRUE(hierarchy->bValideNiveau(level, nullptr, EModeValidation::RubriqueRequise, error));
+            fields.push_back(Cree<CChampTCD>(*hierarchy, *hierarchy->pclNiveau(level)));
+        }
+        for (const auto& [reader, browsed] :
+             {std::pair<const CLecteurFichierTCD*, size_t>{&direct, c.direct}, {&query, c.query}}) {
+            for (const Dimensions& dimensions : {fields, Dimensions{fields[1], fields[0]}})
+                EXPECT_EQ(reader->pclChoisitChampParcours(dimensions, CLecteurFichierTCD::ECle::Requise),
+                          fields[browsed].get())
+                    << sVersUTF8(c.text) << (reader == &direct ? " directly" : " by a query");
+        }
+    }
+}
+
+// A date that only the database tells to be one has no groupings, and may then be browsed below a level that is no
+// date: its facts still reach the tree in the tree's order.
+TEST_F(PivotTest, ADateBelowAnotherLevelThatOnlyTheDatabaseTellsIsComputed) {
+    host::PivotControl pivot{*Cree<CFabriqueElementsTCD>(), {}, u"sales"};
+    const auto hierarchy = Cree<CFabriqueElementsTCD>()->pclCreeDescriptionChamps();
+    ASSERT_TRUE(hierarchy->bDefinit(u"sales.shop.\tsales.day..", nullptr, error));
+    pivot.addRow(*hierarchy->pclCreeChamp(0));
+    pivot.addColumn(*hierarchy->pclCreeChamp(1));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().bInitContexte(&*database, nullptr);
+    EXPECT_EQ(computed(pivot), groupBy("shop", "replace(day, '-', '')", "sum(amount)"));
+}
+
+// Over a database whose items are no keys, no field of a table can be browsed on: the error names one that would serve
+// but for its key. A view needs none, since the database does not vouch for its keys.
+TEST_F(PivotTest, NoFieldToBrowseOnNamesOneThatWouldServeButForItsKey) {
+    OtherDatabase noKeys(*database, false);
+    for (const bool view : {false, true}) {
+        auto pivot = sumByYear(view ? "sales_view" : "sales", "shop", "day", u"amount");
+        pivot.model().bInitContexte(&noKeys, nullptr);
+        try {
+            pivot.compute();
+            EXPECT_TRUE(view) << "computed without a key to browse on";
+        } catch (const host::Error& failure) {
+            EXPECT_FALSE(view) << failure.what();
+            EXPECT_EQ(failure.code(), 700044u);
+            EXPECT_THAT(failure.what(), HasSubstr("must be a key of 'sales'"));
+        }
+    }
+}
+
+// A query joins the tables of one database only: the first table of another database is named, with the database of
+// the tables listed before it. A table on another server is browsed only by a key that has a text.
+TEST_F(PivotTest, AQueryOverTablesOfTwoDatabasesOrByAKeyWithoutTextIsRefused) {
+    OtherDatabase twoBases(*database), remote(*database);
+    twoBases.connections = {{u"sales", u"connection main"}, {u"customers", u"connection far"}};
+    remote.kinds = {{u"sales", 51}, {u"customers", 79}};
+    remote.keyTexts = false;
+    const struct {
+        IAccesDonneesHote* database;
+        uint32_t code;
+        const char* message;
+    } cases[] = {{&twoBases, 700041, "'sales' is not in the database 'far'"},
+                 {&remote, 700042, "key of the source 'customers'"}};
+    for (const auto& c : cases) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        pivot.addRow(*pivot.field(kBilled));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.model().bInitContexte(c.database, nullptr);
+        try {
+            pivot.compute();
+            ADD_FAILURE() << "computed with " << c.code;
+        } catch (const host::Error& failure) {
+            EXPECT_EQ(failure.code(), c.code) << failure.what();
+            EXPECT_THAT(failure.what(), HasSubstr(c.message));
+        }
+    }
+}
+
+// A procedure's parameter that names another file than the one that the facts are read from directly is refused, and
+// the trace names both.
+TEST_F(PivotTest, AParameterOfAnotherFileThanTheDirectReadersIsRefused) {
+    CLecteurTableFaitQB reader(*database, u"sales");
+    const auto parameter = Cree<CParametreProcedure>();
+    parameter->AffecteTexte(u"customers.name");
+    CValeurVM value;
+    EXPECT_FALSE(reader.vbGetValParamFoncQK(*parameter, value, error));
+    EXPECT_EQ(error.eGetCode(), EErreur::CalculIncoherent);
+    EXPECT_THAT(sVersUTF8(error.sGetTexteDebug()), HasSubstr("<customers> != <sales>"));
 }
 
 // A procedure's parameter asked of the language's reader before it has found its variable, or when there is no

@@ -576,6 +576,43 @@ TEST_F(PivotTest, ALevelGivenAnotherSourceLetsGoOfTheItemOfTheFormer) {
     EXPECT_FALSE(item(*other));
 }
 
+// A level validated by one database reads its items no more once the pivot is bound to another: the former's item
+// would go on reading where that database's cursor stands, while the facts come from the new one, and an item that
+// compares its values itself is never looked for again.
+TEST_F(PivotTest, ALevelBoundToAnotherDatabaseLetsGoOfTheItemsOfTheFormer) {
+    host::Database copy(folder / "shop.sqlite");
+    OtherDatabase first(*database), second(copy);
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", &first, error));
+    // Held, so that the item that replaces it cannot take its address.
+    const Ref<IRubriqueHote> before(hierarchy->pclNiveau(0)->pclCommeDescription()->piRubrique());
+    ASSERT_TRUE(before);
+    hierarchy->SetAcces(&second);
+    ASSERT_TRUE(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
+    EXPECT_NE(hierarchy->pclNiveau(0)->pclCommeDescription()->piRubrique(), before.get());
+
+    // The same through a pivot, whose facts are read from the database that it was last given.
+    auto pivot = PivotTest::control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addColumn(*pivot.field(u"sales.client."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().bInitContexte(&first, nullptr);
+    const Cells expected = groupBy("shop", "client", "sum(amount)");
+    EXPECT_EQ(computed(pivot), expected);
+    pivot.model().bInitContexte(&second, nullptr);
+    EXPECT_EQ(computed(pivot), expected);
+
+    // And through a state that is read back over another database: the fields that it takes are bound to that one.
+    pivot.model().bInitContexte(&first, nullptr);
+    EXPECT_EQ(computed(pivot), expected);
+    CXBuffer state;
+    ASSERT_TRUE(pivot.model().bEnregistre(state, 0, pivot.definition(), error));
+    Ref<IDefinitionTCD> loaded;
+    uint32_t flags = 0;
+    ASSERT_TRUE(pivot.model().bCharge(state.Vue(), &second, &pivot.definition(), loaded, flags, error));
+    EXPECT_EQ(computed(pivot), expected);
+}
+
 // A level that takes another's record keeps the procedures that its names were found as: a result already laid out
 // goes on showing their texts, and the facts computed again go on being keyed by them.
 TEST_F(PivotTest, ALevelReadAgainKeepsTheProceduresOfItsNames) {

@@ -15,12 +15,17 @@ namespace zo {
 namespace {
 
 int32_t nCompareMembresTri(const CChampTCD& a, const CChampTCD& b, const CChampTCD* parcours) {
+    if (&a == &b) return 0;
     const CHierarchieTCD* parcourue = parcours ? parcours->pclHierarchie() : nullptr;
     if (a.pclHierarchie() != b.pclHierarchie()) {
         if (parcourue && a.pclHierarchie() == parcourue) return -1;
         if (parcourue && b.pclHierarchie() == parcourue) return 1;
         return nCompareHierarchies(a.pclHierarchie(), b.pclHierarchie());
     }
+    // The browse field itself comes first, since the facts come in batches of its keys: a date that the database made
+    // one below a level that is none, and so without groupings, is chosen over that level though it comes after it.
+    if (&a == parcours) return -1;
+    if (&b == parcours) return 1;
     // The browsed hierarchy runs from the browse field's end; any other from its last level.
     const bool bDepuisLeDebut =
         parcourue && a.pclHierarchie() == parcourue && (parcours->nIndice() == 0 || parcours->bEstDate());

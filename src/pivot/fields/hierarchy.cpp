@@ -86,6 +86,13 @@ void CHierarchieTCD::SupprimeNiveau(CRegroupementDateTCD& regroupement) {
     m_niveaux.erase(m_niveaux.begin() + nIndice(regroupement));
 }
 
+void CHierarchieTCD::SetAcces(IAccesDonneesHote* acces) {
+    if (std::exchange(m_piAcces, acces) == acces) return;
+    for (const auto& niveau : m_niveaux) {
+        if (CDescriptionChampTCD* description = niveau->pclCommeDescription()) description->OublieRubrique();
+    }
+}
+
 bool CHierarchieTCD::bValideDescription(CDescriptionChampTCD& description, IContexteHote* hote, EModeValidation mode,
                                         CXError& erreur) {
     if (!m_piAcces || bEstSourceVM(m_sTexte) || description.bValideDescription(*m_piAcces, hote, mode, erreur))

@@ -33,7 +33,9 @@ public:
     Ref<CChampTCD> pclCreeChampRegroupement(CDescriptionChampTCD& description, size_t position, ENiveauDate niveau);
     void SupprimeNiveau(CRegroupementDateTCD& regroupement);
 
-    void SetAcces(IAccesDonneesHote* acces) { m_piAcces = acces; }
+    /// Another database lets go of the items that the former described: they would read where its cursor stands, and
+    /// one that compares its values itself would never be looked for again.
+    void SetAcces(IAccesDonneesHote* acces);
     bool bValideNiveau(size_t indice, IContexteHote* hote, EModeValidation mode, CXError& erreur);
 
     /// Nothing for the first description, and for a grouping.
