@@ -361,6 +361,18 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
     EXPECT_EQ(inCell.words(), "aaa/bbb");
 }
 
+// Pages sized to the view are cut only where the text overflows them: the first has 5 mm above its text, the last
+// 5 mm below it, and the pages between follow on without a margin.
+TEST(ViewModes, SizedToTheViewHasMarginsAboveTheFirstPageAndBelowTheLast) {
+    const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
+                                    {int32_t(300 / kPixelsParMicron), int32_t(10 / kPixelsParMicron)}};
+    const Paged paged(lines(12), nullptr, view);
+    std::vector<std::string> pages;
+    for (const STPageMiseEnPage& page : paged.pages)
+        pages.push_back(rounded(page.boite->rectangle) + " " + rounded(page.boite->corps.rectangle));
+    EXPECT_THAT(pages, testing::ElementsAre("0,0 300x199 19,19 262x180", "0,0 300x79 19,0 262x60"));
+}
+
 // The blanks that end a line hang past the view's edge, as they do past a page's margin: the page does not grow for
 // them, whatever ends the line after them.
 TEST(ViewModes, SizedToTheViewLeavesOutTheBlanksThatEndALine) {
