@@ -348,6 +348,8 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
     const Paged small(para("{a}" + kPageBreak + "{b}", R"(<ind left="-300"/>)"), nullptr, view);
     EXPECT_EQ(small.shown(), "a@-21,-5 b@-21,15");
     EXPECT_EQ(rounded(small.pages[0].boite->rectangle), "0,0 300x90");
+    EXPECT_EQ(Paged(para("{a}", section()) + para("{b}") + section(), nullptr, view).words(), "a/b")
+        << "a section that starts a new page";
 
     const Paged wide(para(drawing({400, 100}, anchorAt({50, 50}, "Square"))), nullptr, view);
     EXPECT_EQ(rounded(wide.pages[0].boite->rectangle), "0,0 438x142");
