@@ -353,6 +353,18 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
 
     const Paged wide(para(drawing({400, 100}, anchorAt({50, 50}, "Square"))), nullptr, view);
     EXPECT_EQ(rounded(wide.pages[0].boite->rectangle), "0,0 438x142");
+    // Behind or in front of the text, a drawing keeps its place; the others go in line.
+    const struct {
+        const char *layer, *wrap, *place;
+    } layers[] = {{"behindDoc='1'", "None", "29,29 40x30"},
+                  {"behindDoc='0'", "None", "29,29 40x30"},
+                  {"", "Square", "-11,-21 40x30"},
+                  {"", "TopAndBottom", "-11,-21 40x30"}};
+    for (const auto& [layer, wrap, place] : layers) {
+        const std::string floating = sRemplaceTout(drawing({40, 30}, anchorAt({50, 50}, wrap)), "<wp:anchor>",
+                                                   std::string("<wp:anchor ") + layer + ">");
+        EXPECT_EQ(Paged(para("{a}" + floating), nullptr, view).places(EGenreBoite::Flottante), place) << wrap;
+    }
 
     // A negative right indent takes the line past the view's edge, and the page grows to show it.
     const Paged indented(para("{aaaaaaaaaa bbbbbbbbbb cccccccccc}", R"(<ind right="-3000"/>)"), nullptr, view);
