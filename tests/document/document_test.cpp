@@ -132,6 +132,16 @@ TEST_F(Loading, RefusesWithAnErrorAndKeepsWhatItHad) {
     EXPECT_EQ(textOf(doc), "old\n");
 }
 
+// The reason that the file gives comes after the name of the document that could not be read.
+TEST_F(Loading, AnRtfFileThatCannotBeReadIsAWarningThatNamesIt) {
+    const std::u16string missing = path("missing.rtf");
+    EXPECT_FALSE(load(CValeurVM::Texte(missing), {}, kChargeSansRepliTexte));
+    EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
+    EXPECT_THAT(sVersUTF8(error.sGetMessage()),
+                testing::StartsWith("The document '" + sVersUTF8(missing) + "' could not be read."));
+    EXPECT_EQ(textOf(doc), "old\n");
+}
+
 TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
     // Neither RTF nor a package, it is plain text, whatever it begins with.
     for (const auto& [text, content] :

@@ -58,6 +58,8 @@ TEST(Words, AreCutAtWhateverIsNotAlphabetic) {
         {"{ab}{cd}<r><softHyphen/></r>{ef}<r><tab/></r>{gh}<r><cr/></r>{ij}", {"abcdef", "gh", "ij"}},
         {"{ab}<hyperlink w:anchor='x'>{cd}</hyperlink>{ef}</p><p>{gh}", {"ab", "cd", "ef", "gh"}},
         {"{see HTTPS://site.org}", {"see", "site", "org"}},
+        // Only where a word may start: the same letters inside a word are part of it.
+        {"{ahttp://b.c}", {"ahttp", "b", "c"}},
         {"{\u0939\u093F\u0928\u094D\u0926\u0940 cafe\u0301, \u0301ab}",
          {"\u0939\u093F\u0928\u094D\u0926\u0940", "cafe\u0301", "ab"}},
         {inLanguage("en-US", "one") + inLanguage("fr-FR", "deux"), {"one", "deux"}},
@@ -78,10 +80,23 @@ TEST(Words, AreCutAtWhateverIsNotAlphabetic) {
     }
 }
 
+TEST(Words, WebAddressesStartWithEitherSlash) {
+    const std::pair<std::u16string_view, size_t> cases[] = {
+        {u"HTTP://a", 7}, {u"http:\\\\a", 7}, {u"Https://a", 8}, {u"HTTPS:\\\\", 8},
+        {u"http:/a", 0},  {u"https//a", 0},   {u"ftp://a", 0},   {u" http://a", 0},
+    };
+    for (const auto& [text, expected] : cases) {
+        size_t length = 0;
+        EXPECT_EQ(bPrefixeURL(text, length), expected != 0) << sVersUTF8(text);
+        EXPECT_EQ(length, expected) << sVersUTF8(text);
+    }
+}
+
 TEST(Languages, AreKnownByTheHostOrElseByThePlatformsTable) {
     EXPECT_EQ(nIdLangueDe(u"af-ZA", piComposant<IGestionnaireUnicode>().get()), 1078u);
     EXPECT_EQ(nIdLangueDe(u"pt-BR", nullptr), 1046u);
     EXPECT_EQ(nIdLangueDe(u"af-ZA", nullptr), 0u);
+    EXPECT_EQ(nIdLangueDe(u"pt-br", nullptr), 0u) << "the platform's table knows a tag only as it spells it";
     CXError error;
     EXPECT_TRUE(bVerifieCodeLangue(u"fr-FR", &error));
     // A tag with an empty part is none, though the host would know it once that part was left out.
@@ -137,6 +152,32 @@ TEST(Spelling, MarksFollowTheEditsAndGoWithTheMistake) {
     dictionaries->learn(1036, u"froyde");
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_THAT(waves(), IsEmpty());
+}
+
+// An edit beside a mistake checks it again and keeps its mark, which is not drawn again; a blank typed inside a
+// mistake checks both words that it leaves.
+TEST(Spelling, AMistakeCheckedAgainKeepsItsMarkAndOneCutInTwoMarksBothWords) {
+    const auto dictionaries = Cree<host::SpellingService>();
+    const ReplacedComponent<ICorrecteurOrtho> untaught(dictionaries);
+    const Editor editor("<p>{the quik  fox quikquik}</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    const auto marks = [&] {
+        checker->AttendFin();
+        std::vector<uint64_t> ids;
+        editor.document->pclGetSuiviSelection()->Plages().Visite({0, kSansPosition}, [&](CPlageDocument& range) {
+            if (range.Marque() == kMarqueFaute) ids.push_back(range.nGetIdentite());
+            return true;
+        });
+        return ids;
+    };
+    ASSERT_THAT(markedWords(*checker, editor.document), ElementsAre("quik", "quikquik"));
+    const uint64_t quik = marks().at(0);
+    editor.text().RemplaceTexte({}, 8, 1, 0);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("quik", "quikquik"));
+    EXPECT_EQ(marks().at(0), quik);
+
+    editor.text().RemplaceTexte(u" ", 17, 0, 0);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("quik", "quik", "quik"));
 }
 
 // A checker whose component the host finds no memory to start is a shortage, and no document left without spelling

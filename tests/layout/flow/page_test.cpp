@@ -348,9 +348,23 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
     const Paged small(para("{a}" + kPageBreak + "{b}", R"(<ind left="-300"/>)"), nullptr, view);
     EXPECT_EQ(small.shown(), "a@-21,-5 b@-21,15");
     EXPECT_EQ(rounded(small.pages[0].boite->rectangle), "0,0 300x90");
+    EXPECT_EQ(Paged(para("{a}", section()) + para("{b}") + section(), nullptr, view).words(), "a/b")
+        << "a section that starts a new page";
 
     const Paged wide(para(drawing({400, 100}, anchorAt({50, 50}, "Square"))), nullptr, view);
     EXPECT_EQ(rounded(wide.pages[0].boite->rectangle), "0,0 438x142");
+    // Behind or in front of the text, a drawing keeps its place; the others go in line.
+    const struct {
+        const char *layer, *wrap, *place;
+    } layers[] = {{"behindDoc='1'", "None", "29,29 40x30"},
+                  {"behindDoc='0'", "None", "29,29 40x30"},
+                  {"", "Square", "-11,-21 40x30"},
+                  {"", "TopAndBottom", "-11,-21 40x30"}};
+    for (const auto& [layer, wrap, place] : layers) {
+        const std::string floating = sRemplaceTout(drawing({40, 30}, anchorAt({50, 50}, wrap)), "<wp:anchor>",
+                                                   std::string("<wp:anchor ") + layer + ">");
+        EXPECT_EQ(Paged(para("{a}" + floating), nullptr, view).places(EGenreBoite::Flottante), place) << wrap;
+    }
 
     // A negative right indent takes the line past the view's edge, and the page grows to show it.
     const Paged indented(para("{aaaaaaaaaa bbbbbbbbbb cccccccccc}", R"(<ind right="-3000"/>)"), nullptr, view);
@@ -359,6 +373,18 @@ TEST(ViewModes, SizedToTheViewIgnoresBreaksAndWrapping) {
     // In a cell, which does not grow so, the line still stops at the cell's edge.
     const Paged inCell(table({60}, row(cell(para("{aaa bbb}", R"(<ind right="-600"/>)")))), nullptr, view);
     EXPECT_EQ(inCell.words(), "aaa/bbb");
+}
+
+// Pages sized to the view are cut only where the text overflows them: the first has 5 mm above its text, the last
+// 5 mm below it, and the pages between follow on without a margin.
+TEST(ViewModes, SizedToTheViewHasMarginsAboveTheFirstPageAndBelowTheLast) {
+    const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
+                                    {int32_t(300 / kPixelsParMicron), int32_t(10 / kPixelsParMicron)}};
+    const Paged paged(lines(12), nullptr, view);
+    std::vector<std::string> pages;
+    for (const STPageMiseEnPage& page : paged.pages)
+        pages.push_back(rounded(page.boite->rectangle) + " " + rounded(page.boite->corps.rectangle));
+    EXPECT_THAT(pages, testing::ElementsAre("0,0 300x199 19,19 262x180", "0,0 300x79 19,0 262x60"));
 }
 
 // The blanks that end a line hang past the view's edge, as they do past a page's margin: the page does not grow for

@@ -586,6 +586,11 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     EXPECT_DOUBLE_EQ(box(3)->descente, 6);
     EXPECT_EQ(box(4)->couleurTexte, CouleurRVB(0, 0, 255));
     EXPECT_EQ(box(5)->couleurTexte, kCouleurNoire) << "a link in a table of contents";
+    const Paged view(para(field("TOC", run(link))), nullptr, {EModeVue::AjusteALaVue, {80000, 20000}});
+    const auto viewBoxes = view.boxes(EGenreBoite::Paragraphe);
+    ASSERT_THAT(viewBoxes, testing::SizeIs(1));
+    EXPECT_EQ(pclGetBoiteParagraphe(viewBoxes[0])->couleurTexte, CouleurRVB(0, 0, 255))
+        << "a page sized to the view shows it as a link";
 
     // Automatic text is light on what its paragraph paints under it, unless its own shading shows there.
     const std::string bar = R"(<pBdr><top val="single" sz="6" space="3"/></pBdr>)";
