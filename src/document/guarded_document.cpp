@@ -2,6 +2,7 @@
 // behind the boundary's guard.
 #include "document/guarded_document.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -290,15 +291,21 @@ public:
                 const STPaquetDe document{Poignee<CDocument>(m_cible.get()), paquet};
                 // What the host changes in the package itself, no step records: the steps that were noted against
                 // what it held may no longer fit it, and are dropped. A property, which no step holds, leaves them,
-                // but the document is no longer the one in its file.
-                auto apresEcriture = [document](bool bContenu) {
-                    if (CDocument* sien = document.pSien()) {
-                        if (bContenu) {
-                            sien->Annulation().OublieHistorique();
-                        } else {
-                            sien->Annulation().MarqueModifie();
-                        }
+                // but the document is no longer the one in its file. Those who follow the history hear of it once the
+                // lock is let go, as after a step, so that they may read the document from any thread; the document,
+                // which may end as soon as the lock is let go, is held until they have heard.
+                auto apresEcriture = [document](bool bContenu) -> std::function<void()> {
+                    CDocument* sien = document.pSien();
+                    if (!sien) return nullptr;
+                    if (bContenu) {
+                        if (!sien->Annulation().OublieHistorique(false)) return nullptr;
+                    } else {
+                        sien->Annulation().MarqueModifie(false);
                     }
+                    // The reference is taken here and adopted where it is told, which the guard does once: a closure
+                    // that held a `Ref` would take memory, which may have run out.
+                    if (!sien->bAjouteSiVivant()) return nullptr;
+                    return [sien] { Ref<CDocument>::Adopte(sien)->Annulation().NotifieEtat(); };
                 };
                 // A reset or a load replaces the content in place, which the stories and the selection must let go
                 // of first, as the document's own load does. The document checks that the package is still its own

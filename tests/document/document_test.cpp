@@ -767,6 +767,7 @@ TEST(Documents, TheHistoryOfAHostsWriteIsDroppedBeforeOtherThreadsGoOn) {
     std::optional<bool> heldWhenTold;
     const Ref<IPaquetDocx> package = pclGardePaquet(Ref(doc->pclGetPaquet()), [&](bool) {
         heldWhenTold = std::async(std::launch::async, [&] { return lock.bEcritureDemandeeParAutreThread(); }).get();
+        return std::function<void()>();
     });
     package->SetCouleurFond(0x445566u);
     EXPECT_EQ(heldWhenTold, true);

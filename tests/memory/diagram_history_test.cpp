@@ -194,9 +194,34 @@ void failEachAllocationOf(const Command& command, Failing failing) {
             const auto told = std::ranges::find_if(host.log.rbegin(), host.log.rend(),
                                                    [](const std::string& entry) { return entry.starts_with("undo"); });
             EXPECT_TRUE(told != host.log.rend() && *told == "undo 0") << where << ": the host still offers the steps";
+            EXPECT_FALSE(host.offersUndo) << where << ": the host was last told of a step to undo";
             CXError error;
             EXPECT_TRUE(Cree<CDiagramme>()->bChargeDepuisOctets(e.diagram.Octets(), error)) << where;
         }
+        if (!felt) return;
+    }
+}
+
+// A scope whose changes memory runs short to make one step of leaves the host offering nothing, though it held the
+// only changes that the host was told it could undo.
+TEST(ShortageInTheDiagramHistory, TheHostOffersWhatAScopeLeavesToUndo) {
+    for (size_t allowed = 0;; ++allowed) {
+        const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+        CDiagramme& diagram = editor->Diagramme();
+        RecordingDiagramHost host{Ref<IEditeurDiagramme>(editor.get())};
+        host.log.reserve(256);
+        bool felt;
+        {
+            const MemoryShortage shortage(allowed);
+            try {
+                const CGardePortee scope(editor->Portee());
+                diagram.SetGrille(diagram.dGetGrille() + 1);
+                diagram.SetGrille(diagram.dGetGrille() + 1);
+            } catch (const std::bad_alloc&) {
+            }
+            felt = shortage.felt();
+        }
+        EXPECT_EQ(host.offersUndo, editor->vbPeutAnnuler()) << allowed << " allocations";
         if (!felt) return;
     }
 }

@@ -24,6 +24,8 @@ public:
     std::vector<EModificationDiagramme> modifications;
     /// What each scroll bar shows: what the editor answered when it last asked for that bar to be refreshed.
     std::map<EBarreDefilement, STInfoDefilement> bars;
+    /// Whether it offers an undo: what the editor answered when it last told that its history changed.
+    bool offersUndo = false;
     uint32_t restrictionLevel = 0;
     bool hasTextEditors = true;
 
@@ -50,7 +52,10 @@ public:
             if (which == bar || which == EBarreDefilement::LesDeux) bars[bar] = editor().vGetInfoDefilement(bar);
         }
     }
-    void vEtatAnnulationModifie(bool flag) override { log.push_back(flag ? "undo 1" : "undo 0"); }
+    void vEtatAnnulationModifie(bool flag) override {
+        log.push_back(flag ? "undo 1" : "undo 0");
+        offersUndo = editor().vbPeutAnnuler();
+    }
     void vActiveSelection() override {
         log.push_back("activate");
         DiagramControl::vActiveSelection();

@@ -79,9 +79,10 @@ void CPorteeModification::EnregistreEnAttente() {
     try {
         etape = Cree<CGroupeCommandes>(std::move(m_enAttente));
     } catch (...) {
-        // What was gathered has been applied and cannot be recorded.
-        m_enAttente.clear();
+        // What was gathered has been applied and cannot be recorded. The editor drops it while the scope still holds
+        // it, so that it tells the host, which was told that it could be undone.
         m_pEditeur->OublieHistorique();
+        m_enAttente.clear();
         throw;
     }
     m_enAttente.clear();

@@ -203,7 +203,10 @@ void CEditeurDiagramme::EnregistreCommande(Ref<CCommandeDiagramme> commande) {
     try {
         m_pile.EmpileCommande(commande);
     } catch (...) {
-        OublieHistorique();
+        // The step may hold what a scope gathered, which is no longer the scope's and which the host was told that it
+        // could undo: the host hears that it is gone, whatever the stack held.
+        OublieEtapes();
+        SignaleOubli();
         throw;
     }
     Hote().vEtatAnnulationModifie(commande->vbIndicateurHote());
@@ -214,7 +217,10 @@ void CEditeurDiagramme::OublieHistorique() noexcept {
     OublieEtapes();
     // The host offers the steps that it was told of: it hears that they are gone, though memory may have run out on
     // the way here. A notification that fails for want of memory is lost; the failure that brought us here goes on.
-    if (!bAvait) return;
+    if (bAvait) SignaleOubli();
+}
+
+void CEditeurDiagramme::SignaleOubli() noexcept {
     try {
         Hote().vEtatAnnulationModifie(false);
     } catch (...) {

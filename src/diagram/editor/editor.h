@@ -210,6 +210,8 @@ private:
     bool bJoueEtape(bool (CPileAnnulation::*etape)(const CDiagramme&));
     /// Drops every step without telling the host, for a caller that tells it itself.
     void OublieEtapes() noexcept;
+    /// Tells the host that the steps are gone; a notification that fails for want of memory is lost.
+    void SignaleOubli() noexcept;
     /// After an undo or a redo: what the diagram no longer holds leaves the selection.
     void DeselectionneHorsDiagramme();
     void AttendMisesEnPage();

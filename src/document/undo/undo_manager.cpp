@@ -421,8 +421,10 @@ void CGestionnaireAnnulation::Vide(bool bNotifie) {
     if (bNotifie) NotifieEtat();
 }
 
-void CGestionnaireAnnulation::OublieHistorique() {
-    if (bOublie()) NotifieEtat();
+bool CGestionnaireAnnulation::OublieHistorique(bool bNotifie) {
+    const bool bOubliee = bOublie();
+    if (bOubliee && bNotifie) NotifieEtat();
+    return bOubliee;
 }
 
 /// False when there was no history to drop. The document has changed outside the history, or in part: it is no longer
@@ -451,7 +453,7 @@ bool CGestionnaireAnnulation::bOublie() {
     return true;
 }
 
-void CGestionnaireAnnulation::MarqueModifie() {
+void CGestionnaireAnnulation::MarqueModifie(bool bNotifie) {
     {
         const CVerrouEcritureDocument verrou(m_piDocument);
         const std::lock_guard garde(m_section);
@@ -461,7 +463,7 @@ void CGestionnaireAnnulation::MarqueModifie() {
         m_nEtat = kEtatModifie;
         ++m_nHorsHistorique;
     }
-    NotifieEtat();
+    if (bNotifie) NotifieEtat();
 }
 
 size_t CGestionnaireAnnulation::nGetNbAnnulations() const {

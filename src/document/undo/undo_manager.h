@@ -64,11 +64,14 @@ public:
     /// For a change that was made outside the history: the steps that it holds were noted against content that may
     /// have moved since, so undoing or redoing them could make a text that never existed. Both stacks are dropped; the
     /// document stays changed, and its state says so (`nGetEtat`), even when there was no step to drop; a group that is
-    /// open stays open, empty, for the steps that follow.
-    void OublieHistorique();
+    /// open stays open, empty, for the steps that follow. True when there were steps to drop, and so a state to tell,
+    /// which is told unless `bNotifie` is false, for a caller that tells it once the document is free (`NotifieEtat`).
+    bool OublieHistorique(bool bNotifie = true);
     /// For a change outside the history that none of its steps touches, such as a document property: the steps stay,
-    /// but none of them leads back to the state saved any more.
-    void MarqueModifie();
+    /// but none of them leads back to the state saved any more. `bNotifie` as for `OublieHistorique`.
+    void MarqueModifie(bool bNotifie = true);
+    /// Tells those who follow the history of its state (`DiffuseEtatAnnulation`).
+    void NotifieEtat() const;
     /// Posts changes that no step makes as those of a step are posted: an edit, an undo or a redo that a listener asks
     /// for meanwhile is refused. The caller holds the write lock.
     void PublieHorsHistorique(const CTableauModifications& liste) { Publie(liste); }
@@ -101,7 +104,6 @@ private:
     bool bReprendEtapes(size_t nGardees, std::unique_lock<std::recursive_mutex>& garde);
     bool bOublie();
     void Publie(const CTableauModifications& liste);
-    void NotifieEtat() const;
 
     IDocument* const m_piDocument;
     std::atomic<uint32_t> m_nEtat{0};

@@ -39,12 +39,12 @@ namespace {
     }
 class CPaquetGarde final : public TGarde<IPaquetDocx, CPaquetDocx> {
 public:
-    CPaquetGarde(CPaquetDocx* paquet, std::function<void(bool)> apresEcriture,
+    CPaquetGarde(CPaquetDocx* paquet, FonctionApresEcriture apresEcriture,
                  std::function<void(const std::function<void()>&)> remplace)
         : TGarde(paquet), m_apresEcriture(std::move(apresEcriture)), m_remplace(std::move(remplace)) {}
 
 private:
-    const std::function<void(bool)> m_apresEcriture;
+    const FonctionApresEcriture m_apresEcriture;
     const std::function<void(const std::function<void()>&)> m_remplace;
 
     template <class Operation, class... Arguments>
@@ -67,19 +67,29 @@ private:
         });
     }
 
+    /// What the holder answers under the lock runs once it is let go.
+    struct STAnnonce {
+        std::function<void()> annonce;
+        ~STAnnonce() {
+            if (annonce) SansException([&] { annonce(); });
+        }
+    };
+
     /// The holder is told before the lock is let go: another thread cannot replay a step of the history on what
     /// changed before that history is dropped.
     template <class Operation, class... Arguments>
     auto EcritVerrouille(Operation operation, Arguments&... arguments) {
         struct STApres {
-            const std::function<void(bool)>& apres;
+            const FonctionApresEcriture& apres;
+            std::function<void()>& annonce;
             ~STApres() {
-                if (apres) SansException([&] { apres(true); });
+                if (apres) SansException([&] { annonce = apres(true); });
             }
         };
+        STAnnonce ensuite;
         return Verrouille(
             [&](CPaquetDocx& paquet, auto&... valeurs) {
-                const STApres apres{m_apresEcriture};
+                const STApres apres{m_apresEcriture, ensuite.annonce};
                 return (paquet.*operation)(valeurs...);
             },
             arguments...);
@@ -148,12 +158,14 @@ public:
     ZO_PAQUET_ECRIT(Ref<ITheme>, piRemplaceTheme, (ITheme * theme), (theme))
     ZO_PAQUET_LIT(bool, bSuiviRevisions, (), ())
     /// A property that could not be set leaves the document as it was. The holder is told under the lock, as after
-    /// the other changes: once the lock is let go, the document may let the package go, or end.
+    /// the other changes: once the lock is let go, the document may let the package go, or end; what it answers holds
+    /// what it needs then.
     bool SetPropriete(EProprieteDocument propriete, const CValeurVM& valeur) override {
+        STAnnonce ensuite;
         return SansException([&] {
             const TVerrouPaquet<CVerrouEcriture> verrou(*m_cible);
             const bool bFait = m_cible->SetPropriete(propriete, valeur);
-            if (bFait && m_apresEcriture) SansException([&] { m_apresEcriture(false); });
+            if (bFait && m_apresEcriture) SansException([&] { ensuite.annonce = m_apresEcriture(false); });
             return bFait;
         });
     }
@@ -187,7 +199,7 @@ public:
 
 }  // namespace
 
-Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture,
+Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, FonctionApresEcriture apresEcriture,
                                 std::function<void(const std::function<void()>&)> remplace) {
     if (!paquet) return nullptr;
     return Cree<CPaquetGarde>(paquet.get(), std::move(apresEcriture), std::move(remplace));

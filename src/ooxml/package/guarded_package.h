@@ -17,12 +17,14 @@ namespace zo {
 /// document that holds it. The host's changes go past the history of that document, and take its write lock.
 /// `apresEcriture`, when given, is told after each, still under the lock: with true after one of what the package
 /// holds, which the steps of that history may have been noted against (a setting, the background, the theme), even one
-/// that failed; with false after a property was set, which no step holds.
+/// that failed; with false after a property was set, which no step holds. What it answers, when not empty, runs once
+/// the lock is let go, so that those who hear of the change may read the document from any thread.
 ///
 /// A reset, a new document or a load replaces the whole content in place: `remplace`, when given, is handed the
 /// operation to run, so that the holder lets go of what pointed into the former content first, and answers for the
 /// history itself; `apresEcriture` is then not told. Without it, these are told as the others are.
-Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, std::function<void(bool bContenu)> apresEcriture = nullptr,
+using FonctionApresEcriture = std::function<std::function<void()>(bool bContenu)>;
+Ref<IPaquetDocx> pclGardePaquet(Ref<CPaquetDocx> paquet, FonctionApresEcriture apresEcriture = nullptr,
                                 std::function<void(const std::function<void()>&)> remplace = nullptr);
 
 }  // namespace zo

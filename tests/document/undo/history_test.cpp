@@ -9,6 +9,7 @@
 
 #include "document/editing/replace_command.h"
 #include "document/formats/style_sheet.h"
+#include "document/guarded_document.h"
 #include "document/objects/document_vm.h"
 #include "document/objects/properties_object.h"
 #include "document/rich_text_interface.h"
@@ -447,6 +448,17 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
              CXError error;
              Cree<CDocumentVM>(Ref<CDocument>(doc.get()))->SetPagesPairesImpaires(true, error);
              EXPECT_FALSE(error.bEnErreur());
+         }},
+        {"a property that the host sets in the package",
+         [&] {
+             pclGardeDocument(Ref(doc.get()))
+                 ->pclGetPaquet()
+                 ->SetPropriete(EProprieteDocument::Titre, CValeurVM::Texte(u"Host"));
+         }},
+        {"a setting that the host writes in the package, which drops the steps before",
+         [&] {
+             ASSERT_GT(doc.history().nGetNbAnnulations(), 0u);
+             pclGardeDocument(Ref(doc.get()))->pclGetPaquet()->SetCouleurFond(0x445566u);
          }},
         {"a step that a writer makes under its lock",
          [&] {
