@@ -1057,6 +1057,29 @@ TEST(Html, ARendererShortOfMemoryIsAShortageNotAPageWithoutStyles) {
     }
 }
 
+/// A file may base a style on itself, or two styles on each other: each class is written once, and the page ends with
+/// the text of every paragraph and what its style gives.
+TEST(Html, StylesThatComeBackOnThemselvesAreWrittenOnce) {
+    const Document doc("<p><pPr><pStyle val=\"Self\"/></pPr>{one}</p><p><pPr><pStyle val=\"Pool\"/></pPr>{two}</p>",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <style type="paragraph" styleId="Self"><basedOn val="Self"/><rPr><b/></rPr></style>
+        <style type="paragraph" styleId="Loop"><basedOn val="Pool"/><rPr><i/></rPr></style>
+        <style type="paragraph" styleId="Pool"><basedOn val="Loop"/></style>)"));
+                       });
+    for (const uint32_t options : {0u, uint32_t{kHTMLStylesEnLigne}}) {
+        const std::string page = pageOf(doc, options);
+        EXPECT_EQ(malformed(page), "");
+        EXPECT_HOLDS(page, ">one</");
+        EXPECT_HOLDS(page, "font-style:italic;\">two</");
+        if (options) continue;
+        for (const char* rule : {".Self {", ".Loop {", ".Pool {"}) {
+            EXPECT_HOLDS(page, rule);
+            EXPECT_EQ(page.find(rule), page.rfind(rule)) << rule;
+        }
+    }
+}
+
 TEST(Html, HostileNamesCreateNoElement) {
     const std::string name = "&quot;'&gt;&lt;/style&gt;&lt;/title&gt;&lt;x&gt;";
     const Document doc("<p><pPr><pStyle val=\"" + name + "\"/></pPr><bookmarkStart id=\"1\" name=\"" + name + "\"/>" +

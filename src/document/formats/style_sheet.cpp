@@ -144,10 +144,13 @@ bool bEstRequis(const CPaquetDocx& paquet, const CElementW_style& style) {
     const CPartieDocx_styles& feuille = *paquet.piGetStyles();
     const CEnsembleIdentifiants utilises = StylesUtilises(paquet);
     const Styles tous = feuille.pclEnumereStyles();
+    // A style that is based on itself, as a file may say, is no other style's base.
     const auto bRequis = [&](const CElementW_style* candidat) {
+        const auto bBaseDAutre = [&](const CElementW_style* autre) {
+            return autre != candidat && autre->pszGetBaseSur() == candidat->identifiant;
+        };
         return candidat && !candidat->identifiant.empty() &&
-               (utilises.contains(candidat->identifiant) ||
-                std::ranges::find(tous, candidat->identifiant, &CElementW_style::pszGetBaseSur) != tous.end());
+               (utilises.contains(candidat->identifiant) || std::ranges::any_of(tous, bBaseDAutre));
     };
     return bRequis(&style) || bRequis(feuille.pclChercheStyle(style.pszGetStyleLie()));
 }

@@ -350,6 +350,38 @@ TEST(Lists, ACopyOfAListKeepsWhatItsLevelsFormatsDoNotHold) {
     EXPECT_THAT(changed, testing::Not(testing::HasSubstr(R"(<w:b w:val="1"/>)")));
 }
 
+/// A level that sets no start and no format reads the defaults, which its copy holds as values: brought back, into its
+/// own list or another document, it still sets none. One that sets other values over them takes the copy's.
+TEST(Lists, ACopyOfAListGivesALevelNoValueThatItLacked) {
+    const Document source("<p/>", [&](Docx& docx) {
+        docx.with(ETypeElement::PartieNumbering,
+                  R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
+                  R"(<w:lvl w:ilvl="1"><w:start w:val="3"/><w:numFmt w:val="lowerRoman"/><w:lvlText w:val="%2."/>)"
+                  R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)");
+    });
+    const auto levelOf = [](const Document& doc, int32_t id, int32_t index) -> CElementW_lvl& {
+        return *doc->pclGetPaquet()->piGetNumerotations()->pclChercheNum(id)->pclGetNiveauNum(index);
+    };
+    const Ref<CTableNiveaux> copy = pclCopieNumerotation(CCibleFormat::Liste(source.get(), 1, Cree<CTableNiveaux>()));
+    ASSERT_TRUE(copy);
+    Styled other;
+    const std::optional<int32_t> added = AjouteNumerotation(other, copy);
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(bRemplaceNumerotation(source, 1, copy));
+    for (CElementW_lvl* level : {&levelOf(source, 1, 0), &levelOf(other, *added, 0)}) {
+        EXPECT_EQ(level->debut, std::nullopt);
+        EXPECT_EQ(level->format.code, EFormatNumero::NonDefini);
+        EXPECT_THAT(xmlOf(*level),
+                    testing::Not(testing::AnyOf(testing::HasSubstr("w:start"), testing::HasSubstr("w:numFmt"))));
+    }
+    EXPECT_THAT(xmlOf(levelOf(other, *added, 1)),
+                testing::HasSubstr(R"(<w:start w:val="3"/><w:numFmt w:val="lowerRoman"/>)"));
+
+    CopieNiveau(levelOf(source, 1, 1), *copy->pclGetNiveau(0));
+    EXPECT_EQ(std::tuple(levelOf(source, 1, 1).nGetDebut(), levelOf(source, 1, 1).nGetFormat()),
+              std::tuple(0, EFormatNumero::Decimal));
+}
+
 TEST(Lists, AFreeLevelTakesWhatADocumentLevelLacksAsItsDefaults) {
     const auto fresh = Cree<CNiveauNumerotation>();
     EXPECT_EQ(std::tuple(fresh->nGetDebut(), fresh->nGetRedemarrage(), fresh->nGetFormat(), fresh->nGetSuffixe(),

@@ -342,6 +342,25 @@ TEST(StyleSheet, KeepsEveryStyleOfAnIdentifierInUse) {
     EXPECT_EQ(sheet.pclChercheStyle("Body")->pszGetNomStyle(), "Body B");
 }
 
+/// A style that a file bases on itself needs no other: nothing is left naming a missing base when it goes, alone or
+/// with the clean-up. Two based on each other each need the other, and go only together.
+TEST(StyleSheet, RemovesAnUnusedStyleBasedOnItself) {
+    Docx docx(R"(<w:p><w:pPr><w:pStyle w:val="Used"/></w:pPr><w:r><w:t>kept</w:t></w:r></w:p>)");
+    docx.with(ETypeElement::PartieStyles,
+              R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Used"><w:basedOn w:val="Used"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Self"><w:basedOn w:val="Self"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Loop"><w:basedOn w:val="Pool"/></w:style>)"
+              R"(<w:style w:type="paragraph" w:styleId="Pool"><w:basedOn w:val="Loop"/></w:style>)");
+    const Document doc(docx.bytes());
+    EXPECT_FALSE(bSupprimeStyleInutilise(doc, u"Used"));
+    EXPECT_FALSE(bSupprimeStyleInutilise(doc, u"Loop"));
+    EXPECT_TRUE(bSupprimeStyleInutilise(doc, u"Self"));
+    EXPECT_EQ(doc->pclGetPaquet()->piGetStyles()->pclChercheStyle("Self"), nullptr);
+    EXPECT_THAT(idsLeftByTheCleanUp(doc), testing::ElementsAre("Normal", "Used"));
+    EXPECT_EQ(textOf(doc), "kept\n");
+}
+
 /// Notes are kept as bytes, and name styles and lists all the same: those stay, whatever prefix the part gives its
 /// elements, and whatever the case of the letters of its content type.
 TEST(StyleSheet, KeepsWhatThePartsKeptAsBytesName) {

@@ -127,19 +127,26 @@ void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source) {
     if (&cible == &source) return;
     // First, so that the formats and the setters then give what they hold over them.
     cible.PrendProprietes(source);
-    cible.nSetDebut(source.nGetDebut());
-    cible.nSetRedemarrage(source.nGetRedemarrage());
-    cible.EchangeTexteNiveau(source.GetTexteNiveau());
-    cible.nSetFormat(source.nGetFormat());
-    cible.EchangeExemplesFormat(source.GetExemplesFormat());
-    cible.EchangeStyleParagraphe(source.GetStyleParagraphe());
-    cible.bSetLegal(source.bEstLegal());
-    cible.nSetSuffixe(source.nGetSuffixe());
-    cible.nSetAlignementEtiquette(source.nGetAlignementEtiquette());
+    // A value is written only where the target reads another, as the formats below are: a level that sets no start or
+    // no format reads the default that the source gives, and keeps setting none rather than taking it as its own.
+    using L = INiveauNumerotation;
+    const auto prend = [&](auto lit, auto ecrit) {
+        auto valeur = (source.*lit)();
+        if ((cible.*lit)() != valeur) (cible.*ecrit)(std::move(valeur));
+    };
+    prend(&L::nGetDebut, &L::nSetDebut);
+    prend(&L::nGetRedemarrage, &L::nSetRedemarrage);
+    prend(&L::GetTexteNiveau, &L::EchangeTexteNiveau);
+    prend(&L::nGetFormat, &L::nSetFormat);
+    prend(&L::GetExemplesFormat, &L::EchangeExemplesFormat);
+    prend(&L::GetStyleParagraphe, &L::EchangeStyleParagraphe);
+    prend(&L::bEstLegal, &L::bSetLegal);
+    prend(&L::nGetSuffixe, &L::nSetSuffixe);
+    prend(&L::nGetAlignementEtiquette, &L::nSetAlignementEtiquette);
     cible.piGetFormatCaractere()->CopieDepuisFormatEffectif(*source.piGetFormatCaractere());
     cible.bCreeFormatParagraphe();
     cible.piGetFormatParagraphe()->CopieDepuis(*source.piGetFormatParagraphe());
-    cible.EchangeTplc(source.GetTplc());
+    prend(&L::GetTplc, &L::EchangeTplc);
     cible.SetPuce(source.pclGetPuce());
 }
 
