@@ -68,6 +68,13 @@ TEST(Caret, MovesByUnits) {
         EXPECT_EQ(editor.caret().nGetDebut() + editor.caret().nGetEtendue(), c.extended);
     }
 
+    // The start of the word before the caret is found from its anchor, not from the end that a selection moves.
+    editor.document.selection().Place(26);
+    editor.caret().EtendUnite(MotSuivant);
+    EXPECT_EQ(editor.caret().nGetDebutMot(), 15u);
+    editor.document.selection().Place(29);
+    EXPECT_EQ(editor.caret().nGetDebutMot(), 26u);
+
     editor.document.selection().Place(10);
     editor.control->press(Key::End);
     EXPECT_NEAR(caretTop(editor), 36, 0.1);

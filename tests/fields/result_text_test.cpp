@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/fields/date_picture.h"
 #include "document/fields/numeric_picture.h"
 #include "runtime/text/encoding.h"
 #include "runtime/time/date_time.h"
@@ -21,15 +22,22 @@ std::string shown(std::u16string_view switches, const auto& compute, std::u16str
 }
 
 TEST(FieldResult, Numbers) {
-    const std::tuple<const char16_t*, int, const char*> cases[] = {
+    const std::tuple<const char16_t*, int64_t, const char*> cases[] = {
         {u"", 12, "12"},
         {uR"(\* roman)", 4, "iv"},
         {uR"(\* ROMAN \* Caps)", 14, "Xiv"},
+        {uR"(\* roman \* Upper)", 4, "IV"},
+        {uR"(\* ROMAN \* Lower)", 4, "iv"},
+        {uR"(\* ALPHABETIC \* FirstCap)", 28, "Bb"},
+        {uR"(\* alphabetic)", 27, "aa"},
+        {uR"(\* roman)", 0, " "},
         {uR"(\* roman)", 40000, "failed"},
         {uR"(\* Roman)", 4, "failed"},
         {uR"(\* ALPHABETIC)", 28, "BB"},
         {uR"(\* ALPHABETIC)", 2000000000, "failed"},
         {uR"(\* Ordinal)", 22, "22nd"},
+        {uR"(\* Ordinal)", -1, "failed"},
+        {uR"(\* OrdText)", int64_t{INT32_MAX} + 1, "failed"},
         {uR"(\* CardText \* Upper)", 3, "THREE"},
         {uR"(\# 000)", 7, "007"},
         {uR"(\# "#.##0,00")", 1234, "1,234.00"},
@@ -134,20 +142,25 @@ TEST(FieldResult, DatePicturesRefuseTheTokensThatTheyDoNotSupport) {
     EXPECT_EQ(shown(uR"(\@ "B b p P a YYYY yy")", date), "B b p P a 0812 12");
 }
 
-/// A language whose only text is its pattern of a time, "h 'o''clock' a", where two quotes stand for one.
+/// A language whose only text is its pattern of a date and a time, such as "h 'o''clock' a", where two quotes stand
+/// for one.
 struct QuotingLanguage final : CObjetRefCompte<IGestionnaireUnicode, IFormateurLangue> {
+    explicit QuotingLanguage(std::u16string_view pattern = u"h 'o''clock' a") : pattern(pattern) {}
+
     TexteHote sGetNomJour(uint32_t, bool, ECasseLangue) override { return CXString(); }
     TexteHote sGetNomMois(uint32_t, bool, ECasseLangue) override { return CXString(); }
     TexteHote sGetSeparateurDecimal() override { return CXString(); }
     TexteHote sGetSeparateurMilliers() override { return CXString(); }
     TexteHote sGetTexteNombre(int64_t, EGenreNombre, ECasseLangue) override { return CXString(); }
     TexteHote sGetTexteDemiJournee(bool bMatin, ECasseLangue) override { return CXString(bMatin ? u"am" : u"pm"); }
-    TexteHote sGetMotifDateHeure(EStyleDateHeure, EStyleDateHeure) override { return CXString(u"h 'o''clock' a"); }
+    TexteHote sGetMotifDateHeure(EStyleDateHeure, EStyleDateHeure) override { return CXString(pattern); }
 
     uint32_t nGetValeurCaractere(char16_t) override { return 0; }
     std::optional<uint32_t> nGetIdLangue(std::string_view, std::string_view, std::string_view) override { return 0; }
     Ref<IServiceCasse> piGetServiceCasse(std::string_view) override { return nullptr; }
     Ref<IFormateurLangue> piGetFormateurLangue(std::string_view) override { return Ref<IFormateurLangue>(this); }
+
+    const std::u16string pattern;
 };
 
 TEST(FieldResult, TheLanguagesPatternKeepsItsQuotes) {
@@ -156,6 +169,24 @@ TEST(FieldResult, TheLanguagesPatternKeepsItsQuotes) {
         return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, 21), false, true);
     };
     EXPECT_EQ(shown(u"", time), "9 o'clock pm");
+}
+
+// The language's pattern becomes a picture: names of days and runs of years take the picture's tokens, a half-day is
+// am/pm, and the letters that no token stands for (eras, zones, weeks, quarters, other hours) go.
+TEST(FieldResult, TheLanguagesPatternBecomesAPicture) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"EEEE, d MMMM y", u"DDDD, d MMMM YYYY"},
+        {u"EEE EEEEE E", u"DDD DDD DDD"},
+        {u"dd/MM/yy yYy", u"dd/MM/YYYY YYYY"},
+        {u"h:mm:ss aaaa", u"h:mm:ss am/pm"},
+        {u"H:m (G)(z)(Q)(w)(k)(K)(S)(L)", u"H:m ()()()()()()()()"},
+        {u"y\u5E74M\u6708d\u65E5", u"YYYY\u5E74M\u6708d\u65E5"},
+        {u"d 'de' MMMM 'unclosed", u"d 'de' MMMM 'unclosed"},
+    };
+    for (const auto& [pattern, picture] : cases) {
+        const auto language = Cree<QuotingLanguage>(pattern);
+        EXPECT_EQ(sVersUTF8(ImageDateParDefaut(*language, true, true)), sVersUTF8(picture)) << sVersUTF8(pattern);
+    }
 }
 
 // Words and what lies between them, which an update looks for in the old result's runs; a letter outside the basic

@@ -139,6 +139,22 @@ TEST_F(Gantt, HasTwoScales) {
     EXPECT_EQ(end.DateHeure(), STDateHeure::De(2024, 3, 22, 22));
 }
 
+// A date that the program gives a Gantt chart stays the day that it names in a scale of months, where a resource
+// planning goes to the first of its month.
+TEST_F(Gantt, KeepsTheDayOfAGivenDateInAScaleOfMonths) {
+    control.resources().SetEchelle(EEchelle::Mois, STDateHeure::De(2024, 3, 1), 0);
+    call(kSetDate, {"20240313"}).check();
+    STDateHeurePlanning start;
+    control.model().GetDebutPeriodeAffichee(start);
+    EXPECT_EQ(std::pair(start.mois + 0, start.jour + 0), std::pair(3, 13));
+
+    ResourceControl planning(*library().proxy());
+    planning.resources().SetEchelle(EEchelle::Mois, STDateHeure::De(2024, 3, 1), 0);
+    library().call(planning::kDate, {planning.argument(), "20240313"}).check();
+    planning.model().GetDebutPeriodeAffichee(start);
+    EXPECT_EQ(std::pair(start.mois + 0, start.jour + 0), std::pair(3, 1));
+}
+
 TEST(GanttExample, PrintsTheSchedule) {
     const auto outcome = runProgram({Library::beside("bin/gantt")});
     ASSERT_EQ(outcome.status, 0) << outcome.err;

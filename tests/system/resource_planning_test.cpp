@@ -107,8 +107,12 @@ TEST_F(ResourcePlanning, ChangesItsScaleAroundTheSelectedDate) {
         EXPECT_EQ(std::pair(call(planning::kScale).integer(), control.resources().nGetNbJoursEchelle()),
                   std::pair(c.read, c.days));
     }
-    for (const Value::List& refused : {Value::List{100, 3}, {101, 6}, {105}})
-        EXPECT_EQ(call(planning::kSetScale, refused).errorCode(), 700001u);
+    // The refusal names the value that the code does not take, or else the code.
+    for (const auto& [refused, named] : {std::pair{Value::List{100, 3}, "3"}, {{101, 6}, "6"}, {{105}, "105"}}) {
+        const Value error = call(planning::kSetScale, refused);
+        EXPECT_EQ(error.errorCode(), 700001u) << named;
+        EXPECT_THAT(error.error()->what(), testing::HasSubstr(std::string("value ") + named + " "));
+    }
     EXPECT_EQ(call(planning::kDate).utf8(), "20240201");
     EXPECT_EQ(call(planning::kDate, {4}).utf8(), "20240214100000000");
 

@@ -53,6 +53,16 @@ TEST_F(Scheduler, AddsAppointments) {
     EXPECT_EQ(titles(), "YBZ") << "a listed object shares its record, an added one is copied";
 }
 
+// An event object of no length does not start after its end: it is added.
+TEST_F(Scheduler, AddsAnEventObjectOfNoLength) {
+    const Value meeting = library().create(ETypeModele::RendezVous);
+    meeting.set(appointment::kTitle, "M").check();
+    meeting.set(appointment::kStart, march(5, 9)).check();
+    meeting.set(appointment::kEnd, march(5, 9)).check();
+    EXPECT_EQ(call(kAdd, {meeting}).integer(), 1);
+    EXPECT_EQ(call(kList).size(), 1u);
+}
+
 TEST_F(Scheduler, ListsARangeOrWhatTheUserPointsAt) {
     addWeekly();
     call(kAdd, {"A", march(12, 15)}).check();
