@@ -32,6 +32,14 @@ TEST(PathRecorder, JoinsAFillAndAStrokeOnlyWhenTheyFollowEachOther) {
     for (const CPath& path : {a, b, a}) thrice.vDessinePath({}, path);
     ASSERT_EQ(thrice.Formes().size(), 3u);
     EXPECT_EQ(thrice.Formes()[0]->Fond().couleur, kCouleurTransparente);
+
+    // The same points drawn through another matrix of their own are another outline.
+    CPath turned = a;
+    turned.SetMatrice(CMatrice::Rotation(1));
+    CPeintreEnregistreur twice;
+    twice.vRemplitPath(kRedBrush, a);
+    twice.vDessinePath({}, turned);
+    EXPECT_EQ(twice.Formes().size(), 2u);
 }
 
 TEST(PathRecorder, AStrokeTurnedOverStillHasItsWidth) {

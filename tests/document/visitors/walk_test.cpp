@@ -387,9 +387,10 @@ TEST(ContextVisitor, ListsATableAfterItsParagraphsAndRestoresWhatEnclosesIt) {
     std::vector<std::string> lines;
     for (const auto& c : CVisiteurContextePosition().Execute(story.package())) {
         lines.push_back((c.paragraphe ? "p" + std::to_string(c.indiceParagraphe) : "t") + " " +
-                        std::to_string(int(c.finTableau)) + " " + std::to_string(c.indiceCellule));
+                        std::to_string(int(c.finTableau)) + " " + std::to_string(c.indiceLigne) + "." +
+                        std::to_string(c.indiceCellule));
     }
-    EXPECT_THAT(lines, ElementsAre("p0 -1 -1", "p1 6 0", "p2 5 0", "t 5 -1", "p3 6 1", "t 6 -1"));
+    EXPECT_THAT(lines, ElementsAre("p0 -1 -1.-1", "p1 6 0.0", "p2 5 0.0", "t 5 -1.-1", "p3 6 0.1", "t 6 -1.-1"));
 }
 
 // A caret takes the block that it stands in, and a range those that it overlaps; the walk ends with the first block
