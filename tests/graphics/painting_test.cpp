@@ -115,6 +115,7 @@ TEST(PaintingVisitor, AContainersMatrixHoldsUntilItIsLeft) {
         visitor.nDessineObjet(item);
     }
 
+    EXPECT_EQ(CVisiteurDessinPeintre().nGetGenre(), 7u);
     ASSERT_EQ(painter->sequence(), "save transform ellipse ellipse restore ellipse");
     EXPECT_EQ(painter->calls[3].boxOnDevice(), (CRectF{10, 20, 1, 1}));
     EXPECT_EQ(painter->calls[5].boxOnDevice(), (CRectF{0, 0, 1, 1}));
