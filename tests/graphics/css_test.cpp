@@ -208,6 +208,21 @@ TEST(Css, CodedPropertiesAreWrittenByTheirWords) {
                   "outline-offset:2px;background-clip:content-box;background-origin:border-box;");
 }
 
+TEST(Css, ACodeSetToItsNormalValueWritesTheNormalWord) {
+    Style style;
+    style.stylePolice = kSurcharge<EStylePoliceCSS>, style.variante = kSurcharge<EVariantePoliceCSS>;
+    style.alignement = kSurcharge<EAlignementCSS>, style.espaceAuto = kSurcharge<EEspaceAutoCSS>;
+    style.casse = kSurcharge<ECasseCSS>, style.alignementVertical = kSurcharge<EAlignementVerticalCSS>;
+    style.attacheFond = kSurcharge<EAttacheFondCSS>, style.curseur = kSurcharge<ECurseurCSS>;
+    style.coupureMots = kSurcharge<ECoupureMotsCSS>;
+    EXPECT_EQ(cssOf(style),
+              "font-style:normal;font-variant:normal;text-align:left;text-autospace:none;text-transform:none;"
+              "vertical-align:baseline;background-attachment:scroll;cursor:auto;word-wrap:normal;");
+    style = {};
+    style.variante = EVariantePoliceCSS::PetitesCapitales;
+    EXPECT_EQ(cssOf(style), "font-variant:small-caps;");
+}
+
 TEST(Css, TheContextGivesTheMissingPositionAndTurnsDeclarationsOff) {
     Style style, reference, normal;
     style.positionFondY = {5, Pourcent}, style.repetitionFond = ERepetitionFondCSS::Aucune;
