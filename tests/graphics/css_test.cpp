@@ -97,6 +97,14 @@ TEST(Css, Declarations) {
              s.coins.rayons = {{{1, Pixel}, {0, Surcharge}, {2, Pixel}, {3, Pixel}}};
          },
          "border-top-left-radius:initial;border-top-right-radius:2px 3px;"},
+        {[](Style& s) {
+             s.coins.rayons[4] = {5, Pixel}, s.coins.rayons[7] = {6, Em};
+         },
+         "border-bottom-left-radius:5px 0;border-bottom-right-radius:0 6em;"},
+        {[](Style& s) {
+             s.bordures[Style::Haut].style = EStyleTraitCSS::Surcharge, s.decoration = EDecorationCSS::Aucune;
+         },
+         "text-decoration:none ;border-top:none;"},
         {[](Style& s) { s.ombresBoite.elements.resize(2), s.ombresTexte.bAucun = true; },
          "box-shadow:5px 5px 5px 0 #808080,5px 5px 5px 0 #808080;text-shadow:none;"},
         {[](Style& s) {
@@ -131,6 +139,52 @@ TEST(Css, WholeNumbersOfAnySizeAreWrittenAsIntegers) {
     }
 }
 
+TEST(Css, ListItemsWriteEachOfTheirFields) {
+    const CAnimationStyle spin{u"spin",
+                               1,
+                               ECadenceCSS::FinDouce,
+                               2,
+                               CAnimationStyle::kSansFin,
+                               ESensAnimation::AlterneInverse,
+                               EMaintienAnimation::AvantEtApres};
+    const auto fill = [](auto& list, auto item) { list.elements = {item}; };
+    const std::pair<std::function<void(Style&)>, std::string> cases[] = {
+        {[&](Style& s) {
+             fill(s.transformations, CInclinaisonCSS{{10}, {20, EUniteAngleCSS::Radian}});
+         },
+         prefixed("transform:skew(10.00deg,20.00rad);")},
+        {[&](Style& s) {
+             fill(s.transformations, CRotationCSS{{1}, {2}, {}});
+         },
+         prefixed("transform:rotateX(1.00deg) rotateY(2.00deg);")},
+        {[&](Style& s) {
+             fill(s.transformations, CTranslationCSS{{}, {2, Pixel}, {3, Em}});
+         },
+         prefixed("transform:translateY(2px) translateZ(3em);")},
+        {[&](Style& s) {
+             fill(s.transformations, CEchelleCSS{2, 1, 0.5});
+         },
+         prefixed("transform:scale3d(2.00,1.00,0.50);")},
+        {[&](Style& s) {
+             fill(s.transformations, CEchelleCSS{1, 0.5, 1});
+         },
+         prefixed("transform:scaleY(0.50);")},
+        {[&](Style& s) {
+             COmbreBoite inset;
+             inset.etendue = {1, Pixel}, inset.interieure = 1;
+             fill(s.ombresBoite, inset);
+         },
+         "box-shadow:5px 5px 5px 1px #808080 inset;"},
+        {[&](Style& s) { fill(s.animations, spin); },
+         prefixed("animation:spin 1ms ease-out 2ms infinite alternate-reverse both;")},
+    };
+    for (const auto& [set, expected] : cases) {
+        Style style;
+        set(style);
+        EXPECT_EQ(cssOf(style), expected);
+    }
+}
+
 TEST(Css, AnItemThatSaysNothingLeavesItsListValid) {
     Style style;
     style.animations.elements = {{u"", 1}, {u"spin", 1}, {u"spin", 0}};
@@ -154,11 +208,27 @@ TEST(Css, CodedPropertiesAreWrittenByTheirWords) {
                   "outline-offset:2px;background-clip:content-box;background-origin:border-box;");
 }
 
+TEST(Css, ACodeSetToItsNormalValueWritesTheNormalWord) {
+    Style style;
+    style.stylePolice = kSurcharge<EStylePoliceCSS>, style.variante = kSurcharge<EVariantePoliceCSS>;
+    style.alignement = kSurcharge<EAlignementCSS>, style.espaceAuto = kSurcharge<EEspaceAutoCSS>;
+    style.casse = kSurcharge<ECasseCSS>, style.alignementVertical = kSurcharge<EAlignementVerticalCSS>;
+    style.attacheFond = kSurcharge<EAttacheFondCSS>, style.curseur = kSurcharge<ECurseurCSS>;
+    style.coupureMots = kSurcharge<ECoupureMotsCSS>;
+    EXPECT_EQ(cssOf(style),
+              "font-style:normal;font-variant:normal;text-align:left;text-autospace:none;text-transform:none;"
+              "vertical-align:baseline;background-attachment:scroll;cursor:auto;word-wrap:normal;");
+    style = {};
+    style.variante = EVariantePoliceCSS::PetitesCapitales;
+    EXPECT_EQ(cssOf(style), "font-variant:small-caps;");
+}
+
 TEST(Css, TheContextGivesTheMissingPositionAndTurnsDeclarationsOff) {
-    Style style, reference;
+    Style style, reference, normal;
     style.positionFondY = {5, Pourcent}, style.repetitionFond = ERepetitionFondCSS::Aucune;
     style.bordures[Style::Haut] = {CValeurReferencee(0), {1, Pixel}, EStyleTraitCSS::Plein};
     reference.positionFondX = {10, Pixel};
+    normal.positionFondX = {7, Surcharge};
     const std::string border = "border-top:1px solid #000000;";
     const std::pair<STContexteCSS, std::string> cases[] = {
         {{},
@@ -166,6 +236,8 @@ TEST(Css, TheContextGivesTheMissingPositionAndTurnsDeclarationsOff) {
          "border-right-width:0;border-bottom-width:0;border-left-width:0;" +
              border},
         {{.reference = &reference}, "background-position:10px 5% ;background-repeat:no-repeat;" + border},
+        // The reference's mark for the normal value is written as the style's own would be.
+        {{.reference = &normal}, "background-position:0 5% ;background-repeat:no-repeat;" + border},
         {{.bSansLargeurBordure = true, .bSansPositionFond = true}, border},
     };
     for (const auto& [context, expected] : cases) EXPECT_EQ(cssOf(style, &context), expected);
@@ -210,6 +282,7 @@ TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
         {{}, {2, Pica}, "line-height:2pc;line-height:2rem;"},
         {{15, Pourcent}, {}, "font-size:15%;font-size:15%;"},
         {{0, PlusPetit}, {}, "font-size:smaller;font-size:smaller;"},
+        {{0, EUniteCSS{12}}, {}, "font-size:small;font-size:0.8125rem;"},
         {{0, PlusGrand}, {}, "font-size:larger;font-size:larger;"},
         {{0, ToutGrand}, {}, "font-size:xx-large;font-size:2rem;"},
         {{}, {1.5, Multiple}, "line-height:1.5;"},

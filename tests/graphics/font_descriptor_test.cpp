@@ -74,6 +74,17 @@ TEST(FontDescriptor, GoesThroughTheSystemRecord) {
     const std::u16string thirty(30, u'x');
     EXPECT_EQ(CDescPolice{.nom = thirty + u"\U0001F600"}.VersLogFont().Nom(), thirty)
         << "a character that the record cannot hold whole is left out whole";
+    // Each family has a nibble of its own, both ways.
+    using enum EFamillePolice;
+    for (const auto& [family, nibble] :
+         {std::pair{Romaine, 0x10}, {Suisse, 0x20}, {Moderne, 0x30}, {Script, 0x40}, {Decorative, 0x50}}) {
+        EXPECT_EQ(CDescPolice{.famille = family}.VersLogFont().lfPitchAndFamily, nibble) << nibble;
+        LOGFONTW system;
+        system.lfPitchAndFamily = static_cast<uint8_t>(nibble | 1);
+        CDescPolice read;
+        read.DepuisLogFont(system);
+        EXPECT_EQ(std::pair(read.famille, read.chasse), std::pair(family, EChassePolice::Fixe)) << nibble;
+    }
     // Tenths of a degree drop their fraction, towards zero.
     EXPECT_EQ(CDescPolice{.angle = -12.38}.VersLogFont().lfEscapement, -123);
 

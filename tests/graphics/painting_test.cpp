@@ -44,6 +44,8 @@ TEST(ImageStyle, KeepsItsFieldsInRange) {
     style.vSetCouleurCle(kCouleurTransparente);
     style.vSetPaire({1, 2});
 
+    EXPECT_TRUE(style.vbSetEchelle(1, 2));
+    EXPECT_FALSE(style.vbSetEchelle(1, 1));
     const CStyleImage copy = style;
     EXPECT_EQ((CXSize{copy.vnGetLargeur(), copy.vnGetHauteur()}), (CXSize{1, 65535}));
     EXPECT_EQ(copy.vnGetCompteur(), 0);
@@ -82,6 +84,8 @@ TEST(FramedRectangle, IsRoundedAndScaledAsItsFrameSays) {
     EXPECT_EQ(painter.calls[0].fill, CBrosseGenerique::CBrosseGeneriqueCouleur(0x22, 128));
     EXPECT_FALSE(painter.calls[2].fill);
     EXPECT_EQ(StyloDepuisCadre({.couleurBord = 0x11}, true).opacite, 0u);
+    EXPECT_EQ(StyloDepuisCadre({.couleurBord = 0x11, .epaisseurBord = 1, .styleBord = 1}, true).style,
+              EStyleTrait::Tirets);
 
     // A border of one unit is left to the fill when the drawing is scaled, and kept when it is absolute.
     RecordingPainter thin;
@@ -115,6 +119,7 @@ TEST(PaintingVisitor, AContainersMatrixHoldsUntilItIsLeft) {
         visitor.nDessineObjet(item);
     }
 
+    EXPECT_EQ(CVisiteurDessinPeintre().nGetGenre(), 7u);
     ASSERT_EQ(painter->sequence(), "save transform ellipse ellipse restore ellipse");
     EXPECT_EQ(painter->calls[3].boxOnDevice(), (CRectF{10, 20, 1, 1}));
     EXPECT_EQ(painter->calls[5].boxOnDevice(), (CRectF{0, 0, 1, 1}));

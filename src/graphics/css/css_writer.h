@@ -43,7 +43,9 @@ private:
 /// A list of families cut at its commas. A family between single quotes is read as a CSS string: a comma inside it
 /// cuts nothing, and a backslash takes the next character as it is. The mark "inherit" is the keyword.
 std::u16string TexteFamillePoliceCSS(std::u16string_view nom, const STContexteCSS* contexte);
-/// A face name that the list above reads back as this one family, whatever commas or quotes the name holds.
+/// A face name as the face of a style: a list that the one above reads back as this one family, whatever commas or
+/// quotes the name holds. It is no CSS yet: only the list above, which quotes and escapes what a family needs, writes
+/// it into a declaration.
 std::u16string sFamilleUniqueCSS(std::u16string_view nom);
 std::u16string TexteDecorationCSS(EDecorationCSS decoration);
 

@@ -32,6 +32,14 @@ TEST(PathRecorder, JoinsAFillAndAStrokeOnlyWhenTheyFollowEachOther) {
     for (const CPath& path : {a, b, a}) thrice.vDessinePath({}, path);
     ASSERT_EQ(thrice.Formes().size(), 3u);
     EXPECT_EQ(thrice.Formes()[0]->Fond().couleur, kCouleurTransparente);
+
+    // The same points drawn through another matrix of their own are another outline.
+    CPath turned = a;
+    turned.SetMatrice(CMatrice::Rotation(1));
+    CPeintreEnregistreur twice;
+    twice.vRemplitPath(kRedBrush, a);
+    twice.vDessinePath({}, turned);
+    EXPECT_EQ(twice.Formes().size(), 2u);
 }
 
 TEST(PathRecorder, AStrokeTurnedOverStillHasItsWidth) {
@@ -76,6 +84,7 @@ TEST(PathRecorder, FitsTheDrawingToItsBox) {
     } cases[] = {
         {"square", {10, 30, 40, 40}, {10, 10, 40, 40}, {100, 100}},
         {"wide", {0, 25, 100, 50}, {0, 0, 100, 100}, {100, 50}},
+        {"wide, at a height of no whole number", {0, 10, 30, 20}, {0, 0, 30, 30}, {100, 67}},
         {"tall", {25, 0, 50, 100}, {0, 0, 100, 100}, {50, 100}},
         {"too large", {-20, 10, 400, 200}, {0, 0, 100, 50}, {100, 100}},
         {"only outside", {-20, 10, 40, 0}, {0, 0, 40, 0}, {100, 100}},

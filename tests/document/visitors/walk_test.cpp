@@ -386,10 +386,15 @@ TEST(ContextVisitor, ListsATableAfterItsParagraphsAndRestoresWhatEnclosesIt) {
                       "</tr></tbl><p/></tc></tr></tbl>");
     std::vector<std::string> lines;
     for (const auto& c : CVisiteurContextePosition().Execute(story.package())) {
+        // A table's own context keeps nothing of the last paragraph or row that it held.
+        if (!c.paragraphe) {
+            EXPECT_TRUE(!c.ligne && c.debutParagraphe == kSansPosition && c.finParagraphe == kSansPosition);
+        }
         lines.push_back((c.paragraphe ? "p" + std::to_string(c.indiceParagraphe) : "t") + " " +
-                        std::to_string(int(c.finTableau)) + " " + std::to_string(c.indiceCellule));
+                        std::to_string(int(c.finTableau)) + " " + std::to_string(c.indiceLigne) + "." +
+                        std::to_string(c.indiceCellule));
     }
-    EXPECT_THAT(lines, ElementsAre("p0 -1 -1", "p1 6 0", "p2 5 0", "t 5 -1", "p3 6 1", "t 6 -1"));
+    EXPECT_THAT(lines, ElementsAre("p0 -1 -1.-1", "p1 6 0.0", "p2 5 0.0", "t 5 -1.-1", "p3 6 0.1", "t 6 -1.-1"));
 }
 
 // A caret takes the block that it stands in, and a range those that it overlaps; the walk ends with the first block
@@ -423,6 +428,20 @@ TEST(SpanTree, NestsLinksAndFields) {
         spans.push_back(shown(span) + std::to_string(span.debut));
     }
     EXPECT_THAT(spans, ElementsAre("t10", "hyperlink(t)(t)11", "fldChar(instrText)(fldChar(t))14", "t17"));
+
+    // Each field knows its own three characters.
+    const auto tree = ArbreSegments(story.nth<CElementW_p>(), 10);
+    for (const STFormatSegment* field : {&tree.at(2), &tree.at(2).contenu.at(0)}) {
+        using enum EGenreCaractereChamp;
+        const auto genre = [](CElementChamp* mark) {
+            const auto* character = dynamic_cast<CElementW_fldChar*>(mark);
+            return character ? character->genre : Aucun;
+        };
+        EXPECT_EQ(field->element, static_cast<INoeudDocument*>(field->debutChamp));
+        EXPECT_EQ(std::tuple(genre(field->debutChamp), genre(field->separateurChamp), genre(field->finChamp)),
+                  std::tuple(Debut, Separateur, Fin));
+    }
+    EXPECT_NE(tree[2].finChamp, tree[2].contenu[0].finChamp);
 }
 
 TEST(Sections, AreFoundByPositionAndByRange) {

@@ -278,10 +278,14 @@ TEST(RichText, ReadsAFamilyWhoseNameHoldsASeparator) {
             EXPECT_EQ(text.spans[0].style.weight, 700) << family;
         }
     }
-    // As the styles of a drawing's text write a face: the name comes back whole.
-    for (const char16_t* name : {u"A,B", u"O'Brien", u"x;y", u"Back\\", u"Q\"uote", u"C{D}E", u"/*c*/", u"a\tb"}) {
-        const std::u16string css = u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(name), nullptr);
-        EXPECT_EQ(host::readHtml("x", sVersUTF8(css)).spans.at(0).style.family, sVersUTF8(name)) << sVersUTF8(css);
+    // As the styles of a drawing's text write a face: the name comes back whole, and ends nothing that follows it.
+    for (const char16_t* name :
+         {u"A,B", u"O'Brien", u"x;y", u"Back\\", u"Q\"uote", u"C{D}E", u"/*c*/", u"a\tb", u"Line\nBreak", u"x:y}"}) {
+        const std::u16string css =
+            u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(name), nullptr) + u";font-weight:bold";
+        const auto text = host::readHtml("x", sVersUTF8(css));
+        EXPECT_EQ(text.spans.at(0).style.family, sVersUTF8(name)) << sVersUTF8(css);
+        EXPECT_EQ(text.spans.at(0).style.weight, 700) << sVersUTF8(css);
     }
 }
 
