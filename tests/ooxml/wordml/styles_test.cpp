@@ -230,6 +230,12 @@ TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
     EXPECT_EQ(
         withStyles(R"(<w:style><w:name w:val="header"/></w:style>)")->piGetStyles()->ChargeStylesEnTetePiedDePage(true),
         "En-tte");
+    // Nor is a character style of that name, nor a paragraph style whose name differs in case.
+    EXPECT_EQ(withStyles(style("C", R"(<w:name w:val="header"/>)", R"(w:type="character")") +
+                         style("H", R"(<w:name w:val="Header"/>)"))
+                  ->piGetStyles()
+                  ->ChargeStylesEnTetePiedDePage(true),
+              "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.pclChercheStyleParNom("header")->nGetNbTabulations(), 2u);
