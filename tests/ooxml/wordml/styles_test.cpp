@@ -365,6 +365,32 @@ TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
     EXPECT_TRUE(styles.pclEnumereStyles().empty());
 }
 
+// What the part answers by name and as the default of a type follows each edit and each restore.
+TEST(StyleEdits, KeepTheNameAndTheDefaultOfATypeFound) {
+    const auto package = withStyles(style("A", R"(<w:name w:val="n"/>)", R"(w:type="paragraph")"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    CElementW_style& subject = *styles.pclChercheStyle("A");
+    const auto defaultOf = [&](ETypeStyle type) { return styles.pclGetStyleParDefaut(type); };
+
+    const Ref<IRestauration> naming = subject.pclSetNomStyle(u"m");
+    EXPECT_EQ(styles.pclChercheStyleParNom("n"), nullptr);
+    EXPECT_EQ(styles.pclChercheStyleParNom("m"), &subject);
+    const Ref<IRestauration> making = subject.pclSetParDefaut(true);
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), &subject);
+    const Ref<IRestauration> typing = subject.pclSetType(ETypeStyle::Caractere);
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), nullptr);
+    EXPECT_EQ(defaultOf(ETypeStyle::Caractere), &subject);
+
+    typing->Restaure();
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), &subject);
+    EXPECT_EQ(defaultOf(ETypeStyle::Caractere), nullptr);
+    making->Restaure();
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), nullptr);
+    naming->Restaure();
+    EXPECT_EQ(styles.pclChercheStyleParNom("n"), &subject);
+    EXPECT_EQ(styles.pclChercheStyleParNom("m"), nullptr);
+}
+
 // Of two styles that a file gives one identifier, the later one is found. Undoing a change of the earlier one's
 // identifier, or putting it back where it was taken from, leaves that so: the text styled with that identifier keeps
 // its look.
