@@ -219,6 +219,30 @@ TEST(Styles, GiveTheirConditionalPartsByPriority) {
         zones.push_back(part->zone);
     using enum EZoneTableau;
     EXPECT_THAT(zones, testing::ElementsAre(CoinNordOuest, PremiereColonne, PremiereLigne, Tableau));
+
+    // With a part of every kind, in the opposite order of their priority.
+    std::string every;
+    for (const char* kind : {"wholeTable", "band2Vert", "band1Vert", "band2Horz", "band1Horz", "lastRow", "firstRow",
+                             "lastCol", "firstCol", "seCell", "swCell", "neCell", "nwCell"})
+        every += std::string(R"(<w:tblStylePr w:type=")") + kind + R"("/>)";
+    const Parsed<CElementW_style> full(style("F", every));
+    const struct {
+        uint8_t flags;
+        std::vector<EZoneTableau> zones;
+    } cases[] = {
+        {0, {Tableau}},
+        {kPremiereLigne | kDerniereColonne, {CoinNordEst, DerniereColonne, PremiereLigne, Tableau}},
+        {kDerniereLigne | kPremiereColonne, {CoinSudOuest, PremiereColonne, DerniereLigne, Tableau}},
+        {kDerniereLigne | kDerniereColonne, {CoinSudEst, DerniereColonne, DerniereLigne, Tableau}},
+        {kLigneImpaire | kColonneImpaire, {LignesImpaires, ColonnesImpaires, Tableau}},
+        {kLignePaire | kColonnePaire, {LignesPaires, ColonnesPaires, Tableau}},
+    };
+    for (const auto& c : cases) {
+        zones.clear();
+        cursor = 0;
+        while (const auto* part = full->pclConditionnelSuivant(c.flags, cursor)) zones.push_back(part->zone);
+        EXPECT_EQ(zones, c.zones) << int{c.flags};
+    }
 }
 
 TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
