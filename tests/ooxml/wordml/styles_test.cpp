@@ -234,8 +234,15 @@ TEST(Styles, GiveTheirConditionalPartsByPriority) {
         {kPremiereLigne | kDerniereColonne, {CoinNordEst, DerniereColonne, PremiereLigne, Tableau}},
         {kDerniereLigne | kPremiereColonne, {CoinSudOuest, PremiereColonne, DerniereLigne, Tableau}},
         {kDerniereLigne | kDerniereColonne, {CoinSudEst, DerniereColonne, DerniereLigne, Tableau}},
-        {kLigneImpaire | kColonneImpaire, {LignesImpaires, ColonnesImpaires, Tableau}},
-        {kLignePaire | kColonnePaire, {LignesPaires, ColonnesPaires, Tableau}},
+        {kPremiereLigne, {PremiereLigne, Tableau}},
+        {kDerniereLigne, {DerniereLigne, Tableau}},
+        {kPremiereColonne, {PremiereColonne, Tableau}},
+        {kDerniereColonne, {DerniereColonne, Tableau}},
+        {kLigneImpaire, {LignesImpaires, Tableau}},
+        {kColonneImpaire, {ColonnesImpaires, Tableau}},
+        {kLignePaire | kColonneImpaire, {LignesPaires, ColonnesImpaires, Tableau}},
+        {kLignePaire, {LignesPaires, Tableau}},
+        {kColonnePaire, {ColonnesPaires, Tableau}},
     };
     for (const auto& c : cases) {
         zones.clear();
