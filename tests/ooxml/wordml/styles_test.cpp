@@ -68,6 +68,9 @@ TEST(Styles, LeaveUnsaidTheDefaultsThatAFileLacksAndGiveThemToANewDocument) {
     EXPECT_THAT(Saved(*fresh)["word/styles.xml"],
                 HasSubstr(R"(<w:spacing w:after="160" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault>)"));
     EXPECT_THAT(xmlOf(*fresh->piGetStyles()->pclGetRPrDefaut()), HasSubstr(R"(<w:sz w:val="22"/>)"));
+    EXPECT_THAT(Saved(*fresh)["word/styles.xml"],
+                HasSubstr(R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/>)"
+                          R"(<w:qFormat w:val="1"/></w:style>)"));
     EXPECT_EQ(fresh->piGetStyles()->piGetStyleParagrapheDefaut()->GetNomStyle(), u"Normal");
 }
 
