@@ -258,6 +258,37 @@ TEST(StyleProperties, KeepOfATextWhatAFileHolds) {
     }
 }
 
+// A style of a sheet is found by its identifier, and listed by its name: neither may be another style's, and the
+// identifier may not be empty. What is refused records no step and leaves the style as it was; a free style takes any.
+TEST(StyleProperties, RefuseAnIdentifierOrANameThatTheSheetCannotTake) {
+    const struct {
+        EProprieteStyle property;
+        const char16_t* value;
+        EErreur answer;
+    } cases[] = {
+        {EProprieteStyle::Identifiant, u"Title", EErreur::StyleExistant},
+        {EProprieteStyle::Identifiant, u"", EErreur::ValeurInvalide},
+        {EProprieteStyle::Nom, u"Title Char", EErreur::StyleExistant},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.property));
+        Styled doc;
+        const std::string before = xmlOf(doc.styles());
+        CXError error;
+        EXPECT_FALSE(bModifieStyle(doc.style("List"), c.property, CValeurVM::Texte(c.value), &error));
+        EXPECT_EQ(error.eGetCode(), c.answer);
+        EXPECT_EQ(doc.steps(), 0u);
+        EXPECT_EQ(xmlOf(doc.styles()), before);
+        const auto free = Cree<CStyleDoc>();
+        bModifieStyle(CCibleFormat(free), c.property, CValeurVM::Texte(c.value));
+        EXPECT_TRUE(readStyle(c.property, *free).bEstEgale(CValeurVM::Texte(c.value)));
+    }
+    // A name that it gave up is free again.
+    Styled doc;
+    EXPECT_TRUE(bModifieStyle(doc.style("List"), EProprieteStyle::Nom, CValeurVM::Texte(u"Listed")));
+    EXPECT_TRUE(bModifieStyle(doc.style("List"), EProprieteStyle::Nom, CValeurVM::Texte(u"List")));
+}
+
 // A file may give two styles one identifier: its text takes the later one's look, before a change of the earlier one's
 // identifier, and after its undo and redo.
 TEST(StyleProperties, AnIdentifierChangedBackLeavesTheTextWithTheStyleThatItHad) {

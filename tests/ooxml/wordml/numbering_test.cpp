@@ -365,6 +365,32 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
     EXPECT_EQ(copy.piGetNiveau(3)->GetTexteNiveau(), u"deep");
 }
 
+// Put in a list, a paragraph takes the index of the level that it gets, which for an index past the list's levels is
+// another; a list or a level that is not there leaves it in no list, even one that it was in.
+TEST(Lists, GiveAParagraphPutInThemTheLevelThatItGets) {
+    const auto package = documentWith(definition(0, kThreeLevels) + list(1, 0, overriding(2, level(2, "own"))) +
+                                      list(2, 9) + list(3, 0));
+    CElementW_pPr& properties = *bodyOf(*package).ListeEnfantsParType<CElementW_p>()[0]->proprietes;
+    const struct {
+        int id, index;
+        const char* reference;
+    } cases[] = {
+        {3, 1, R"(<w:numPr><w:ilvl w:val="1"/><w:numId w:val="3"/></w:numPr>)"},
+        {1, 8, R"(<w:numPr><w:ilvl w:val="2"/><w:numId w:val="1"/></w:numPr>)"},
+        {5, 0, ""},
+        {2, 0, ""},
+    };
+    for (const auto& c : cases) {
+        properties.SetNumerotationParagraphe(true, 3, 0);
+        ASSERT_TRUE(properties.numerotation);
+        properties.SetNumerotationParagraphe(true, c.id, c.index);
+        EXPECT_EQ(properties.numerotation ? xmlOf(*properties.numerotation) : "", c.reference)
+            << c.id << ' ' << c.index;
+    }
+    properties.SetNumerotationParagraphe(false, 3, 0);
+    EXPECT_FALSE(properties.numerotation);
+}
+
 // A list that names no definition, or one that cannot be read, takes none: not the definition 0, now or once saved,
 // where the name that cannot be read comes back as it was, in a copy too.
 TEST(Lists, ThatNameNoDefinitionTakeNone) {

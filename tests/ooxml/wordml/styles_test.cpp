@@ -68,6 +68,9 @@ TEST(Styles, LeaveUnsaidTheDefaultsThatAFileLacksAndGiveThemToANewDocument) {
     EXPECT_THAT(Saved(*fresh)["word/styles.xml"],
                 HasSubstr(R"(<w:spacing w:after="160" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault>)"));
     EXPECT_THAT(xmlOf(*fresh->piGetStyles()->pclGetRPrDefaut()), HasSubstr(R"(<w:sz w:val="22"/>)"));
+    EXPECT_THAT(Saved(*fresh)["word/styles.xml"],
+                HasSubstr(R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/>)"
+                          R"(<w:qFormat w:val="1"/></w:style>)"));
     EXPECT_EQ(fresh->piGetStyles()->piGetStyleParagrapheDefaut()->GetNomStyle(), u"Normal");
 }
 
@@ -219,6 +222,37 @@ TEST(Styles, GiveTheirConditionalPartsByPriority) {
         zones.push_back(part->zone);
     using enum EZoneTableau;
     EXPECT_THAT(zones, testing::ElementsAre(CoinNordOuest, PremiereColonne, PremiereLigne, Tableau));
+
+    // With a part of every kind, in the opposite order of their priority.
+    std::string every;
+    for (const char* kind : {"wholeTable", "band2Vert", "band1Vert", "band2Horz", "band1Horz", "lastRow", "firstRow",
+                             "lastCol", "firstCol", "seCell", "swCell", "neCell", "nwCell"})
+        every += std::string(R"(<w:tblStylePr w:type=")") + kind + R"("/>)";
+    const Parsed<CElementW_style> full(style("F", every));
+    const struct {
+        uint8_t flags;
+        std::vector<EZoneTableau> zones;
+    } cases[] = {
+        {0, {Tableau}},
+        {kPremiereLigne | kDerniereColonne, {CoinNordEst, DerniereColonne, PremiereLigne, Tableau}},
+        {kDerniereLigne | kPremiereColonne, {CoinSudOuest, PremiereColonne, DerniereLigne, Tableau}},
+        {kDerniereLigne | kDerniereColonne, {CoinSudEst, DerniereColonne, DerniereLigne, Tableau}},
+        {kPremiereLigne, {PremiereLigne, Tableau}},
+        {kDerniereLigne, {DerniereLigne, Tableau}},
+        {kPremiereColonne, {PremiereColonne, Tableau}},
+        {kDerniereColonne, {DerniereColonne, Tableau}},
+        {kLigneImpaire, {LignesImpaires, Tableau}},
+        {kColonneImpaire, {ColonnesImpaires, Tableau}},
+        {kLignePaire | kColonneImpaire, {LignesPaires, ColonnesImpaires, Tableau}},
+        {kLignePaire, {LignesPaires, Tableau}},
+        {kColonnePaire, {ColonnesPaires, Tableau}},
+    };
+    for (const auto& c : cases) {
+        zones.clear();
+        cursor = 0;
+        while (const auto* part = full->pclConditionnelSuivant(c.flags, cursor)) zones.push_back(part->zone);
+        EXPECT_EQ(zones, c.zones) << int{c.flags};
+    }
 }
 
 TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
@@ -230,6 +264,12 @@ TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
     EXPECT_EQ(
         withStyles(R"(<w:style><w:name w:val="header"/></w:style>)")->piGetStyles()->ChargeStylesEnTetePiedDePage(true),
         "En-tte");
+    // Nor is a character style of that name, nor a paragraph style whose name differs in case.
+    EXPECT_EQ(withStyles(style("C", R"(<w:name w:val="header"/>)", R"(w:type="character")") +
+                         style("H", R"(<w:name w:val="Header"/>)"))
+                  ->piGetStyles()
+                  ->ChargeStylesEnTetePiedDePage(true),
+              "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.pclChercheStyleParNom("header")->nGetNbTabulations(), 2u);
@@ -357,6 +397,32 @@ TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
     styles.bSupprimeStyle("A", false);
     renaming->Restaure();
     EXPECT_TRUE(styles.pclEnumereStyles().empty());
+}
+
+// What the part answers by name and as the default of a type follows each edit and each restore.
+TEST(StyleEdits, KeepTheNameAndTheDefaultOfATypeFound) {
+    const auto package = withStyles(style("A", R"(<w:name w:val="n"/>)", R"(w:type="paragraph")"));
+    CPartieDocx_styles& styles = *package->piGetStyles();
+    CElementW_style& subject = *styles.pclChercheStyle("A");
+    const auto defaultOf = [&](ETypeStyle type) { return styles.pclGetStyleParDefaut(type); };
+
+    const Ref<IRestauration> naming = subject.pclSetNomStyle(u"m");
+    EXPECT_EQ(styles.pclChercheStyleParNom("n"), nullptr);
+    EXPECT_EQ(styles.pclChercheStyleParNom("m"), &subject);
+    const Ref<IRestauration> making = subject.pclSetParDefaut(true);
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), &subject);
+    const Ref<IRestauration> typing = subject.pclSetType(ETypeStyle::Caractere);
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), nullptr);
+    EXPECT_EQ(defaultOf(ETypeStyle::Caractere), &subject);
+
+    typing->Restaure();
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), &subject);
+    EXPECT_EQ(defaultOf(ETypeStyle::Caractere), nullptr);
+    making->Restaure();
+    EXPECT_EQ(defaultOf(ETypeStyle::Paragraphe), nullptr);
+    naming->Restaure();
+    EXPECT_EQ(styles.pclChercheStyleParNom("n"), &subject);
+    EXPECT_EQ(styles.pclChercheStyleParNom("m"), nullptr);
 }
 
 // Of two styles that a file gives one identifier, the later one is found. Undoing a change of the earlier one's

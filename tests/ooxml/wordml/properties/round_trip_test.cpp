@@ -2,6 +2,7 @@
 // in the schema's order.
 #include <map>
 
+#include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "ooxml/wordml/properties/numbering_reference.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
@@ -133,6 +134,15 @@ void expectRoundTrip(const std::string& name, const Children& children) {
         }
         EXPECT_EQ(rewritten<Properties>(wrapped(name, backwards)), wrapped(name, forwards)) << chosen;
     }
+}
+
+// A second set, which a valid file never has, gives a first one that is empty each of its children.
+TEST(ParagraphProperties, OfASecondSetAllGoToAnEmptyFirst) {
+    std::string every;
+    for (const std::string& child : kParagraphProperties)
+        every += child[0] == '<' ? child : "<w:" + child + " w:val=\"1\"/>";
+    EXPECT_EQ(rewritten<CElementW_p>("<w:p><w:pPr/>" + wrapped("pPr", every) + "</w:p>"),
+              "<w:p>" + wrapped("pPr", every) + "</w:p>");
 }
 
 struct Rewrite {
