@@ -261,6 +261,10 @@ TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
     CopieProprietesObjetFlottant(two.at(0), two.at(1));
     EXPECT_EQ(two.at(1).nGetEntier(Largeur), 30000);
     EXPECT_EQ(two.at(1).GetPropriete(Nom).VueTexte(), u"Other");
+    // A span that holds both stands for the first of them; one that starts after it, for the second.
+    EXPECT_EQ(CProprietesObjetFlottant(two.document.get(), STEtendue{0, 2}).piGetObjet(), two.at(0).piGetObjet());
+    EXPECT_EQ(CProprietesObjetFlottant(two.document.get(), STEtendue{1, 3}).piGetObjet(), two.at(1).piGetObjet());
+    EXPECT_NE(two.at(0).piGetObjet(), two.at(1).piGetObjet());
 
     // A VML shape has no stacking order: a write of one is no step.
     Drawings vml(kVml);
