@@ -1208,6 +1208,18 @@ TEST(Language, IsGivenToExactlyTheRange) {
     EXPECT_THAT(languages(), ElementsAre("", "de-DE", "", "it-IT"));
     EXPECT_TRUE(set(0, 3, u""));
     EXPECT_THAT(languages(), ElementsAre("", "", "", "it-IT"));
+
+    // A run that has the tag already, spelt with blanks around it or in other capitals, is neither split nor
+    // rewritten; a run of another tag beside it still is.
+    Edited spelt(R"(<p><r><rPr><lang val=" de-DE "/></rPr><t>ab</t></r><r><rPr><lang val="DE-de"/></rPr><t>cd</t></r>)"
+                 R"(<r><rPr><lang val="fr-FR"/></rPr><t>ef</t></r></p>)");
+    const std::string before = spelt.shown();
+    EXPECT_FALSE(bEnregistre<CCommandeLangueFragment>(*spelt.range(1, 3), u"de-DE"));
+    EXPECT_EQ(spelt.shown(), before);
+    ASSERT_TRUE(bEnregistre<CCommandeLangueFragment>(*spelt.range(1, 5), u"de-DE"));
+    EXPECT_EQ(sVersUTF8(spelt.nth<CElementW_t>(0).GetLangue()), " de-DE ");
+    EXPECT_EQ(sVersUTF8(spelt.nth<CElementW_t>(1).GetLangue()), "DE-de");
+    EXPECT_EQ(sVersUTF8(spelt.nth<CElementW_t>(2).GetLangue()), "de-DE");
 }
 
 /// A format or a language given to a range that cuts a surrogate pair takes the pair whole, as a replacement does:

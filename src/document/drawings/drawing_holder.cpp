@@ -32,6 +32,15 @@ private:
     IObjetDessin* m_piObjet = nullptr;
 };
 
+/// An offset places a floating object only once its position is absolute: an aligned one reads 0 all the same, and a
+/// write of 0 still has to put it there.
+bool bDecalageEnVigueur(const IObjetDessin& objet, EProprieteObjet propriete) {
+    if (objet.nGetModeHabillage() == EModeHabillage::EnLigne) return true;
+    if (propriete == EProprieteObjet::DecalageH) return objet.nGetAlignementH() == EAlignementH::Absolu;
+    if (propriete == EProprieteObjet::DecalageV) return objet.nGetAlignementV() == EAlignementV::Absolu;
+    return true;
+}
+
 }  // namespace
 
 CProprietesObjetFlottant::CProprietesObjetFlottant(IDocument* histoire, STEtendue etendue)
@@ -50,7 +59,8 @@ CValeurVM CProprietesObjetFlottant::GetPropriete(EProprieteObjet propriete) cons
 bool CProprietesObjetFlottant::SetPropriete(EProprieteObjet propriete, const CValeurVM& donnee) const {
     // The written name can hold no NUL, nor what XML cannot hold.
     const CValeurVM valeur = propriete == EProprieteObjet::Nom ? ValeurTenueParFichier(donnee) : donnee;
-    if (!m_piObjet || GetPropriete(propriete).bEstEgale(valeur)) return false;
+    if (!m_piObjet) return false;
+    if (bDecalageEnVigueur(*m_piObjet, propriete) && GetPropriete(propriete).bEstEgale(valeur)) return false;
     return bEnregistreEcriture(propriete, valeur);
 }
 
@@ -70,8 +80,10 @@ bool CProprietesObjetFlottant::bEnregistreEcriture(EProprieteObjet propriete, co
 
 void CopieProprietesObjetFlottant(const CProprietesObjetFlottant& source, const CProprietesObjetFlottant& cible) {
     // The name is the drawing's own, not one of the properties that make it look as it does.
+    // Nor is the offset of an aligned source, which reads 0 without standing anywhere.
     for (int32_t numero = 0; numero <= static_cast<int32_t>(EProprieteObjet::OrdrePile); ++numero) {
         const auto propriete = static_cast<EProprieteObjet>(numero);
+        if (source.piGetObjet() && !bDecalageEnVigueur(*source.piGetObjet(), propriete)) continue;
         if (const CValeurVM valeur = source.GetPropriete(propriete); !valeur.bEstVide())
             cible.SetPropriete(propriete, valeur);
     }

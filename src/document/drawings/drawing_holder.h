@@ -24,7 +24,8 @@ public:
 
     CValeurVM GetPropriete(EProprieteObjet propriete) const;
     int32_t nGetEntier(EProprieteObjet propriete) const { return nValeurVMEnEntier(GetPropriete(propriete)); }
-    /// Records one command, unless the property has that value or cannot take it.
+    /// Records one command, unless the property has that value or cannot take it. An aligned object has no offset: a
+    /// write of one, 0 too, makes its position absolute.
     bool SetPropriete(EProprieteObjet propriete, const CValeurVM& valeur) const;
     bool SetEntier(EProprieteObjet propriete, int32_t valeur) const {
         return SetPropriete(propriete, CValeurVM::Entier(valeur));
@@ -41,6 +42,7 @@ private:
 };
 
 /// Writes each property that the source has, in the order of their numbers, from the picture to the stacking order.
+/// An aligned source has no offset to give.
 void CopieProprietesObjetFlottant(const CProprietesObjetFlottant& source, const CProprietesObjetFlottant& cible);
 
 }  // namespace zo

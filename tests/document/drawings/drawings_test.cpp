@@ -79,6 +79,35 @@ TEST(DrawingProperties, ALineChangedWhileAStepIsUnderWayShowsWhatTheTextBoxKeeps
     EXPECT_EQ(d.at().nGetEntier(EpaisseurTrait), nMicronsTronques(before));
 }
 
+/// An aligned position reads an offset of 0: a write of 0 still makes it absolute, as one step that undo takes back;
+/// written again, it is the value that the object has.
+TEST(DrawingProperties, PutAnAlignedObjectAtAnOffsetOfZero) {
+    const auto absolute = [](const IObjetDessin& object, EProprieteObjet offset) {
+        return offset == DecalageH ? object.nGetAlignementH() == EAlignementH::Absolu
+                                   : object.nGetAlignementV() == EAlignementV::Absolu;
+    };
+    const struct {
+        const char* what;
+        std::string runs;
+        EProprieteObjet offset;
+    } cases[] = {
+        {"centred across", floating(), DecalageH},
+        {"at the top, for want of a vertical position", floating(), DecalageV},
+        {"a floating VML shape centred across",
+         R"(<w:r><w:pict><v:shape style="position:absolute;z-index:1;width:10pt;mso-position-horizontal:center"/></w:pict></w:r>)",
+         DecalageH},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Drawings d(c.runs);
+        ASSERT_EQ(d.at().nGetEntier(c.offset), 0);
+        ASSERT_FALSE(absolute(*d.at().piGetObjet(), c.offset));
+        expectOneExactStep(*d.document, [&] { EXPECT_TRUE(d.at().SetEntier(c.offset, 0)); });
+        EXPECT_TRUE(absolute(*d.at().piGetObjet(), c.offset));
+        EXPECT_FALSE(d.at().SetEntier(c.offset, 0));
+    }
+}
+
 TEST(DrawingProperties, ReadBackAndAreUndoneExactly) {
     Drawings d(floating());
     for (const auto& [component, alpha] : {std::pair{FondVert, FondAlpha}, {TraitBleu, TraitAlpha}}) {
@@ -261,6 +290,11 @@ TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
     CopieProprietesObjetFlottant(two.at(0), two.at(1));
     EXPECT_EQ(two.at(1).nGetEntier(Largeur), 30000);
     EXPECT_EQ(two.at(1).GetPropriete(Nom).VueTexte(), u"Other");
+    EXPECT_EQ(two.at(1).piGetObjet()->nGetAlignementH(), EAlignementH::Centre) << "a centred source has no offset";
+    // A span that holds both stands for the first of them; one that starts after it, for the second.
+    EXPECT_EQ(CProprietesObjetFlottant(two.document.get(), STEtendue{0, 2}).piGetObjet(), two.at(0).piGetObjet());
+    EXPECT_EQ(CProprietesObjetFlottant(two.document.get(), STEtendue{1, 3}).piGetObjet(), two.at(1).piGetObjet());
+    EXPECT_NE(two.at(0).piGetObjet(), two.at(1).piGetObjet());
 
     // A VML shape has no stacking order: a write of one is no step.
     Drawings vml(kVml);

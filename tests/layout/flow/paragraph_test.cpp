@@ -509,6 +509,29 @@ TEST(Tabs, GoToTheirStops) {
               "30,0 1x30");
 }
 
+/// A label aligned in the middle or at the end stands that much of its width before the place where it starts; the text
+/// after its tab stays where it was.
+TEST(Labels, StandBeforeTheirStartByTheirAlignment) {
+    const auto listed = [](std::string_view alignment) {
+        return [alignment = std::string(alignment)](Docx& file) {
+            file.entry("word/numbering.xml",
+                       R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+                       R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                       R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1.."/><w:lvlJc w:val=")" +
+                           alignment +
+                           R"("/><w:pPr><w:ind w:left="1200" w:hanging="600"/></w:pPr></w:lvl></w:abstractNum>)"
+                           R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"
+                           R"(</w:numbering>)");
+        };
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"left", "1..@40,16 a@80,16"},  {"start", "1..@40,16 a@80,16"}, {"center", "1..@25,16 a@80,16"},
+        {"right", "1..@10,16 a@80,16"}, {"end", "1..@10,16 a@80,16"},
+    };
+    for (const auto& [alignment, shown] : cases)
+        EXPECT_EQ(Paged(para("{a}", kListed), listed(alignment)).shown(), shown) << alignment;
+}
+
 TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
     const std::string borders = R"(<pBdr><top val="single" sz="6" space="3"/><left val="single" sz="6" space="3"/>)"
                                 R"(<bottom val="single" sz="6" space="3"/></pBdr><spacing after="150"/>)";
