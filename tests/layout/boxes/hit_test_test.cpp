@@ -85,7 +85,7 @@ TEST(HitRecord, AnswersAsTheHostReadsIt) {
     EXPECT_EQ(box.pclCherche(Aucune, 0), &box) << "the record that the search starts from";
 
     // The three areas are of no particular kind; what lies within them is.
-    for (const ECategorieHistoire area : {Entete, Corps, Pied}) {
+    for (const ECategorieHistoire area : {Entete, Corps, Pied, Aucune}) {
         const CEnregistrementTravail record{.genre = area};
         EXPECT_EQ(record.nGetGenreGeneral(), Aucune);
         EXPECT_FALSE(record.bSurObjet());
