@@ -103,6 +103,30 @@ TEST_F(ShortageInTheRules, LeavesNoArgumentWaitingForACall) {
     }
 }
 
+// Set-up makes its caller before it lets the current one go: without memory for a new caller, the rules that were
+// set up stay current.
+TEST_F(ShortageInTheRules, KeepsTheCurrentRulesWhenNoNewCallerCanBeMade) {
+    const CValeurVM yes = CValeurVM::Booleen(true);
+    ASSERT_NO_FATAL_FAILURE(openRules({{u"bReglesActives", yes}, {u"bInitEditeur", yes}, {u"bInitBaseZVL", yes}}));
+    const auto configuration = Cree<CConfigurationRegles>();
+    configuration->genre = EGenreBaseRegles::Bibliotheque;
+    CXError error;
+    ASSERT_TRUE(family->vbInitialiseRegles(control.get(), configuration.get(), error));
+    const Ref<IReglesMetier> current = family->vpiGetReglesCourantes();
+    ASSERT_NE(current, nullptr);
+
+    bool refused = false;
+    {
+        const test::MemoryShortage shortage(0);
+        refused = !family->vbInitialiseRegles(control.get(), configuration.get(), error);
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(family->vpiGetReglesCourantes(), current);
+
+    ASSERT_TRUE(family->vbInitialiseRegles(control.get(), configuration.get(), error));
+    EXPECT_NE(family->vpiGetReglesCourantes(), current) << "a set-up that succeeds replaces the caller";
+}
+
 // The library calls the engine as it calls C: a shortage in the engine is a refused call, never an exception that
 // would unwind the library's request half way.
 TEST_F(ShortageInTheRules, IsARefusalOfTheEngineNotAnException) {

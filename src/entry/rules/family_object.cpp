@@ -23,7 +23,9 @@ Ref<CReglesMetier> pclCreeRegles(IFournisseurContexte* objetHote, const CConfigu
 bool CObjetModuleFamille::vbInitialiseRegles(IFournisseurContexte* objetHote, const CConfigurationRegles* configuration,
                                              CXError& erreur) {
     if (!configuration || configuration->genre == EGenreBaseRegles::Aucune) return true;
+    // The current caller goes only once its replacement exists: one that cannot be made leaves the rules as they were.
     const Ref<CReglesMetier> regles = pclCreeRegles(objetHote, configuration, erreur);
+    if (!regles) return false;
     m_courantes = regles;
     return bInitialiseOuRetire(regles, m_courantes, erreur);
 }

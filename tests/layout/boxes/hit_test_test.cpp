@@ -59,6 +59,45 @@ protected:
     }
 };
 
+TEST(HitRecord, AnswersAsTheHostReadsIt) {
+    using enum ECategorieHistoire;
+    CEnregistrementTravail body{.genre = Corps, .touche = Rien};
+    body.enfants.push_back({.genre = ZoneTexte, .element = 5});
+    body.enfants.push_back({.genre = ZoneTexte, .element = 9});
+    body.enfants[1].enfants.push_back({.genre = Groupe, .element = 7});
+    const CEnregistrementTravail& box = body.enfants[1];
+    const CEnregistrementTravail& group = box.enfants[0];
+
+    EXPECT_EQ(&body.Feuille(), &body) << "no current child";
+    body.enfantCourant = 1;
+    body.enfants[1].enfantCourant = 0;
+    EXPECT_EQ(&body.Feuille(), &group);
+
+    const struct {
+        ECategorieHistoire genre;
+        uint64_t element;
+        const CEnregistrementTravail* found;
+    } finds[] = {
+        {Aucune, 12345, &body}, {Corps, 0, &body},       {ZoneTexte, 9, &box},
+        {Groupe, 7, &group},    {ZoneTexte, 7, nullptr}, {Corps, 5, nullptr},
+    };
+    for (const auto& f : finds) EXPECT_EQ(body.pclCherche(f.genre, f.element), f.found) << int(f.genre) << f.element;
+    EXPECT_EQ(box.pclCherche(Aucune, 0), &box) << "the record that the search starts from";
+
+    // The three areas are of no particular kind; what lies within them is.
+    for (const ECategorieHistoire area : {Entete, Corps, Pied, Aucune}) {
+        const CEnregistrementTravail record{.genre = area};
+        EXPECT_EQ(record.nGetGenreGeneral(), Aucune);
+        EXPECT_FALSE(record.bSurObjet());
+        EXPECT_TRUE(CEnregistrementTravail({.genre = area, .touche = Objet}).bSurObjet());
+    }
+    for (const ECategorieHistoire nested : {Canevas, ZoneTexte, Groupe}) {
+        const CEnregistrementTravail record{.genre = nested};
+        EXPECT_EQ(record.nGetGenreGeneral(), nested);
+        EXPECT_TRUE(record.bSurObjet());
+    }
+}
+
 TEST_F(HitTest, ZonesOfThePageChooseTheRecord) {
     const struct {
         CPointF point;

@@ -207,23 +207,31 @@ TEST(MemoryStream, ASmallBufferStillConsumesTheWholeText) {
 
 TEST(MemoryStream, JudgesHeaders) {
     using enum EEnteteFlux;
+    // The versions that were read are given back, also those that refuse the data.
+    constexpr uint32_t kUnread = 0xDEAD;
     struct {
         CFluxMemoire stream;
+        uint32_t reader;
         EEnteteFlux verdict;
+        uint32_t data, required;
     } cases[] = {
-        {streamOf({12, 7, 1}), Acceptee},
-        {streamOf({12, 7, 8}), LecteurTropAncien},
-        {streamOf({12, 0, 1}), DonneesTropAnciennes},
-        {streamOf({11, 7, 1}), Invalide},
-        {streamOf({12, 7}), Tronquee},
-        {streamOf({}), Tronquee},
-        {streamOf({16, 7, 1, 0}), Invalide},
-        {streamOf({0xFFFFFFFF, 7, 1, 0}), Invalide},
-        {streamOf({16, 7, 1, 0, 5}), Acceptee},
+        {streamOf({12, 7, 1}), 7, Acceptee, 7, 1},
+        {streamOf({12, 7, 1}), 0, LecteurTropAncien, 7, 1},
+        {streamOf({12, 7, 8}), 7, LecteurTropAncien, 7, 8},
+        {streamOf({12, 0, 1}), 7, DonneesTropAnciennes, 0, kUnread},
+        {streamOf({11, 7, 1}), 7, Invalide, kUnread, kUnread},
+        {streamOf({12, 7}), 7, Tronquee, 7, kUnread},
+        {streamOf({}), 7, Tronquee, kUnread, kUnread},
+        {streamOf({16, 7, 1, 0}), 7, Invalide, 7, 1},
+        {streamOf({0xFFFFFFFF, 7, 1, 0}), 7, Invalide, 7, 1},
+        {streamOf({16, 7, 1, 0, 5}), 7, Acceptee, 7, 1},
     };
     for (auto& c : cases) {
         const size_t size = c.stream.nGetTaille();
-        EXPECT_EQ(c.stream.nOuvreEnLecture(7), c.verdict) << &c - cases;
+        uint32_t data = kUnread, required = kUnread;
+        EXPECT_EQ(c.stream.nOuvreEnLecture(c.reader, &data, &required), c.verdict) << &c - cases;
+        EXPECT_EQ(data, c.data) << &c - cases;
+        EXPECT_EQ(required, c.required) << &c - cases;
         EXPECT_EQ(c.stream.nGetTaille(), size);
     }
     EXPECT_EQ(std::end(cases)[-1].stream.nLitEntier(), 5u);

@@ -291,9 +291,14 @@ TEST_F(FileStream, LocksBindOtherStreams) {
 
     ASSERT_TRUE(file.bVerrouilleFichier(true, false) && other.bVerrouilleFichier(true, false));
     std::atomic<bool> readerLeft = false;
-    const std::jthread writer([&] { EXPECT_TRUE(other.bVerrouilleFichier(true, true) && readerLeft); });
-    readerLeft = true;
-    file.bVerrouilleFichier(false, false);
+    {
+        const std::jthread writer([&] { EXPECT_TRUE(other.bVerrouilleFichier(true, true) && readerLeft); });
+        readerLeft = true;
+        file.bVerrouilleFichier(false, false);
+    }
+    // A writer holds two bytes, a reader one: the second byte tells a writer from readers.
+    EXPECT_FALSE(file.bVerrouillePlage(1, 1));
+    EXPECT_TRUE(other.bVerrouilleFichier(false, true) && file.bVerrouillePlage(1, 1));
 }
 
 TEST_F(FileStream, ALockOfAnyLengthRunsOnFromItsStart) {

@@ -194,6 +194,28 @@ TEST_F(HostString, TheMarkerFollowsTheLastCharacter) {
     EXPECT_FALSE(bytes.bEstMarque());
 }
 
+// The bits of the flags word that the library does not read are the host's: a private copy of a shared block takes
+// them along, whatever makes the copy.
+TEST_F(HostString, APrivateCopyKeepsTheHostsFlags) {
+    constexpr uint32_t kHostBits = 0x30;
+    const auto flags = [](const CXString& s) { return reinterpret_cast<const uint32_t*>(s.data())[-4]; };
+    const std::pair<const char*, std::function<void(CXString&)>> cases[] = {
+        {"reserving more", [](auto& s) { s.nReserve(10); }},
+        {"reserving less", [](auto& s) { s.nReserve(2); }},
+        {"writing in place", [](auto& s) { s.nRemplaceAntislashs(); }},
+        {"marking", [](auto& s) { s.SetMarque(true); }},
+    };
+    for (const auto& [what, change] : cases) {
+        CXString original = u"a\\bc";
+        const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(original.data()))[-4] |= kHostBits;
+        CXString copy = original;
+        change(copy);
+        ASSERT_NE(copy.data(), original.data()) << what;
+        EXPECT_EQ(flags(copy) & kHostBits, kHostBits) << what;
+        EXPECT_EQ(flags(original) & kHostBits, kHostBits) << what;
+    }
+}
+
 TEST_F(HostString, AMarkedConversionThatRunsShortLeavesTheBytesAsTheyWere) {
     // Lets `left` allocations or reallocations through, then refuses the others.
     struct CountedAllocator : IAllocateurHote {

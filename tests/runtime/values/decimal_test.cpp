@@ -20,6 +20,9 @@ TEST(Decimal, ReadsAsFarAsTheNumberGoes) {
         {u"200.", 200'000'000, u"200"},
         {u"1e5", 1'000'000, u"1"},
         {u"-+1", 0, u"0"},
+        // Only the plain space is skipped: any other blank ends the number before it begins.
+        {u"\t5", 0, u"0"},
+        {u"\u00A05", 0, u"0"},
         {u".", 0, u"0"},
         {u"", 0, u"0"},
     };
