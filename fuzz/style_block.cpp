@@ -53,8 +53,7 @@ void run(Input input) {
     CEcrivainCSS(style).Ecrit(nullptr, css);
     const Bytes written = stored(style);
     require(read(written, copy), "a style that was read can be written and read again");
-    // A face between angle brackets loses them at each read; given its face back, the copy is written as it was.
-    copy.SetNomPolice(style.sGetNomPolice());
+    require(copy.sGetNomPolice() == style.sGetNomPolice(), "a face comes back whole from the block written of it");
     require(stored(copy) == written, "a style that was read and written is written again byte for byte");
     copy.Fusionne(style, richStyle());
 }

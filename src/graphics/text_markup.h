@@ -1,4 +1,7 @@
 // graphics/text_markup.h: builds the escape sequences that the platform's text output understands.
+// The texts given go into the sequences as they are: the sequences have no escape of their own, and it is the
+// platform's reader, not this module, that finds where a parameter ends. Its own texts already hold what a naive reader
+// would stop at: a colour "RVB(r,g,b)" inside a shape's list, a framed code text inside another frame.
 #pragma once
 
 #include <optional>

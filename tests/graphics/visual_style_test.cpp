@@ -181,16 +181,33 @@ TEST(VisualStyle, StoredBlockHasItsSizeAndComesBackWhole) {
     EXPECT_TRUE(style.bEgal(bare));
 }
 
-TEST(VisualStyle, AStoredFaceLosesItsAngleBrackets) {
+/// The block of a style that sets nothing, with `face` stored in it as it stands.
+std::vector<uint8_t> blockWithFace(std::u16string_view face) {
+    constexpr size_t kHeader = 12;
+    CFluxMemoire none, stored;
+    none.EcritChaine(u"");
+    stored.EcritChaine(face);
+    std::vector<uint8_t> bytes = bytesOf(CStyleVisuel());
+    bytes.erase(bytes.begin() + kHeader, bytes.begin() + kHeader + none.GetOctets().size());
+    bytes.insert(bytes.begin() + kHeader, stored.GetOctets().begin(), stored.GetOctets().end());
+    return bytes;
+}
+
+TEST(VisualStyle, AStoredFaceLosesItsAngleBracketsAndAWrittenOneComesBackWhole) {
     const struct {
         const char16_t *stored, *read;
     } cases[] = {{u"<ab>", u"ab"},   {u"<a", u"<a"},          {u"<MS Sans Serif>", u"Microsoft Sans Serif"},
-                 {u"a<b>", u"a<b>"}, {u"<a\U0001F600", u"a"}, {u"<\U0001F600", u"<\U0001F600"}};
+                 {u"a<b>", u"a<b>"}, {u"<a\U0001F600", u"a"}, {u"<\U0001F600", u"<\U0001F600"},
+                 {u"<abc", u"ab"},   {u"<<>", u"<"}};
     for (const auto& [stored, read] : cases) {
         CStyleVisuel style;
-        style.SetNomPolice(stored);
-        ASSERT_TRUE(load(style, bytesOf(style)));
+        ASSERT_TRUE(load(style, blockWithFace(stored)));
         EXPECT_EQ(style.sGetNomPolice(), read) << sVersUTF8(stored);
+        // The writer keeps what that reader would cut.
+        CStyleVisuel written, again;
+        written.SetNomPolice(stored);
+        ASSERT_TRUE(load(again, bytesOf(written)));
+        EXPECT_EQ(again.sGetNomPolice(), written.sGetNomPolice()) << sVersUTF8(stored);
     }
 }
 

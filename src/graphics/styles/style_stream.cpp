@@ -44,6 +44,12 @@ std::u16string_view SansChevrons(std::u16string_view nom) {
     return caracteres >= 3 && nom.front() == u'<' ? nom.substr(1, debutDernier - 1) : nom;
 }
 
+/// A face that the reader would take for one between angle brackets is stored between them, and so read back whole.
+void EcritNomPolice(CFluxMemoire& flux, const std::u16string& nom) {
+    if (SansChevrons(nom).size() == nom.size()) return flux.EcritChaine(nom);
+    flux.EcritChaine(u'<' + nom + u'>');
+}
+
 template <NombreStockable T>
 void EcritChamp(CFluxMemoire& flux, T code) {
     flux.Ecrit<T>(code);
@@ -79,8 +85,9 @@ auto LitChamp(CFluxMemoire& flux, Partie& partie) -> decltype(void(partie.LitDep
 void CStyleVisuel::EcritDansFlux(CFluxMemoire& flux) {
     const auto ecrit = [&](const auto&... champs) { (EcritChamp(flux, champs), ...); };
     EcritEnteteStyle(flux, kVersionCourante, kLecteurRequis);
-    ecrit(m_sNomPolice, taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres,
-          hauteurLigne, alignement);
+    EcritNomPolice(flux, m_sNomPolice);
+    ecrit(taillePolice, stylePolice, variante, graisse, m_nAncienneCouleurTexte, espacementLettres, hauteurLigne,
+          alignement);
 
     const CEcritureBloc queue(flux);
     ecrit(decoration, retrait, casse, alignementVertical, attacheFond, m_nAncienneCouleurFond, imageFond, positionFondX,
