@@ -1374,6 +1374,34 @@ TEST_F(PivotTest, ASelectionProcedureReadsAMemberOfALanguageSourceThatHoldsAFull
     EXPECT_EQ(computed(pivot), (Cells{{"*|", "2"}, {"y|", "2"}}));
 }
 
+// A database item renamed to a name that holds a full stop is read whole by the selection's parameter, and so is a
+// source that holds one: in the reader of the file and in the query's, on the dimension browsed and on another.
+TEST_F(PivotTest, ASelectionProcedureReadsADatabaseItemThatHoldsAFullStop) {
+    run("CREATE TABLE dotted (k INTEGER PRIMARY KEY, \"a.b\" TEXT, a TEXT, v INTEGER);"
+        "INSERT INTO dotted VALUES (1, 'x', 'p', 1), (2, 'y', 'q', 2), (3, 'x', 'q', 4);"
+        "CREATE VIEW dotted_view AS SELECT * FROM dotted; CREATE VIEW \"d.v\" AS SELECT * FROM dotted;");
+    defineProcedure(u"NotX", [](auto member) { return CValeurVM::Booleen(member[0].sEnChaine() != u"x"); });
+    for (const std::u16string_view source : {u"dotted", u"dotted_view", u"d.v"}) {
+        for (const bool bBrowsed : {true, false}) {
+            auto pivot = control(source);
+            const auto member = pivot.field(u"dotted.a.");
+            member->SetSource(source);
+            member->SetRubrique(u"a.b");
+            if (!bBrowsed) {
+                const auto key = pivot.field(u"dotted.k.");
+                key->SetSource(source);
+                pivot.addRow(*key);
+            }
+            pivot.addColumn(*member);
+            pivot.addMeasure(u"v", EAgregation::Somme);
+            member->InitProcedureSelection(u"NotX");
+            const Cells kept = bBrowsed ? Cells{{"|*", "2"}, {"|y", "2"}}
+                                        : Cells{{"*|*", "2"}, {"*|y", "2"}, {"2|*", "2"}, {"2|y", "2"}};
+            EXPECT_EQ(computed(pivot), kept) << sVersUTF8(source) << ' ' << bBrowsed;
+        }
+    }
+}
+
 // A selection procedure's whole number keeps the fact when it is not 0, however wide: one past 32 bits is not read as
 // the 32 bits that it ends with.
 TEST_F(PivotTest, ASelectionProcedureKeepsAFactForAnyWholeNumberButZero) {

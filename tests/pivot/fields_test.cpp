@@ -677,6 +677,29 @@ TEST_F(PivotTest, DateLevelsComeAndGoWithoutDisturbingTheOthers) {
     EXPECT_EQ(again->ConvertitCle(*year, u"202403").sEnChaine(), u"2024");
 }
 
+// A clone of a hierarchy, and a level that takes a custom level's record, group as the host's grouping does: that
+// grouping is no part of the stored form through which both are made, and nothing could give it back.
+TEST_F(PivotTest, ACopiedCustomLevelKeepsItsGrouping) {
+    struct Decades : CObjetRefCompte<IRegroupementPersonnalise> {
+        int32_t vnGroupe(const CValeurVM& date) override { return date.EnDateHeure()->annee / 10; }
+        std::u16string vsLibelle(int32_t group) override { return sFormate(u"%d0s", group); }
+    };
+    auto pivot = shopsByYear();
+    const auto decade = pivot.model().pclAjouteChampDate(*pivot.field(u"sales.day.", Mois), Cree<Decades>());
+    const auto clone = decade->pGetHierarchie()->pClone();
+    ASSERT_TRUE(clone);
+    const auto week = control().field(u"sales.day.", Semaine);
+    week->CopieNiveau(*decade);
+    for (const auto& copy : {clone->pGetObjet().pclCreeChamp(decade->pGetObjet().nIndice()), week}) {
+        ASSERT_TRUE(copy);
+        ASSERT_EQ(copy->nGetNiveauDate(), ENiveauDate::Personnalise);
+        CValeurVM key = CValeurVM::Texte(u"20240115");
+        ASSERT_TRUE(copy->bCalculeCle(nullptr, key, error));
+        EXPECT_EQ(key.sEnChaine(), u"202");
+        EXPECT_EQ(copy->FormateValeur(key, nullptr), u"2020s");
+    }
+}
+
 // Over years of every kind: a week's key holds the days of one ISO week within one calendar year, follows the
 // calendar, and shows that week's number. Only the January days of the last year's week 53 keep that number in their
 // key, and so come after their own year's last week.

@@ -10,6 +10,7 @@
 #include "pivot/fields/date_grouping.h"
 #include "pivot/fields/source_kinds.h"
 #include "runtime/containers/index_sort.h"
+#include "runtime/text/text_utils.h"
 
 namespace zo {
 namespace {
@@ -72,7 +73,13 @@ std::unique_ptr<ILecteurTableFait> pclCreeLecteurTableFait(const STContexteTCD& 
 
 STCibleParametre CibleDuParametre(const CParametreProcedure& parametre, std::u16string_view sourceDefaut) {
     const auto* champ = dynamic_cast<const CChampTCD*>(parametre.pGetOrigine());
-    if (!parametre.Liens().empty()) return {parametre.Liens().back().source, parametre.Liens().back().rubrique, champ};
+    // The text that a selection is given names its field's source and item joined by a full stop; read again at its
+    // full stops, a name that holds one would name another item. That text stands for the field's names themselves.
+    const bool bNomsDuChamp =
+        champ && champ->pclNiveau() &&
+        parametre.vsGetTexte() == sConcatene({champ->pszGetSourceEffective(), u".", champ->pszGetRubriqueEffective()});
+    if (!bNomsDuChamp && !parametre.Liens().empty())
+        return {parametre.Liens().back().source, parametre.Liens().back().rubrique, champ};
     if (champ) return {champ->pszGetSourceEffective(), champ->pszGetRubriqueEffective(), champ};
     const auto* mesure = dynamic_cast<const CMesureTCD*>(parametre.pGetOrigine());
     return {sourceDefaut, mesure ? mesure->pszGetNom() : u"", nullptr};

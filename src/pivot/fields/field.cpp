@@ -122,7 +122,7 @@ bool CChampTCD::bEstNiveauSuivantDe(IChampTCD& autre) const {
 }
 
 void CChampTCD::CopieNiveau(IChampTCD& source) {
-    const CNiveauTCD* modele = source.pGetObjet().pclNiveau();
+    CNiveauTCD* modele = source.pGetObjet().pclNiveau();
     if (!m_niveau || !modele || modele->nGetGenre() != m_niveau->nGetGenre()) return;
     CFluxMemoire flux;
     modele->Ecrit(flux);
@@ -130,7 +130,11 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
     if (flux.TexteCoupe()) return;
     flux.Rembobine();
     // The record brings its mask, caption and display procedure: texts made under the old ones would outlive them.
-    if (m_niveau->bLit(flux)) m_textesAffiches.clear();
+    if (!m_niveau->bLit(flux)) return;
+    m_textesAffiches.clear();
+    // A custom level groups as the host's grouping does, which the record does not hold.
+    if (CRegroupementDateTCD* regroupement = m_niveau->pclCommeRegroupement())
+        regroupement->personnalise = modele->pclCommeRegroupement()->personnalise;
 }
 
 void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {

@@ -471,7 +471,7 @@ TEST(Lists, EveryPropertyOfADocumentLevelIsOneStepThatAlsoReachesItsFreeCopy) {
 TEST(Lists, ADocumentLevelGivenATextIsNoLongerMarkedWithoutOne) {
     Styled doc;
     CElementW_lvl& level = *doc.lists().pclChercheNum(1)->pclGetNiveauNum(1);
-    level.etiquette = {u"", true};
+    level.etiquette = {std::nullopt, true};
     const std::string before = xmlOf(level);
     ASSERT_THAT(before, testing::HasSubstr(R"(<w:lvlText w:null="1"/>)"));
     ASSERT_TRUE(bEchange(CCibleFormat::Niveau(doc.get(), 1, 1, Cree<CNiveauNumerotation>()),

@@ -91,9 +91,11 @@ TEST(Levels, WriteWhatTheyReadInSchemaOrder) {
     EXPECT_EQ(rewritten<CElementW_lvl>(inUnits), inUnits);
     EXPECT_EQ(rewritten<CElementW_lvl>(
                   R"(<w:lvl><w:numFmt w:val="Decimal"/><w:suff w:val="x"/><w:lvlText w:val=""/></w:lvl>)"),
-              R"(<w:lvl w:ilvl="0"/>)");
+              R"(<w:lvl w:ilvl="0"><w:lvlText w:val=""/></w:lvl>)");
     EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl><w:lvlText w:val="" w:null="1"/><w:isLgl/></w:lvl>)"),
-              R"(<w:lvl w:ilvl="0"><w:isLgl w:val="1"/><w:lvlText w:null="1"/></w:lvl>)");
+              R"(<w:lvl w:ilvl="0"><w:isLgl w:val="1"/><w:lvlText w:val="" w:null="1"/></w:lvl>)");
+    EXPECT_EQ(rewritten<CElementW_lvl>(R"(<w:lvl><w:lvlText w:null="1"/></w:lvl>)"),
+              R"(<w:lvl w:ilvl="0"><w:lvlText w:null="1"/></w:lvl>)");
 }
 
 // A level or an override whose index is no number stands for no level, and a list, a definition or a picture bullet
@@ -228,7 +230,7 @@ TEST(Lists, KeepLevelsOfferedBesideOthersOutsideAnyPart) {
     EXPECT_EQ(parsed.xml(), read);
     const ElementPossede kept = parsed->pclClone(nullptr);
     EXPECT_EQ(xmlOf(*kept), read);
-    EXPECT_EQ(kept->pclEn<CElementW_abstractNum>()->pclChercheNiveau(0)->etiquette.texte, u"%1.");
+    EXPECT_EQ(kept->pclEn<CElementW_abstractNum>()->pclChercheNiveau(0)->GetTexteNiveau(), u"%1.");
 
     // So does one whose levels are offered by an alternate content within a branch of another.
     const std::string nested =
@@ -238,7 +240,7 @@ TEST(Lists, KeepLevelsOfferedBesideOthersOutsideAnyPart) {
                           "</mc:Fallback></mc:AlternateContent></mc:Fallback></mc:AlternateContent>");
     const Parsed<CElementW_abstractNum> inner(nested);
     EXPECT_EQ(inner.xml(), nested);
-    EXPECT_EQ(inner->pclChercheNiveau(1)->etiquette.texte, u"%2.");
+    EXPECT_EQ(inner->pclChercheNiveau(1)->GetTexteNiveau(), u"%2.");
     const ElementPossede innerKept = inner->pclClone(nullptr);
     EXPECT_EQ(xmlOf(*innerKept), nested);
 }

@@ -97,6 +97,8 @@ TEST(FontTable, KeepsACharacterSetAsItWasRead) {
     } cases[] = {
         {R"(<w:charset w:val="zz"/>)", nullptr, 1},
         {R"(<w:charset w:val=""/>)", nullptr, 1},
+        {R"(<w:charset/>)", nullptr, 1},
+        {R"(<w:charset w:characterSet="windows-1252"/>)", nullptr, 1},
         {R"(<w:charset w:val="ANSI" w:characterSet="windows-1252"/>)", nullptr, 1},
         {R"(<w:charset w:val="A1"/>)", nullptr, 1253},
         {R"(<w:charset w:val="0x02"/>)", R"(<w:charset w:val="02"/>)", 42},

@@ -38,7 +38,8 @@ public:
 
     std::u16string sRedige(const CElementW_lvl& niveau, std::span<const int32_t> compteurs) {
         std::u16string texte;
-        for (std::u16string_view reste = niveau.etiquette.texte; !reste.empty();) {
+        const auto& modele = niveau.etiquette.texte;
+        for (std::u16string_view reste = modele ? std::u16string_view(*modele) : u""; !reste.empty();) {
             const char16_t caractere = reste.front();
             reste.remove_prefix(1);
             if (caractere != u'%' || !bCommenceParUnChiffre(reste)) {

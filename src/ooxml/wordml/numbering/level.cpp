@@ -21,7 +21,7 @@ constexpr STAttribut kAttributsFormat[] = {
     Attribut<&STFormatNiveau::exemple>("w:format").Si<bADesExemples>(),
 };
 constexpr STAttribut kAttributsTexte[] = {
-    Attribut<&STTexteNiveau::texte>("w:val").SiNonVide(),
+    Attribut<&STTexteNiveau::texte>("w:val"),
     Attribut<&STTexteNiveau::nul>("w:null"),
 };
 constexpr STAttribut kAttributsHerite[] = {
@@ -96,7 +96,7 @@ int32_t CElementW_lvl::nSetRedemarrage(int32_t valeur) {
 std::u16string CElementW_lvl::EchangeTexteNiveau(std::u16string_view texte) {
     std::u16string nouveau(texte);
     if (!nouveau.empty() && etiquette.nul == true) etiquette.nul.reset();
-    return std::exchange(etiquette.texte, std::move(nouveau));
+    return std::exchange(etiquette.texte, std::move(nouveau)).value_or(u"");
 }
 
 bool CElementW_lvl::bSetLegal(bool bLegal) {

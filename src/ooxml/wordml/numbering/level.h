@@ -22,7 +22,8 @@ bool bGardeNombreIllisible(CConteneurOOXML& element, std::string_view local, con
                            std::string_view valeur);
 
 struct STTexteNiveau {
-    std::u16string texte;
+    /// Present and empty when the file gives an empty text, which shows no label: readers show one where it is absent.
+    std::optional<std::u16string> texte;
     std::optional<bool> nul;
 };
 
@@ -102,7 +103,7 @@ public:
 
     int32_t nGetDebut() const override { return debut.value_or(0); }
     int32_t nGetRedemarrage() const override { return redemarrage.value_or(kRedemarrageParDefaut); }
-    std::u16string GetTexteNiveau() const override { return etiquette.texte; }
+    std::u16string GetTexteNiveau() const override { return etiquette.texte.value_or(u""); }
     /// A level that the file gives no format counts in decimal, as every reader of the file takes it; the element
     /// stays without one.
     EFormatNumero nGetFormat() const override {

@@ -59,7 +59,7 @@ const STSchema CPartieDocx_fontTable::kSchema{.enfants = kEnfantsTable};
 
 uint32_t CElementW_font::nGetPageCode() const {
     for (const auto& [jeu, pageCode] : kPagesCodeDesJeux) {
-        if (jeu == jeuCaracteres.code.valeur) return pageCode;
+        if (jeuCaracteres && jeu == jeuCaracteres->code.valeur) return pageCode;
     }
     return kPageCodeInconnue;
 }

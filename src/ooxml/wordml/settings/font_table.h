@@ -33,7 +33,8 @@ public:
     std::u16string nom;  ///< Must not change while the font is attached.
     std::string autreNom;
     std::string panose;
-    STJeuCaracteres jeuCaracteres;
+    /// Present as the file gave it, so that one without a value is written back too.
+    std::optional<STJeuCaracteres> jeuCaracteres;
     std::string famille;
     std::optional<bool> pasTrueType;
     std::string pas;
