@@ -423,12 +423,17 @@ TEST(ParagraphEdits, SplitAndMove) {
          [](auto& s) { return s.t()->pclScindeTexte(1, &s.p(1)).restauration; },
          "<p>" + r(kBold, "<t>a</t>") + "</p><p>{c}{b}</p>"},
         {"a paragraph, inside a run", p(kLeft + section("1"), "<r><t>a</t><t>b</t></r>{c}") + "<p/>",
-         [](auto& s) { return s.node().pclScindeAvant(s.t(1)).restauration; },
+         [](auto& s) {
+             const STScission split = s.node().pclScindeAvant(s.t(1));
+             EXPECT_FALSE(split.bACote);
+             return split.restauration;
+         },
          p(kLeft, "{a}") + p(kLeft + section("1"), "{b}{c}") + "<p/>"},
         {"a paragraph, around a link", "<p><hyperlink>{a}{b}</hyperlink>{c}</p>",
          [](auto& s) {
              const STScission split = s.node().pclScindeApres(s.t());
              EXPECT_EQ(split.premierTexte, s.t(2));
+             EXPECT_TRUE(split.bACote) << "the split fell beside the link, not at its text";
              return split.restauration;
          },
          "<p><hyperlink>{a}{b}</hyperlink></p><p>{c}</p>"},
