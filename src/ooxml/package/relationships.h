@@ -41,6 +41,9 @@ public:
     static const STSchema kSchema;
 
     explicit CPartieDocx_Relations(CPartieOOXML& source) : m_source(source) {}
+    /// Only for the element base, which copies every class by its copy constructor: a list is never copied so, since
+    /// its copy would still name the other's source. A part's copy makes a list of its own (`AssureRelations`) and
+    /// imports each relationship into it.
     CPartieDocx_Relations(const CPartieDocx_Relations& autre)
         : CElementDecrit(autre), bLue(autre.bLue), m_source(autre.m_source) {}
 

@@ -810,6 +810,29 @@ TEST(Relationships, LeadToTheirPartsByEveryFormOfTarget) {
     }
 }
 
+// A walk of the package's tree goes through the styles, then the document, and one that stops in the styles stops.
+TEST(Package, WalksItsStylesThenItsDocument) {
+    struct Visitor final : IVisiteurDOM {
+        std::vector<std::string> parts;
+        bool bStop = false;
+        EVisite nVisite(CElementOOXML& element) override {
+            if (!element.bEstPartie()) return EVisite::Continue;
+            parts.emplace_back(sVersUTF8(static_cast<CPartieOOXML&>(element).sGetChemin()));
+            return bStop ? EVisite::Arrete : EVisite::Continue;
+        }
+    };
+    const Ref<CPaquetDocx> package = newPackage();
+    for (const bool stop : {false, true}) {
+        Visitor visitor;
+        visitor.bStop = stop;
+        EXPECT_EQ(package->nAccepteVisiteurDOM(visitor), stop ? EVisite::Arrete : EVisite::Continue);
+        const std::vector<std::string> expected =
+            stop ? std::vector<std::string>{"word\\styles.xml"}
+                 : std::vector<std::string>{"word\\styles.xml", "word\\document.xml"};
+        EXPECT_EQ(visitor.parts, expected);
+    }
+}
+
 TEST(Package, SwapsItsThemeAndBack) {
     const Ref<CPaquetDocx> package = newPackage();
     const Ref<CPaquetDocx> other = newPackage();

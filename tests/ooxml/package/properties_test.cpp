@@ -30,6 +30,23 @@ TEST(Properties, AreReadAsTextsAndDates) {
     EXPECT_THAT(Saved(*package)["docProps/core.xml"], HasSubstr(R"(<dc:title xml:lang="fr-FR">é &amp; a<)"));
 }
 
+// A document that was never dated, or dated with an empty text, is dated as it is opened; one that was keeps its date.
+TEST(Properties, GiveADocumentOpenedWithoutACreationDateOne) {
+    const CHorlogeFixee clock(kDate.VersSystemTime());
+    const struct {
+        const char* core;
+        STDateHeure created;
+    } cases[] = {
+        {"<dc:title>t</dc:title>", kDate},
+        {R"(<dcterms:created xsi:type="dcterms:W3CDTF"></dcterms:created>)", kDate},
+        {"<dcterms:created>2001-02-03T00:00:00Z</dcterms:created>", STDateHeure::De(2001, 2, 3)},
+    };
+    for (const auto& c : cases) {
+        const auto package = Docx().with(ETypeElement::PartieCore, c.core).open();
+        EXPECT_EQ(package->GetPropriete(Creation).EnDateHeure(), c.created) << c.core;
+    }
+}
+
 TEST(Properties, KeepTheKeywordsOfEachLanguageUntilSet) {
     constexpr std::string_view kKeywords = R"(<cp:keywords>a<cp:value xml:lang="fr">b</cp:value></cp:keywords>)";
     const auto package = Docx().with(ETypeElement::PartieCore, kKeywords).open();

@@ -228,6 +228,12 @@ TEST(Tree, LetsAVisitorSkipStopAndRemove) {
     const Parsed<Box> parsed(box(box("<w:shd/><w:skip><w:no/></w:skip><w:remove/><w:no/>") + "<w:stop/><w:no/>"));
     EXPECT_EQ(parsed->vnAccepteVisiteur(visitor), EVisite::Arrete);
     EXPECT_THAT(visitor.met, ElementsAre("pPr", "pPr", "skip", "remove", "shd", "stop"));
+
+    // An element that the walk went into answers that it went in; a part, that the walk goes on past it.
+    const Parsed<Box> whole(box("<w:no/>"));
+    visitor.met.clear();
+    EXPECT_EQ(whole->vnAccepteVisiteur(visitor), EVisite::Entre);
+    EXPECT_EQ(whole.part().vnAccepteVisiteur(visitor), EVisite::Continue);
 }
 
 TEST(Tree, LetsAnObserverFilterAClone) {

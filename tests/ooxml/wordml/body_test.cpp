@@ -60,6 +60,9 @@ TEST(InlineContent, IsWrittenFromItsFields) {
         {R"(<p><fldSimple instr="RÉF" dirty="0" x="1">{a}<bookmarkEnd id="1"/><other/></fldSimple></p>)"},
         {R"(<p><hyperlink r:id="i" anchor="a" history="True" tooltip="t" tgtFrame="" x="1">{a}</hyperlink></p>)",
          R"(<p><hyperlink tooltip="t" history="1" anchor="a" r:id="i" x="1">{a}</hyperlink></p>)"},
+        // Any other text is off, and is written so.
+        {R"(<p><hyperlink history="yes">{a}</hyperlink><fldSimple dirty="x" fldLock="off" instr="PAGE">{1}</fldSimple></p>)",
+         R"(<p><hyperlink history="0">{a}</hyperlink><fldSimple instr="PAGE" fldLock="0" dirty="0">{1}</fldSimple></p>)"},
         {R"(<p><bookmarkStart colFirst="0" id="4"/><bookmarkEnd displacedByCustomXml="prev" id="4"/></p>)",
          R"(<p><bookmarkStart id="4" name="" colFirst="0"/><bookmarkEnd id="4" displacedByCustomXml="prev"/></p>)"},
         {R"(<p><sdt><sdtPr><id val="1"/></sdtPr><sdtEndPr/><sdtContent>{a}</sdtContent></sdt></p>)"},

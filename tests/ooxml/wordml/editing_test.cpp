@@ -1,5 +1,6 @@
 // tests/ooxml/wordml/editing_test.cpp: each structural edit gives the expected story, and its record undoes it.
 #include "ooxml/drawingml/objects/drawing_object.h"
+#include "ooxml/drawingml/vml/vml_shape.h"
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -198,6 +199,25 @@ TEST(StoryEdits, BreakAndRemoveSections) {
     });
 }
 
+TEST(StoryEdits, StartTheSectionAfterABreakAsItsTypeSays) {
+    const struct {
+        ETypeSautSection type;
+        std::string start;  ///< As the next section writes it; a new page is the default, which it leaves unsaid.
+    } cases[] = {
+        {ETypeSautSection::Aucun, ""},
+        {ETypeSautSection::PageSuivante, ""},
+        {ETypeSautSection::PagePaire, R"(<type val="evenPage"/>)"},
+        {ETypeSautSection::PageImpaire, R"(<type val="oddPage"/>)"},
+        {ETypeSautSection::Continu, R"(<type val="continuous"/>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const std::string next = c.start.empty() ? "" : "<sectPr>" + c.start + "</sectPr>";
+        check({{"a break", "<p>{a}</p><p>{b}</p>", [&](auto& s) { return pclSautSection(s.p(), c.type); },
+                p("<sectPr/>", "{a}") + "<p>{b}</p>" + next}});
+    }
+}
+
 TEST(StoryEdits, RemoveNodes) {
     const auto text = [](const Subject& s) { return pclSupprimeNoeud(*s.t()); };
     const auto field = [](size_t n) { return [=](const Subject& s) { return pclSupprimeNoeud(s.character(n)); }; };
@@ -274,6 +294,11 @@ TEST(ParagraphEdits, InsertBesideANode) {
              return s.node().pclAjouteRunTexte(s.nth<CElementW_hyperlink>(), EGenreTexte::Tabulation).restauration;
          },
          "<p><hyperlink>{a}<r><tab/></r></hyperlink></p>"},
+        {"at the end of a link, only a text or a tab", "<p><hyperlink>{a}</hyperlink></p>",
+         [](const Subject& s) {
+             return s.node().pclAjouteRunTexte(s.nth<CElementW_hyperlink>(), EGenreTexte::Saut).restauration;
+         },
+         ""},
         {"a field", two, content(STDescriptionChamp{u"PAGE"}),
          between(kBegin + "<r><instrText>PAGE</instrText></r>" + kEnd)},
         {"a field whose instruction has a format", two,
@@ -398,12 +423,17 @@ TEST(ParagraphEdits, SplitAndMove) {
          [](auto& s) { return s.t()->pclScindeTexte(1, &s.p(1)).restauration; },
          "<p>" + r(kBold, "<t>a</t>") + "</p><p>{c}{b}</p>"},
         {"a paragraph, inside a run", p(kLeft + section("1"), "<r><t>a</t><t>b</t></r>{c}") + "<p/>",
-         [](auto& s) { return s.node().pclScindeAvant(s.t(1)).restauration; },
+         [](auto& s) {
+             const STScission split = s.node().pclScindeAvant(s.t(1));
+             EXPECT_FALSE(split.bACote);
+             return split.restauration;
+         },
          p(kLeft, "{a}") + p(kLeft + section("1"), "{b}{c}") + "<p/>"},
         {"a paragraph, around a link", "<p><hyperlink>{a}{b}</hyperlink>{c}</p>",
          [](auto& s) {
              const STScission split = s.node().pclScindeApres(s.t());
              EXPECT_EQ(split.premierTexte, s.t(2));
+             EXPECT_TRUE(split.bACote) << "the split fell beside the link, not at its text";
              return split.restauration;
          },
          "<p><hyperlink>{a}{b}</hyperlink></p><p>{c}</p>"},
@@ -423,6 +453,12 @@ TEST(ParagraphEdits, SplitAndMove) {
          [](auto& s) { return s.node().pclDeplaceDansNouveauRun(*s.t()); }, "<p>{b}{a}</p>"},
         {"the whole of a run, to the next paragraph", "<p>{a}</p><p>{b}</p>",
          [](const Subject& s) { return s.node().pclDeplaceVersParagrapheSuivant(*s.t()); }, "<p/><p>{a}{b}</p>"},
+        // Moved into its own text box, the drawing would hold the paragraph that holds it, and leave the story.
+        {"a drawing, not into its own text box", "<p>" + boxed + "{c}</p>",
+         [](const Subject& s) {
+             return s.node(1).pclDeplaceObjetApres(nullptr, *s.nth<CElementV_shape>().pclGetInterfaceModele());
+         },
+         ""},
     });
 }
 
@@ -495,6 +531,9 @@ TEST(ParagraphEdits, ApplyStylesAndLanguages) {
             {"a character style", p(ofP, "{a}"), style(u"C"), p("<rPr>" + ofC + "</rPr>", r(ofC, "<t>a</t>"))},
             {"the default style is none", p(ofP + kLeft, runs), style(u"Normal"), p(kLeft, cleared + styled(""))},
             {"a style that is in force", p(ofP, "{a}"), style(u"P"), ""},
+            {"no style where there is none", "<p>{a}</p>", style(u""), ""},
+            {"a paragraph style takes the mark's character style away", p("<rPr>" + ofC + "</rPr>", "{a}"), style(u"P"),
+             p(ofP + "<rPr/>", "{a}")},
             {"a table style", "<p/>", style(u"T"), ""},
             {"an unknown style", "<p/>", style(u"None"), ""},
             {"a language", "<p>" + r(kBold + R"(<lang val="de-DE"/>)", "<t>a</t>") + "</p>",

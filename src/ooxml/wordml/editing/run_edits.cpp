@@ -165,6 +165,8 @@ Ref<IRestauration> CElementW_fldChar::pclInsereSeparateur(const ICaractereChamp*
     if (debut && debut->pclGetParent() == pclGetParent()) {
         journal.Insere(STPlace::De(*this), std::move(separateur));
     } else {
+        // Just before this character, its run split there if need be: in front of its whole run, an instruction that
+        // the run holds before the character would come to stand in the result.
         journal.Insere(OuvrePlaceACote(journal, *porteur, EVoisinage::Avant), pclCreeRun(std::move(separateur)));
     }
     return journal.pclRestauration();
