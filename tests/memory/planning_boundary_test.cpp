@@ -281,6 +281,7 @@ TEST(PlanningBoundary, TheLibrarysObjectsKeepTheModelItself) {
     const auto same = Cree<CPlanningRessources>();
     same->SetListeRessources(&static_cast<CModelePlanningRessources&>(model->pGetObjet()));
     EXPECT_TRUE(list->bMemeListe(*same));
+    EXPECT_FALSE(list->bMemeListe(*Cree<CPlanningRessources>())) << "one of no list";
 }
 
 }  // namespace

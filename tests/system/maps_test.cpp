@@ -115,6 +115,10 @@ TEST(Marker, ResolvesAValueByObjectOrByName) {
     const auto pointed = Cree<Pointed>();
     object.set(marker::kValue1, CValeurVM::Objet(pointed.get(), ETypeVM::PointeurObjet)).check();
     EXPECT_EQ(model->vpiGetObjet1(nullptr), pointed->procedure.get());
+    CValeurVM nothing = CValeurVM::Objet(pointed.get(), ETypeVM::PointeurObjet);
+    nothing.SetDrapeaux(kDrapeauValeurAbsente);
+    object.set(marker::kValue1, nothing).check();
+    EXPECT_FALSE(model->vpiGetObjet1(nullptr)) << "a value that stands for nothing names no object";
 
     EXPECT_EQ(object.set(marker::kValue1, "Unknown").errorCode(), static_cast<uint32_t>(Fault::UnknownName));
     EXPECT_EQ(object.get(marker::kValue1).utf8(), "Unknown");

@@ -546,6 +546,14 @@ TEST(Image, TakesThePicturesSizeUntilItHasOneOfItsOwn) {
     EXPECT_EQ(clone->BoiteStockee(), (CRectF{0, 0, 64, 48}));
     EXPECT_EQ(clone->vpclCommeImage()->pclGetImageDecodee()->vnGetLargeur(), 8);
     EXPECT_EQ(image->pclGetImageDecodee()->vnGetLargeur(), 64);
+
+    // The language's assignment takes the picture, and keeps it when the source's changes.
+    const auto assigned = Cree<CDiagImage>();
+    CXError error;
+    assigned->vCopieDepuis(*image, {nullptr, error});
+    image->SetImage(imageValue(pngOf({4, 4}, kBlue)), nullptr);
+    ASSERT_TRUE(assigned->pclGetImageDecodee());
+    EXPECT_EQ(assigned->pclGetImageDecodee()->vnGetLargeur(), 64);
 }
 
 // Of the two flags that a value may carry, only the one of a value that stands for nothing clears the picture.

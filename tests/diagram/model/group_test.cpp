@@ -67,6 +67,18 @@ TEST_F(DiagramGroups, DrawnBoxesReachWhatTheChildrenDraw) {
     EXPECT_THAT(sides(root.vGetRectangleBrut()), ElementsAre(corner.x, corner.y, 800, 600));
 }
 
+// The root's children lie in the diagram's frame: one that comes in left of and above the others moves none of them,
+// and keeps its own place.
+TEST_F(DiagramGroups, TheRootTakesAChildWhereItLies) {
+    const CDiagForme& placed = add(root, {50, 40, 10, 10});
+    const auto far = Cree<CDiagRectangle>();
+    far->SetRectangle({-30, -20, 10, 10});
+    ASSERT_EQ(root.veInsere(0, *far, call.frame()), EStatutVM::Succes);
+    EXPECT_THAT(sides(placed.vGetRectangle()), ElementsAre(50, 40, 10, 10));
+    EXPECT_THAT(sides(child(0).vGetRectangle()), ElementsAre(-30, -20, 10, 10));
+    EXPECT_THAT(sides(child(0).GetRectangleAbsolu()), ElementsAre(-30, -20, 10, 10));
+}
+
 TEST_F(DiagramGroups, APassagePointIsScaledOnce) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 400, 200});
     CDiagForme& from = add(group, {0, 0, 100, 100});

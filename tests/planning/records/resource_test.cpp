@@ -158,6 +158,15 @@ TEST(ResourceRecord, LoadsItsPictureFromBytesOrByName) {
     EXPECT_EQ(width(named, nullptr), -1);
     named.SetNom(u"other");
     EXPECT_EQ(width(named, &loader), -1);
+
+    // Emptied, a resource keeps no picture, nor any of its texts.
+    const auto emptied = Cree<CRessource>();
+    emptied->SetTexte2Ressource(CXString(u"Ann"));
+    CEnregistrementRessource& record = *emptied->vpclEnregistrement();
+    record.dessin = piCreeImage();
+    emptied->ViderRessource();
+    EXPECT_FALSE(record.dessin);
+    EXPECT_TRUE(record.texteComplet.empty() && record.texte2.empty() && record.nom.empty());
 }
 
 }  // namespace
