@@ -392,6 +392,8 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"at least", para(twoLines, R"(<spacing line="600" lineRule="atLeast"/>)"), "a@0,32 b@0,72"},
         {"double", para(twoLines, R"(<spacing line="480" lineRule="auto"/>)"), "a@0,16 b@0,56"},
         {"one baseline", para("{b}" + run(R"(<sz val="60"/>)")), "b@0,32 a@10,32"},
+        // A label raises its line's ascent, but its descent does not push the next line down.
+        {"a taller label", para(twoLines, kListed + R"(<rPr><sz val="60"/></rPr>)"), "1.@0,32 a@50,32 b@40,52"},
         {"the larger space wins", para("{a}", R"(<spacing after="150"/>)") + para("{b}", R"(<spacing before="450"/>)"),
          "a@0,16 b@0,66"},
         {"automatic", para("{a}", automatic) + para("{b}", automatic), "a@0,16 b@0,55"},
@@ -625,6 +627,9 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
         {"a dark paragraph", R"(<shd val="clear" fill="000080"/>)", "", kCouleurBlanche},
         {"a light run on it", R"(<shd val="clear" fill="000080"/>)", R"(<shd val="clear" fill="FFFF00"/>)",
          kCouleurNoire},
+        // Dark is a luminance, (76 red + 151 green + 29 blue) / 256, below 61.
+        {"a grey just dark enough", "", R"(<shd val="clear" fill="3C3C3C"/>)", kCouleurBlanche},
+        {"a grey just too light", "", R"(<shd val="clear" fill="3D3D3D"/>)", kCouleurNoire},
         {"a fill that no pattern shows", R"(<shd val="nil" fill="000080"/>)", "", kCouleurNoire},
         {"which a border shows", bar + R"(<shd val="nil" fill="000080"/>)", "", kCouleurBlanche},
         // A solid pattern covers the fill, and a dense one all but hides it: the text stands on what they paint.
