@@ -343,6 +343,7 @@ TEST(Lines, BreakAtBlanksOrElseAnywhere) {
 
 TEST(Lines, AreAlignedAndSpaced) {
     const std::string twoLines = "{a}<r><br/></r>{b}", automatic = R"(<spacing beforeAutospacing="1"/>)";
+    const std::string automaticAfter = R"(<spacing afterAutospacing="1"/>)";
     const std::string contextual = R"(<spacing after="300"/><contextualSpacing/>)";
     const Case cases[] = {
         {"right, without the last blank", para("{ab }", R"(<jc val="right"/>)"), "ab@185,16"},
@@ -399,6 +400,10 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"automatic", para("{a}", automatic) + para("{b}", automatic), "a@0,16 b@0,55"},
         {"none at the top, after a bookmark", "<bookmarkStart id='0' name='x'/>" + para("{a}", automatic), "a@0,16"},
         {"none in a list", para("", kListed) + para("", kListed + automatic), "1.@0,16 2.@0,36"},
+        {"after a list", para("", kListed) + para("{b}", automatic), "1.@0,16 b@0,55"},
+        {"automatic after, but for a cell's last paragraph",
+         table({60}, row(cell(para("{a}", automaticAfter) + para("{c}", automaticAfter))) + row(cell(para("{b}")))),
+         "a@0,16 c@0,55 b@0,75"},
         {"contextual", para("{a}", contextual) + para("{b}", contextual) + para("{c}", R"(<pStyle val="x"/>)"),
          "a@0,16 b@0,36 c@0,76"},
         {"contextual, unstyled beside the default style",
@@ -611,6 +616,23 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     EXPECT_DOUBLE_EQ(box(3)->descente, 6);
     EXPECT_EQ(box(4)->couleurTexte, CouleurRVB(0, 0, 255));
     EXPECT_EQ(box(5)->couleurTexte, kCouleurNoire) << "a link in a table of contents";
+    // The underline stands a font's descent below the baseline, at least 2 px, and is a 24th of its size thick, at
+    // least 1 px; that of a superscript rises with it.
+    const struct {
+        const char* properties;
+        double position, thickness;
+    } underlines[] = {
+        {R"(<sz val="10"/><u val="single"/>)", 2, 1},
+        {R"(<sz val="60"/><u val="double"/>)", 8, 40.0 / 24},
+        {R"(<vertAlign val="superscript"/><u val="dotted"/>)", 8.0 / 3 - 40.0 / 3 * 0.4, 1},
+    };
+    for (const auto& c : underlines) {
+        const Paged one(para(run(c.properties)));
+        const CBoiteParagraphe& underlined = *pclGetBoiteParagraphe(one.boxes(EGenreBoite::Paragraphe).at(0));
+        EXPECT_NEAR(underlined.descente, c.position, 1e-9) << c.properties;
+        EXPECT_NEAR(underlined.epaisseurTrait, c.thickness, 1e-9) << c.properties;
+    }
+
     const Paged view(para(field("TOC", run(link))), nullptr, {EModeVue::AjusteALaVue, {80000, 20000}});
     const auto viewBoxes = view.boxes(EGenreBoite::Paragraphe);
     ASSERT_THAT(viewBoxes, testing::SizeIs(1));
