@@ -358,6 +358,7 @@ TEST_F(BoxDrawing, ALabelPutsItsSuffixAfterItsPictures) {
     box.pclGetImage()->image = redThenBlue();
     EXPECT_NEAR(box.pclGetImage()->rectangle.hauteur, 12.6236, 1e-4);
     EXPECT_NEAR(box.rectangle.dDroite(), 7 + 6 * 12.6236 + 10, 1e-3);
+    EXPECT_NEAR(box.rectangle.hauteur, 12.6236 + 20, 1e-3) << "the picture's height and the text's";
     resources->bMarquesVisibles = true;
     draw();
     ASSERT_EQ(painter->sequence(), "image image image text");

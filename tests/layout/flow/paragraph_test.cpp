@@ -553,6 +553,16 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
         EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe) << indent;
     }
 
+    // Nor do borders that differ on one side.
+    for (const auto& [from, to] :
+         {std::pair{R"(<left val="single" sz="6")", R"(<left val="single" sz="12")"},
+          std::pair{R"(<top val="single" sz="6")", R"(<top val="single" color="FF0000" sz="6")"},
+          std::pair{R"(<top val="single")", R"(<top val="double")"}}) {
+        const std::string other = std::string(borders).replace(borders.find(from), std::string_view(from).size(), to);
+        const Paged apart(para("{a}", borders) + para("{b}", other));
+        EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure).at(1))->bContinueGroupe) << to;
+    }
+
     // A view that lays a negative indent out at the margin lines the frames up as if there were none.
     const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
                                     {int32_t(300 / kPixelsParMicron), int32_t(90 / kPixelsParMicron)}};
