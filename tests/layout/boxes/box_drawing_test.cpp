@@ -343,6 +343,12 @@ TEST_F(BoxDrawing, AFrameThatContinuesAGroupLeavesTheLineAboveInSight) {
 TEST_F(BoxDrawing, ALabelPutsItsSuffixAfterItsPictures) {
     EXPECT_EQ(label({0, 40}, 0, u"1.").RectangleSansSuffixe(), (CRectF{0, 40, 20, 20}));
     body.Detache(*body.pclGetPremiere());
+    // Without a suffix, nothing is left out.
+    auto& bare = *body.pclAjouteLibelle();
+    bare.CreeBoiteLibelleNumerotation(u"1.", ESuffixe::Rien, placing({0, 40}));
+    EXPECT_EQ(bare.RectangleSansSuffixe(), bare.rectangle);
+    EXPECT_EQ(bare.rectangle.largeur, 20);
+    body.Detache(bare);
 
     CElementV_shape bullet;
     bullet.SetLargeur(2540);
@@ -352,6 +358,7 @@ TEST_F(BoxDrawing, ALabelPutsItsSuffixAfterItsPictures) {
     box.pclGetImage()->image = redThenBlue();
     EXPECT_NEAR(box.pclGetImage()->rectangle.hauteur, 12.6236, 1e-4);
     EXPECT_NEAR(box.rectangle.dDroite(), 7 + 6 * 12.6236 + 10, 1e-3);
+    EXPECT_NEAR(box.rectangle.hauteur, 12.6236 + 20, 1e-3) << "the picture's height and the text's";
     resources->bMarquesVisibles = true;
     draw();
     ASSERT_EQ(painter->sequence(), "image image image text");
@@ -397,6 +404,9 @@ TEST_F(BoxDrawing, ABookmarkRegistersItselfEvenWhenHidden) {
     resources->bSignetsVisibles = true;
     draw();
     EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{6, 0, 4, 19}}));
+    // Drawn in the mark's colour, 2 px wide, at three quarters of the opacity asked for, rounded down.
+    const CStylo& pen = *painter->all("path").at(0).pen;
+    EXPECT_EQ(std::tuple(pen.couleur, pen.dGetEpaisseur(), pen.opacite), std::tuple(mark.couleur, 2.0, 191u));
 
     // In a box given a quarter turn, it lies across the box, where the drawing puts it.
     while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);

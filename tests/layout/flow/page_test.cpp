@@ -97,6 +97,7 @@ TEST(Columns, FillInTurnFromWhereTheirSectionStarts) {
                       section(kContinuous));
     EXPECT_EQ(paged.shown(), "a@0,16 l0@0,36 l1@0,56 l2@0,76 l3@0,96 l4@115,36");
     EXPECT_EQ(paged.places(EGenreBoite::Flottante), "102,20 1x80");
+    EXPECT_NEAR(paged.boxes(EGenreBoite::Flottante).at(0)->rectangle.largeur, 0.2 * 96 / 25.4, 1e-9) << "0.2 mm";
     EXPECT_EQ(paged.shown(1), "z@0,16") << "below the longest column, not over it";
 
     const std::string unequal = R"(<cols num="2" equalWidth="0"><col w="750" space="150"/><col w="1500"/></cols>)";

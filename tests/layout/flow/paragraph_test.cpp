@@ -343,6 +343,7 @@ TEST(Lines, BreakAtBlanksOrElseAnywhere) {
 
 TEST(Lines, AreAlignedAndSpaced) {
     const std::string twoLines = "{a}<r><br/></r>{b}", automatic = R"(<spacing beforeAutospacing="1"/>)";
+    const std::string automaticAfter = R"(<spacing afterAutospacing="1"/>)";
     const std::string contextual = R"(<spacing after="300"/><contextualSpacing/>)";
     const Case cases[] = {
         {"right, without the last blank", para("{ab }", R"(<jc val="right"/>)"), "ab@185,16"},
@@ -392,11 +393,17 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"at least", para(twoLines, R"(<spacing line="600" lineRule="atLeast"/>)"), "a@0,32 b@0,72"},
         {"double", para(twoLines, R"(<spacing line="480" lineRule="auto"/>)"), "a@0,16 b@0,56"},
         {"one baseline", para("{b}" + run(R"(<sz val="60"/>)")), "b@0,32 a@10,32"},
+        // A label raises its line's ascent, but its descent does not push the next line down.
+        {"a taller label", para(twoLines, kListed + R"(<rPr><sz val="60"/></rPr>)"), "1.@0,32 a@50,32 b@40,52"},
         {"the larger space wins", para("{a}", R"(<spacing after="150"/>)") + para("{b}", R"(<spacing before="450"/>)"),
          "a@0,16 b@0,66"},
         {"automatic", para("{a}", automatic) + para("{b}", automatic), "a@0,16 b@0,55"},
         {"none at the top, after a bookmark", "<bookmarkStart id='0' name='x'/>" + para("{a}", automatic), "a@0,16"},
         {"none in a list", para("", kListed) + para("", kListed + automatic), "1.@0,16 2.@0,36"},
+        {"after a list", para("", kListed) + para("{b}", automatic), "1.@0,16 b@0,55"},
+        {"automatic after, but for a cell's last paragraph",
+         table({60}, row(cell(para("{a}", automaticAfter) + para("{c}", automaticAfter))) + row(cell(para("{b}")))),
+         "a@0,16 c@0,55 b@0,75"},
         {"contextual", para("{a}", contextual) + para("{b}", contextual) + para("{c}", R"(<pStyle val="x"/>)"),
          "a@0,16 b@0,36 c@0,76"},
         {"contextual, unstyled beside the default style",
@@ -546,6 +553,16 @@ TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
         EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure)[1])->bContinueGroupe) << indent;
     }
 
+    // Nor do borders that differ on one side.
+    for (const auto& [from, to] :
+         {std::pair{R"(<left val="single" sz="6")", R"(<left val="single" sz="12")"},
+          std::pair{R"(<top val="single" sz="6")", R"(<top val="single" color="FF0000" sz="6")"},
+          std::pair{R"(<top val="single")", R"(<top val="double")"}}) {
+        const std::string other = std::string(borders).replace(borders.find(from), std::string_view(from).size(), to);
+        const Paged apart(para("{a}", borders) + para("{b}", other));
+        EXPECT_FALSE(static_cast<CBoiteBordure*>(apart.boxes(EGenreBoite::Bordure).at(1))->bContinueGroupe) << to;
+    }
+
     // A view that lays a negative indent out at the margin lines the frames up as if there were none.
     const STReglagesMiseEnPage view{EModeVue::AjusteALaVue,
                                     {int32_t(300 / kPixelsParMicron), int32_t(90 / kPixelsParMicron)}};
@@ -609,6 +626,23 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     EXPECT_DOUBLE_EQ(box(3)->descente, 6);
     EXPECT_EQ(box(4)->couleurTexte, CouleurRVB(0, 0, 255));
     EXPECT_EQ(box(5)->couleurTexte, kCouleurNoire) << "a link in a table of contents";
+    // The underline stands a font's descent below the baseline, at least 2 px, and is a 24th of its size thick, at
+    // least 1 px; that of a superscript rises with it.
+    const struct {
+        const char* properties;
+        double position, thickness;
+    } underlines[] = {
+        {R"(<sz val="10"/><u val="single"/>)", 2, 1},
+        {R"(<sz val="60"/><u val="double"/>)", 8, 40.0 / 24},
+        {R"(<vertAlign val="superscript"/><u val="dotted"/>)", 8.0 / 3 - 40.0 / 3 * 0.4, 1},
+    };
+    for (const auto& c : underlines) {
+        const Paged one(para(run(c.properties)));
+        const CBoiteParagraphe& underlined = *pclGetBoiteParagraphe(one.boxes(EGenreBoite::Paragraphe).at(0));
+        EXPECT_NEAR(underlined.descente, c.position, 1e-9) << c.properties;
+        EXPECT_NEAR(underlined.epaisseurTrait, c.thickness, 1e-9) << c.properties;
+    }
+
     const Paged view(para(field("TOC", run(link))), nullptr, {EModeVue::AjusteALaVue, {80000, 20000}});
     const auto viewBoxes = view.boxes(EGenreBoite::Paragraphe);
     ASSERT_THAT(viewBoxes, testing::SizeIs(1));
@@ -625,6 +659,9 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
         {"a dark paragraph", R"(<shd val="clear" fill="000080"/>)", "", kCouleurBlanche},
         {"a light run on it", R"(<shd val="clear" fill="000080"/>)", R"(<shd val="clear" fill="FFFF00"/>)",
          kCouleurNoire},
+        // Dark is a luminance, (76 red + 151 green + 29 blue) / 256, below 61.
+        {"a grey just dark enough", "", R"(<shd val="clear" fill="3C3C3C"/>)", kCouleurBlanche},
+        {"a grey just too light", "", R"(<shd val="clear" fill="3D3D3D"/>)", kCouleurNoire},
         {"a fill that no pattern shows", R"(<shd val="nil" fill="000080"/>)", "", kCouleurNoire},
         {"which a border shows", bar + R"(<shd val="nil" fill="000080"/>)", "", kCouleurBlanche},
         // A solid pattern covers the fill, and a dense one all but hides it: the text stands on what they paint.
