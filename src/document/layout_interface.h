@@ -105,6 +105,11 @@ public:
     /// Shows the collector the floating objects of a story, page by page and from back to front, by their positions. It
     /// never waits for the layout.
     virtual void CollecteObjetsFlottants(IDocument& /*histoire*/, CCollecteurObjetsSuperposes& /*collecteur*/) const {}
+    /// The offsets, in micrometres, at which an absolute position shows the floating object at a position of a story
+    /// where the pages show it; nothing when they do not show it. It never waits for the layout.
+    virtual std::optional<CXPoint> DecalageAffiche(IDocument& /*histoire*/, uint32_t /*position*/) const {
+        return std::nullopt;
+    }
 
 protected:
     ~IPagesDocument() = default;

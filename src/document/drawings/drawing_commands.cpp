@@ -1,6 +1,7 @@
 // document/drawings/drawing_commands.cpp: resizing an object, and moving its anchor.
 #include "document/drawings/drawing_commands.h"
 
+#include "document/drawings/drawing_holder.h"
 #include "document/drawings/drawing_properties.h"
 #include "document/drawings/placement_undo.h"
 #include "document/stories/element_span.h"
@@ -62,8 +63,9 @@ STCadreObjet CadreDe(const IObjetDessin& objet) {
     return {objet.nGetDecalageH(), objet.nGetDecalageV(), objet.nGetLargeur(), objet.nGetHauteur()};
 }
 
-CModifCadreObjetFlottant::CModifCadreObjetFlottant(IDocument& histoire, IObjetDessin& objet, STCadreObjet cadre)
-    : CCommandeEdition(histoire), m_objet(objet.pclGetElement()), m_cadre(cadre) {}
+CModifCadreObjetFlottant::CModifCadreObjetFlottant(IDocument& histoire, IObjetDessin& objet, STCadreObjet cadre,
+                                                   STAxesPlaces places)
+    : CCommandeEdition(histoire), m_objet(objet.pclGetElement()), m_cadre(cadre), m_places(places) {}
 
 bool CModifCadreObjetFlottant::Applique() {
     CElementOOXML* element = m_objet.get();
@@ -71,12 +73,19 @@ bool CModifCadreObjetFlottant::Applique() {
     if (!etendue) return false;
     IObjetDessin& objet = *element->pclEn<IObjetDessin>();
     const STCadreObjet ancien = CadreDe(objet);
-    if (ancien == m_cadre) return false;
+    const auto bChange = [&](EProprieteObjet propriete, int32_t STCadreObjet::*valeur) {
+        if (ancien.*valeur != m_cadre.*valeur) return true;
+        const bool bPlace = (propriete == EProprieteObjet::DecalageH && m_places.bH) ||
+                            (propriete == EProprieteObjet::DecalageV && m_places.bV);
+        return bPlace && !bDecalageEnVigueur(objet, propriete);
+    };
+    if (std::ranges::none_of(kValeursCadre, [&](const auto& paire) { return bChange(paire.first, paire.second); }))
+        return false;
 
     // This one record also undoes whatever is merged into the command.
     Garde(pclPreservePlacement(objet));
     for (const auto& [propriete, valeur] : kValeursCadre) {
-        if (ancien.*valeur != m_cadre.*valeur)
+        if (bChange(propriete, valeur))
             EcritProprieteObjetFlottant(objet, propriete, CValeurVM::Entier(m_cadre.*valeur));
     }
     Signale(etendue->debut, 1, ENatureModification::Propriete);
@@ -92,6 +101,8 @@ bool CModifCadreObjetFlottant::bFusionne(IActionAnnulable& suivante) {
     auto* pareille = dynamic_cast<CModifCadreObjetFlottant*>(&suivante);
     if (!m_bFusionnable || !pareille || pareille->m_objet.get() != m_objet.get()) return false;
     m_cadre = pareille->m_cadre;
+    m_places.bH |= pareille->m_places.bH;
+    m_places.bV |= pareille->m_places.bV;
     return true;
 }
 

@@ -20,10 +20,17 @@ struct STCadreObjet {
 
 STCadreObjet CadreDe(const IObjetDessin& objet);
 
+/// The axes on which a frame gives the object its offset, even one that it reads already: an aligned object reads 0,
+/// and stays aligned on an axis that the gesture leaves alone.
+struct STAxesPlaces {
+    bool bH = false;
+    bool bV = false;
+};
+
 /// Gives an object another frame. Those that follow each other on one object merge, so a drag is one step to undo.
 class CModifCadreObjetFlottant final : public CCommandeEdition {
 public:
-    CModifCadreObjetFlottant(IDocument& histoire, IObjetDessin& objet, STCadreObjet cadre);
+    CModifCadreObjetFlottant(IDocument& histoire, IObjetDessin& objet, STCadreObjet cadre, STAxesPlaces places = {});
 
     uint32_t nGetGenreFusion() const override { return m_bFusionnable ? kFusionCadre : 0; }
     bool bFusionne(IActionAnnulable& suivante) override;
@@ -37,6 +44,7 @@ private:
 
     TRepere<CElementOOXML> m_objet;
     STCadreObjet m_cadre;
+    STAxesPlaces m_places;
     bool m_bFusionnable = true;
 };
 

@@ -1,6 +1,7 @@
 // document/drawings/drawing_handle.cpp: the gestures on a picture or a text box.
 #include "document/drawings/drawing_handle.h"
 
+#include "document/document.h"
 #include "document/drawings/drawing_commands.h"
 #include "document/drawings/shape_values.h"
 #include "document/locks.h"
@@ -31,6 +32,14 @@ int32_t nTaille(int32_t valeur, int32_t ajout) {
 /// would be refused that offset, and be a step that moves nothing.
 int32_t nDecalage(int32_t valeur, int32_t ajout) {
     return ajout == 0 ? valeur : std::clamp(nSomme(valeur, ajout), -kMicronsEmu32Max, kMicronsEmu32Max);
+}
+
+/// Where the pages show the object, as offsets; nothing when they do not show it.
+std::optional<CXPoint> DecalageAffiche(const CProprietesObjetFlottant& objet) {
+    IDocument* histoire = objet.piGetDocument();
+    const CDocument* document = histoire ? histoire->pclGetDocument() : nullptr;
+    IPagesDocument* pages = document ? document->piGetPages() : nullptr;
+    return pages ? pages->DecalageAffiche(*histoire, objet.nGetPosition()) : std::nullopt;
 }
 
 /// The parameter is the bits of a pixel, the quality, or the colours of the palette.
@@ -81,11 +90,24 @@ void CPoigneeObjetFlottant::Redimensionne(int32_t x, int32_t y, int32_t largeur,
                                        ? STCadreObjet{0, 0, nSomme(largeur, -int64_t{x}), nSomme(hauteur, -int64_t{y})}
                                        : STCadreObjet{x, y, largeur, hauteur};
         if (ajout == STCadreObjet()) return;
-        const STCadreObjet cadre = CadreDe(objet);
+        STCadreObjet cadre = CadreDe(objet);
+        // An aligned object reads an offset of 0 and shows where its alignment puts it: the drag moves it from there,
+        // where the pages show it, and leaves it aligned on an axis that it does not move it on.
+        const STAxesPlaces places{
+            .bH = ajout.decalageH != 0 && !bDecalageEnVigueur(objet, EProprieteObjet::DecalageH),
+            .bV = ajout.decalageV != 0 && !bDecalageEnVigueur(objet, EProprieteObjet::DecalageV),
+        };
+        if (places.bH || places.bV) {
+            if (const std::optional<CXPoint> affiche = DecalageAffiche(proprietes)) {
+                if (places.bH) cadre.decalageH = affiche->x;
+                if (places.bV) cadre.decalageV = affiche->y;
+            }
+        }
         bEnregistre<CModifCadreObjetFlottant>(
             *proprietes.piGetDocument(), objet,
             STCadreObjet{nDecalage(cadre.decalageH, ajout.decalageH), nDecalage(cadre.decalageV, ajout.decalageV),
-                         nTaille(cadre.largeur, ajout.largeur), nTaille(cadre.hauteur, ajout.hauteur)});
+                         nTaille(cadre.largeur, ajout.largeur), nTaille(cadre.hauteur, ajout.hauteur)},
+            places);
     });
 }
 

@@ -16,8 +16,9 @@ public:
     virtual uint32_t nGetGenre() const { return 6; }  // 2
     virtual EEtatObjet nGetEtat() const = 0;          // 3
     /// Adds micrometres to the offsets and the size. An object in line cannot move: its size grows by `largeur - x` and
-    /// `hauteur - y`. A size that changes is at least 2.5 mm; one that does not stays as it is, however thin.
-    /// Successive calls are one step, until `FigeModification`.
+    /// `hauteur - y`. A size that changes is at least 2.5 mm; one that does not stays as it is, however thin. An object
+    /// aligned on an axis that it is moved on moves from where the pages show it, and is placed by an offset from then
+    /// on; before it is laid out, from its reference's origin. Successive calls are one step, until `FigeModification`.
     virtual void Redimensionne(int32_t x, int32_t y, int32_t largeur, int32_t hauteur) = 0;  // 4
     virtual void DeplaceAncre(uint32_t position) = 0;                                        // 5
     virtual void FigeModification() = 0;                                                     // 6

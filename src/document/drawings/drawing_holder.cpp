@@ -32,16 +32,14 @@ private:
     IObjetDessin* m_piObjet = nullptr;
 };
 
-/// An offset places a floating object only once its position is absolute: an aligned one reads 0 all the same, and a
-/// write of 0 still has to put it there.
+}  // namespace
+
 bool bDecalageEnVigueur(const IObjetDessin& objet, EProprieteObjet propriete) {
     if (objet.nGetModeHabillage() == EModeHabillage::EnLigne) return true;
     if (propriete == EProprieteObjet::DecalageH) return objet.nGetAlignementH() == EAlignementH::Absolu;
     if (propriete == EProprieteObjet::DecalageV) return objet.nGetAlignementV() == EAlignementV::Absolu;
     return true;
 }
-
-}  // namespace
 
 CProprietesObjetFlottant::CProprietesObjetFlottant(IDocument* histoire, STEtendue etendue)
     : m_piHistoire(histoire),

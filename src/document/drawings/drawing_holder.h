@@ -41,6 +41,10 @@ private:
     IObjetDessin* m_piObjet;
 };
 
+/// Whether the property stands as it reads. An offset places a floating object only once its position is absolute: an
+/// aligned one reads 0 all the same, and a write of 0 still has to put it there.
+bool bDecalageEnVigueur(const IObjetDessin& objet, EProprieteObjet propriete);
+
 /// Writes each property that the source has, in the order of their numbers, from the picture to the stacking order.
 /// An aligned source has no offset to give.
 void CopieProprietesObjetFlottant(const CProprietesObjetFlottant& source, const CProprietesObjetFlottant& cible);

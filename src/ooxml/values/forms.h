@@ -65,6 +65,9 @@ struct STFormeNaturelle : STFormeDecimale {
         champ = bTexteVrai(texte);
         return true;
     }
+    /// A text that begins with no number, or one that the field cannot hold, is not read: the field keeps what it held,
+    /// and one that was not set is not written back. As 0 it would say something else (an outline level of 0 is a
+    /// first-level heading's, a priority of 0 the first style of a list); as read it would be no number of the format.
     template <Entier T>
     bool bLit(std::string_view texte, T& champ) const {
         return bRange(LitEntier(texte), champ);

@@ -26,6 +26,8 @@ struct STProprietesConteneur {
     Poignee<CElementOOXML> proprietaire = {};
     /// The drawing that a text box, a group or a canvas was laid out from.
     Poignee<IObjetDessin> dessin = {};
+    /// Of an anchored one: the offsets, in pixels, at which an absolute position shows it where it is.
+    CPointF decalageAffiche = {};
     uint32_t positionFin = kSansPosition;  ///< As laid out; see `nGetPositionFin`.
     uint32_t nombreCaracteres = kSansPosition;
     STDebords debords = {};

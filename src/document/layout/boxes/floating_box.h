@@ -12,6 +12,8 @@ class CBoiteFlottante : public CBoite {
 public:
     /// The drawing that it was laid out from, if any.
     Poignee<IObjetDessin> source;
+    /// Of an anchored drawing: the offsets, in pixels, at which an absolute position shows it where it is.
+    CPointF decalageAffiche = {};
     uint32_t ordreZ = 0;
     ECouche couche = ECouche::DerriereTexte;
 

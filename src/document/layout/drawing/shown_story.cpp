@@ -39,7 +39,38 @@ private:
     CCollecteurObjetsSuperposes& m_collecteur;
 };
 
+/// Finds the drawing that is laid out at a position.
+class CCommandeDecalageAffiche final : public ICommandeMiseEnPage {
+public:
+    explicit CCommandeDecalageAffiche(uint32_t position) : m_nPosition(position) {}
+
+    std::optional<CPointF> decalage;
+
+    ESuiteVisite nVisiteObjet(CBoiteFlottante& objet) override {
+        return objet.source ? nNote(objet, objet.decalageAffiche) : ESuiteVisite::Passe;
+    }
+    ESuiteVisite nVisiteConteneur(CBoiteConteneur& conteneur, EPhaseVisite) override {
+        if (conteneur.bRepetition) return ESuiteVisite::Passe;
+        return conteneur.bEstObjetDessin() ? nNote(conteneur, conteneur.decalageAffiche) : ESuiteVisite::Continue;
+    }
+
+private:
+    ESuiteVisite nNote(const CBoite& boite, CPointF ici) {
+        if (boite.vnGetPosition() != m_nPosition) return ESuiteVisite::Passe;
+        decalage = ici;
+        return ESuiteVisite::Arrete;
+    }
+
+    const uint32_t m_nPosition;
+};
+
 }  // namespace
+
+std::optional<CPointF> DecalageAfficheDe(CBoiteConteneur& racine, uint32_t position) {
+    CCommandeDecalageAffiche commande(position);
+    racine.vnAccepte(commande, EModeParcours::Dessin);
+    return commande.decalage;
+}
 
 uint64_t nIdentiteHistoireDe(const CBoiteConteneur& conteneur) {
     for (const CBoiteConteneur* boite = &conteneur; boite; boite = pclGetBoiteConteneur(boite->pclGetParent())) {

@@ -52,4 +52,8 @@ private:
 /// nothing is shown, when it has found its target on an earlier page.
 bool bCollecteObjetsSuperposes(CBoiteConteneur& racine, CCollecteurObjetsSuperposes& collecteur);
 
+/// The offsets, in pixels, at which an absolute position shows the drawing laid out at a position where it is; nothing
+/// when the part shows no drawing there.
+std::optional<CPointF> DecalageAfficheDe(CBoiteConteneur& racine, uint32_t position);
+
 }  // namespace zo

@@ -6,6 +6,8 @@
 #include "document/layout/caret/laid_lines.h"
 #include "document/layout/drawing/draw_command.h"
 #include "document/layout/drawing/hit_test.h"
+#include "document/layout/drawing/shown_story.h"
+#include "document/layout/flow/lengths.h"
 
 namespace zo {
 namespace {
@@ -213,6 +215,16 @@ void CMoteurMiseEnPage::CollecteObjetsFlottants(IDocument& histoire, CCollecteur
         CBoiteConteneur* conteneur = pclConteneurDe(*page.boite, histoire);
         if (conteneur && !bCollecteObjetsSuperposes(*conteneur, collecteur)) return;
     }
+}
+
+std::optional<CXPoint> CMoteurMiseEnPage::DecalageAffiche(IDocument& histoire, uint32_t position) const {
+    const CLecturePages lecture(*this);
+    for (const CEntreePage& page : m_pages) {
+        CBoiteConteneur* conteneur = pclConteneurDe(*page.boite, histoire);
+        if (const std::optional<CPointF> decalage = conteneur ? DecalageAfficheDe(*conteneur, position) : std::nullopt)
+            return CXPoint{nEnMicrons(decalage->x), nEnMicrons(decalage->y)};
+    }
+    return std::nullopt;
 }
 
 std::optional<STEtendue> CMoteurMiseEnPage::EtendueAuPoint(CSuiviSelection& selection, uint32_t position,

@@ -58,6 +58,7 @@ public:
     std::optional<STPageSituee> PageDePosition(uint32_t position) const override;
     std::optional<STPageSituee> PageDeHistoire(IDocument& histoire) const override;
     void CollecteObjetsFlottants(IDocument& histoire, CCollecteurObjetsSuperposes& collecteur) const override;
+    std::optional<CXPoint> DecalageAffiche(IDocument& histoire, uint32_t position) const override;
 
     std::optional<STEtendue> EtendueAuPoint(CSuiviSelection& selection, uint32_t position,
                                             EModeSelection mode) const override;

@@ -25,8 +25,8 @@ double dAligne(STIntervalle dans, Alignement alignement, double taille, int32_t 
     }
 }
 
-STIntervalle IntervalleH(const IObjetDessin& objet, EModeHabillage mode, const STReperesPage& reperes,
-                         const STReperesTexte& texte) {
+STIntervalle IntervalleH(const IObjetDessin& objet, EAlignementH alignement, EModeHabillage mode,
+                         const STReperesPage& reperes, const STReperesTexte& texte) {
     const STIntervalle gauche{reperes.page.x, reperes.marges.x},
         droite{reperes.marges.dDroite(), reperes.page.dDroite()};
     switch (objet.nGetReferenceH()) {
@@ -39,8 +39,8 @@ STIntervalle IntervalleH(const IObjetDessin& objet, EModeHabillage mode, const S
         // A column counts from its own left edge, not from the margin: what is centred or offset in the second
         // column stays in it.
         case EReferenceH::Colonne:
-            if (objet.nGetAlignementH() == EAlignementH::Gauche) return {texte.paragraphe.x, texte.droiteColonne};
-            if (objet.nGetAlignementH() == EAlignementH::Absolu && mode >= EModeHabillage::DerriereTexte) {
+            if (alignement == EAlignementH::Gauche) return {texte.paragraphe.x, texte.droiteColonne};
+            if (alignement == EAlignementH::Absolu && mode >= EModeHabillage::DerriereTexte) {
                 return {texte.gaucheLibre, texte.droiteColonne};
             }
             return {texte.gaucheColonne, texte.droiteColonne};
@@ -48,10 +48,11 @@ STIntervalle IntervalleH(const IObjetDessin& objet, EModeHabillage mode, const S
     }
 }
 
-double dOrdonnee(const IObjetDessin& objet, double hauteur, const STReperesPage& reperes, const STReperesTexte& texte) {
-    const EAlignementV alignement = objet.nGetAlignementV();
+/// Absolute with an offset of 0, it is the origin that offsets count from.
+double dOrdonnee(const IObjetDessin& objet, EAlignementV alignement, double hauteur, const STReperesPage& reperes,
+                 const STReperesTexte& texte, int32_t decalage) {
     const auto dDans = [&](STIntervalle intervalle) {
-        return dAligne(intervalle, alignement, hauteur, objet.nGetDecalageV(), texte.plume.y);
+        return dAligne(intervalle, alignement, hauteur, decalage, texte.plume.y);
     };
     const STIntervalle haute{reperes.page.y, reperes.marges.y};
     const STIntervalle basse{reperes.marges.dBas(), reperes.page.dBas() - kDerniereRangee};
@@ -77,9 +78,18 @@ double dOrdonnee(const IObjetDessin& objet, double hauteur, const STReperesPage&
 
 CRectF RectangleObjet(const IObjetDessin& objet, EModeHabillage mode, CSizeF taille, const STReperesPage& page,
                       const STReperesTexte& texte) {
-    const double x = dAligne(IntervalleH(objet, mode, page, texte), objet.nGetAlignementH(), taille.largeur,
+    const EAlignementH alignement = objet.nGetAlignementH();
+    const double x = dAligne(IntervalleH(objet, alignement, mode, page, texte), alignement, taille.largeur,
                              objet.nGetDecalageH(), texte.plume.x);
-    return {x, dOrdonnee(objet, taille.hauteur, page, texte), taille.largeur, taille.hauteur};
+    return {x, dOrdonnee(objet, objet.nGetAlignementV(), taille.hauteur, page, texte, objet.nGetDecalageV()),
+            taille.largeur, taille.hauteur};
+}
+
+CPointF DecalageAffiche(const IObjetDessin& objet, EModeHabillage mode, const CRectF& rectangle,
+                        const STReperesPage& page, const STReperesTexte& texte) {
+    const double x = IntervalleH(objet, EAlignementH::Absolu, mode, page, texte).debut;
+    const double y = dOrdonnee(objet, EAlignementV::Absolu, rectangle.hauteur, page, texte, 0);
+    return {rectangle.x - x, rectangle.y - y};
 }
 
 CRectF RectangleExclusion(const IObjetDessin& objet, EModeHabillage mode, const CRectF& rectangle,

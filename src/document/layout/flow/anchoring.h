@@ -25,6 +25,10 @@ struct STReperesTexte {
 
 CRectF RectangleObjet(const IObjetDessin& objet, EModeHabillage mode, CSizeF taille, const STReperesPage& page,
                       const STReperesTexte& texte);
+/// The offsets, in pixels, at which an absolute position would put the object where `rectangle` shows it: what an
+/// aligned object is moved from when it is dragged.
+CPointF DecalageAffiche(const IObjetDessin& objet, EModeHabillage mode, const CRectF& rectangle,
+                        const STReperesPage& page, const STReperesTexte& texte);
 /// Empty for an object behind or in front of the text.
 CRectF RectangleExclusion(const IObjetDessin& objet, EModeHabillage mode, const CRectF& rectangle,
                           const STReperesPage& page);

@@ -153,6 +153,9 @@ void CVisiteurMiseEnPage::AjouteObjetAncre(std::unique_ptr<CBoite> boite, const 
     const CRectF* place = m_contexte.planObjets.pclPlace(objet);
     STReperesTexte texte = ReperesTexte();
     rectangle = place ? *place : RectangleObjet(objet, mode, taille, m_cadre.reperes, texte);
+    const CPointF decalage = DecalageAffiche(objet, mode, rectangle, m_cadre.reperes, texte);
+    if (auto* image = dynamic_cast<CBoiteFlottante*>(boite.get())) image->decalageAffiche = decalage;
+    if (CBoiteConteneur* conteneur = pclGetBoiteConteneur(boite.get())) conteneur->decalageAffiche = decalage;
     const CRectF exclusion = RectangleExclusion(objet, mode, rectangle, m_cadre.reperes);
     // One whose place follows the pen and that lands over the text before it keeps that place in the next walk, where
     // that text flows around it. Only its last layout in the walk counts: a cell that is fitted to its text lays it
