@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "host/services/services.h"
 #include "runtime/host_services.h"
@@ -233,6 +234,24 @@ TEST(Value, StepsReportLeavingTheRange) {
         EXPECT_EQ(c.up ? behaviour.vnIncremente(value.Charge()) : behaviour.vnDecremente(value.Charge()), c.answer);
         EXPECT_EQ(value.sEnChaine().Vue(), c.end);
         EXPECT_EQ(behaviour.vbPositifOuNul(value.Charge()), c.end[0] != u'-');
+    }
+}
+
+TEST(Value, RealStepsReportOnlyAResultBeyondTheirRange) {
+    // A 32-bit real keeps its largest value when one is added, so only one that has already left the range, as an
+    // infinity has, steps out of it; a 64-bit real far beyond the 32-bit range is still within its own.
+    const struct {
+        CValeurVM start;
+        int32_t answer;
+    } cases[] = {
+        {CValeurVM::DepuisNatif(Reel32, std::numeric_limits<float>::max()), 0},
+        {CValeurVM::DepuisNatif(Reel32, -std::numeric_limits<float>::infinity()), 1},
+        {CValeurVM::Reel(1e300), 0},
+        {CValeurVM::Reel(std::numeric_limits<double>::infinity()), 1},
+    };
+    for (const auto& c : cases) {
+        CValeurVM value = c.start;
+        EXPECT_EQ(value.Comportement().vnIncremente(value.Charge()), c.answer);
     }
 }
 
