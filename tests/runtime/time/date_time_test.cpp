@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <time.h>
 #include <cstring>
+#include <tuple>
 
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/format.h"
@@ -33,6 +34,16 @@ TEST(DateTime, AgreesWithTheCLibraryOnEveryDayOfFourCenturies) {
         ASSERT_EQ(date.nJourSemaine(), expected.tm_wday);
         ASSERT_EQ(sFormate("%d %02d %d", isoYear, isoWeek, isoDay), week);
     }
+}
+
+TEST(DateTime, DayNumbersGiveADateUpToTheFirstDayAfter9999) {
+    // The last number that gives a date is that of the day after 31 December 9999, which the dates then refuse.
+    int32_t day = 0, month = 0, year = 0;
+    ASSERT_TRUE(bDateDepuisNumeroJour(2994989, day, month, year));
+    EXPECT_EQ(std::tuple(day, month, year), std::tuple(1, 1, 10000));
+    EXPECT_EQ(at(9999, 12, 31).nNumeroJour(), 2994988);
+    EXPECT_FALSE(bDateDepuisNumeroJour(2994990, day, month, year));
+    EXPECT_FALSE(bDateDepuisNumeroJour(at(1, 1, 1).nNumeroJour() - 1, day, month, year));
 }
 
 TEST(DateTime, JulianDaysCrossTheReform) {
