@@ -14,6 +14,8 @@ TEST(Error, ARaiseComesBeforeTheMessagesOfLowerLayers) {
     CXError error;
     error.PrefixeMessageRessource(EMessage::FichierNonEcrit, u"a.docx");
     EXPECT_FALSE(error.bEnErreur());
+    // A message alone names the module that added it.
+    EXPECT_EQ(error.Champs().fichierModule, u"zo270dir64.dll");
     error.AjouteErreur(EErreur::PartieNonEcrite, "word/é.xml");
     error.AjouteMessageRessource(EMessage::TailleCleIncorrecte, 128, 256);
     EXPECT_EQ(error.sGetMessage(),
