@@ -326,6 +326,10 @@ TEST(Value, StrictReadersRefuseFlagsAndWideTypes) {
     CValeurVM flagged = CValeurVM::Entier(5);
     flagged.SetDrapeaux(kDrapeauValeurAbsente);
     EXPECT_EQ(flagged.nGetEntier(n), kMauvaisType);
+    CValeurVM flaggedReal = CValeurVM::Reel(2.5);
+    flaggedReal.SetDrapeaux(kDrapeauValeurNulle);
+    EXPECT_EQ(flaggedReal.nGetReel(d), kMauvaisType);
+    EXPECT_EQ(d, 0);
     EXPECT_EQ(nValeurVMEnEntier(flagged), 0);
     EXPECT_EQ(nValeurVMEnEntier(CValeurVM::Texte(u"42")), 42);
     EXPECT_EQ(static_cast<uint32_t>(nValeurVMEnEntier(CValeurVM::Naturel(0xFF000001))), 0xFF000001);
