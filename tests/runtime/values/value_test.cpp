@@ -203,6 +203,11 @@ TEST(Value, RawBytesMustSuitTheType) {
     CValeurVM word = CValeurVM::Entier(-1), key16(Cle16), key32(Cle32), object(Objet);
     EXPECT_EQ(set(word, 2), kOk);
     EXPECT_EQ(word.nEnEntier(), 0x0201);
+    // A word takes no more than its own four bytes.
+    CValeurVM truth(Booleen);
+    EXPECT_EQ(set(word, 5) + set(truth, 5), kOk);
+    EXPECT_EQ(word.nEnEntier(), 0x04030201);
+    EXPECT_EQ(truth.Charge().Lit<uint32_t>(), 0x04030201u);
     EXPECT_EQ(set(key16, 15), kMauvaisType);
     EXPECT_EQ(set(key32, 16), kMauvaisType);
     EXPECT_EQ(set(object, 8), kMauvaisType);
