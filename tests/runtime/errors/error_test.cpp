@@ -31,6 +31,9 @@ TEST(Error, SettingClearsFirstButMayQuoteItself) {
     error.SetErreurSysteme(5);
     error.AjouteTrace(u"%dh", 25);
     EXPECT_EQ(error.Champs().messageSysteme, u"Access is denied.");
+    error.SetErreurSysteme(0);
+    EXPECT_EQ(error.Champs().messageSysteme, u"") << "no error has no text";
+    error.SetErreurSysteme(5);
     error.SetErreur(EErreur::HeureInvalide, error.sGetTexteDebug());
     EXPECT_EQ(error.sGetMessage(), u"'25h' is not a valid time.");
     EXPECT_EQ(error.sGetTexteDebug(), u"");

@@ -106,6 +106,12 @@ TEST(DateTime, SettersStoreARefusedDateButNotARefusedTime) {
     EXPECT_FALSE(date.bSetMois(13));
     EXPECT_EQ(date.mois, 13);
     EXPECT_EQ(date.nDifference(at(2023, 3, 1), difference), 110);
+    EXPECT_EQ(at(2023, 3, 1).nDifference(date, difference), 110);
+
+    // Without a year, no month has a length that a day could be held to.
+    STDateHeure yearless;
+    EXPECT_TRUE(yearless.bSetMois(2) && yearless.bSetJour(31));
+    EXPECT_EQ(yearless.jour, 31);
 }
 
 TEST(DateTime, ReadsDigits) {
