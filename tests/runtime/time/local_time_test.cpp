@@ -86,10 +86,19 @@ TEST(LocalTime, RefusesBadDatesAndBadRules) {
         EXPECT_TRUE(date.bVersHeureLocale());
         EXPECT_EQ(date, last);
     }
-    const CFuseauFixe zone({.versEte = {3, 0, 5, 2}});
-    SetDerniereErreur(0);
-    EXPECT_FALSE(STDateHeure::De(2024, 6, 1).bVersHeureLocale());
-    EXPECT_EQ(nDerniereErreur(), kErreurParametreInvalide);
+    // A zone with summer time needs both transitions, each in a week from 1 to 5.
+    const STFuseauHoraire badRules[] = {
+        {.versEte = {3, 0, 5, 2}},
+        {.versStandard = {0, 0, 5, 3}, .versEte = {3, 0, 5, 2}},
+        {.versStandard = {10, 0, 6, 3}, .versEte = {3, 0, 5, 2}},
+        {.versStandard = {10, 0, 5, 3}, .versEte = {3, 0, 0, 2}},
+    };
+    for (const auto& rules : badRules) {
+        const CFuseauFixe zone(rules);
+        SetDerniereErreur(0);
+        EXPECT_FALSE(STDateHeure::De(2024, 6, 1).bVersHeureLocale());
+        EXPECT_EQ(nDerniereErreur(), kErreurParametreInvalide);
+    }
 }
 
 TEST(LocalTime, NowFollowsTheClock) {

@@ -128,6 +128,17 @@ TEST(StoredValue, InlineWideTextsWidenEachStoredByteWithItsSign) {
     }
 }
 
+TEST(StoredValue, AnOlderNumberIsReadFromItsStoredBytes) {
+    CValeurVM number = CValeurVM::Texte(u"-12.5");
+    ASSERT_EQ(number.nConvertit(Numerique), resultat_valeur::kOk);
+    const Bytes current = stored(number);
+    Bytes older = {13, 0, static_cast<uint8_t>(current.size() - 10), 0, 0, 0};
+    older.insert(older.end(), current.begin() + 10, current.end());
+    const auto value = loaded(older);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->sEnChaine().Vue(), number.sEnChaine().Vue());
+}
+
 TEST(StoredValue, AnOlderWideTextKeepsItsTypeWordWhenWrittenBack) {
     for (const uint8_t code : {uint8_t{16}, uint8_t{110}}) {
         SCOPED_TRACE(code);
