@@ -30,6 +30,7 @@ TEST(Error, SettingClearsFirstButMayQuoteItself) {
     CXError error;
     error.SetErreurSysteme(5);
     error.AjouteTrace(u"%dh", 25);
+    error.AjouteTexteDebug(u"");  // adds no line
     EXPECT_EQ(error.Champs().messageSysteme, u"Access is denied.");
     error.SetErreurSysteme(0);
     EXPECT_EQ(error.Champs().messageSysteme, u"") << "no error has no text";
