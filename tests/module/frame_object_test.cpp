@@ -44,6 +44,7 @@ TEST_F(Frame, CopiesTheLanguagesFramePartByPartAsOneChange) {
     const auto source = piModeleDe<ICadreVM>(variable.get());
     source->vpiGetTrait(ECoteCadre::Gauche)->vSetEpaisseur(2);
     source->vpiGetCoin(1)->vSetLargeur(3);
+    source->vSetMasque(5);
 
     EXPECT_TRUE(frame->bCopie(*variable, call.frame()));
     EXPECT_TRUE(frame->bCopie(*variable, call.frame()));
@@ -52,6 +53,7 @@ TEST_F(Frame, CopiesTheLanguagesFramePartByPartAsOneChange) {
     EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Gauche)->vdGetEpaisseur(), 2);
     EXPECT_EQ(frame->vpiGetTrait(ECoteCadre::Haut)->vdGetEpaisseur(), 0);
     EXPECT_EQ(frame->vpiGetCoin(1)->vdGetLargeur(), 3);
+    EXPECT_EQ(frame->vGetValeurs().masque, 5u) << "the frame carries the mask that no part holds";
     EXPECT_FALSE(frame->bCopie(*source->vpiGetCoin(0)->vpiElement(), call.frame()));
 }
 

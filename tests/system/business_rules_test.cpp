@@ -125,6 +125,12 @@ TEST_F(BusinessRules, AFailureGivesTheLibrarysTextAndNoSecret) {
     EXPECT_EQ(sVersUTF8(error.sGetMessage()), "no such base");
     EXPECT_EQ(sVersUTF8(error.sGetTexteDebug()), "");
     EXPECT_FALSE(family()->vpiGetRegles());
+
+    // A library that has no text for its failure leaves the message that the error held.
+    answers["sGetLastError"] = "";
+    EXPECT_FALSE(setUp(QBSQL));
+    EXPECT_EQ(calls().back(), "sGetLastError()");
+    EXPECT_EQ(sVersUTF8(error.sGetMessage()), "no such base");
 }
 
 TEST_F(BusinessRules, AStoreWhoseNameHoldsANulIsNone) {

@@ -231,6 +231,21 @@ TEST(IndexSort, LeavesEqualItemsInAFixedOrder) {
     Items items{{0, 1, 2, 3, 4, 5, 6, 7}, [](int, int) { return 0; }};
     TrieParRappels(items, 8);
     EXPECT_THAT(items.values, ElementsAre(0, 6, 5, 4, 3, 2, 1, 7));
+
+    // Partitioned twice, where the items equal to the pivot that lie between the two parts stay where they are.
+    const struct {
+        int keys;
+        std::vector<int> order;
+    } cases[] = {
+        {1, {14, 12, 13, 15, 0, 16, 17, 18, 11, 10, 9, 1, 2, 3, 4, 5, 6, 7, 8, 19}},
+        {3, {9, 12, 6, 15, 3, 18, 0, 13, 16, 10, 1, 4, 7, 19, 5, 14, 8, 2, 17, 11}},
+    };
+    for (const auto& c : cases) {
+        Items twenty{{}, [&](int a, int b) { return a % c.keys - b % c.keys; }};
+        for (int i = 0; i < 20; ++i) twenty.values.push_back(i);
+        TrieParRappels(twenty, 20);
+        EXPECT_EQ(twenty.values, c.order) << c.keys;
+    }
 }
 
 TEST(IndexSort, StaysInBoundsUnderAnInconsistentOrder) {

@@ -14,6 +14,8 @@ TEST(Error, ARaiseComesBeforeTheMessagesOfLowerLayers) {
     CXError error;
     error.PrefixeMessageRessource(EMessage::FichierNonEcrit, u"a.docx");
     EXPECT_FALSE(error.bEnErreur());
+    // A message alone names the module that added it.
+    EXPECT_EQ(error.Champs().fichierModule, u"zo270dir64.dll");
     error.AjouteErreur(EErreur::PartieNonEcrite, "word/é.xml");
     error.AjouteMessageRessource(EMessage::TailleCleIncorrecte, 128, 256);
     EXPECT_EQ(error.sGetMessage(),
@@ -28,7 +30,11 @@ TEST(Error, SettingClearsFirstButMayQuoteItself) {
     CXError error;
     error.SetErreurSysteme(5);
     error.AjouteTrace(u"%dh", 25);
+    error.AjouteTexteDebug(u"");  // adds no line
     EXPECT_EQ(error.Champs().messageSysteme, u"Access is denied.");
+    error.SetErreurSysteme(0);
+    EXPECT_EQ(error.Champs().messageSysteme, u"") << "no error has no text";
+    error.SetErreurSysteme(5);
     error.SetErreur(EErreur::HeureInvalide, error.sGetTexteDebug());
     EXPECT_EQ(error.sGetMessage(), u"'25h' is not a valid time.");
     EXPECT_EQ(error.sGetTexteDebug(), u"");

@@ -49,6 +49,15 @@ TEST(MessageBlocks, FindEveryRecordThatTheirBytesHold) {
     EXPECT_EQ(messages.pCherche(7)->niveau, 1);
 }
 
+TEST(MessageBlocks, TakeTheLevelAndTheFormFromTheirBitsOfTheFlags) {
+    Bytes wide = record(4, "ab");
+    wide[4] = 0x7E;  // level 2 and wide text, among bits that mean nothing
+    const CBlocMessages messages(block({wide}));
+    ASSERT_TRUE(messages.pCherche(4));
+    EXPECT_EQ(messages.pCherche(4)->niveau, 2);
+    EXPECT_EQ(messages.pCherche(4)->texte.forme, EFormeTexte::UTF16);
+}
+
 // A record out of order is found all the same, and a second one of an id does not hide the first.
 TEST(MessageBlocks, FindRecordsOutOfOrder) {
     const Bytes bytes = block({record(5, "five"), record(3, "three"), record(7, "seven"), record(3, "again")});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <time.h>
 #include <cstring>
+#include <tuple>
 
 #include "runtime/streams/memory_stream.h"
 #include "runtime/text/format.h"
@@ -33,6 +34,16 @@ TEST(DateTime, AgreesWithTheCLibraryOnEveryDayOfFourCenturies) {
         ASSERT_EQ(date.nJourSemaine(), expected.tm_wday);
         ASSERT_EQ(sFormate("%d %02d %d", isoYear, isoWeek, isoDay), week);
     }
+}
+
+TEST(DateTime, DayNumbersGiveADateUpToTheFirstDayAfter9999) {
+    // The last number that gives a date is that of the day after 31 December 9999, which the dates then refuse.
+    int32_t day = 0, month = 0, year = 0;
+    ASSERT_TRUE(bDateDepuisNumeroJour(2994989, day, month, year));
+    EXPECT_EQ(std::tuple(day, month, year), std::tuple(1, 1, 10000));
+    EXPECT_EQ(at(9999, 12, 31).nNumeroJour(), 2994988);
+    EXPECT_FALSE(bDateDepuisNumeroJour(2994990, day, month, year));
+    EXPECT_FALSE(bDateDepuisNumeroJour(at(1, 1, 1).nNumeroJour() - 1, day, month, year));
 }
 
 TEST(DateTime, JulianDaysCrossTheReform) {
@@ -95,6 +106,12 @@ TEST(DateTime, SettersStoreARefusedDateButNotARefusedTime) {
     EXPECT_FALSE(date.bSetMois(13));
     EXPECT_EQ(date.mois, 13);
     EXPECT_EQ(date.nDifference(at(2023, 3, 1), difference), 110);
+    EXPECT_EQ(at(2023, 3, 1).nDifference(date, difference), 110);
+
+    // Without a year, no month has a length that a day could be held to.
+    STDateHeure yearless;
+    EXPECT_TRUE(yearless.bSetMois(2) && yearless.bSetJour(31));
+    EXPECT_EQ(yearless.jour, 31);
 }
 
 TEST(DateTime, ReadsDigits) {

@@ -33,6 +33,34 @@ TEST(LocalTime, AgreesWithTheZoneDatabaseThroughAYear) {
     }
 }
 
+TEST(LocalTime, ComparesADateWithATransition) {
+    constexpr STTransition kLastSundayOfFebruaryAt2{2, 0, 5, 2, 0}, kThe10thOfMarchAt1And30{3, 7, 10, 1, 30};
+    const auto at = [](uint16_t month, uint16_t day, uint16_t hour, uint16_t minute, uint16_t second = 0) {
+        return STHeureSysteme{
+            .annee = 2024, .mois = month, .jour = day, .heure = hour, .minute = minute, .seconde = second};
+    };
+    const struct {
+        STHeureSysteme date;
+        STTransition transition;
+        int32_t order;
+    } cases[] = {
+        // The fifth Sunday of February 2024 is not in it, so the last is the 25th.
+        {at(2, 25, 2, 0), kLastSundayOfFebruaryAt2, 0},
+        {at(2, 25, 1, 59, 59), kLastSundayOfFebruaryAt2, -1},
+        // The seconds of the date count against a transition that has none.
+        {at(2, 25, 2, 0, 1), kLastSundayOfFebruaryAt2, 1},
+        {at(1, 31, 23, 0), kLastSundayOfFebruaryAt2, -1},
+        {at(3, 10, 1, 30), kThe10thOfMarchAt1And30, 0},
+        {at(3, 9, 23, 59), kThe10thOfMarchAt1And30, -1},
+        {at(3, 11, 0, 0), kThe10thOfMarchAt1And30, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nCompareDateTransition(c.date, c.transition), c.order)
+            << c.date.mois << "-" << c.date.jour << " " << c.date.heure << ":" << c.date.minute << ":"
+            << c.date.seconde;
+    }
+}
+
 TEST(LocalTime, GoesBackToUtcAroundTheTransitions) {
     const CFuseauFixe zone(kParis);
     const struct {
@@ -58,10 +86,19 @@ TEST(LocalTime, RefusesBadDatesAndBadRules) {
         EXPECT_TRUE(date.bVersHeureLocale());
         EXPECT_EQ(date, last);
     }
-    const CFuseauFixe zone({.versEte = {3, 0, 5, 2}});
-    SetDerniereErreur(0);
-    EXPECT_FALSE(STDateHeure::De(2024, 6, 1).bVersHeureLocale());
-    EXPECT_EQ(nDerniereErreur(), kErreurParametreInvalide);
+    // A zone with summer time needs both transitions, each in a week from 1 to 5.
+    const STFuseauHoraire badRules[] = {
+        {.versEte = {3, 0, 5, 2}},
+        {.versStandard = {0, 0, 5, 3}, .versEte = {3, 0, 5, 2}},
+        {.versStandard = {10, 0, 6, 3}, .versEte = {3, 0, 5, 2}},
+        {.versStandard = {10, 0, 5, 3}, .versEte = {3, 0, 0, 2}},
+    };
+    for (const auto& rules : badRules) {
+        const CFuseauFixe zone(rules);
+        SetDerniereErreur(0);
+        EXPECT_FALSE(STDateHeure::De(2024, 6, 1).bVersHeureLocale());
+        EXPECT_EQ(nDerniereErreur(), kErreurParametreInvalide);
+    }
 }
 
 TEST(LocalTime, NowFollowsTheClock) {

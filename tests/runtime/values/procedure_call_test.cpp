@@ -137,6 +137,20 @@ TEST_F(ProcedureCall, NeedsAVmForItsParameters) {
     EXPECT_FALSE(call.bAppelle(&reader, result, error));
     EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), 700020u);
     EXPECT_EQ(std::u16string_view(error.sGetTexteDebug()), u"vpiGetVMPourParam() == NuLL");
+    // The caller's own values need the VM as much.
+    error.Reinitialise();
+    const CValeurVM arguments[] = {CValeurVM::Entier(1)};
+    EXPECT_FALSE(call.bAppelle(nullptr, result, error, arguments));
+    EXPECT_EQ(static_cast<uint32_t>(error.eGetCode()), 700020u);
+}
+
+TEST_F(ProcedureCall, ASecondResolutionReplacesTheProcedure) {
+    host::Procedures others;
+    others.define(u"Join", [](auto) { return CValeurVM::Texte(u"other"); });
+    ASSERT_TRUE(call.bResout(procedures, nullptr, error));
+    ASSERT_TRUE(call.bResout(others, nullptr, error));
+    ASSERT_TRUE(call.bAppelle(&reader, result, error));
+    EXPECT_EQ(result.VueTexte(), u"other");
 }
 
 TEST_F(ProcedureCall, ParametersKnowTheirOriginWhileItLives) {

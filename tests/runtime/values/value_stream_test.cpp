@@ -108,6 +108,37 @@ TEST(StoredValue, TheOlderFormLoads) {
     }
 }
 
+TEST(StoredValue, InlineWideTextsWidenEachStoredByteWithItsSign) {
+    // One byte a character, as peers write them: a byte above 0x7F comes back as the character that its sign gives.
+    const struct {
+        uint8_t code;
+        Bytes payload;
+        std::u16string text;
+    } cases[] = {
+        {24, {'2', 0xE9, '2', '4', '0', '2', '2', '9'}, u"2\uFFE9240229"},
+        {25, {'1', '2', 0x80, '0', '0', '0', '0', '0', '0'}, u"12\uFF80000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Bytes record = {1, 0x80, static_cast<uint8_t>(4 + c.payload.size()), 0, 0, 0, 4, 0, c.code, 0};
+        record.insert(record.end(), c.payload.begin(), c.payload.end());
+        const auto value = loaded(record);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->VueTexte(), c.text);
+    }
+}
+
+TEST(StoredValue, AnOlderNumberIsReadFromItsStoredBytes) {
+    CValeurVM number = CValeurVM::Texte(u"-12.5");
+    ASSERT_EQ(number.nConvertit(Numerique), resultat_valeur::kOk);
+    const Bytes current = stored(number);
+    Bytes older = {13, 0, static_cast<uint8_t>(current.size() - 10), 0, 0, 0};
+    older.insert(older.end(), current.begin() + 10, current.end());
+    const auto value = loaded(older);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->sEnChaine().Vue(), number.sEnChaine().Vue());
+}
+
 TEST(StoredValue, AnOlderWideTextKeepsItsTypeWordWhenWrittenBack) {
     for (const uint8_t code : {uint8_t{16}, uint8_t{110}}) {
         SCOPED_TRACE(code);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "host/services/services.h"
 #include "runtime/host_services.h"
@@ -202,6 +203,11 @@ TEST(Value, RawBytesMustSuitTheType) {
     CValeurVM word = CValeurVM::Entier(-1), key16(Cle16), key32(Cle32), object(Objet);
     EXPECT_EQ(set(word, 2), kOk);
     EXPECT_EQ(word.nEnEntier(), 0x0201);
+    // A word takes no more than its own four bytes.
+    CValeurVM truth(Booleen);
+    EXPECT_EQ(set(word, 5) + set(truth, 5), kOk);
+    EXPECT_EQ(word.nEnEntier(), 0x04030201);
+    EXPECT_EQ(truth.Charge().Lit<uint32_t>(), 0x04030201u);
     EXPECT_EQ(set(key16, 15), kMauvaisType);
     EXPECT_EQ(set(key32, 16), kMauvaisType);
     EXPECT_EQ(set(object, 8), kMauvaisType);
@@ -233,6 +239,24 @@ TEST(Value, StepsReportLeavingTheRange) {
         EXPECT_EQ(c.up ? behaviour.vnIncremente(value.Charge()) : behaviour.vnDecremente(value.Charge()), c.answer);
         EXPECT_EQ(value.sEnChaine().Vue(), c.end);
         EXPECT_EQ(behaviour.vbPositifOuNul(value.Charge()), c.end[0] != u'-');
+    }
+}
+
+TEST(Value, RealStepsReportOnlyAResultBeyondTheirRange) {
+    // A 32-bit real keeps its largest value when one is added, so only one that has already left the range, as an
+    // infinity has, steps out of it; a 64-bit real far beyond the 32-bit range is still within its own.
+    const struct {
+        CValeurVM start;
+        int32_t answer;
+    } cases[] = {
+        {CValeurVM::DepuisNatif(Reel32, std::numeric_limits<float>::max()), 0},
+        {CValeurVM::DepuisNatif(Reel32, -std::numeric_limits<float>::infinity()), 1},
+        {CValeurVM::Reel(1e300), 0},
+        {CValeurVM::Reel(std::numeric_limits<double>::infinity()), 1},
+    };
+    for (const auto& c : cases) {
+        CValeurVM value = c.start;
+        EXPECT_EQ(value.Comportement().vnIncremente(value.Charge()), c.answer);
     }
 }
 
@@ -307,6 +331,10 @@ TEST(Value, StrictReadersRefuseFlagsAndWideTypes) {
     CValeurVM flagged = CValeurVM::Entier(5);
     flagged.SetDrapeaux(kDrapeauValeurAbsente);
     EXPECT_EQ(flagged.nGetEntier(n), kMauvaisType);
+    CValeurVM flaggedReal = CValeurVM::Reel(2.5);
+    flaggedReal.SetDrapeaux(kDrapeauValeurNulle);
+    EXPECT_EQ(flaggedReal.nGetReel(d), kMauvaisType);
+    EXPECT_EQ(d, 0);
     EXPECT_EQ(nValeurVMEnEntier(flagged), 0);
     EXPECT_EQ(nValeurVMEnEntier(CValeurVM::Texte(u"42")), 42);
     EXPECT_EQ(static_cast<uint32_t>(nValeurVMEnEntier(CValeurVM::Naturel(0xFF000001))), 0xFF000001);
