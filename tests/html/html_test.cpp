@@ -160,6 +160,18 @@ TEST(Html, Paragraphs) {
         {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
          "<span style=\"font-weight:bold;\">a</span><span style=\"padding-left: 1em;\"></span>b"},
         {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
+        // Each leader has its filler; a line break starts the count of the line's bytes again, a symbol counts one.
+        {R"(<pPr><tabs><tab val="left" leader="hyphen" pos="750"/><tab val="left" leader="underscore" pos="1505"/>)"
+         R"(</tabs></pPr>{a}<r><tab/><t>b</t><tab/></r>)",
+         "a" + std::string(9, '-') + "b" + std::string(9, '_')},
+        {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcdef}<r><br/><t>ab</t>)"
+         R"(<sym font="Symbol" char="0041"/><tab/></r>)",
+         "abcdef<br />ab<span style=\"font-family:Symbol\">A</span>" + std::string(17, '.')},
+        // The bullet of the symbol fonts is a dot of their size, which a browser shows without them.
+        {R"(<r><rPr><rFonts ascii="Webdings"/></rPr><t>&#xF0B7;</t></r><r><rPr><rFonts ascii="Wingdings"/></rPr>)"
+         R"(<t>&#xF0A7;</t></r>)",
+         "<span style=\"font-family:Webdings;font-size:30pt;line-height:0;\">.</span>"
+         "<span style=\"font-family:Wingdings;\">\uF0A7</span>"},
         // A stop that clears none of its style's is none itself.
         {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
          "<r><tab/></r>",
