@@ -496,13 +496,16 @@ TEST(Html, StylesAreClassesOrInline) {
 // The document's run defaults go into the rules of the styles without a base, which the others take them from; its
 // paragraph defaults give every paragraph style its alignment.
 TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
-    const Document doc(R"(<p><pPr><pStyle val="H8"/></pPr>{a}</p><p>{b}</p>)", [](Docx& docx) {
-        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+    const Document doc(R"(<p><pPr><pStyle val="H8"/></pPr>{a}</p><p>{b}</p><p><pPr><pStyle val="Body"/></pPr>{c}</p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(
         <docDefaults><rPrDefault><rPr><rFonts ascii="Calibri"/><b/></rPr></rPrDefault>
           <pPrDefault><pPr><jc val="right"/></pPr></pPrDefault></docDefaults>
         <style type="paragraph" styleId="Normal" default="1"><rPr><rFonts ascii="Arial"/></rPr></style>
-        <style type="paragraph" styleId="H8"><basedOn val="Normal"/><pPr><outlineLvl val="7"/></pPr></style>)"));
-    });
+        <style type="paragraph" styleId="H8"><basedOn val="Normal"/><pPr><outlineLvl val="7"/></pPr></style>
+        <style type="paragraph" styleId="Body"><basedOn val="Normal"/><pPr><ind right="400"/><outlineLvl val="9"/>
+          </pPr></style>)"));
+                       });
     const std::string page = pageOf(doc);
     const std::string margins =
         "margin-top:0.0pt;\r\n\tmargin-right:0.0pt;\r\n\tmargin-bottom:0.0pt;\r\n\t"
@@ -513,6 +516,9 @@ TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
                      margins);
     EXPECT_HOLDS(page, ".H8 {\r\n\ttext-align:right;\r\n\t" + margins);
     EXPECT_HOLDS(page, "<h6 class=\"Normal H8\">");
+    // The level of body text is no heading's.
+    EXPECT_HOLDS(page, "<p class=\"Normal Body\">");
+    EXPECT_HOLDS(page, ".Body {\r\n\ttext-align:right;\r\n\tmargin-top:0.0pt;\r\n\tmargin-right:20.0pt;\r\n\t");
 }
 
 // A run writes what is off as well as what is on, against the class of its paragraph; an automatic spacing is left to
