@@ -174,6 +174,11 @@ TEST(Bookmarks, AreCollectedFromEveryStory) {
     one.Execute();
     ASSERT_EQ(one.Signets().size(), 1u);
     EXPECT_TRUE(one.pclGetPremier()->racine.pclGetReference());
+    // A name sought is one of that very case: the second bookmark, which the collection leaves out.
+    CVisiteurSignets second(*package, u"INTRO");
+    second.Execute();
+    ASSERT_EQ(second.Signets().size(), 1u);
+    EXPECT_EQ(second.pclGetPremier()->etendue, (STEtendue{3, 4}));
 
     EXPECT_TRUE(CVisiteurRechercheSignet(*package, u"INTRO").bExiste());
     CVisiteurRechercheSignet absent(*package, u"intro");
