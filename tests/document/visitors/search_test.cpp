@@ -109,11 +109,13 @@ TEST(Search, FindsADrawingByItsNameNotByTheNumberOfAnother) {
                R"("/><a:graphic><a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing></w:r>)";
     };
     const std::string vml = R"(<w:r><w:pict><v:shape id="Text Box 2" style="width:9pt;height:9pt"/></w:pict></w:r>)";
-    const auto package = Docx("<w:p>" + drawing("7", "Logo") + drawing("8", "7") + vml + "</w:p>").open();
+    // The shape that a drawing holds names it too.
+    const std::string inner = drawingRun(R"(<wps:wsp><wps:cNvPr id="5" name="Inner"/></wps:wsp>)");
+    const auto package = Docx("<w:p>" + drawing("7", "Logo") + drawing("8", "7") + vml + inner + "</w:p>").open();
     const struct {
         std::string name;
         Spans expected;
-    } cases[] = {{"7", {{1, 2}}}, {"8", {}}, {"Logo", {{0, 1}}}, {"Text Box 2", {{2, 3}}}};
+    } cases[] = {{"7", {{1, 2}}}, {"8", {}}, {"Logo", {{0, 1}}}, {"Text Box 2", {{2, 3}}}, {"Inner", {{3, 4}}}};
     for (const auto& c : cases) {
         EXPECT_EQ(spansOf(CVisiteurRechercheTexte(*package, {.nom = c.name}).Execute()), c.expected) << c.name;
     }
