@@ -548,6 +548,27 @@ TEST(Html, EachStyleOfBorderHasItsCSSLine) {
         "<p style=\"margin:0;text-indent:-10.0pt;\">c</p></div>");
 }
 
+// Without a class, a paragraph writes only the margins that push its text in, and any first-line indent; with one, what
+// differs from it, or everything in inline mode. An automatic spacing is the browser's, and a multiple is rounded.
+TEST(Html, AParagraphWritesTheMeasuresThatItsClassDoesNotGive) {
+    const std::string plain = bodyOf(Document(R"(<p><pPr><ind left="-200" hanging="100"/><spacing before="-20"/></pPr>)"
+                                              R"({a}</p><p><pPr><spacing line="276" lineRule="auto"/></pPr>{b}</p>)"));
+    EXPECT_EQ(plain, "<p style=\"margin:0;text-indent:-5.0pt;\">a</p><p style=\"margin:0;line-height:115%;\">b</p>");
+
+    const Document styled(
+        R"(<p><pPr><pStyle val="S"/><ind left="400"/><spacing after="0" afterAutospacing="1"/></pPr>{c}</p>)",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="paragraph" styleId="S"><pPr><ind left="400"/>)"
+                                R"(<spacing after="240"/></pPr></style>)"));
+        });
+    EXPECT_HOLDS(bodyOf(styled), "<p class=\"S\">c</p>");
+    const std::string inlined = bodyOf(styled, kHTMLStylesEnLigne);
+    EXPECT_HOLDS(inlined,
+                 "margin-bottom:12.0pt;margin-left:20.0pt;text-indent:0.0pt;"
+                 "margin-left:20.0pt;margin-top:0.0pt;text-indent:0.0pt;\">c</p>");
+}
+
 // A spacing of none would draw the lines over each other: it gives single lines, as the layout does.
 TEST(Html, ALineSpacingOfNoneGivesSingleLines) {
     const Document doc(R"(<p><pPr><spacing line="0" lineRule="auto"/></pPr>{auto}</p>)"
