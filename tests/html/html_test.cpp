@@ -176,6 +176,7 @@ TEST(Html, Paragraphs) {
         {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
          "<r><tab/></r>",
          "abcd" + dots},
+        {R"(<r><rPr><rFonts ascii=""/></rPr><t>a</t></r>)", "a"},
         {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
