@@ -177,6 +177,9 @@ TEST(Html, Paragraphs) {
          "<r><tab/></r>",
          "abcd" + dots},
         {R"(<r><rPr><rFonts ascii=""/></rPr><t>a</t></r>)", "a"},
+        // Small capitals are capitals, which capitals that are off do not undo.
+        {R"(<r><rPr><caps val="0"/><smallCaps/></rPr><t>a</t></r>)",
+         "<span style=\"text-transform:uppercase;\">a</span>"},
         {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
@@ -492,6 +495,10 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
     EXPECT_HOLDS(inlined, "text-indent:0.0pt;margin-left:20.0pt;") << "its style's declarations end with their \";\"";
     for (const std::string& page : {page, inlined}) EXPECT_EQ(page.find(";;"), page.npos) << page;
+
+    // A paragraph in a cell has no bottom margin: the style element says so in class mode, the paragraph inline.
+    const Document cell(R"(<tbl><tr><tc><p><pPr><pStyle val="Normal"/></pPr>{t}</p></tc></tr></tbl><p/>)", withStyles);
+    EXPECT_HOLDS(bodyOf(cell, kHTMLStylesEnLigne), "text-indent:0.0pt;margin-bottom:0pt\">t</p></td>");
 }
 
 // The document's run defaults go into the rules of the styles without a base, which the others take them from; its
