@@ -178,8 +178,9 @@ TEST(Html, Paragraphs) {
          "abcd" + dots},
         {R"(<r><rPr><rFonts ascii=""/></rPr><t>a</t></r>)", "a"},
         // Small capitals are capitals, which capitals that are off do not undo.
-        {R"(<r><rPr><caps val="0"/><smallCaps/></rPr><t>a</t></r><r><rPr><smallCaps/></rPr><t>b</t></r>)",
-         "<span style=\"text-transform:uppercase;\">ab</span>"},
+        {R"(<r><rPr><caps val="0"/><smallCaps/></rPr><t>a</t></r><r><rPr><smallCaps/></rPr><t>b</t></r>)"
+         R"(<r><rPr><caps/></rPr><t>c</t></r>)",
+         "<span style=\"text-transform:uppercase;\">abc</span>"},
         {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
