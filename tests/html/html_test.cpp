@@ -726,6 +726,14 @@ TEST(Html, ACharacterStyleNamedLikeAnotherRunsCSSHasASpanOfItsOwn) {
               "<p style=\"margin:0;\"><span style=\"font-weight:bold;\">a</span>"
               "<span class=\"font-weight_003Abold_003B\"><span style=\"text-decoration:underline ;\">b</span></span>"
               "<span style=\"font-weight:bold;\">c</span></p>");
+
+    // A plain run that follows is in no span of the style.
+    const Document plain(R"(<p><r><rPr><rStyle val="Em"/></rPr><t>a</t></r>{b}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="character" styleId="Em"><rPr><i/></rPr></style>)"));
+    });
+    EXPECT_EQ(bodyOf(plain),
+              "<p style=\"margin:0;\"><span class=\"Em\"><span style=\"font-style:italic;\">a</span></span>b</p>");
 }
 
 TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
