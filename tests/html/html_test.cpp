@@ -1115,6 +1115,16 @@ TEST(Html, ARendererShortOfMemoryIsAShortageNotAPageWithoutStyles) {
 
 /// A file may base a style on itself, or two styles on each other: each class is written once, and the page ends with
 /// the text of every paragraph and what its style gives.
+// A base that the document lacks is still one of the style's classes, under the name that a class can have: an id
+// with a blank would else be two classes.
+TEST(Html, AStyleWhoseBaseIsMissingTakesItsClassName) {
+    const Document doc(R"(<p><pPr><pStyle val="Child"/></pPr>{a}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="paragraph" styleId="Child"><basedOn val="No Such"/></style>)"));
+    });
+    EXPECT_HOLDS(bodyOf(doc), "<p class=\"No_0020Such Child\">");
+}
+
 TEST(Html, StylesThatComeBackOnThemselvesAreWrittenOnce) {
     const Document doc("<p><pPr><pStyle val=\"Self\"/></pPr>{one}</p><p><pPr><pStyle val=\"Pool\"/></pPr>{two}</p>",
                        [](Docx& docx) {
