@@ -34,6 +34,10 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{aaaaa}</p>", {u"aa"}, {{0, 2}, {2, 4}}},
         {"<p>{a}</p><p>{b}{a}<r><tab/></r>{b}</p>", {u"ab"}, {}},
         {"<p>{a}<r><softHyphen/><lastRenderedPageBreak/></r>{b}</p>", {u"ab"}, {{0, 3}}},
+        // Where a page broke, a word ends, though an occurrence goes on across it.
+        {"<p>{cat}<r><lastRenderedPageBreak/></r>{dog cat}<r><lastRenderedPageBreak/></r>{s concat}</p>",
+         {u"cat", 0, true},
+         {{0, 3}, {7, 10}}},
         {"<p>{aBC}{\xC3\x89}</p>", {u"Abce", kMappeRecherche}, {{0, 4}}},
         {"<p>{aBC}</p>", {u"Abc"}, {}},
         // Ignored, an accent is so wherever it stands: on its letter, or after it in a decomposed text. It then
