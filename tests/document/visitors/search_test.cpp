@@ -226,9 +226,10 @@ TEST(Bookmarks, OfATableOfContentsAreItsOwnPageReferences) {
     EXPECT_THAT(names(nullptr), ElementsAre(u"_Toc1", u"_Toc2"));
     EXPECT_THAT(names(&story.nth<ICaractereChamp>(9)), ElementsAre(u"_Toc2"));
 
-    // The names of fields are known by their case.
+    // The names of fields are known by their case; the argument of another field names no bookmark.
     const Story lower("<p>" + complexField("toc \\o", complexField("PAGEREF _Toc1", "")) +
-                      complexField("TOC \\o", complexField("pageref _Toc2", "") + complexField("PAGEREF _Toc3", "")) +
+                      complexField("TOC \\o", complexField("pageref _Toc2", "") + complexField("PAGEREF _Toc3", "") +
+                                                  complexField("TITLE Other", "")) +
                       "</p>");
     CCollecteurRenvoisTable collector(nullptr);
     lower.package().nAccepteVisiteurDocument(&collector);
