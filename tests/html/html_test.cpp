@@ -160,10 +160,27 @@ TEST(Html, Paragraphs) {
         {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
          "<span style=\"font-weight:bold;\">a</span><span style=\"padding-left: 1em;\"></span>b"},
         {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd}<r><tab/></r>)", "abcd" + dots},
+        // Each leader has its filler; a line break starts the count of the line's bytes again, a symbol counts one.
+        {R"(<pPr><tabs><tab val="left" leader="hyphen" pos="750"/><tab val="left" leader="underscore" pos="1505"/>)"
+         R"(</tabs></pPr>{a}<r><tab/><t>b</t><tab/></r>)",
+         "a" + std::string(9, '-') + "b" + std::string(9, '_')},
+        {R"(<pPr><tabs><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcdef}<r><br/><t>ab</t>)"
+         R"(<sym font="Symbol" char="0041"/><tab/></r>)",
+         "abcdef<br />ab<span style=\"font-family:Symbol\">A</span>" + std::string(17, '.')},
+        // The bullet of the symbol fonts is a dot of their size, which a browser shows without them.
+        {R"(<r><rPr><rFonts ascii="Webdings"/></rPr><t>&#xF0B7;</t></r><r><rPr><rFonts ascii="Wingdings"/></rPr>)"
+         R"(<t>&#xF0A7;</t></r>)",
+         "<span style=\"font-family:Webdings;font-size:30pt;line-height:0;\">.</span>"
+         "<span style=\"font-family:Wingdings;\">\uF0A7</span>"},
         // A stop that clears none of its style's is none itself.
         {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
          "<r><tab/></r>",
          "abcd" + dots},
+        {R"(<r><rPr><rFonts ascii=""/></rPr><t>a</t></r>)", "a"},
+        // Small capitals are capitals, which capitals that are off do not undo.
+        {R"(<r><rPr><caps val="0"/><smallCaps/></rPr><t>a</t></r><r><rPr><smallCaps/></rPr><t>b</t></r>)"
+         R"(<r><rPr><caps/></rPr><t>c</t></r>)",
+         "<span style=\"text-transform:uppercase;\">abc</span>"},
         {"<r><rPr><b/></rPr><t>a</t></r><r><rPr><b/></rPr><t>b</t></r>{c}",
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
@@ -479,18 +496,25 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_LT(inlined.find("margin-left:10.0pt"), inlined.find("margin-left:20.0pt")) << "the paragraph's own must win";
     EXPECT_HOLDS(inlined, "text-indent:0.0pt;margin-left:20.0pt;") << "its style's declarations end with their \";\"";
     for (const std::string& page : {page, inlined}) EXPECT_EQ(page.find(";;"), page.npos) << page;
+
+    // A paragraph in a cell has no bottom margin: the style element says so in class mode, the paragraph inline.
+    const Document cell(R"(<tbl><tr><tc><p><pPr><pStyle val="Normal"/></pPr>{t}</p></tc></tr></tbl><p/>)", withStyles);
+    EXPECT_HOLDS(bodyOf(cell, kHTMLStylesEnLigne), "text-indent:0.0pt;margin-bottom:0pt\">t</p></td>");
 }
 
 // The document's run defaults go into the rules of the styles without a base, which the others take them from; its
 // paragraph defaults give every paragraph style its alignment.
 TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
-    const Document doc(R"(<p><pPr><pStyle val="H8"/></pPr>{a}</p><p>{b}</p>)", [](Docx& docx) {
-        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+    const Document doc(R"(<p><pPr><pStyle val="H8"/></pPr>{a}</p><p>{b}</p><p><pPr><pStyle val="Body"/></pPr>{c}</p>)",
+                       [](Docx& docx) {
+                           docx.with(ETypeElement::PartieStyles, fromShort(R"(
         <docDefaults><rPrDefault><rPr><rFonts ascii="Calibri"/><b/></rPr></rPrDefault>
           <pPrDefault><pPr><jc val="right"/></pPr></pPrDefault></docDefaults>
         <style type="paragraph" styleId="Normal" default="1"><rPr><rFonts ascii="Arial"/></rPr></style>
-        <style type="paragraph" styleId="H8"><basedOn val="Normal"/><pPr><outlineLvl val="7"/></pPr></style>)"));
-    });
+        <style type="paragraph" styleId="H8"><basedOn val="Normal"/><pPr><outlineLvl val="7"/></pPr></style>
+        <style type="paragraph" styleId="Body"><basedOn val="Normal"/><pPr><ind right="400"/><outlineLvl val="9"/>
+          </pPr></style>)"));
+                       });
     const std::string page = pageOf(doc);
     const std::string margins =
         "margin-top:0.0pt;\r\n\tmargin-right:0.0pt;\r\n\tmargin-bottom:0.0pt;\r\n\t"
@@ -501,6 +525,9 @@ TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
                      margins);
     EXPECT_HOLDS(page, ".H8 {\r\n\ttext-align:right;\r\n\t" + margins);
     EXPECT_HOLDS(page, "<h6 class=\"Normal H8\">");
+    // The level of body text is no heading's.
+    EXPECT_HOLDS(page, "<p class=\"Normal Body\">");
+    EXPECT_HOLDS(page, ".Body {\r\n\ttext-align:right;\r\n\tmargin-top:0.0pt;\r\n\tmargin-right:20.0pt;\r\n\t");
 }
 
 // A run writes what is off as well as what is on, against the class of its paragraph; an automatic spacing is left to
@@ -528,6 +555,27 @@ TEST(Html, EachStyleOfBorderHasItsCSSLine) {
         "<div style=\"border-left:1pt dotted #000000;border-top:2pt double #FF0000;"
         "border-right:1pt solid #00FF00;border-bottom:1pt dashed #000000;\">"
         "<p style=\"margin:0;text-indent:-10.0pt;\">c</p></div>");
+}
+
+// Without a class, a paragraph writes only the margins that push its text in, and any first-line indent; with one, what
+// differs from it, or everything in inline mode. An automatic spacing is the browser's, and a multiple is rounded.
+TEST(Html, AParagraphWritesTheMeasuresThatItsClassDoesNotGive) {
+    const std::string plain = bodyOf(Document(R"(<p><pPr><ind left="-200" hanging="100"/><spacing before="-20"/></pPr>)"
+                                              R"({a}</p><p><pPr><spacing line="276" lineRule="auto"/></pPr>{b}</p>)"));
+    EXPECT_EQ(plain, "<p style=\"margin:0;text-indent:-5.0pt;\">a</p><p style=\"margin:0;line-height:115%;\">b</p>");
+
+    const Document styled(
+        R"(<p><pPr><pStyle val="S"/><ind left="400"/><spacing after="0" afterAutospacing="1"/></pPr>{c}</p>)",
+        [](Docx& docx) {
+            docx.with(ETypeElement::PartieStyles,
+                      fromShort(R"(<style type="paragraph" styleId="S"><pPr><ind left="400"/>)"
+                                R"(<spacing after="240"/></pPr></style>)"));
+        });
+    EXPECT_HOLDS(bodyOf(styled), "<p class=\"S\">c</p>");
+    const std::string inlined = bodyOf(styled, kHTMLStylesEnLigne);
+    EXPECT_HOLDS(inlined,
+                 "margin-bottom:12.0pt;margin-left:20.0pt;text-indent:0.0pt;"
+                 "margin-left:20.0pt;margin-top:0.0pt;text-indent:0.0pt;\">c</p>");
 }
 
 // A spacing of none would draw the lines over each other: it gives single lines, as the layout does.
@@ -678,6 +726,14 @@ TEST(Html, ACharacterStyleNamedLikeAnotherRunsCSSHasASpanOfItsOwn) {
               "<p style=\"margin:0;\"><span style=\"font-weight:bold;\">a</span>"
               "<span class=\"font-weight_003Abold_003B\"><span style=\"text-decoration:underline ;\">b</span></span>"
               "<span style=\"font-weight:bold;\">c</span></p>");
+
+    // A plain run that follows is in no span of the style.
+    const Document plain(R"(<p><r><rPr><rStyle val="Em"/></rPr><t>a</t></r>{b}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="character" styleId="Em"><rPr><i/></rPr></style>)"));
+    });
+    EXPECT_EQ(bodyOf(plain),
+              "<p style=\"margin:0;\"><span class=\"Em\"><span style=\"font-style:italic;\">a</span></span>b</p>");
 }
 
 TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
@@ -1059,6 +1115,16 @@ TEST(Html, ARendererShortOfMemoryIsAShortageNotAPageWithoutStyles) {
 
 /// A file may base a style on itself, or two styles on each other: each class is written once, and the page ends with
 /// the text of every paragraph and what its style gives.
+// A base that the document lacks is still one of the style's classes, under the name that a class can have: an id
+// with a blank would else be two classes.
+TEST(Html, AStyleWhoseBaseIsMissingTakesItsClassName) {
+    const Document doc(R"(<p><pPr><pStyle val="Child"/></pPr>{a}</p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(R"(<style type="paragraph" styleId="Child"><basedOn val="No Such"/></style>)"));
+    });
+    EXPECT_HOLDS(bodyOf(doc), "<p class=\"No_0020Such Child\">");
+}
+
 TEST(Html, StylesThatComeBackOnThemselvesAreWrittenOnce) {
     const Document doc("<p><pPr><pStyle val=\"Self\"/></pPr>{one}</p><p><pPr><pStyle val=\"Pool\"/></pPr>{two}</p>",
                        [](Docx& docx) {

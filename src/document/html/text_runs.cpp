@@ -141,6 +141,7 @@ void CEcrivainHTML::EcritTexte(std::u16string_view texte, const CFormatCaractere
                               (m_paragraphe.span == STSpan{true, idStyle} || bOuvreSpanDeStyle(idStyle));
     // That span hides what the paragraph's class gives.
     const std::u16string css = bDansUnStyle ? m_rendu.sRendStyle(direct) : sStyleDirect(direct);
+    // A run of neither ends the span that an earlier run opened, whose formatting is not its own.
     if (!bDansUnStyle && (css.empty() || m_paragraphe.span != STSpan{false, css})) FermeSpan();
     const bool bOuvre = !css.empty() && (bDansUnStyle || !m_paragraphe.span);
     if (bOuvre) OuvreSpan(css);

@@ -22,6 +22,7 @@ EVisite CCollecteurRenvoisTable::nCaractereChamp(ICaractereChamp& caractere) {
         if (LitMotInstruction(instruction) == u"TOC") m_nProfondeurTable = profondeur;
     }
     const std::optional<std::u16string> fermee = m_instructions.Caractere(caractere.genre);
+    // With a target, only its own entries count: a table of contents before it is not the one asked about.
     if (caractere.genre == EGenreCaractereChamp::Debut && &caractere == m_pCible) m_nProfondeurTable = profondeur + 1;
     if (!fermee || m_nProfondeurTable == 0) return EVisite::Continue;
     if (profondeur > m_nProfondeurTable) {

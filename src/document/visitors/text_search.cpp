@@ -1,6 +1,8 @@
 // document/visitors/text_search.cpp: gathers each unbroken passage of text, then searches it.
 #include "document/visitors/text_search.h"
 
+#include <algorithm>
+
 #include "abi/host_locale.h"
 #include "ooxml/drawingml/objects/drawing_content.h"
 #include "ooxml/drawingml/objects/drawing_object.h"
@@ -100,6 +102,7 @@ EVisite CVisiteurRechercheTexte::vTexte(INoeudTexte& texte) {
     if (bInterrompt(texte)) {
         CherchePassage();
     } else if (!m_sMotif.empty()) {
+        if (texte.nGetGenreTexte() == EGenreTexte::DernierSautDePageRendu) m_sautsDePage.push_back(m_sPassage.size());
         m_morceaux.push_back({&texte, nGetPosition(), m_sPassage.size()});
         m_sPassage += texte.GetTexte().Vue();
     }
@@ -125,10 +128,15 @@ void CVisiteurRechercheTexte::CherchePassage() {
     }
     m_sPassage.clear();
     m_morceaux.clear();
+    m_sautsDePage.clear();
 }
 
 bool CVisiteurRechercheTexte::bEstUnMot(size_t debut, size_t fin) const {
-    return bEstMotEntier(m_sPassage, debut, fin);
+    // Each end alone: the text before it or after it is cut off where it has no character of its own to test.
+    const std::u16string_view passage = m_sPassage;
+    const auto bSaut = [&](size_t indice) { return std::ranges::binary_search(m_sautsDePage, indice); };
+    return (bSaut(debut) || bEstMotEntier(passage.substr(0, fin), debut, fin)) &&
+           (bSaut(fin) || bEstMotEntier(passage.substr(debut), 0, fin - debut));
 }
 
 STOccurrence CVisiteurRechercheTexte::Occurrence(size_t debut, size_t fin) const {

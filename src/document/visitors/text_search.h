@@ -27,7 +27,8 @@ struct STOccurrence {
 };
 
 /// An occurrence may span runs, links, fields and soft hyphens, but nothing that shows: no paragraph mark, break, tab,
-/// symbol or drawing. Occurrences do not overlap. The text boxes of a canvas are not searched.
+/// symbol or drawing. Occurrences do not overlap. A page break of the last layout, which an occurrence may span too,
+/// ends a word. The text boxes of a canvas are not searched.
 ///
 /// Two choices of its own. An occurrence whose characters are split by a mark or a tab is not one of the text sought
 /// (a replacement would take the mark or the tab away with it), so such a thing ends a passage, and stands for a
@@ -72,6 +73,8 @@ private:
     /// The text since the last thing that an occurrence cannot span.
     std::u16string m_sPassage;
     std::vector<STMorceau> m_morceaux;
+    /// Where the passage holds a page break of the last layout, in increasing order. A word ends there.
+    std::vector<size_t> m_sautsDePage;
     /// The drawing object that is being walked, until it is retained.
     IObjetDessin* m_pObjet = nullptr;
     uint32_t m_nPositionObjet = 0;

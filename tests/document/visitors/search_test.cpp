@@ -34,6 +34,10 @@ TEST(Search, FindsWhatShowsAsOneText) {
         {"<p>{aaaaa}</p>", {u"aa"}, {{0, 2}, {2, 4}}},
         {"<p>{a}</p><p>{b}{a}<r><tab/></r>{b}</p>", {u"ab"}, {}},
         {"<p>{a}<r><softHyphen/><lastRenderedPageBreak/></r>{b}</p>", {u"ab"}, {{0, 3}}},
+        // Where a page broke, a word ends, though an occurrence goes on across it.
+        {"<p>{cat}<r><lastRenderedPageBreak/></r>{dog cat}<r><lastRenderedPageBreak/></r>{s concat}</p>",
+         {u"cat", 0, true},
+         {{0, 3}, {7, 10}}},
         {"<p>{aBC}{\xC3\x89}</p>", {u"Abce", kMappeRecherche}, {{0, 4}}},
         {"<p>{aBC}</p>", {u"Abc"}, {}},
         // Ignored, an accent is so wherever it stands: on its letter, or after it in a decomposed text. It then
@@ -109,11 +113,13 @@ TEST(Search, FindsADrawingByItsNameNotByTheNumberOfAnother) {
                R"("/><a:graphic><a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing></w:r>)";
     };
     const std::string vml = R"(<w:r><w:pict><v:shape id="Text Box 2" style="width:9pt;height:9pt"/></w:pict></w:r>)";
-    const auto package = Docx("<w:p>" + drawing("7", "Logo") + drawing("8", "7") + vml + "</w:p>").open();
+    // The shape that a drawing holds names it too.
+    const std::string inner = drawingRun(R"(<wps:wsp><wps:cNvPr id="5" name="Inner"/></wps:wsp>)");
+    const auto package = Docx("<w:p>" + drawing("7", "Logo") + drawing("8", "7") + vml + inner + "</w:p>").open();
     const struct {
         std::string name;
         Spans expected;
-    } cases[] = {{"7", {{1, 2}}}, {"8", {}}, {"Logo", {{0, 1}}}, {"Text Box 2", {{2, 3}}}};
+    } cases[] = {{"7", {{1, 2}}}, {"8", {}}, {"Logo", {{0, 1}}}, {"Text Box 2", {{2, 3}}}, {"Inner", {{3, 4}}}};
     for (const auto& c : cases) {
         EXPECT_EQ(spansOf(CVisiteurRechercheTexte(*package, {.nom = c.name}).Execute()), c.expected) << c.name;
     }
@@ -174,6 +180,11 @@ TEST(Bookmarks, AreCollectedFromEveryStory) {
     one.Execute();
     ASSERT_EQ(one.Signets().size(), 1u);
     EXPECT_TRUE(one.pclGetPremier()->racine.pclGetReference());
+    // A name sought is one of that very case: the second bookmark, which the collection leaves out.
+    CVisiteurSignets second(*package, u"INTRO");
+    second.Execute();
+    ASSERT_EQ(second.Signets().size(), 1u);
+    EXPECT_EQ(second.pclGetPremier()->etendue, (STEtendue{3, 4}));
 
     EXPECT_TRUE(CVisiteurRechercheSignet(*package, u"INTRO").bExiste());
     CVisiteurRechercheSignet absent(*package, u"intro");
@@ -215,9 +226,10 @@ TEST(Bookmarks, OfATableOfContentsAreItsOwnPageReferences) {
     EXPECT_THAT(names(nullptr), ElementsAre(u"_Toc1", u"_Toc2"));
     EXPECT_THAT(names(&story.nth<ICaractereChamp>(9)), ElementsAre(u"_Toc2"));
 
-    // The names of fields are known by their case.
+    // The names of fields are known by their case; the argument of another field names no bookmark.
     const Story lower("<p>" + complexField("toc \\o", complexField("PAGEREF _Toc1", "")) +
-                      complexField("TOC \\o", complexField("pageref _Toc2", "") + complexField("PAGEREF _Toc3", "")) +
+                      complexField("TOC \\o", complexField("pageref _Toc2", "") + complexField("PAGEREF _Toc3", "") +
+                                                  complexField("TITLE Other", "")) +
                       "</p>");
     CCollecteurRenvoisTable collector(nullptr);
     lower.package().nAccepteVisiteurDocument(&collector);
