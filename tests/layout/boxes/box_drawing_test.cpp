@@ -405,7 +405,7 @@ TEST_F(BoxDrawing, ABookmarkRegistersItselfEvenWhenHidden) {
     draw();
     EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{6, 0, 4, 19}}));
     // Drawn in the mark's colour, 2 px wide, at three quarters of the opacity asked for, rounded down.
-    const CStylo& pen = *painter->all("path").at(0).pen;
+    const CStylo pen = *painter->all("path").at(0).pen;
     EXPECT_EQ(std::tuple(pen.couleur, pen.dGetEpaisseur(), pen.opacite), std::tuple(mark.couleur, 2.0, 191u));
 
     // In a box given a quarter turn, it lies across the box, where the drawing puts it.
