@@ -96,6 +96,24 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"1/1|", "10"}, {"2/2|", "-4"}, {"*/*|", "6"}}));
 }
 
+// The two positions that two measures give a collapsed key show the same member above the fold, but the total below
+// it is no member, and so never the same as the one before it.
+TEST_F(PivotTest, AnEmptyMemberIsNeverTheSameAsTheOneBeforeIt) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.billed."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.addMeasure(u"amount", EAgregation::Minimum)->SetLibelle(u"least");
+    pivot.compute();
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    const auto result = pivot.layOut(IParcoursTCD::kMesuresEnLignes);
+    const IAxeTCD& rows = result->pclAxeLignes();
+    ASSERT_EQ(headersOf(rows), "1/*/ 1/*/least 2/2/ 2/2/least 2/3/ 2/3/least");
+    EXPECT_TRUE(rows.bCommeAvant(0, 1));
+    EXPECT_FALSE(rows.bCommeAvant(1, 1));
+    EXPECT_TRUE(rows.bTotal(1, 1));
+}
+
 // A hidden member is left out of the detail, but the total that a collapse puts in its parent's place still shows, and
 // still counts it.
 TEST_F(PivotTest, AHiddenMemberLeavesTheTotalOfItsCollapsedParent) {
