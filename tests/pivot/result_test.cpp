@@ -51,6 +51,27 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     EXPECT_EQ(codeOf([&] { pivot.layOut(0); }), 700108u);
 }
 
+// Without a text of its own, a total position names the kind of its measure; it is a total from the second level on.
+TEST_F(PivotTest, ATotalPositionNamesTheKindOfItsMeasure) {
+    using enum EAgregation;
+    const std::pair<EAgregation, std::u16string_view> cases[] = {
+        {Somme, u"Total"},     {Moyenne, u"Average"},     {Compte, u"Total"},          {Minimum, u"Minimum"},
+        {Maximum, u"Maximum"}, {CompteNonNuls, u"Total"}, {MoyenneNonNuls, u"Average"}};
+    for (const auto& [kind, text] : cases) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        pivot.addRow(*pivot.field(u"sales.billed."));
+        pivot.addMeasure(u"amount", kind);
+        pivot.compute();
+        const auto result = pivot.layOut(IParcoursTCD::kLigneTotal);
+        const IAxeTCD& rows = result->pclAxeLignes();
+        const auto total = static_cast<uint32_t>(rows.nPremierTotal());
+        ASSERT_TRUE(rows.bPositionTotal(total)) << static_cast<int>(kind);
+        EXPECT_EQ(rows.TexteEntete(0, total, nullptr), text) << static_cast<int>(kind);
+        EXPECT_TRUE(!rows.bTotal(0, total) && rows.bTotal(1, total)) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(PivotTest, ALimitTruncatesTheResultWhichOutlivesItsModel) {
     Ref<IParcoursTCD> result;
     {
