@@ -483,6 +483,10 @@ TEST(PivotMembers, AnUntypedMemberIsFoundLikeAnyOther) {
     pivot.addRow(*pivot.field(u":t;k;"));
     pivot.addMeasure(u"v", EAgregation::Somme);
     pivot.compute();
+    // Computed, but from a source of the language, which a computed state cannot stand for.
+    CXError asked;
+    EXPECT_FALSE(pivot.model().bEstCalcule(asked));
+    EXPECT_FALSE(asked.bEnErreur());
     const auto result = pivot.layOut(kTotals);
     IAxeTCD& rows = result->pclAxeLignes();
     ASSERT_TRUE(rows.ValeurEntete(0, 0).bEstVide());
