@@ -40,6 +40,10 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     EXPECT_EQ(rows.TexteEntete(0, 5, nullptr), u"Lowest");
     EXPECT_EQ(rows.TexteEntete(1, 5, nullptr), u"Lowest") << "a total's text on the measures' level";
     EXPECT_EQ(rows.TexteEntete(1, 3, nullptr), u"least");
+    // A total's value is the text "*" of the host's kind; a measure's caption is a string.
+    const CValeurVM star = rows.ValeurEntete(0, 4), caption = rows.ValeurEntete(1, 3);
+    EXPECT_TRUE(star.Type() == ETypeVM::Texte && star.sEnChaine().Vue() == u"*");
+    EXPECT_TRUE(caption.Type() == ETypeVM::Chaine && caption.sEnChaine().Vue() == u"least");
     EXPECT_TRUE(rows.bCommeAvant(0, 1) && !rows.bCommeAvant(0, 2) && !rows.bCommeAvant(1, 1) && rows.bNiveauMesures(1));
     // Total positions merge only where they show the same text.
     EXPECT_FALSE(rows.bCommeAvant(0, 5));
