@@ -410,6 +410,12 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     pivot.layOut(0)->pclAxeLignes().FixeEtatMembre(0, 80);
     pivot.definition().EnumereEntreesMembres(pivot.model(), names, names);
     EXPECT_EQ(names.seen, "9 4 5;9 7 4294967294;");
+    // Those of cells are kept apart from the axes' own, as the stored table tells them.
+    std::vector<std::pair<EGenreAxe, uint32_t>> kinds;
+    for (const auto& [key, entry] : pivot.definition().pGetObjet().membres) kinds.emplace_back(key.axe, key.secondeCle);
+    EXPECT_EQ(kinds,
+              (std::vector<std::pair<EGenreAxe, uint32_t>>{
+                  {EGenreAxe::Cellule, 4}, {EGenreAxe::Cellule, 6}, {EGenreAxe::Cellule, 7}, {EGenreAxe::Lignes, 0}}));
 }
 
 // A position of a control takes only the names that the control knows, by a copy too: a copy that brings another
