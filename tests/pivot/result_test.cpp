@@ -48,7 +48,9 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     // Total positions merge only where they show the same text.
     EXPECT_FALSE(rows.bCommeAvant(0, 5));
     pivot.definition().pclListeMesures()->pclMesure(0)->SetTexte2(u"Lowest");
-    EXPECT_TRUE(pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes)->pclAxeLignes().bCommeAvant(0, 5));
+    const auto same = pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes);
+    EXPECT_TRUE(same->pclAxeLignes().bCommeAvant(0, 5));
+    EXPECT_FALSE(same->pclAxeLignes().bCommeAvant(1, 5)) << "nothing merges on the measures' level";
     EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
 
     for (uint32_t i = 0; i < 2; ++i) pivot.definition().pclListeMesures()->pclMesure(i)->SetOption(0);
@@ -106,6 +108,7 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     EXPECT_EQ(cellsOf(*folded), (Cells{{"1/*|", "22"}, {"2/2|", "-4"}, {"2/3|", "2.5"}}));
     EXPECT_TRUE(rows.nEtatRepli(0, 0) == EEtatRepli::Replie && rows.nEtatRepli(0, 1) == EEtatRepli::Deplie &&
                 rows.bTotal(1, 0));
+    EXPECT_EQ(rows.nEtatRepli(1, 1), EEtatRepli::Aucun) << "the last level has nothing to fold";
     rows.DeploiePosition(0, 0);
     EXPECT_EQ(shown(), all);
     EXPECT_TRUE(billed->pGetObjet().etat->bEstVide());
