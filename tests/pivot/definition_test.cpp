@@ -216,6 +216,17 @@ TEST_F(PivotTest, ACloneLeavesOutTheListsItIsToldAndSharesTheRest) {
     }
 }
 
+// A filter field equal to a field of an axis is the same dimension of the model, which holds it once.
+TEST_F(PivotTest, AModelHoldsAFilterEqualToAnAxisFieldOnce) {
+    auto pivot = shopsByYear();
+    pivot.addFilter(*pivot.field(u"sales.shop."));
+    pivot.addFilter(*pivot.field(u"sales.client."));
+    std::vector<std::u16string> items;
+    for (const auto& field : pivot.model().pGetObjet().Champs()) items.emplace_back(field->pszGetRubrique());
+    EXPECT_EQ(std::ranges::count(items, u"shop"), 1);
+    EXPECT_EQ(std::ranges::count(items, u"client"), 1);
+}
+
 // A date field goes among the date fields from the coarsest level to the finest, weeks before days, past the fields
 // that are no dates; one of a level that the list already shows is not added.
 TEST_F(PivotTest, ADateFieldTakesThePlaceOfItsLevel) {

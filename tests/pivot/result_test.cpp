@@ -40,15 +40,42 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     EXPECT_EQ(rows.TexteEntete(0, 5, nullptr), u"Lowest");
     EXPECT_EQ(rows.TexteEntete(1, 5, nullptr), u"Lowest") << "a total's text on the measures' level";
     EXPECT_EQ(rows.TexteEntete(1, 3, nullptr), u"least");
+    // A total's value is the text "*" of the host's kind; a measure's caption is a string.
+    const CValeurVM star = rows.ValeurEntete(0, 4), caption = rows.ValeurEntete(1, 3);
+    EXPECT_TRUE(star.Type() == ETypeVM::Texte && star.sEnChaine().Vue() == u"*");
+    EXPECT_TRUE(caption.Type() == ETypeVM::Chaine && caption.sEnChaine().Vue() == u"least");
     EXPECT_TRUE(rows.bCommeAvant(0, 1) && !rows.bCommeAvant(0, 2) && !rows.bCommeAvant(1, 1) && rows.bNiveauMesures(1));
     // Total positions merge only where they show the same text.
     EXPECT_FALSE(rows.bCommeAvant(0, 5));
     pivot.definition().pclListeMesures()->pclMesure(0)->SetTexte2(u"Lowest");
-    EXPECT_TRUE(pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes)->pclAxeLignes().bCommeAvant(0, 5));
+    const auto same = pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes);
+    EXPECT_TRUE(same->pclAxeLignes().bCommeAvant(0, 5));
+    EXPECT_FALSE(same->pclAxeLignes().bCommeAvant(1, 5)) << "nothing merges on the measures' level";
     EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
 
     for (uint32_t i = 0; i < 2; ++i) pivot.definition().pclListeMesures()->pclMesure(i)->SetOption(0);
     EXPECT_EQ(codeOf([&] { pivot.layOut(0); }), 700108u);
+}
+
+// Without a text of its own, a total position names the kind of its measure; it is a total from the second level on.
+TEST_F(PivotTest, ATotalPositionNamesTheKindOfItsMeasure) {
+    using enum EAgregation;
+    const std::pair<EAgregation, std::u16string_view> cases[] = {
+        {Somme, u"Total"},     {Moyenne, u"Average"},     {Compte, u"Total"},          {Minimum, u"Minimum"},
+        {Maximum, u"Maximum"}, {CompteNonNuls, u"Total"}, {MoyenneNonNuls, u"Average"}};
+    for (const auto& [kind, text] : cases) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        pivot.addRow(*pivot.field(u"sales.billed."));
+        pivot.addMeasure(u"amount", kind);
+        pivot.compute();
+        const auto result = pivot.layOut(IParcoursTCD::kLigneTotal);
+        const IAxeTCD& rows = result->pclAxeLignes();
+        const auto total = static_cast<uint32_t>(rows.nPremierTotal());
+        ASSERT_TRUE(rows.bPositionTotal(total)) << static_cast<int>(kind);
+        EXPECT_EQ(rows.TexteEntete(0, total, nullptr), text) << static_cast<int>(kind);
+        EXPECT_TRUE(!rows.bTotal(0, total) && rows.bTotal(1, total)) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(PivotTest, ALimitTruncatesTheResultWhichOutlivesItsModel) {
@@ -81,6 +108,7 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     EXPECT_EQ(cellsOf(*folded), (Cells{{"1/*|", "22"}, {"2/2|", "-4"}, {"2/3|", "2.5"}}));
     EXPECT_TRUE(rows.nEtatRepli(0, 0) == EEtatRepli::Replie && rows.nEtatRepli(0, 1) == EEtatRepli::Deplie &&
                 rows.bTotal(1, 0));
+    EXPECT_EQ(rows.nEtatRepli(1, 1), EEtatRepli::Aucun) << "the last level has nothing to fold";
     rows.DeploiePosition(0, 0);
     EXPECT_EQ(shown(), all);
     EXPECT_TRUE(billed->pGetObjet().etat->bEstVide());
@@ -94,6 +122,24 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     billed->VideEtatsAutres();
     pivot.definition().bFixeValeurChamp(*year, CValeurVM::TexteA("2024"));
     EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"1/1|", "10"}, {"2/2|", "-4"}, {"*/*|", "6"}}));
+}
+
+// The two positions that two measures give a collapsed key show the same member above the fold, but the total below
+// it is no member, and so never the same as the one before it.
+TEST_F(PivotTest, AnEmptyMemberIsNeverTheSameAsTheOneBeforeIt) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.billed."));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.addMeasure(u"amount", EAgregation::Minimum)->SetLibelle(u"least");
+    pivot.compute();
+    pivot.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    const auto result = pivot.layOut(IParcoursTCD::kMesuresEnLignes);
+    const IAxeTCD& rows = result->pclAxeLignes();
+    ASSERT_EQ(headersOf(rows), "1/*/ 1/*/least 2/2/ 2/2/least 2/3/ 2/3/least");
+    EXPECT_TRUE(rows.bCommeAvant(0, 1));
+    EXPECT_FALSE(rows.bCommeAvant(1, 1));
+    EXPECT_TRUE(rows.bTotal(1, 1));
 }
 
 // A hidden member is left out of the detail, but the total that a collapse puts in its parent's place still shows, and
@@ -367,6 +413,12 @@ TEST_F(PivotTest, CellsAndPositionsAreFoundByTheirMembers) {
     pivot.layOut(0)->pclAxeLignes().FixeEtatMembre(0, 80);
     pivot.definition().EnumereEntreesMembres(pivot.model(), names, names);
     EXPECT_EQ(names.seen, "9 4 5;9 7 4294967294;");
+    // Those of cells are kept apart from the axes' own, as the stored table tells them.
+    std::vector<std::pair<EGenreAxe, uint32_t>> kinds;
+    for (const auto& [key, entry] : pivot.definition().pGetObjet().membres) kinds.emplace_back(key.axe, key.secondeCle);
+    EXPECT_EQ(kinds,
+              (std::vector<std::pair<EGenreAxe, uint32_t>>{
+                  {EGenreAxe::Cellule, 4}, {EGenreAxe::Cellule, 6}, {EGenreAxe::Cellule, 7}, {EGenreAxe::Lignes, 0}}));
 }
 
 // A position of a control takes only the names that the control knows, by a copy too: a copy that brings another
@@ -444,6 +496,10 @@ TEST(PivotMembers, AnUntypedMemberIsFoundLikeAnyOther) {
     pivot.addRow(*pivot.field(u":t;k;"));
     pivot.addMeasure(u"v", EAgregation::Somme);
     pivot.compute();
+    // Computed, but from a source of the language, which a computed state cannot stand for.
+    CXError asked;
+    EXPECT_FALSE(pivot.model().bEstCalcule(asked));
+    EXPECT_FALSE(asked.bEnErreur());
     const auto result = pivot.layOut(kTotals);
     IAxeTCD& rows = result->pclAxeLignes();
     ASSERT_TRUE(rows.ValeurEntete(0, 0).bEstVide());
