@@ -468,7 +468,11 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     target.insert(*package, *pastedInto, 0);
     const IObjetDessin& shape = *target.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
     EXPECT_NE(shape.sGetIdentifiant(), "1");
-    EXPECT_EQ(shape.nGetDecalageH(), 5000);
+    // It is placed 5 mm right of its column and below its paragraph.
+    EXPECT_EQ(std::tuple(shape.nGetReferenceH(), shape.nGetAlignementH(), shape.nGetDecalageH()),
+              std::tuple(EReferenceH::Colonne, EAlignementH::Absolu, 5000));
+    EXPECT_EQ(std::tuple(shape.nGetReferenceV(), shape.nGetAlignementV(), shape.nGetDecalageV()),
+              std::tuple(EReferenceV::Paragraphe, EAlignementV::Absolu, 5000));
 
     // One that floats at a given place goes a step further, and in front of its original.
     const std::string floating =
@@ -483,6 +487,15 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     again.insert(*Docx(floating).open(), *pastedInto, 0);
     const IObjetDessin& moved = *again.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
     EXPECT_EQ(std::tuple(moved.nGetDecalageH(), moved.nGetDecalageV(), moved.nGetOrdreZ()), std::tuple(6000, 7000, 8));
+    // Only a paragraph that holds nothing else, pasted alone, moves.
+    const std::string withText = floating.substr(0, floating.size() - 6) + "<w:r><w:t>x</w:t></w:r></w:p>";
+    for (const std::string& pasted : {withText, floating + "<w:p/>"}) {
+        RecordingTarget stays;
+        stays.insert(*Docx(pasted).open(), *pastedInto, 0);
+        const IObjetDessin& kept = *stays.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
+        EXPECT_EQ(std::tuple(kept.nGetDecalageH(), kept.nGetDecalageV(), kept.nGetOrdreZ()), std::tuple(1000, 2000, 7))
+            << pasted;
+    }
     // The fallback that stands beside it moves alike, for a reader that shows the fallback.
     const std::string drawing = floating.substr(10, floating.size() - 10 - 12);
     std::string fallback = drawing;
