@@ -378,6 +378,11 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     RecordingTarget target;
     target.insert(source.package(), destination.package(), 1);
     EXPECT_THAT(target.calls, ElementsAre("split@1", "p@1 first 6 6 4 4", "tbl@3", "p@3 row", "p@5 last 5", "end@6 5"));
+    // A start that stands between blocks is not inserted, so neither is the end that it pairs with.
+    const Story between("<p>{a}</p>" + markStart(7, "gap") + "<p>{b}" + markEnd(7) + "</p>");
+    RecordingTarget loose;
+    loose.insert(between.package(), destination.package(), 1);
+    EXPECT_THAT(loose.calls, ElementsAre("split@1", "p@1 first", "p@3 last"));
 
     const Story text("<p>{ab}</p>");
     const auto edit = pclInsereFinSignetA(text.package(), 1, 5);
