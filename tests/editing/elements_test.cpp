@@ -238,6 +238,23 @@ TEST(Links, TakeOnlyThePropertiesOfTheirKind) {
     EXPECT_EQ(live.ancre, "top");
 }
 
+// Each text reads under its own kind only; a change of kind keeps the text.
+TEST(Links, DetachedReadTheirTextUnderItsKind) {
+    CChampDocument detached;
+    const auto texts = [&] {
+        return std::pair(std::u16string(detached.sGetTexteGenre0().Vue()),
+                         std::u16string(detached.sGetTexteGenre1().Vue()));
+    };
+    detached.SetTexteGenre1(u"top");
+    EXPECT_EQ(texts(), std::pair(std::u16string(), std::u16string(u"top")));
+    detached.SetGenre0();
+    EXPECT_EQ(texts(), std::pair(std::u16string(u"top"), std::u16string()));
+    detached.SetGenre1();
+    EXPECT_EQ(texts(), std::pair(std::u16string(), std::u16string(u"top")));
+    detached.SetTexteGenre0(u"https://a/");
+    EXPECT_EQ(texts(), std::pair(std::u16string(u"https://a/"), std::u16string()));
+}
+
 // The link's characters are reported, for its write and for its undo, so that they are laid out again.
 TEST(Links, AWrittenPropertyReportsTheLinksCharacters) {
     Edited doc("<p>{ab}" + link("{l}") + "</p>");

@@ -122,6 +122,21 @@ TEST(FieldResult, Dates) {
     EXPECT_EQ(shown(u"", both, u"de-DE"), "03.02.2005, 13:00:00");
 }
 
+// Each number of a date by each of its tokens: a doubled letter pads to two digits, a single one does not.
+TEST(FieldResult, DatePictureNumbers) {
+    const std::tuple<int, const char*> cases[] = {
+        {9, "2005 2005 05 05 02 2 03 03 3 3 09 9 09 9 05 5 07 07 7 7"},
+        {13, "2005 2005 05 05 02 2 03 03 3 3 13 13 01 1 05 5 07 07 7 7"},
+        {0, "2005 2005 05 05 02 2 03 03 3 3 00 0 12 12 05 5 07 07 7 7"},
+    };
+    for (const auto& [hour, expected] : cases) {
+        const auto date = [hour](CFormatResultat& f) {
+            return f.bAppliqueImageDate(STDateHeure::De(2005, 2, 3, hour, 5, 7), true, false);
+        };
+        EXPECT_EQ(shown(uR"(\@ "YYYY yyyy YY yy MM M DD dd D d HH H hh h mm m SS ss S s")", date), expected) << hour;
+    }
+}
+
 // The tokens of other calendars, eras and clocks are recognised but not supported: a picture that holds one unquoted
 // keeps the old result, rather than show the letters as text. Quoted, each is text; a letter that begins no such token
 // alone, such as the first of "BB" or "pm/am", is text too. The year has at least four digits.

@@ -378,6 +378,11 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     RecordingTarget target;
     target.insert(source.package(), destination.package(), 1);
     EXPECT_THAT(target.calls, ElementsAre("split@1", "p@1 first 6 6 4 4", "tbl@3", "p@3 row", "p@5 last 5", "end@6 5"));
+    // A start that stands between blocks is not inserted, so neither is the end that it pairs with.
+    const Story between("<p>{a}</p>" + markStart(7, "gap") + "<p>{b}" + markEnd(7) + "</p>");
+    RecordingTarget loose;
+    loose.insert(between.package(), destination.package(), 1);
+    EXPECT_THAT(loose.calls, ElementsAre("split@1", "p@1 first", "p@3 last"));
 
     const Story text("<p>{ab}</p>");
     const auto edit = pclInsereFinSignetA(text.package(), 1, 5);
@@ -468,7 +473,11 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     target.insert(*package, *pastedInto, 0);
     const IObjetDessin& shape = *target.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
     EXPECT_NE(shape.sGetIdentifiant(), "1");
-    EXPECT_EQ(shape.nGetDecalageH(), 5000);
+    // It is placed 5 mm right of its column and below its paragraph.
+    EXPECT_EQ(std::tuple(shape.nGetReferenceH(), shape.nGetAlignementH(), shape.nGetDecalageH()),
+              std::tuple(EReferenceH::Colonne, EAlignementH::Absolu, 5000));
+    EXPECT_EQ(std::tuple(shape.nGetReferenceV(), shape.nGetAlignementV(), shape.nGetDecalageV()),
+              std::tuple(EReferenceV::Paragraphe, EAlignementV::Absolu, 5000));
 
     // One that floats at a given place goes a step further, and in front of its original.
     const std::string floating =
@@ -483,6 +492,15 @@ TEST(Insertion, GivesALoneShapeItsOwnIdAndPlace) {
     again.insert(*Docx(floating).open(), *pastedInto, 0);
     const IObjetDessin& moved = *again.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
     EXPECT_EQ(std::tuple(moved.nGetDecalageH(), moved.nGetDecalageV(), moved.nGetOrdreZ()), std::tuple(6000, 7000, 8));
+    // Only a paragraph that holds nothing else, pasted alone, moves.
+    const std::string withText = floating.substr(0, floating.size() - 6) + "<w:r><w:t>x</w:t></w:r></w:p>";
+    for (const std::string& pasted : {withText, floating + "<w:p/>"}) {
+        RecordingTarget stays;
+        stays.insert(*Docx(pasted).open(), *pastedInto, 0);
+        const IObjetDessin& kept = *stays.copies.at(0)->Enfants()[0]->Enfants()[0]->pclEn<CElementW_drawing>()->objet;
+        EXPECT_EQ(std::tuple(kept.nGetDecalageH(), kept.nGetDecalageV(), kept.nGetOrdreZ()), std::tuple(1000, 2000, 7))
+            << pasted;
+    }
     // The fallback that stands beside it moves alike, for a reader that shows the fallback.
     const std::string drawing = floating.substr(10, floating.size() - 10 - 12);
     std::string fallback = drawing;

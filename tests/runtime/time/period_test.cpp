@@ -13,6 +13,11 @@ TEST(Period, WithoutADateComesBackEveryDay) {
     EXPECT_TRUE(mornings.bContient(u"20240601120000000"));
     EXPECT_FALSE(mornings.bContient(u"20240601130000000"));
     EXPECT_FALSE(mornings.bContient(u"20240601"));
+    EXPECT_TRUE(mornings.bContient(u"19990101080000000"));
+    EXPECT_FALSE(mornings.bContient(u"19990101075959999"));
+    // Shorter than a date and an hour, it is compared whole, date and all.
+    const CPeriode shortTexts(u"000000000800", u"000000001200", u"");
+    EXPECT_FALSE(shortTexts.bContient(u"20240601090000000"));
     const CPeriode once(u"20240601080000000", u"20240602120000000", u"");
     EXPECT_TRUE(once.bContient(u"20240601130000000"));
     EXPECT_FALSE(once.bContient(u"20240603090000000"));
