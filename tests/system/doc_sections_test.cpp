@@ -296,6 +296,9 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     EXPECT_EQ(columns.get(kSpacing).real(), 10.0);
     EXPECT_TRUE(columns.get(kLine).boolean());
     for (const uint32_t member : {kMode, kCount, kSpacing}) EXPECT_EQ(columns.set(member, -1).errorCode(), 700073u);
+    // No length is refused but a negative one: columns may touch.
+    columns.set(kSpacing, 0.0).check();
+    EXPECT_EQ(columns.get(kSpacing).real(), 0.0);
 
     columns.set(kMode, 2).check();
     columns.set(kCount, 2).check();
@@ -306,6 +309,10 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     EXPECT_EQ(last.get(kColumnWidth).real(), 50.0);
     EXPECT_EQ(last.get(kSpaceAfter).real(), 20.0);
     EXPECT_EQ(last.set(kSpaceAfter, -1.0).errorCode(), 700073u);
+    for (const uint32_t member : {kColumnWidth, kSpaceAfter}) {
+        last.set(member, 0.0).check();
+        EXPECT_EQ(last.get(member).real(), 0.0) << member;
+    }
 
     columns.set(kCount, 0).check();
     EXPECT_EQ(columns.get(kMode).integer(), 0);
