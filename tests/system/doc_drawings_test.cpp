@@ -24,6 +24,26 @@ struct DocDrawings : testing::Test {
     Value box() const { return document.element(1, 1).get(ids::element::kTextBox).check(); }
 };
 
+/// A picture has no text box to give; a text box, like any drawing, has the size and the place of an image.
+TEST_F(DocDrawings, APictureIsNoTextBox) {
+    const Value element = document.element(1, 0);
+    EXPECT_EQ(element.get(ids::element::kKind).integer(), 2);
+    EXPECT_EQ(element.get(ids::element::kTextBox).errorCode(), 700074u);
+    EXPECT_EQ(document.element(1, 1).get(ids::element::kKind).integer(), 6);
+    EXPECT_TRUE(document.element(1, 1).get(ids::element::kImage).ok());
+}
+
+/// A group is no picture, though it holds one: it is of no kind that the language knows.
+TEST(DocDrawingsGrouped, AreOfNoKnownKind) {
+    const OpenedDocument document(test::Docx(
+        "<w:p>" +
+        test::drawingRun(R"(<wpg:wgp><wpg:grpSpPr/><pic:pic><pic:blipFill><a:blip r:embed="none"/></pic:blipFill>)"
+                         R"(</pic:pic><wps:wsp><wps:spPr/></wps:wsp></wpg:wgp>)") +
+        "</w:p>"));
+    EXPECT_EQ(document.element(1, 0).get(ids::element::kKind).integer(), -1);
+    EXPECT_EQ(document.element(1, 0).get(ids::element::kTextBox).errorCode(), 700074u);
+}
+
 TEST_F(DocDrawings, APictureIsEmbeddedOrLinked) {
     const auto embedded = [&] { return picture.get(kImage).scalar().pObjet<CImage>()->GetOctets().Vue().size(); };
     const auto image = Cree<CImage>();

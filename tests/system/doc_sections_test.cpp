@@ -252,10 +252,13 @@ TEST_F(DocSections, TakeTheSectionOfACopyAndKeepTheirKind) {
     EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "head") << "copied onto itself";
 }
 
-/// The first section, which has none before it, keeps its own headers and footers.
+/// The first section, which has none before it, keeps its own headers and footers, and inherits none even while it
+/// has none of its own.
 TEST_F(DocSections, TheFirstInheritsNothing) {
     for (const uint32_t kind : std::vector<uint32_t>{kHeaders, ids::section::kFooters}) {
         const Value own = first.get(kind);
+        for (const uint32_t member : {kFirstInherited, kEvenInherited, kOddInherited})
+            EXPECT_FALSE(own.get(member).boolean()) << kind << " " << member << " without one";
         library().call(ids::function::kAppend, {own.get(ids::headers::kDefault), "mine"}).check();
         const int32_t steps = document.steps();
         for (const uint32_t member : {kFirstInherited, kEvenInherited, kOddInherited}) {
@@ -293,6 +296,9 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     EXPECT_EQ(columns.get(kSpacing).real(), 10.0);
     EXPECT_TRUE(columns.get(kLine).boolean());
     for (const uint32_t member : {kMode, kCount, kSpacing}) EXPECT_EQ(columns.set(member, -1).errorCode(), 700073u);
+    // No length is refused but a negative one: columns may touch.
+    columns.set(kSpacing, 0.0).check();
+    EXPECT_EQ(columns.get(kSpacing).real(), 0.0);
 
     columns.set(kMode, 2).check();
     columns.set(kCount, 2).check();
@@ -303,10 +309,29 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     EXPECT_EQ(last.get(kColumnWidth).real(), 50.0);
     EXPECT_EQ(last.get(kSpaceAfter).real(), 20.0);
     EXPECT_EQ(last.set(kSpaceAfter, -1.0).errorCode(), 700073u);
+    for (const uint32_t member : {kColumnWidth, kSpaceAfter}) {
+        last.set(member, 0.0).check();
+        EXPECT_EQ(last.get(member).real(), 0.0) << member;
+    }
 
     columns.set(kCount, 0).check();
     EXPECT_EQ(columns.get(kMode).integer(), 0);
     EXPECT_EQ(last.get(kColumnWidth).real(), 0);
+}
+
+/// No columns at all, asked for as a count of 0, take the column settings out of the section: neither equal nor
+/// individual columns leave a `cols` behind, which a reader would take for columns.
+TEST_F(DocSections, GiveUpTheirColumnSettingsForACountOfZero) {
+    for (const int32_t mode : {1, 2}) {
+        const OpenedDocument single("<p>{a}</p><sectPr/>");
+        const Value columns = single.paragraphAt(1).get(ids::paragraph::kSection).get(kTextColumns);
+        columns.set(kMode, mode).check();
+        columns.set(kCount, 3).check();
+        columns.set(kCount, 0).check();
+        EXPECT_EQ(columns.get(kMode).integer(), 0) << mode;
+        const test::Saved saved(single.get(ids::document::kValue).scalar().EnBuffer());
+        EXPECT_THAT(saved["word/document.xml"], testing::Not(testing::HasSubstr("<w:cols"))) << mode;
+    }
 }
 
 /// A section set in one column has no column settings, whatever its file says of one column: most files give every

@@ -552,8 +552,11 @@ TEST(DocElement, TakesAnotherKindOrPositionWithoutChangingTheDocument) {
     piece.get(element::kText).get(run::kFormat).set(character_format::kItalic, true).check();
     EXPECT_EQ(textOf(doc), "a");
 
-    fragmentOf(doc, 1, 1).get(fragment::kElements).add(piece).check();
+    // The answer is the number of elements that the range holds once the piece is in.
+    const Value elements = fragmentOf(doc, 1, 1).get(fragment::kElements);
+    const int32_t count = elements.add(piece).check().integer();
     EXPECT_EQ(textOf(doc), "anew");
+    EXPECT_EQ(static_cast<size_t>(count), elements.size());
     EXPECT_EQ(fragmentOf(doc, 2, 3).get(fragment::kFormat).get(character_format::kItalic).integer(), 1);
     piece.set(element::kKind, 5).check();
     EXPECT_EQ(piece.get(element::kKind).integer(), 3);
