@@ -560,6 +560,10 @@ bool bEnregistreAction(const Ref<IActionAnnulable>& action) {
 }
 
 bool bExecuteActionHorsHistorique(const Ref<IActionAnnulable>& action) {
+    // The steps go before the document is let go: an undo that another thread, or one who hears of the history,
+    // makes meanwhile would replay a step on what the change has moved. Those who follow the history hear of it once
+    // the lock is let go.
+    const CVerrouEcritureDocument verrou(action->piGetHistoire());
     {
         const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
         if (!bEnregistreAction(action)) return false;

@@ -1,4 +1,5 @@
 // tests/document/undo/history_test.cpp: recording, merging, grouping, and commands that are undone and redone.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -432,6 +433,26 @@ TEST_F(History, AnActionOutsideTheHistoryDropsItsStepsAndKeepsAGroupOpen) {
     EXPECT_EQ(counts(), Counts(1, 0));
     doc.undo();
     EXPECT_EQ(text, "acdef");
+}
+
+/// A change outside the history drops the steps before the document is let go: an undo made by one who hears of the
+/// history, as by another thread, finds none to replay on what the change has moved. A change that follows the last
+/// step, as a field's update does, is told of as it is joined to that step.
+TEST_F(History, AChangeOutsideTheHistoryDropsItsStepsBeforeTheDocumentIsFree) {
+    type("a");
+    doc.history().FigeDerniereAction();
+    std::vector<size_t> heard;
+    const CAbonnement listening = doc->Centre().etatAnnulation.Abonne([&] {
+        heard.push_back(doc.history().nGetNbAnnulations());
+        doc.undo();
+    });
+    {
+        const CPorteeSuiteDerniereEtape following;
+        EXPECT_TRUE(bExecuteHorsHistorique<Typing>(doc, text, "b"));
+    }
+    EXPECT_THAT(heard, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(0u)));
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(counts(), Counts(0, 0));
 }
 
 // Those who follow the history are told once the document's lock is let go: another thread may then read it.
