@@ -51,6 +51,7 @@ CRectF shownAt(const Editor& editor) {
 
 const std::string kCentredOnMargin = "<wp:positionH relativeFrom='margin'><wp:align>center</wp:align></wp:positionH>";
 const std::string kAtTop = "<wp:positionV relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionV>";
+const std::string middleOfMargin = "<wp:positionV relativeFrom='margin'><wp:align>center</wp:align></wp:positionV>";
 
 TEST(Drag, MovesAnAlignedObjectFromWhereItIsShown) {
     using enum EAlignementH;
@@ -58,7 +59,6 @@ TEST(Drag, MovesAnAlignedObjectFromWhereItIsShown) {
     const std::string rightOfPage = "<wp:positionH relativeFrom='page'><wp:align>right</wp:align></wp:positionH>";
     const std::string atLeftOfMargin =
         "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>";
-    const std::string middleOfMargin = "<wp:positionV relativeFrom='margin'><wp:align>center</wp:align></wp:positionV>";
     const struct {
         const char* what;
         std::string body;
@@ -125,6 +125,31 @@ TEST(Drag, PutsAnAlignedObjectAtAnOffsetOfZero) {
     const CVerrouLectureDocument lock(editor.document.get());
     EXPECT_EQ(objectOf(editor).nGetDecalageH(), 0);
     EXPECT_EQ(editor.document->Annulation().nGetNbAnnulations(), 1u);
+}
+
+/// A drag that first moves an object on one axis and then takes the other to an offset of 0 is one step, which redo
+/// replays whole.
+TEST(Drag, RedoesBothAxesOfAMergedDrag) {
+    const Editor editor(square(kCentredOnMargin, middleOfMargin));
+    editor.pages();
+    std::optional<CXPoint> shown;
+    {
+        const CVerrouLectureDocument lock(editor.document.get());
+        shown = editor.engine().DecalageAffiche(*editor.document.get(), 0);
+    }
+    ASSERT_TRUE(shown);
+    const auto handle = Cree<CPoigneeObjetFlottant>(editor.document.range(0, 1));
+    handle->Redimensionne(0, 500, 0, 0);
+    handle->Redimensionne(-shown->x, 0, 0, 0);
+    const Placement placed{EAlignementH::Absolu, EAlignementV::Absolu};
+    ASSERT_EQ(placementOf(editor), placed);
+    ASSERT_EQ(editor.document->Annulation().nGetNbAnnulations(), 1u);
+    editor.document.undo();
+    EXPECT_EQ(placementOf(editor), (Placement{EAlignementH::Centre, EAlignementV::Centre}));
+    editor.document.redo();
+    EXPECT_EQ(placementOf(editor), placed);
+    const CVerrouLectureDocument lock(editor.document.get());
+    EXPECT_EQ(objectOf(editor).nGetDecalageH(), 0);
 }
 
 }  // namespace
