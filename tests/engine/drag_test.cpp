@@ -49,6 +49,15 @@ CRectF shownAt(const Editor& editor) {
     return collector.nGetIndiceCible() ? collector.Objets()[*collector.nGetIndiceCible()].rectangle : CRectF{};
 }
 
+/// The offsets at which an absolute position shows the object where the page shows it, once the layout has caught up.
+CXPoint shownOffsetOf(const Editor& editor) {
+    editor.pages();
+    const CVerrouLectureDocument lock(editor.document.get());
+    const std::optional<CXPoint> shown = editor.engine().DecalageAffiche(*editor.document.get(), 0);
+    EXPECT_TRUE(shown);
+    return shown.value_or(CXPoint{});
+}
+
 const std::string kCentredOnMargin = "<wp:positionH relativeFrom='margin'><wp:align>center</wp:align></wp:positionH>";
 const std::string kAtTop = "<wp:positionV relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionV>";
 const std::string middleOfMargin = "<wp:positionV relativeFrom='margin'><wp:align>center</wp:align></wp:positionV>";
@@ -112,15 +121,9 @@ TEST(Drag, MovesAnAlignedObjectFromWhereItIsShown) {
 /// The drag's end reads as the offset that an aligned object reads: it still has to stand.
 TEST(Drag, PutsAnAlignedObjectAtAnOffsetOfZero) {
     const Editor editor(square(kCentredOnMargin, kAtTop));
-    editor.pages();
-    std::optional<CXPoint> shown;
-    {
-        const CVerrouLectureDocument lock(editor.document.get());
-        shown = editor.engine().DecalageAffiche(*editor.document.get(), 0);
-    }
-    ASSERT_TRUE(shown);
+    const CXPoint shown = shownOffsetOf(editor);
     const auto handle = Cree<CPoigneeObjetFlottant>(editor.document.range(0, 1));
-    handle->Redimensionne(-shown->x, 0, 0, 0);
+    handle->Redimensionne(-shown.x, 0, 0, 0);
     EXPECT_EQ(placementOf(editor), (Placement{EAlignementH::Absolu, EAlignementV::Absolu}));
     const CVerrouLectureDocument lock(editor.document.get());
     EXPECT_EQ(objectOf(editor).nGetDecalageH(), 0);
@@ -131,16 +134,10 @@ TEST(Drag, PutsAnAlignedObjectAtAnOffsetOfZero) {
 /// replays whole.
 TEST(Drag, RedoesBothAxesOfAMergedDrag) {
     const Editor editor(square(kCentredOnMargin, middleOfMargin));
-    editor.pages();
-    std::optional<CXPoint> shown;
-    {
-        const CVerrouLectureDocument lock(editor.document.get());
-        shown = editor.engine().DecalageAffiche(*editor.document.get(), 0);
-    }
-    ASSERT_TRUE(shown);
+    const CXPoint shown = shownOffsetOf(editor);
     const auto handle = Cree<CPoigneeObjetFlottant>(editor.document.range(0, 1));
     handle->Redimensionne(0, 500, 0, 0);
-    handle->Redimensionne(-shown->x, 0, 0, 0);
+    handle->Redimensionne(-shown.x, 0, 0, 0);
     const Placement placed{EAlignementH::Absolu, EAlignementV::Absolu};
     ASSERT_EQ(placementOf(editor), placed);
     ASSERT_EQ(editor.document->Annulation().nGetNbAnnulations(), 1u);
