@@ -308,21 +308,39 @@ TEST(LayoutWorker, RepaintsAPageLaidOutAgainWhenMemoryRunsShortAfterItIsKept) {
     EXPECT_GT(allowed, 10u);
 }
 
-/// The characters of each page and of each piece of text on it, as the host is shown them.
-std::vector<STEtendue> laidOutRanges(const CMoteurMiseEnPage& engine) {
-    struct Ranges final : ICommandeMiseEnPage {
+/// What `ofPage` and `ofParagraph` read of each page and, on the page, of each paragraph, in the order shown.
+template <class Value>
+std::vector<Value> laidOut(const CMoteurMiseEnPage& engine, Value (*ofPage)(CBoitePage&),
+                           Value (*ofParagraph)(CBoiteParagraphe&)) {
+    struct Walk final : ICommandeMiseEnPage {
+        Value (*ofPage)(CBoitePage&);
+        Value (*ofParagraph)(CBoiteParagraphe&);
+        std::vector<Value> found;
         ESuiteVisite nVisitePage(CBoitePage& page, EPhaseVisite phase, ESuiteVisite) override {
-            if (phase == EPhaseVisite::Entree) found.push_back({page.vnGetPosition(), page.nGetFinPlage()});
+            if (phase == EPhaseVisite::Entree) found.push_back(ofPage(page));
             return ESuiteVisite::Continue;
         }
         ESuiteVisite nVisiteParagraphe(CBoiteParagraphe& text) override {
-            found.push_back({text.vnGetPosition(), text.vnGetPosition() + text.vnGetNombreCaracteres(true)});
+            found.push_back(ofParagraph(text));
             return ESuiteVisite::Continue;
         }
-        std::vector<STEtendue> found;
-    } ranges;
-    engine.EnvoieCommande(ranges, EModeParcours::Document);
-    return ranges.found;
+    } walk;
+    walk.ofPage = ofPage;
+    walk.ofParagraph = ofParagraph;
+    engine.EnvoieCommande(walk, EModeParcours::Document);
+    return walk.found;
+}
+
+/// The characters of each page and of each piece of text on it, as the host is shown them.
+std::vector<STEtendue> laidOutRanges(const CMoteurMiseEnPage& engine) {
+    return laidOut<STEtendue>(
+        engine,
+        [](CBoitePage& page) {
+            return STEtendue{page.vnGetPosition(), page.nGetFinPlage()};
+        },
+        [](CBoiteParagraphe& text) {
+            return STEtendue{text.vnGetPosition(), text.vnGetPosition() + text.vnGetNombreCaracteres(true)};
+        });
 }
 
 /// An edit that is kept however short memory runs as the layout hears of it is laid out.
@@ -348,19 +366,9 @@ TEST(LayoutWorker, FollowsAnEditThatMemoryRanShortForAsItHeardOfIt) {
 
 /// The rectangle of each page and, on the page, of each paragraph.
 std::vector<CRectF> laidOutRectangles(const CMoteurMiseEnPage& engine) {
-    struct Rectangles final : ICommandeMiseEnPage {
-        ESuiteVisite nVisitePage(CBoitePage& page, EPhaseVisite phase, ESuiteVisite) override {
-            if (phase == EPhaseVisite::Entree) found.push_back(page.rectangle);
-            return ESuiteVisite::Continue;
-        }
-        ESuiteVisite nVisiteParagraphe(CBoiteParagraphe& text) override {
-            found.push_back(text.vGetRectanglePage());
-            return ESuiteVisite::Continue;
-        }
-        std::vector<CRectF> found;
-    } rectangles;
-    engine.EnvoieCommande(rectangles, EModeParcours::Document);
-    return rectangles.found;
+    return laidOut<CRectF>(
+        engine, [](CBoitePage& page) { return page.rectangle; },
+        [](CBoiteParagraphe& text) { return text.vGetRectanglePage(); });
 }
 
 /// A view setting is kept whenever memory runs short as the pages are asked for again, and so it is not told as a
