@@ -249,6 +249,18 @@ TEST(OverlayDeathTest, IdentifiersCountFromTwoAcrossAllKinds) {
     });
 }
 
+TEST(OverlayDeathTest, InThePageGatesHostModeIdentifiersCountFromTheTickCount) {
+    inFreshProcess([] {
+        machine().application.mode = kModeHotePageGate;
+        const std::string circle = library().create(ETypeModele::CarteCercle).get(721).utf8();
+        const std::string line = library().create(ETypeModele::CartePolyligne).get(711).utf8();
+        ASSERT_TRUE(circle.starts_with("Circle#") && line.starts_with("Polyline#"));
+        const uint32_t first = std::stoul(circle.substr(7));
+        EXPECT_NE(first, 2u) << "the counter was not seeded";
+        EXPECT_EQ(std::stoul(line.substr(9)), first + 1);
+    });
+}
+
 uint32_t checkOf(IFormeCarte& shape) {
     CXError error;
     EXPECT_EQ(shape.vbVerifie(&error), shape.vbVerifie(nullptr));
