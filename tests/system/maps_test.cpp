@@ -249,6 +249,18 @@ TEST(OverlayDeathTest, IdentifiersCountFromTwoAcrossAllKinds) {
     });
 }
 
+TEST(OverlayDeathTest, InThePageGatesHostModeIdentifiersCountFromTheTickCount) {
+    inFreshProcess([] {
+        machine().application.mode = kModeHotePageGate;
+        const std::string circle = library().create(ETypeModele::CarteCercle).get(721).utf8();
+        const std::string line = library().create(ETypeModele::CartePolyligne).get(711).utf8();
+        ASSERT_TRUE(circle.starts_with("Circle#") && line.starts_with("Polyline#"));
+        const uint32_t first = std::stoul(circle.substr(7));
+        EXPECT_NE(first, 2u) << "the counter was not seeded";
+        EXPECT_EQ(std::stoul(line.substr(9)), first + 1);
+    });
+}
+
 uint32_t checkOf(IFormeCarte& shape) {
     CXError error;
     EXPECT_EQ(shape.vbVerifie(&error), shape.vbVerifie(nullptr));
@@ -303,6 +315,32 @@ TEST(Overlay, ACopyOwnsItsPointsAndColours) {
     EXPECT_EQ(polygon.get(kPoints).size(), 0u);
 }
 
+TEST(MapObjects, ACopyTakesEveryNumberTextAndFlagOfItsSource) {
+    const struct {
+        ETypeModele type;
+        std::vector<std::pair<uint32_t, Value>> members;
+    } cases[] = {
+        {ETypeModele::Marqueur,
+         {{401, "m"}, {403, "b"}, {406, 3}, {407, 30}, {408, true}, {409, 5}, {410, true}, {411, true}}},
+        {ETypeModele::CartePolygone, {{700, "p"}, {701, "b"}, {705, 3}, {706, 7}, {707, 4}, {708, true}}},
+        {ETypeModele::CartePolyligne, {{711, "l"}, {712, "b"}, {714, 3}, {715, 4}, {717, 7}, {718, true}}},
+        {ETypeModele::CarteCercle, {{721, "c"}, {722, "b"}, {724, 2.5}, {727, 3}, {728, 4}, {729, 7}}},
+        {ETypeModele::CarteImage,
+         {{732, "i"}, {733, "b"}, {735, 4}, {736, 1.5}, {737, 2.5}, {738, 45}, {741, 60}, {742, 4}}},
+        {ETypeModele::MarqueurImage, {{744, 6}, {745, 9}, {746, "t"}}},
+    };
+    for (const auto& c : cases) {
+        const Value source = library().create(c.type), copy = library().create(c.type);
+        for (const auto& [member, value] : c.members) {
+            source.set(member, value).check();
+            EXPECT_NE(copy.get(member).utf8(), source.get(member).utf8()) << member << " is set apart from its default";
+        }
+        copy.assign(source).check();
+        for (const auto& [member, value] : c.members)
+            EXPECT_EQ(copy.get(member).utf8(), source.get(member).utf8()) << member;
+    }
+}
+
 TEST(Overlay, TheControlReadsInRangeWhatTheLanguageStored) {
     const Value image = library().create(ETypeModele::CarteImage);
     const Value circle = library().create(ETypeModele::CarteCercle);
@@ -316,13 +354,18 @@ TEST(Overlay, TheControlReadsInRangeWhatTheLanguageStored) {
         double expected;
     } cases[] = {
         {image, 735, 5, [&] { return picture.vnGetGenre(); }, 2},
+        {image, 735, -1, [&] { return picture.vnGetGenre(); }, 2},
+        {image, 735, 0, [&] { return picture.vnGetGenre(); }, 0},
         {image, 737, -4, [&] { return picture.vdGetTaille2(); }, 0},
         {image, 738, -30, [&] { return picture.vnGetAngle(); }, 330},
         {image, 738, 725, [&] { return picture.vnGetAngle(); }, 5},
         {image, 741, 101, [&] { return picture.vnGetPourcentage(); }, 100},
+        {image, 741, -1, [&] { return picture.vnGetPourcentage(); }, 0},
         {image, 742, -1, [&] { return image.model<IFormeCarte>()->vnGetCompte(); }, 0},
         {circle, 724, -9, [&] { return outline.vpiCommeCercle()->vdGetRayon(); }, 0},
         {circle, 727, 5, [&] { return outline.vnGetGenreTrait(); }, 1},
+        {circle, 727, 0, [&] { return outline.vnGetGenreTrait(); }, 1},
+        {circle, 727, 4, [&] { return outline.vnGetGenreTrait(); }, 4},
         {circle, 729, -2, [&] { return outline.vnGetEpaisseurTrait(); }, 0},
     };
     for (const auto& c : cases) {

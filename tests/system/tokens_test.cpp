@@ -63,6 +63,24 @@ TEST(Token, AnEmptyTextGivesWayToTheOwnersAndThenToTheValue) {
     EXPECT_EQ(object.get(kText2).utf8(), "<>");
 }
 
+TEST(Token, ACopyTakesTheSourcesColoursAndSecondTextThroughTheOwnersVetting) {
+    const auto source = factory()->vpiCreeJeton();
+    source->vSetTexte2(CXString(u"two"));
+    source->vSetCouleur1({1, 2});
+    source->vSetCouleur2({3, 4});
+    const auto field = Cree<Field>();
+    field->vet = [](STCouleurTranslucide& colour) { return colour.opacite += 10; };
+    const auto copy = factory()->vpiCreeJeton();
+    copy->vSetProprietaire(field.get());
+    field->tokenChanges = 0;
+
+    Value(copy->vpiElement()).assign(Value(source->vpiElement())).check();
+    EXPECT_EQ(copy->vsGetTexte2(EModeTexteJeton::Brut), u"two");
+    EXPECT_EQ((STCouleurTranslucide{copy->vnGetCouleur1(), copy->vnGetOpacite1()}), (STCouleurTranslucide{1, 12}));
+    EXPECT_EQ((STCouleurTranslucide{copy->vnGetCouleur2(), copy->vnGetOpacite2()}), (STCouleurTranslucide{3, 14}));
+    EXPECT_EQ(field->tokenChanges, 4) << "the value, the second text and both colours";
+}
+
 TEST(Token, TheOwnerVetsColoursFromBothSides) {
     const auto field = Cree<Field>();
     field->vet = [](STCouleurTranslucide& colour) { return colour.opacite = 128; };
@@ -161,6 +179,7 @@ TEST(TokenCollection, ACopyIntoABoundCollectionIsOwnedByTheField) {
     collection->vLie(field.get());
 
     Value(collection->vpiElement()).assign(source).check();
+    EXPECT_EQ(field->listChanges, 1);
     ASSERT_EQ(collection->vnGetNombre(), 2);
     for (const int32_t i : {0, 1}) EXPECT_EQ(collection->vpiGetJeton(i)->vpiGetProprietaire(), field.get()) << i;
     field->tokenChanges = 0;

@@ -72,8 +72,9 @@ public:
     virtual IJeton* vpiGetJeton(int32_t indice) const = 0;  // 11
     /// Answers the index, or -1 when it lies outside the collection.
     virtual int32_t vnInsere(IJeton& jeton, int32_t indice) = 0;  // 12
-    virtual bool vbSupprime(int32_t indice) = 0;                  // 13
-    virtual bool vbSupprimeTout() = 0;                            // 14
+    /// False, and nothing removed, for an index outside the collection.
+    virtual bool vbSupprime(int32_t indice) = 0;  // 13
+    virtual bool vbSupprimeTout() = 0;            // 14
     /// A bound collection stays alive until null is bound.
     virtual void vLie(IEcouteurJetons* liste) = 0;     // 15
     virtual IEcouteurJetons* vpiGetListe() const = 0;  // 16
