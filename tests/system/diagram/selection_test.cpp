@@ -177,6 +177,9 @@ TEST_F(DiagramSelection, TellsAndChangesItsStackingOrder) {
     }
     call(kSelect, {chart, 2}).check();
     EXPECT_EQ(selected.get(selection::kOrder).integer(), 2);
+    // Of several, the lowest tells.
+    call(kSelect, {chart}).check();
+    EXPECT_EQ(selected.get(selection::kOrder).integer(), 1);
 }
 
 TEST_F(DiagramSelection, TheCommonLinkIsUnsetBesideAShape) {
