@@ -170,10 +170,12 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     EXPECT_NEAR(inkWidth(add<CDiagForme>(*Cree<CDiagGroupe>(), {0, 0, 100, 100})), 2 * plain, 4);
     // Neither a model inside a group of the diagram nor a text of its own size.
     EXPECT_NEAR(inkWidth(add<CDiagForme>(put<CDiagGroupe>(diagram, {0, 0, 100, 100}), {0, 0, 100, 100})), plain, 2);
-    STContenuTexte smaller = topLevel.Texte().Contenu();
-    smaller.police.taille = 11;
-    topLevel.Texte().SetContenu(smaller);
-    EXPECT_NEAR(inkWidth(topLevel), plain * 11 / 12, 2);
+    for (const double size : {11.0, 13.0}) {
+        STContenuTexte other = topLevel.Texte().Contenu();
+        other.police.taille = size;
+        topLevel.Texte().SetContenu(other);
+        EXPECT_NEAR(inkWidth(topLevel), plain * size / 12, 2) << size;
+    }
     // Twelve pixels are enlarged too, to 24 points, and stay twelve pixels.
     STContenuTexte pixels = topLevel.Texte().Contenu();
     pixels.police.taille = 12;
