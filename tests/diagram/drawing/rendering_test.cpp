@@ -54,6 +54,25 @@ TEST_F(Rendering, GivesTheContentAnEvenMargin) {
     EXPECT_NE(EnTexte(sRendDessin(diagram, error)).find("<svg"), std::string::npos);
 }
 
+// The margin is the larger of the content's two coordinates, and none when both are negative.
+TEST_F(Rendering, AMarginIsTheContentsLargerCoordinate) {
+    const struct {
+        CRectF content;
+        CXSize picture;
+    } cases[] = {
+        {{20, 50, 100, 100}, {200, 200}},
+        {{-5, 10, 100, 100}, {120, 120}},
+        {{-30, -10, 200, 100}, {200, 100}},
+    };
+    for (const auto& c : cases) {
+        CDiagramme chart;
+        put<CDiagRectangle>(chart, c.content, kRed);
+        const Ref<IImagePNT> picture = piRendBitmap(chart, error);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ((CXSize{picture->vnGetLargeur(), picture->vnGetHauteur()}), c.picture) << c.content.x;
+    }
+}
+
 TEST_F(Rendering, ShowsFormattedTextAtOnce) {
     diagram.SetCouleurFondDiagramme(kCouleurTransparente);
     put<CDiagForme>(diagram, {0, 0, 200, 100}).Texte().ModifieTexteFormate("<b>HH</b>");
