@@ -980,6 +980,39 @@ TEST(StyleParts, ZeroIsZeroInAnySetUnit) {
         {{std::nan(""), Pixel}, {std::nan(""), Pixel}, false},
     };
     for (const auto& [a, b, equal] : cases) EXPECT_EQ(a == b, equal) << a.valeur << " " << b.valeur;
+
+    // An angle always has a unit.
+    EXPECT_TRUE((CAngleCSS{0, EUniteAngleCSS::Degre}) == (CAngleCSS{0, EUniteAngleCSS::Radian}));
+    EXPECT_FALSE((CAngleCSS{1, EUniteAngleCSS::Degre}) == (CAngleCSS{1, EUniteAngleCSS::Radian}));
+}
+
+TEST(StyleParts, ARadiusHasAValueWithAUnitAndAnyValueBut0) {
+    const struct {
+        CLongueurCSS radius;
+        bool value;
+    } cases[] = {
+        {{4, Pixel}, true},  {{4, Surcharge}, true}, {{std::nan(""), Em}, true},
+        {{0, Pixel}, false}, {{4, Aucune}, false},
+    };
+    for (const auto& [radius, value] : cases) {
+        CCoinsArrondis corners;
+        corners.rayons[5] = radius;
+        EXPECT_EQ(corners.bUneValeur(), value) << radius.valeur << " in unit " << nCode(radius.unite);
+    }
+}
+
+TEST(StyleParts, AGradientReadFromABlockOfANewerReaderHasNoStops) {
+    CFluxMemoire stream;
+    {
+        const CEcriturePartieStyle block(stream, 1, 1);
+        stream.Ecrit<EDirectionDegrade>(EDirectionDegrade::Bas);
+    }
+    CFluxMemoire stored(std::vector<uint8_t>(stream.GetOctets().begin(), stream.GetOctets().end()));
+    CDegradeLineaire gradient{
+        EDirectionDegrade::Droite, {30, EUniteAngleCSS::Radian}, {{CValeurReferencee(0xFF), {10, Pourcent}}}};
+    gradient.LitDepuisFlux(stored);
+    EXPECT_EQ(gradient, CDegradeLineaire{});
+    EXPECT_EQ(stored.nReste(), 0u);
 }
 
 TEST(StyleParts, OldLinesAndRadiiAreReadAsTheirVersionsStoredThem) {
@@ -1059,6 +1092,9 @@ TEST(StyleParts, OnlyALineThatIsDrawnInAColourHasAVisibleWidth) {
         EXPECT_EQ(line.nEpaisseurVisible(), visible) << std::hex << colour << " " << static_cast<int>(style);
         EXPECT_FALSE(line.bVide());
     }
+    // A line is empty only without a style, a colour and a width's unit; the unset mark is a unit.
+    EXPECT_TRUE(CTraitBordure{}.bVide());
+    EXPECT_FALSE((CTraitBordure{CValeurReferencee(couleur_style::kNonDefinie), {0, Surcharge}}).bVide());
 }
 
 TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
@@ -1077,6 +1113,7 @@ TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
         {{-0.9, Pixel}, {3, Pixel}, {0, Surcharge}},
         {{1.9, Pixel}, {3, Pixel}, {1.9, Pixel}},
         {{}, {3, Pixel}, {0, Surcharge}},
+        {{5, Surcharge}, {3, Pixel}, {5, Surcharge}},
     };
     for (const auto& [own, base, result] : cases) {
         CCoinsArrondis corners = radii(own);

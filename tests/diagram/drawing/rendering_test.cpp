@@ -54,6 +54,25 @@ TEST_F(Rendering, GivesTheContentAnEvenMargin) {
     EXPECT_NE(EnTexte(sRendDessin(diagram, error)).find("<svg"), std::string::npos);
 }
 
+// The margin is the larger of the content's two coordinates, and none when both are negative.
+TEST_F(Rendering, AMarginIsTheContentsLargerCoordinate) {
+    const struct {
+        CRectF content;
+        CXSize picture;
+    } cases[] = {
+        {{20, 50, 100, 100}, {200, 200}},
+        {{-5, 10, 100, 100}, {120, 120}},
+        {{-30, -10, 200, 100}, {200, 100}},
+    };
+    for (const auto& c : cases) {
+        CDiagramme chart;
+        put<CDiagRectangle>(chart, c.content, kRed);
+        const Ref<IImagePNT> picture = piRendBitmap(chart, error);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ((CXSize{picture->vnGetLargeur(), picture->vnGetHauteur()}), c.picture) << c.content.x;
+    }
+}
+
 TEST_F(Rendering, ShowsFormattedTextAtOnce) {
     diagram.SetCouleurFondDiagramme(kCouleurTransparente);
     put<CDiagForme>(diagram, {0, 0, 200, 100}).Texte().ModifieTexteFormate("<b>HH</b>");
@@ -170,10 +189,12 @@ TEST_F(Rendering, EnlargesADefaultTextInAThumbnailOnly) {
     EXPECT_NEAR(inkWidth(add<CDiagForme>(*Cree<CDiagGroupe>(), {0, 0, 100, 100})), 2 * plain, 4);
     // Neither a model inside a group of the diagram nor a text of its own size.
     EXPECT_NEAR(inkWidth(add<CDiagForme>(put<CDiagGroupe>(diagram, {0, 0, 100, 100}), {0, 0, 100, 100})), plain, 2);
-    STContenuTexte smaller = topLevel.Texte().Contenu();
-    smaller.police.taille = 11;
-    topLevel.Texte().SetContenu(smaller);
-    EXPECT_NEAR(inkWidth(topLevel), plain * 11 / 12, 2);
+    for (const double size : {11.0, 13.0}) {
+        STContenuTexte other = topLevel.Texte().Contenu();
+        other.police.taille = size;
+        topLevel.Texte().SetContenu(other);
+        EXPECT_NEAR(inkWidth(topLevel), plain * size / 12, 2) << size;
+    }
     // Twelve pixels are enlarged too, to 24 points, and stay twelve pixels.
     STContenuTexte pixels = topLevel.Texte().Contenu();
     pixels.police.taille = 12;

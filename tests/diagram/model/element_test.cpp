@@ -1,6 +1,7 @@
 // tests/diagram/model/element_test.cpp: boxes, hit tests, copies, pages and look-ups.
 #include "diagram/geometry/handles.h"
 #include "diagram/model/element_setters.h"
+#include "diagram/model/elements/border_and_fill.h"
 #include "diagram/model/lookup.h"
 #include "diagram/model/selection_properties.h"
 #include "tests/diagram/model/model_support.h"
@@ -309,6 +310,21 @@ TEST(DiagramPageFormat, KeepsItsSidesToTheNearestMicrometre) {
         format.SetHauteur(millimetres);
         EXPECT_EQ(format.taille, (CXSize{micrometres, micrometres})) << millimetres;
         EXPECT_EQ(format.dGetLargeur(), micrometres / 1000.0) << millimetres;
+    }
+}
+
+// The language counts a border's three styles from 1; a style that a file gives outside them reads as the first.
+TEST(DiagramBorder, TheLanguageCountsItsStylesFrom1) {
+    CDiagBordure border;
+    const std::pair<uint32_t, int32_t> cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {0xFFFFFFFF, 1}};
+    for (const auto& [stored, read] : cases) {
+        border.trait.style = stored;
+        EXPECT_EQ(border.nGetStyleLangage(), read) << stored;
+    }
+    for (const int32_t outside : {0, 4, -1}) {
+        border.SetStyleLangage(2);
+        border.SetStyleLangage(outside);
+        EXPECT_EQ(border.trait.style, 1u) << outside;
     }
 }
 

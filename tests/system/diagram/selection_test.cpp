@@ -158,6 +158,43 @@ TEST_F(DiagramSelection, SkipsTheElementsThatForbidTheChange) {
     EXPECT_EQ(second.get(shape::kOpacity).integer(), 100);
 }
 
+// Each change of the selection asks for its own permission: the element that forbids it keeps its value.
+TEST_F(DiagramSelection, EachChangeLeavesTheElementsThatForbidIt) {
+    namespace permissions = ids::permissions;
+    constexpr auto kAllButTheFreeText = static_cast<int32_t>(~0x1000u);
+    const Value allowed = first.get(shape::kPermissions);
+    // `part` and `whole` lead to a sub-object of the element and of the selection.
+    const struct {
+        uint32_t whole, common, part, own, forbidding;
+        Value value;
+    } cases[] = {
+        {0, selection::kX, 0, shape::kX, permissions::kMove, 30.0},
+        {0, selection::kY, 0, shape::kY, permissions::kMove, 31.0},
+        {0, selection::kWidth, 0, shape::kWidth, permissions::kResize, 32.0},
+        {0, selection::kHeight, 0, shape::kHeight, permissions::kResize, 33.0},
+        {0, selection::kRotation, 0, shape::kRotation, permissions::kRotate, 20.0},
+        {0, selection::kOpacity, 0, shape::kOpacity, permissions::kRestyle, 40},
+        {0, selection::kCorner, 0, shape::kCorner, permissions::kRestyle, 8.0},
+        {0, selection::kShadow, 0, shape::kShadow, permissions::kRestyle, 1},
+        {selection::kFill, shape_fill::kColour, shape::kFill, shape_fill::kColour, permissions::kRestyle, kRed},
+        {selection::kBorder, shape_border::kColour, shape::kBorder, shape_border::kColour, permissions::kRestyle, kRed},
+        {0, selection::kNote, 0, shape::kNote, permissions::kMask, "note"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.common);
+        allowed.set(permissions::kMask, -1).check();
+        if (c.forbidding == permissions::kMask)
+            allowed.set(permissions::kMask, kAllButTheFreeText).check();
+        else
+            allowed.set(c.forbidding, false).check();
+        const auto own = [&](const Value& shape) { return (c.part ? shape.get(c.part) : shape).get(c.own).utf8(); };
+        const std::string kept = own(first);
+        (c.whole ? selected.get(c.whole) : selected).set(c.common, c.value).check();
+        EXPECT_EQ(own(first), kept);
+        EXPECT_EQ(own(second), c.value.utf8());
+    }
+}
+
 TEST_F(DiagramSelection, OpacityReachesInsideAGroup) {
     ASSERT_TRUE(call(kGroup, {chart}).boolean());
     call(kSelect, {chart}).check();
@@ -177,6 +214,9 @@ TEST_F(DiagramSelection, TellsAndChangesItsStackingOrder) {
     }
     call(kSelect, {chart, 2}).check();
     EXPECT_EQ(selected.get(selection::kOrder).integer(), 2);
+    // Of several, the lowest tells.
+    call(kSelect, {chart}).check();
+    EXPECT_EQ(selected.get(selection::kOrder).integer(), 1);
 }
 
 TEST_F(DiagramSelection, TheCommonLinkIsUnsetBesideAShape) {
