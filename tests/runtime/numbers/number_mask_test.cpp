@@ -192,6 +192,9 @@ TEST_F(NumberMask, TakesItsSettingsFromASource) {
     EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-£1,234.00");
     EXPECT_EQ(with(u"MoneySystemMask$", u"-1234", CMasqueNumerique::kSourceMonnaieSansSymbole), "-€1,234.00");
     EXPECT_EQ(with(u"DiskSize", u"1125899906842624"), "1024·00 T");
+    // A negative form that only adds a sign, spaces aside, makes the one section.
+    source->money->ordreNegatif = 9;
+    EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£ 1,234.00");
     source->money->ordreNegatif = 8;
     EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£1,234.00");
     EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-1,234.00 £");
