@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "abi/host_locale.h"
 #include "host/services/services.h"
@@ -20,9 +21,10 @@ public:
         return asked(), real().pszGetEtiquetteLangue(language);
     }
     uint32_t nGetPageCode() const override { return asked(), pageCode_.value_or(real().nGetPageCode()); }
-    uint32_t nGetLocale() const override { return asked(), real().nGetLocale(); }
+    uint32_t nGetLocale() const override { return asked(), ownLocale.value_or(real().nGetLocale()); }
     int32_t nCompare(uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
                      int32_t lengthB) const override {
+        heard = {kOwnLocale, flags};
         return answer([&] {
             if (!copiesTexts) return real().nCompare(flags, a, lengthA, b, lengthB);
             const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
@@ -31,6 +33,7 @@ public:
     }
     int32_t nCompareLocale(uint32_t locale, uint32_t flags, const char16_t* a, int32_t lengthA, const char16_t* b,
                            int32_t lengthB) const override {
+        heard = {locale, flags};
         return answer([&] {
             if (!copiesTexts) return real().nCompareLocale(locale, flags, a, lengthA, b, lengthB);
             const std::u16string first = copy(a, lengthA), second = copy(b, lengthB);
@@ -44,16 +47,24 @@ public:
     char16_t cMajuscule(char16_t c) const override { return asked(), real().cMajuscule(c); }
     int32_t nMappe(uint32_t locale, uint32_t flags, const char16_t* text, int32_t length, char16_t* out,
                    int32_t capacity) const override {
+        heard = {locale, flags};
         return answer([&] { return real().nMappe(locale, flags, text, length, out, capacity); });
     }
     int32_t nMappeA(uint32_t locale, uint32_t flags, const char* text, int32_t length, char* out,
                     int32_t capacity) const override {
+        heard = {locale, flags};
         return answer([&] { return real().nMappeA(locale, flags, text, length, out, capacity); });
     }
     const IServiceLocale* piGetCollation() const override { return asked(), this; }
 
     /// How many operations were called.
     mutable int questions = 0;
+    /// What the last comparison or mapping was asked for: its locale, `kOwnLocale` for the comparison in the
+    /// service's own, and its flags.
+    static constexpr uint32_t kOwnLocale = 0;
+    mutable std::pair<uint32_t, uint32_t> heard{};
+    /// The locale that the service says is its own, in place of the stand-in's.
+    std::optional<uint32_t> ownLocale;
     /// Copies the texts that it compares before it asks the stand-in, as a host that needs them terminated would, so
     /// that every comparison takes memory; the stand-in takes some only the first time that a thread compares.
     bool copiesTexts = false;

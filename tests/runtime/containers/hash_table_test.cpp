@@ -74,6 +74,15 @@ TEST(HashTable, WalksInInsertionOrderAndAllowsRemovalMeanwhile) {
     }
     EXPECT_EQ(seen, keys);
     EXPECT_TRUE(set.empty());
+
+    // Emptied, it finds none of the keys that it had, and takes new ones as a new table does.
+    for (const uint64_t key : keys) set.pAjoute(key);
+    set.Vide();
+    EXPECT_FALSE(set.bContient(7));
+    set.pAjoute(12);
+    EXPECT_TRUE(set.bContient(12));
+    EXPECT_FALSE(set.bContient(7));
+    EXPECT_EQ(set.size(), 1u);
 }
 
 TEST(TextTables, IgnoreCaseOnlyWhereTheySaySo) {

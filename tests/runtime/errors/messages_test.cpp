@@ -165,6 +165,7 @@ TEST(PackedText, ShiftsLocksAndEscapes) {
         {packed(3, 39, 4) + "\3ab", u"", EchappementTronque},
         {packed(3, 38, 4), u"", EchappementTronque},
         {{'\1', '\0'}, u"", DonneesInvalides},
+        {{'\2', '\0'}, u"", DonneesInvalides},
         {"\xFF\xFF", u"", DonneesInvalides},
         {packed(8, 8, 8), u"", DonneesInvalides, EFormeTexte{3}},
     };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/regional_settings.h"
 #include "runtime/errors/messages.h"
 #include "runtime/scope_exit.h"
@@ -69,7 +71,9 @@ TEST_F(NumberMask, Formats) {
         {u"Bitcoin$", u"-5", "-0,00.000.005 ₿"},
         {u"Exposant", u"-0.001250", "-1,25E-03"},
         {u"Exposant", u"1000", "1E+03"},
+        {u"Exposant", u"123456789012345678", "1,234567890123E+17"},
         {u"DiskSize", u"1", "1 octet"},
+        {u"DiskSize", u"1.5", "1 octet"},
         {u"DiskSize", u"1023", "1023 octets"},
         {u"DiskSize", u"1536", "1,50 Ko"},
         {u"DiskSize", u"2305843009213693952", "2048,00 Po"},
@@ -113,9 +117,19 @@ TEST_F(NumberMask, WritesTheTextOfAnyReal) {
 }
 
 TEST_F(NumberMask, TheLongOverflowTextShrinksToTheMask) {
-    CMasqueNumerique mask(u"9,9");
-    mask.SetRappelDepassement([](uint32_t) { return u"+++++"; });
-    EXPECT_EQ(shown(mask, u"10"), "++");
+    const struct {
+        const char16_t *mask, *number;
+        const char* expected;
+    } cases[] = {
+        {u"9,9", u"10", "++"},
+        {u"no digit", u"5", "+"},
+        {u"999 999", u"1234567", "+++++"},
+    };
+    for (const auto& c : cases) {
+        CMasqueNumerique mask(c.mask);
+        mask.SetRappelDepassement([](uint32_t) { return u"+++++"; });
+        EXPECT_EQ(shown(mask, c.number), c.expected) << sVersUTF8(c.mask);
+    }
 }
 
 TEST_F(NumberMask, SectionsCarryColours) {
@@ -129,6 +143,8 @@ TEST_F(NumberMask, SectionsCarryColours) {
     }
     EXPECT_EQ(nCouleurDepuisNom(u"transparent"), kCouleurNonDefinie);
     EXPECT_EQ(nCouleurDepuisNom(u"Transparent"), kCouleurInconnue);
+    // Eight digits at most are read.
+    EXPECT_EQ(nCouleurDepuisNom(u"#1020304050"), 0x403020u);
 }
 
 TEST_F(NumberMask, IsSignedByAPercentANegativeSectionOrAMinus) {
@@ -146,6 +162,7 @@ TEST_F(NumberMask, IsSignedByAPercentANegativeSectionOrAMinus) {
 
 TEST_F(NumberMask, BuildsSystemAndInputMasks) {
     EXPECT_EQ(CMasqueNumerique(u"NumSystemMask", 5).sGetMasque(), u"+    99 999,99");
+    EXPECT_EQ(CMasqueNumerique(u"NumSystemMask", 0).sGetMasque(), u"+     9,99");
     EXPECT_EQ(ConstruitChiffresMasque(19, 0), u"+9 999 999 999 999 999 999");
     EXPECT_EQ(CMasqueNumerique(u"99,9%;(999,9%)").sGetMasqueSaisie(), u"+999,9");
     EXPECT_EQ(CMasqueNumerique(u" 9 999 ").sGetMasqueSaisie(), u"9 999");
@@ -164,14 +181,20 @@ TEST_F(NumberMask, ReadsANegativeOrderAsNoneOfTheNamedOnes) {
 
 TEST_F(NumberMask, TakesItsSettingsFromASource) {
     const auto source = Cree<Source>();
-    const auto with = [&](const char16_t* text, const char16_t* number) {
+    const auto with = [&](const char16_t* text, const char16_t* number, uint32_t flags = 0) {
         CMasqueNumerique mask(text);
-        mask.SetSourceLocale(source);
+        mask.SetSourceLocale(source, flags);
         return shown(mask, number);
     };
     EXPECT_EQ(with(u"NumSystemMask", u"-1234"), "(1\uFFA0234·0)");
+    // Money without its symbol is the number's form with the money's decimals.
+    EXPECT_EQ(with(u"MoneySystemMask", u"-1234"), "(1\uFFA0234·00)");
     EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-£1,234.00");
+    EXPECT_EQ(with(u"MoneySystemMask$", u"-1234", CMasqueNumerique::kSourceMonnaieSansSymbole), "-€1,234.00");
     EXPECT_EQ(with(u"DiskSize", u"1125899906842624"), "1024·00 T");
+    // A negative form that only adds a sign, spaces aside, makes the one section.
+    source->money->ordreNegatif = 9;
+    EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£ 1,234.00");
     source->money->ordreNegatif = 8;
     EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£1,234.00");
     EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-1,234.00 £");
@@ -180,13 +203,27 @@ TEST_F(NumberMask, TakesItsSettingsFromASource) {
 }
 
 TEST_F(NumberMask, FixedSeparatorsBeatTheSwitchesWhichBeatTheSource) {
-    CMasqueNumerique mask(u"9 999,9"), fixed(u"9 999,9");
+    CMasqueNumerique mask(u"9 999,9 $"), fixed(u"9 999,9 $");
     fixed.FixeSeparateurs(u'\'', u':');
     for (auto* each : {&mask, &fixed}) each->SetSourceLocale(Cree<Source>());
-    ForcagesSysteme().separateurMilliers = true;
-    EXPECT_EQ(shown(mask, u"1234"), "1.234·0");
-    EXPECT_EQ(shown(fixed, u"1234"), "1'234:0");
-    ForcagesSysteme().separateurMilliers = false;
+    STForcagesSysteme& switches = ForcagesSysteme();
+    const CEnSortie off(
+        [&] { switches.separateurMilliers = switches.separateurDecimal = switches.symboleMonetaire = false; });
+    // Each switch in turn joins those before it.
+    const struct {
+        std::atomic<bool>* on;
+        const char *shown, *fixed;
+    } steps[] = {
+        {nullptr, "1,234.0 £", "1'234:0 £"},
+        {&switches.separateurMilliers, "1.234.0 £", "1'234:0 £"},
+        {&switches.separateurDecimal, "1.234,0 £", "1'234:0 £"},
+        {&switches.symboleMonetaire, "1.234,0 €", "1'234:0 €"},
+    };
+    for (const auto& step : steps) {
+        if (step.on) *step.on = true;
+        EXPECT_EQ(shown(mask, u"1234"), step.shown);
+        EXPECT_EQ(shown(fixed, u"1234"), step.fixed);
+    }
 }
 
 }  // namespace

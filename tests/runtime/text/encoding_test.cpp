@@ -36,6 +36,8 @@ TEST(Encoding, BoundedConversionsStopBeforeWhatDoesNotFit) {
     EXPECT_EQ(nUTF32VersUTF16(U"\xFFFF\U00010000", units), 1u);
     EXPECT_EQ(std::u16string(units, nUTF32VersUTF16(U"\U00010000", units)), u"\xD800\xDC00");
     EXPECT_EQ(std::u16string(units, nWindows1252VersUnicode("\x80\x81z", units)), u"€\x81");
+    // The five bytes that the code page leaves unassigned stand for themselves.
+    EXPECT_EQ(sDepuisPageCode("\x81\x8D\x8F\x90\x9D", kPageCode1252), u"\x81\x8D\x8F\x90\x9D");
     EXPECT_EQ(nMultiOctetVersUnicode(kPageCodeUTF8, "abc", units), 0u);
     EXPECT_EQ(nUTF16VersUTF32(u"a😀"), 8u);
 }
@@ -46,8 +48,12 @@ TEST(Encoding, TheLenientDecoderAlwaysAdvances) {
         char32_t decoded;
         size_t left;
     } cases[] = {
-        {"\xF0\x9F\x98\x80z", 0x1F600, 1},           {"\x80z", '?', 1}, {"\xE2\x82", '?', 0}, {"\xE2\x82\0z"s, 0x82, 2},
+        {"\xF0\x9F\x98\x80z", 0x1F600, 1},
+        {"\x80z", '?', 1},
+        {"\xE2\x82", '?', 0},
+        {"\xE2\x82\0z"s, 0x82, 2},
         {"\xFD\xBF\xBF\xBF\xBF\xBF", 0x7FFFFFFF, 0},
+        {"\xFF\xBF\xBF\xBF\xBF\xBF", 0x7FFFFFFF, 0},
     };
     for (const auto& c : cases) {
         std::string_view rest = c.bytes;

@@ -125,6 +125,38 @@ TEST(LocaleText, AShortageThatTheServiceTellsIsThrownInTheLibrary) {
     for (const auto& [what, call] : calls) EXPECT_THROW(call(), std::bad_alloc) << what;
 }
 
+/// Comparisons go in the user's locale and mappings in French, unless the flags ask for the service's own; that bit is
+/// never passed on.
+TEST(LocaleText, TheFlagsChooseTheLocaleAsked) {
+    constexpr uint32_t kTurc = 1055;
+    test::ForwardingLocale locale;
+    locale.ownLocale = kTurc;
+    const CValeurTemporaire service(ServicesHote().locale, &locale);
+    using Asked = std::pair<uint32_t, uint32_t>;
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        Asked heard;
+    } calls[] = {
+        {"compare", [] { nConvertitViaHote(u"a", u"b", kCompareSouple); }, {kLocaleUtilisateur, kCompareSouple}},
+        {"compare in the service's locale",
+         [] { nConvertitViaHote(u"a", u"b", kCompareSouple | kSelonLocaleHote); },
+         {test::ForwardingLocale::kOwnLocale, kCompareSouple}},
+        {"map", [] { sMappeTexte(kMappeMajuscules, u"i"); }, {kLocaleFrancais, kMappeMajuscules}},
+        {"map in the service's locale",
+         [] { sMappeTexte(kMappeMajuscules | kSelonLocaleHote, u"i"); },
+         {kTurc, kMappeMajuscules}},
+        {"map 8-bit text in the service's locale",
+         [] { sMappeTexte(kMappeMinuscules | kSelonLocaleHote, "I"); },
+         {kTurc, kMappeMinuscules}},
+    };
+    for (const auto& [what, call, heard] : calls) {
+        locale.heard = {};
+        call();
+        EXPECT_EQ(locale.heard, heard) << what;
+    }
+}
+
 TEST(LocaleText, LanguageNumbersNameLocales) {
     const std::pair<uint32_t, uint32_t> cases[] = {
         {1, 1036},  {2, 2057},  {18, 1029}, {19, 1024}, {30, 1024}, {31, 1025}, {32, 1024}, {37, 1050},

@@ -131,6 +131,7 @@ TEST(WideString, ToleratesAnyPosition) {
     EXPECT_EQ(text.Milieu(4, 10), u"ef");
     EXPECT_EQ(text.Milieu(7, 1), u"");
     EXPECT_EQ(text.Droite(9), u"abcdef");
+    EXPECT_EQ(text.Droite(2), u"ef");
     text.Supprime(9, 1);
     text.Supprime(4, 9);
     text.AjouteN({u"xy\0z", 4}, 3);

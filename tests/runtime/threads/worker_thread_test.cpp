@@ -2,18 +2,25 @@
 #include "runtime/threads/worker_thread.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <latch>
+#include <string>
 
 namespace zo {
 namespace {
 
 TEST(WorkerThread, NeverMissesWorkAndStopsWhilePaused) {
     std::atomic<int> starts = 0, asked = 0, done = 0;
+    std::string name;
     const auto loop = [&](CThreadTravail& worker) {
         ++starts;
         worker.MarqueDemarre();
+        // The system keeps 15 characters of a thread's name.
+        char named[16] = {};
+        pthread_getname_np(pthread_self(), named, sizeof named);
+        if (starts == 1) name = named;
         while (!worker.bArretDemande()) {
             worker.DemandePause();
             done = asked.load();
@@ -35,6 +42,7 @@ TEST(WorkerThread, NeverMissesWorkAndStopsWhilePaused) {
         ASSERT_FALSE(worker.bAttendDemarrage());
         ASSERT_EQ(starts, run);
     }
+    EXPECT_EQ(name, "test worker");
 }
 
 TEST(WorkerThread, CountsAsStoppedHoweverItEnds) {
@@ -61,10 +69,14 @@ TEST(WorkerThread, AStopGivesUpAfterItsTimeoutAndARestartWaits) {
     worker.Arrete();
     EXPECT_TRUE(worker.bEstEnMarche());
     release.count_down();
+    // The start waits for the first thread's end, then runs the second function on a thread of its own.
+    bool secondRan = false;
     EXPECT_EQ(worker.nDemarre([&](CThreadTravail& self) {
+        secondRan = true;
         if (firstEnded) self.MarqueDemarre();
     }),
               EDemarrage::EnMarche);
+    EXPECT_TRUE(secondRan);
 }
 
 }  // namespace
