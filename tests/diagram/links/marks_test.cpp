@@ -94,6 +94,8 @@ TEST_F(Marks, ASelectedShapeShowsTheHandlesThatItPermits) {
     second->pclCreePermissions().Autorise(EAction::Redimensionner, false);
     EXPECT_EQ(drawSelected(second), "rectangle ellipse");
     EXPECT_EQ(drawSelected(second, {.bDessineCadres = false}), "ellipse");
+    second->pclCreePermissions().Autorise(EAction::Pivoter, false);
+    EXPECT_EQ(drawSelected(second), "rectangle") << "no rotation handle either";
     second->SetRotation(30);
     EXPECT_EQ(drawSelected(second, {.bMasquePoignees = true}), "save transform rectangle restore");
 }

@@ -312,6 +312,24 @@ TEST(DiagramPageFormat, KeepsItsSidesToTheNearestMicrometre) {
     }
 }
 
+// The language counts line styles from 1; a stored style that names none, as a file may hold, reads as the first.
+TEST(DiagramBorder, TheLanguageCountsLineStylesFromOne) {
+    const std::pair<uint32_t, int32_t> read[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {7, 1}, {0xFFFFFFFF, 1}};
+    for (const auto& [stored, given] : read) {
+        CDiagBordure border;
+        border.trait.style = stored;
+        EXPECT_EQ(border.nGetStyleLangage(), given) << stored;
+    }
+    const std::pair<int32_t, uint32_t> written[] = {{1, 0}, {2, 1}, {3, 2}, {0, 2}, {4, 2}, {-1, 2}, {INT32_MIN, 2}};
+    CDiagBordure border;
+    border.trait.style = 2;
+    for (const auto& [given, stored] : written) {
+        border.SetStyleLangage(given);
+        EXPECT_EQ(border.trait.style, stored) << given;
+        border.trait.style = 2;
+    }
+}
+
 // Without an editor the view holds the content from the origin on, and what lies before the origin as it stands.
 TEST(DiagramExtent, TheViewOfADiagramWithoutEditorReachesBackToTheOrigin) {
     const struct {

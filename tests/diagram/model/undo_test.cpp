@@ -1737,6 +1737,73 @@ TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeWhatIsPermitted) {
     EXPECT_TRUE(editor.done.back()->vbIndicateurHote());
 }
 
+// Opacity and shadow reach into a selected group; the other setters change the selected elements alone. Each asks for
+// its own permitted action, and a rectangle inside the selected group keeps what the group's setters do not reach.
+TEST_F(DiagramUndo, EachSelectionSetterReachesTheMembersAndAsksThePermissionThatItNames) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagRectangle& member = add(group, {10, 10, 20, 20});
+    CDiagRectangle& shape = add(root, {200, 0, 50, 50});
+    CDiagSelection& selection = *editor.selection;
+    const struct {
+        const char* what;
+        EAction action;
+        bool intoGroups;
+        std::function<void()> set;
+        std::function<bool(CDiagForme&)> bChanged;
+    } cases[] = {
+        {"opacity", EAction::ChangerAspect, true, [&] { SetOpaciteSelection(selection, 40); },
+         [](CDiagForme& e) { return e.opacite == 40; }},
+        {"shadow", EAction::ChangerAspect, true, [&] { SetOmbreSelection(selection, 1); },
+         [](CDiagForme& e) { return e.ombre == 1; }},
+        {"corner", EAction::ChangerAspect, false, [&] { SetDiametreCoinSelection(selection, 7); },
+         [](CDiagForme& e) { return e.vpclCommeRectangle() && e.vpclCommeRectangle()->dDiametreCoin == 7; }},
+        {"free text", EAction::ChangerTexteLibre, false, [&] { SetTexteLibreSelection(selection, u"a"); },
+         [](CDiagForme& e) { return e.sTexteLibre3 == u"a"; }},
+    };
+    for (const auto& c : cases) {
+        const Bytes before = diagram.Octets();
+        selection.CopieSelection({Ref<CDiagForme>(&group), Ref<CDiagForme>(&shape)});
+        c.set();
+        EXPECT_TRUE(c.bChanged(shape)) << c.what;
+        EXPECT_EQ(c.bChanged(member), c.intoGroups) << c.what;
+        editor.undo();
+        ASSERT_EQ(diagram.Octets(), before) << c.what;
+
+        // The other actions forbidden leave it free; its own forbidden, the element keeps what it held.
+        for (const EAction other : {EAction::ChangerAspect, EAction::ChangerTexteLibre})
+            shape.pclCreePermissions().Autorise(other, other != c.action);
+        selection.CopieSelection({Ref<CDiagForme>(&shape)});
+        c.set();
+        EXPECT_FALSE(c.bChanged(shape)) << c.what;
+        shape.pclCreePermissions().Autorise(c.action, true);
+        for (const EAction other : {EAction::ChangerAspect, EAction::ChangerTexteLibre})
+            shape.pclCreePermissions().Autorise(other, other == c.action);
+        c.set();
+        EXPECT_TRUE(c.bChanged(shape)) << c.what;
+        editor.undo();
+        shape.pclCreePermissions().masque = CDiagActionAutorisee::kToutes;
+        ASSERT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
+// A font that differs between the selected elements reads as the descriptor's defaults at 12 points; none at all, for
+// an empty selection, as the defaults alone.
+TEST_F(DiagramUndo, AMixedFontReadsAsTheDefaultsAtTwelvePoints) {
+    CDiagForme& first = add(root, {0, 0, 10, 10});
+    CDiagForme& second = add(root, {20, 0, 10, 10});
+    STContenuTexte other = second.Texte().Contenu();
+    other.police.nom = u"Other";
+    second.Texte().SetContenu(other);
+    editor.selection->CopieSelection({Ref(&first), Ref(&second)});
+    uint32_t mixed = 0;
+    const CDescPolice font = GetFormatTexteCommun(*editor.selection, &mixed).police;
+    EXPECT_EQ(font, (CDescPolice{.taille = 12, .unite = EUniteTaillePolice::Points}));
+    EXPECT_EQ(mixed & kPoliceMixte, kPoliceMixte);
+
+    editor.selection->CopieSelection({});
+    EXPECT_EQ(GetFormatTexteCommun(*editor.selection).police, CDescPolice{});
+}
+
 // An element that holds the value already makes no step, but is still, in its turn, the style that the editor keeps.
 TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeOnlyWhatLacksTheValue) {
     CDiagForme& first = add(root, {0, 0, 10, 10});
