@@ -107,6 +107,26 @@ TEST_F(Marks, ASelectedLinkShowsItsRouteAndPassagePoints) {
     EXPECT_EQ(drawSelected(link, {.bMasquePoignees = true}), "polyline");
 }
 
+// A handle's box is rounded to whole pixels, half up; a route's points lose their fractions.
+TEST_F(Marks, HandlesAreRoundedAndRoutesCutToWholePixels) {
+    DessinePoignee(painter, {19.5, 30.4, 10.2, 9.6});
+    EXPECT_EQ(painter.calls[0].box, (CRectF{20, 30, 10, 10}));
+
+    const auto route = [&](double shift) {
+        painter.calls.clear();
+        CTransformation2D view;
+        view.Translate(shift, shift);
+        DessineSurbrillanceElement(painter, view, {.bMasquePoignees = true}, *link);
+        return pointsOf(painter.calls.at(0).path);
+    };
+    const CTableauPointF whole = route(0);
+    ASSERT_GE(whole.size(), 2u);
+    EXPECT_EQ(route(0.7), whole);
+    CTableauPointF below = whole;
+    for (CPointF& point : below) point = {point.x - 1, point.y - 1};
+    EXPECT_EQ(route(-0.3), below);
+}
+
 TEST_F(Marks, AnAnchorMarkerGrowsWhenHighlighted) {
     DessineCadreSurbrillance(painter, {19.6, 30, 10, 10}, true);
     DessineCadreSurbrillance(painter, {19.6, 30, 10, 10}, false);
