@@ -156,6 +156,21 @@ TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
                 ElementsAre(70, 0x0A0B0C, 0x0D0E0F, 0, 0, 0, 1, 0x5678));
 }
 
+// The anchor points of a record come after those that the element reading it holds, which it keeps.
+TEST_F(DiagramStorage, AnElementRecordAddsItsAnchorPointsToThoseHeld) {
+    const auto source = Cree<CDiagOvale>();
+    const int64_t stored = source->pclAjoutePointDAttache({25, 0}, false).nGetIdentifiant();
+    const auto target = Cree<CDiagOvale>();
+    const int64_t held = target->pclAjoutePointDAttache({75, 100}, false).nGetIdentifiant();
+    const Bytes bytes = recordOf(*source);
+    CFluxMemoire stream(bytes);
+    CArchiveDiagramme archive(stream, ESensArchive::Lecture);
+    ASSERT_TRUE(target->bSerialiseElement(archive));
+    std::vector<int64_t> ids;
+    for (const auto& point : target->PointsDAttache()) ids.push_back(point->nGetIdentifiant());
+    EXPECT_THAT(ids, ElementsAre(held, stored));
+}
+
 TEST_F(DiagramStorage, EveryKindComesBackWithItsLinksAttached) {
     const auto source = Cree<CDiagramme>();
     addEveryKind(*source);
