@@ -9,6 +9,7 @@
 #include "diagram/links/end_marks.h"
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
+#include "graphics/painting/framed_rectangle.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/support/recording_painter.h"
@@ -125,6 +126,42 @@ TEST_F(Marks, HandlesAreRoundedAndRoutesCutToWholePixels) {
     CTableauPointF below = whole;
     for (CPointF& point : below) point = {point.x - 1, point.y - 1};
     EXPECT_EQ(route(-0.3), below);
+}
+
+// Frames and routes are dashed in orange, handles filled in yellow with a white outline, and anchor markers filled and
+// outlined in one colour: green and opaque for the target, yellow and half seen otherwise.
+TEST_F(Marks, EachMarkHasItsColoursOpacityAndDashes) {
+    drawSelected(second);
+    const PaintCall frame = painter.calls.at(0), handle = painter.calls.at(1);
+    drawSelected(link);
+    const PaintCall route = painter.calls.at(0);
+    painter.calls.clear();
+    DessineCadreSurbrillance(painter, {0, 0, 10, 10}, true);
+    DessineCadreSurbrillance(painter, {0, 0, 10, 10}, false);
+    const struct {
+        const char* what;
+        PaintCall call;
+        CCouleur pen;
+        EStyleTrait style;
+        std::optional<CCouleur> fill;
+        uint32_t percent;
+    } cases[] = {
+        {"frame", frame, 0xFFA800, EStyleTrait::Tirets, {}, 95},
+        {"route", route, 0xFFA800, EStyleTrait::Tirets, {}, 95},
+        {"handle", handle, 0xFFFFFF, EStyleTrait::Plein, 0xF2B629, 100},
+        {"target marker", painter.calls.at(0), 0x63D04C, EStyleTrait::Plein, 0x63D04C, 100},
+        {"marker", painter.calls.at(1), 0xF2B629, EStyleTrait::Plein, 0xF2B629, 50},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.call.pen) << c.what;
+        EXPECT_EQ(c.call.pen->couleur, c.pen) << c.what;
+        EXPECT_EQ(c.call.pen->style, c.style) << c.what;
+        EXPECT_EQ(c.call.pen->opacite, nOpaciteDepuisPourcent(c.percent)) << c.what;
+        if (!c.fill) continue;
+        ASSERT_TRUE(c.call.fill) << c.what;
+        EXPECT_EQ(c.call.fill->couleur, *c.fill) << c.what;
+        EXPECT_EQ(c.call.fill->opacite, nOpaciteDepuisPourcent(c.percent)) << c.what;
+    }
 }
 
 TEST_F(Marks, AnAnchorMarkerGrowsWhenHighlighted) {
