@@ -822,8 +822,11 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionChangesEverySelectedLink) {
     CDiagLien& second = add<CDiagLien>(root, {200, 0, 100, 100});
     second.CreeCollectionPointsDePassage().Insere(0, CPointF{250, 50});
     second.Debut().SetModeAttache(EModeAttache::SurContour);
+    first.Debut().SetPositionEtAttache({{30, 40}});
     editor.selection->CopieSelection({Ref(&first), Ref(&second)});
     const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
+    EXPECT_EQ(common->Debut().GetPosition(), first.Debut().GetPosition()) << "it takes the first link's settings";
+    EXPECT_EQ(common->Fin().GetPosition(), first.Fin().GetPosition());
     const EModeRoutage mode = first.eGetModeRoutage();
     ASSERT_EQ(second.eGetModeRoutage(), mode);
     CXError error;
@@ -1786,22 +1789,40 @@ TEST_F(DiagramUndo, EachSelectionSetterReachesTheMembersAndAsksThePermissionThat
     }
 }
 
-// A font that differs between the selected elements reads as the descriptor's defaults at 12 points; none at all, for
-// an empty selection, as the defaults alone.
-TEST_F(DiagramUndo, AMixedFontReadsAsTheDefaultsAtTwelvePoints) {
+// Each part of the format that the selected elements do not share reads as its unset mark; a font, as the descriptor's
+// defaults at 12 points. An empty selection shares none, and its font is the defaults alone.
+TEST_F(DiagramUndo, EachPartOfAMixedFormatReadsAsItsUnsetMark) {
     CDiagForme& first = add(root, {0, 0, 10, 10});
     CDiagForme& second = add(root, {20, 0, 10, 10});
     STContenuTexte other = second.Texte().Contenu();
+    other.couleur = 0xFF;
+    other.couleurFond = 0xFF00;
+    other.alignementHorizontal = other.alignementVertical = EAlignementTexte::Fin;
     other.police.nom = u"Other";
+    other.marge = 9;
     second.Texte().SetContenu(other);
+    const auto unset = [](const STContenuTexte& format, const CDescPolice& font) {
+        EXPECT_EQ(format.couleur, kCouleurNonDefinie);
+        EXPECT_EQ(format.couleurFond, kCouleurNonDefinie);
+        EXPECT_EQ(int32_t(format.alignementHorizontal), -1);
+        EXPECT_EQ(int32_t(format.alignementVertical), -1);
+        EXPECT_EQ(format.police, font);
+        EXPECT_EQ(format.marge, -1.0);
+    };
     editor.selection->CopieSelection({Ref(&first), Ref(&second)});
     uint32_t mixed = 0;
-    const CDescPolice font = GetFormatTexteCommun(*editor.selection, &mixed).police;
-    EXPECT_EQ(font, (CDescPolice{.taille = 12, .unite = EUniteTaillePolice::Points}));
-    EXPECT_EQ(mixed & kPoliceMixte, kPoliceMixte);
+    unset(GetFormatTexteCommun(*editor.selection, &mixed),
+          CDescPolice{.taille = 12, .unite = EUniteTaillePolice::Points});
+    constexpr uint32_t kAll = kCouleurMixte | kCouleurFondMixte | kAlignementHorizontalMixte |
+                              kAlignementVerticalMixte | kPoliceMixte | kMargeMixte;
+    EXPECT_EQ(mixed & kAll, kAll);
+
+    editor.selection->CopieSelection({Ref(&first)});
+    EXPECT_EQ(GetFormatTexteCommun(*editor.selection, &mixed), first.Texte().Contenu()) << "one shares all";
+    EXPECT_EQ(mixed, 0u);
 
     editor.selection->CopieSelection({});
-    EXPECT_EQ(GetFormatTexteCommun(*editor.selection).police, CDescPolice{});
+    unset(GetFormatTexteCommun(*editor.selection), CDescPolice{});
 }
 
 // An element that holds the value already makes no step, but is still, in its turn, the style that the editor keeps.
