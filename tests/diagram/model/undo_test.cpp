@@ -1825,6 +1825,24 @@ TEST_F(DiagramUndo, EachPartOfAMixedFormatReadsAsItsUnsetMark) {
     unset(GetFormatTexteCommun(*editor.selection), CDescPolice{});
 }
 
+// A shared value is the first element's when every other holds exactly the same; an empty selection shares none.
+TEST_F(DiagramUndo, ASharedRotationIsExactlyTheSame) {
+    CDiagForme& first = add(root, {0, 0, 10, 10});
+    CDiagForme& second = add(root, {20, 0, 10, 10});
+    const struct { double a, b, shared; } cases[] = {{10, 10, 10}, {10, 10.0000001, -1}, {0, 359.5, -1}, {30, 30, 30}};
+    for (const auto& c : cases) {
+        first.SetRotation(c.a);
+        second.SetRotation(c.b);
+        editor.selection->CopieSelection({Ref(&first), Ref(&second)});
+        EXPECT_EQ(dGetRotationCommune(*editor.selection), c.shared) << c.a << " " << c.b;
+    }
+    editor.selection->CopieSelection({});
+    EXPECT_EQ(dGetRotationCommune(*editor.selection), -1);
+    EXPECT_EQ(nGetOpaciteCommune(*editor.selection), -1);
+    EXPECT_EQ(nGetOmbreCommune(*editor.selection), -1);
+    EXPECT_EQ(GetTexteLibreCommun(*editor.selection), u"");
+}
+
 // An element that holds the value already makes no step, but is still, in its turn, the style that the editor keeps.
 TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeOnlyWhatLacksTheValue) {
     CDiagForme& first = add(root, {0, 0, 10, 10});
