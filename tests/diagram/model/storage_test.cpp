@@ -90,6 +90,12 @@ TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
     oval->ombre = 1;
     oval->pclCreePermissions().masque = 0x1234;
     Bytes bytes = recordOf(*oval);
+    // Read by value: a field may stand at any byte.
+    const auto wordIn = [&](size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, &bytes.at(offset), sizeof value);
+        return value;
+    };
     const auto realAt = [&](size_t offset) {
         double value;
         std::memcpy(&value, &bytes.at(offset), sizeof value);
@@ -97,9 +103,9 @@ TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
     };
 
     // The shape's leading word, then the element block: version, length, fields.
-    ASSERT_EQ(wordAt(bytes, 0), 101u);
-    ASSERT_EQ(wordAt(bytes, 4), 9u);
-    const size_t end = 8 + wordAt(bytes, 8);
+    ASSERT_EQ(wordIn(0), 101u);
+    ASSERT_EQ(wordIn(4), 9u);
+    const size_t end = 8 + wordIn(8);
     ASSERT_EQ(end, bytes.size());
     EXPECT_THAT((std::vector{realAt(12), realAt(20), realAt(28), realAt(36), realAt(44)}), ElementsAre(1, 2, 3, 4, 5));
     const struct {
@@ -117,12 +123,12 @@ TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
         {"no permissions", end - 8, 0, 0},
         {"permission mask", end - 4, 0x1234, 0x5678},
     };
-    for (const auto& w : words) EXPECT_EQ(wordAt(bytes, w.offset), w.written) << w.field;
+    for (const auto& w : words) EXPECT_EQ(wordIn(w.offset), w.written) << w.field;
     EXPECT_EQ(bytes[80], 0) << "first free text, empty";
     EXPECT_EQ(bytes[81], 0) << "second free text, empty";
     EXPECT_EQ(realAt(82), 2.5) << "border width";
-    EXPECT_EQ(wordAt(bytes, 90), 5u) << "text block";
-    EXPECT_EQ(wordAt(bytes, end - 17), 0u) << "anchor point count";
+    EXPECT_EQ(wordIn(90), 5u) << "text block";
+    EXPECT_EQ(wordIn(end - 17), 0u) << "anchor point count";
     EXPECT_EQ(bytes[end - 13], 0) << "third free text, empty";
 
     // An older version ends before the fields that came later, which the element reading it keeps as they were.
