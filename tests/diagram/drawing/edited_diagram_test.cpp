@@ -92,6 +92,21 @@ TEST_F(FormattedText, MayBeAnsweredBeforeTheRequestReturns) {
     EXPECT_EQ(host.drawnBoxes, (std::vector<CXRect>{{10, 30, 110, 50}, {14, 30, 106, 50}}));
 }
 
+// Dropping the layouts, as a change of zoom does, reaches the texts inside groups: the next drawing lays each out
+// again.
+TEST_F(FormattedText, DroppedLayoutsAreAskedForAgainInsideGroupsToo) {
+    auto& group = put<CDiagGroupe>(diagram, {200, 0, 100, 100});
+    add(group, {0, 0, 50, 50}).Texte().SetTexte("<b>y</b>", {});
+    host.answersAtOnce = true;
+    EXPECT_TRUE(paint());
+    ASSERT_EQ(host.requests.size(), 2u);
+    EXPECT_TRUE(paint());
+    ASSERT_EQ(host.requests.size(), 2u) << "kept until dropped";
+    ViderCachesTexte(diagram.Racine());
+    EXPECT_TRUE(paint());
+    EXPECT_EQ(host.requests.size(), 4u);
+}
+
 TEST_F(FormattedText, OfALinkIsNeitherStruckByTheLineNorWrappedAtItsBox) {
     host.answersAtOnce = true;
     shape.Texte().ReinitialiseTexte();

@@ -218,6 +218,20 @@ TEST(PlainText, IsZoomedByItsFontUnlessItTurns) {
               turned->calls[2].box);
 }
 
+// A group's own text stands upright over the centre of its box, while the members turn about that centre.
+TEST(PlainText, AGroupsOwnTextStandsUprightWhenTheGroupTurns) {
+    const auto group = shapeIn<CDiagGroupe>({10, 20, 100, 50});
+    add(*group, {0, 0, 20, 10});
+    group->Texte().ModifieTexteBrut(u"abcd");
+    const auto upright = drawn(*group, zoomed(2));
+    ASSERT_EQ(upright->all("text").size(), 1u);
+
+    group->SetRotation(90);
+    const auto turned = drawn(*group, zoomed(2));
+    EXPECT_EQ(turned->sequence(), "save transform rectangle restore text");
+    EXPECT_EQ(turned->all("text")[0].box, upright->all("text")[0].box);
+}
+
 TEST(PlainText, WrapsInAShapeButNotAlongALink) {
     RecordingPainter painter;
     const std::u16string text(40, u'x');

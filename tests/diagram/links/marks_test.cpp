@@ -9,6 +9,7 @@
 #include "diagram/links/end_marks.h"
 #include "diagram/model/selection.h"
 #include "diagram/text/text_block.h"
+#include "graphics/painting/framed_rectangle.h"
 #include "tests/diagram/drawing/drawing_support.h"
 #include "tests/diagram/links/linked_shapes.h"
 #include "tests/support/recording_painter.h"
@@ -94,6 +95,8 @@ TEST_F(Marks, ASelectedShapeShowsTheHandlesThatItPermits) {
     second->pclCreePermissions().Autorise(EAction::Redimensionner, false);
     EXPECT_EQ(drawSelected(second), "rectangle ellipse");
     EXPECT_EQ(drawSelected(second, {.bDessineCadres = false}), "ellipse");
+    second->pclCreePermissions().Autorise(EAction::Pivoter, false);
+    EXPECT_EQ(drawSelected(second), "rectangle") << "no rotation handle either";
     second->SetRotation(30);
     EXPECT_EQ(drawSelected(second, {.bMasquePoignees = true}), "save transform rectangle restore");
 }
@@ -103,6 +106,62 @@ TEST_F(Marks, ASelectedLinkShowsItsRouteAndPassagePoints) {
     ASSERT_EQ(drawSelected(link), "polyline ellipse");
     EXPECT_EQ(painter.calls[1].box, (CRectF{295, 595, 10, 10}));
     EXPECT_EQ(drawSelected(link, {.bMasquePoignees = true}), "polyline");
+}
+
+// A handle's box is rounded to whole pixels, half up; a route's points lose their fractions.
+TEST_F(Marks, HandlesAreRoundedAndRoutesCutToWholePixels) {
+    DessinePoignee(painter, {19.5, 30.4, 10.2, 9.6});
+    EXPECT_EQ(painter.calls[0].box, (CRectF{20, 30, 10, 10}));
+
+    const auto route = [&](double shift) {
+        painter.calls.clear();
+        CTransformation2D view;
+        view.Translate(shift, shift);
+        DessineSurbrillanceElement(painter, view, {.bMasquePoignees = true}, *link);
+        return pointsOf(painter.calls.at(0).path);
+    };
+    const CTableauPointF whole = route(0);
+    ASSERT_GE(whole.size(), 2u);
+    EXPECT_EQ(route(0.7), whole);
+    CTableauPointF below = whole;
+    for (CPointF& point : below) point = {point.x - 1, point.y - 1};
+    EXPECT_EQ(route(-0.3), below);
+}
+
+// Frames and routes are dashed in orange, handles filled in yellow with a white outline, and anchor markers filled and
+// outlined in one colour: green and opaque for the target, yellow and half seen otherwise.
+TEST_F(Marks, EachMarkHasItsColoursOpacityAndDashes) {
+    drawSelected(second);
+    const PaintCall frame = painter.calls.at(0), handle = painter.calls.at(1);
+    drawSelected(link);
+    const PaintCall route = painter.calls.at(0);
+    painter.calls.clear();
+    DessineCadreSurbrillance(painter, {0, 0, 10, 10}, true);
+    DessineCadreSurbrillance(painter, {0, 0, 10, 10}, false);
+    const struct {
+        const char* what;
+        PaintCall call;
+        CCouleur pen;
+        EStyleTrait style;
+        std::optional<CCouleur> fill;
+        uint32_t percent;
+    } cases[] = {
+        {"frame", frame, 0xFFA800, EStyleTrait::Tirets, {}, 95},
+        {"route", route, 0xFFA800, EStyleTrait::Tirets, {}, 95},
+        {"handle", handle, 0xFFFFFF, EStyleTrait::Plein, 0xF2B629, 100},
+        {"target marker", painter.calls.at(0), 0x63D04C, EStyleTrait::Plein, 0x63D04C, 100},
+        {"marker", painter.calls.at(1), 0xF2B629, EStyleTrait::Plein, 0xF2B629, 50},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.call.pen) << c.what;
+        EXPECT_EQ(c.call.pen->couleur, c.pen) << c.what;
+        EXPECT_EQ(c.call.pen->style, c.style) << c.what;
+        EXPECT_EQ(c.call.pen->opacite, nOpaciteDepuisPourcent(c.percent)) << c.what;
+        if (!c.fill) continue;
+        ASSERT_TRUE(c.call.fill) << c.what;
+        EXPECT_EQ(c.call.fill->couleur, *c.fill) << c.what;
+        EXPECT_EQ(c.call.fill->opacite, nOpaciteDepuisPourcent(c.percent)) << c.what;
+    }
 }
 
 TEST_F(Marks, AnAnchorMarkerGrowsWhenHighlighted) {

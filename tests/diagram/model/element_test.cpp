@@ -313,18 +313,21 @@ TEST(DiagramPageFormat, KeepsItsSidesToTheNearestMicrometre) {
     }
 }
 
-// The language counts a border's three styles from 1; a style that a file gives outside them reads as the first.
-TEST(DiagramBorder, TheLanguageCountsItsStylesFrom1) {
-    CDiagBordure border;
-    const std::pair<uint32_t, int32_t> cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {0xFFFFFFFF, 1}};
-    for (const auto& [stored, read] : cases) {
+// The language counts line styles from 1; a stored style that names none, as a file may hold, reads as the first.
+TEST(DiagramBorder, TheLanguageCountsLineStylesFromOne) {
+    const std::pair<uint32_t, int32_t> read[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {7, 1}, {0xFFFFFFFF, 1}};
+    for (const auto& [stored, given] : read) {
+        CDiagBordure border;
         border.trait.style = stored;
-        EXPECT_EQ(border.nGetStyleLangage(), read) << stored;
+        EXPECT_EQ(border.nGetStyleLangage(), given) << stored;
     }
-    for (const int32_t outside : {0, 4, -1}) {
-        border.SetStyleLangage(2);
-        border.SetStyleLangage(outside);
-        EXPECT_EQ(border.trait.style, 1u) << outside;
+    const std::pair<int32_t, uint32_t> written[] = {{1, 0}, {2, 1}, {3, 2}, {0, 2}, {4, 2}, {-1, 2}, {INT32_MIN, 2}};
+    CDiagBordure border;
+    border.trait.style = 2;
+    for (const auto& [given, stored] : written) {
+        border.SetStyleLangage(given);
+        EXPECT_EQ(border.trait.style, stored) << given;
+        border.trait.style = 2;
     }
 }
 

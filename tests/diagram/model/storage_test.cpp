@@ -77,6 +77,106 @@ TEST_F(DiagramStorage, ANewDiagramHasItsKnownBytes) {
     EXPECT_EQ(wordAt(bytes, 284), 297000u);
 }
 
+// A writer and a reader that moved a field together would still read their own bytes back, but not another writer's:
+// each field is looked for at its place, written and read.
+TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
+    const auto oval = Cree<CDiagOvale>();
+    oval->SetRectangle({1, 2, 3, 4});
+    oval->SetRotation(5);
+    oval->opacite = 60;
+    oval->Bordure().trait = {.couleur = 0x010203, .style = 2, .epaisseur = 2.5};
+    oval->Fond().couleur = 0x040506;
+    oval->positionFixe = 1;
+    oval->ombre = 1;
+    oval->pclCreePermissions().masque = 0x1234;
+    Bytes bytes = recordOf(*oval);
+    // Read by value: a field may stand at any byte.
+    const auto wordIn = [&](size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, &bytes.at(offset), sizeof value);
+        return value;
+    };
+    const auto realAt = [&](size_t offset) {
+        double value;
+        std::memcpy(&value, &bytes.at(offset), sizeof value);
+        return value;
+    };
+
+    // The shape's leading word, then the element block: version, length, fields.
+    ASSERT_EQ(wordIn(0), 101u);
+    ASSERT_EQ(wordIn(4), 9u);
+    const size_t end = 8 + wordIn(8);
+    ASSERT_EQ(end, bytes.size());
+    EXPECT_THAT((std::vector{realAt(12), realAt(20), realAt(28), realAt(36), realAt(44)}), ElementsAre(1, 2, 3, 4, 5));
+    const struct {
+        const char* field;
+        size_t offset;
+        uint32_t written, read;
+    } words[] = {
+        {"opacity", 56, 60, 70},
+        {"border colour", 60, 0x010203, 0x0A0B0C},
+        {"fill colour", 64, 0x040506, 0x0D0E0F},
+        {"fixed position", 68, 1, 0},
+        {"reserved word", 72, 1, 0},
+        {"shadow", 76, 1, 0},
+        {"border line style", end - 12, 2, 1},
+        {"no permissions", end - 8, 0, 0},
+        {"permission mask", end - 4, 0x1234, 0x5678},
+    };
+    for (const auto& w : words) EXPECT_EQ(wordIn(w.offset), w.written) << w.field;
+    EXPECT_EQ(bytes[80], 0) << "first free text, empty";
+    EXPECT_EQ(bytes[81], 0) << "second free text, empty";
+    EXPECT_EQ(realAt(82), 2.5) << "border width";
+    EXPECT_EQ(wordIn(90), 5u) << "text block";
+    EXPECT_EQ(wordIn(end - 17), 0u) << "anchor point count";
+    EXPECT_EQ(bytes[end - 13], 0) << "third free text, empty";
+
+    // An older version ends before the fields that came later, which the element reading it keeps as they were.
+    const struct {
+        uint32_t version;
+        size_t end;
+    } older[] = {{1, 76}, {2, 80}, {3, 82}, {4, 90}, {5, end - 17}, {6, end - 13}, {7, end - 12}, {8, end - 8}};
+    for (const auto& o : older) {
+        Bytes cut(bytes.begin(), bytes.begin() + o.end);
+        wordAt(cut, 4) = o.version;
+        wordAt(cut, 8) = o.end - 8;
+        const auto read = Cree<CDiagOvale>();
+        CFluxMemoire stream(cut);
+        CArchiveDiagramme archive(stream, ESensArchive::Lecture);
+        ASSERT_TRUE(read->bSerialiseElement(archive)) << o.version;
+        EXPECT_EQ(read->vdGetRotation(), 5) << o.version;
+        EXPECT_EQ(read->ombre, o.version >= 2 ? 1u : 0u) << o.version;
+        EXPECT_EQ(read->Bordure().trait.epaisseur, o.version >= 4 ? 2.5 : 1.0) << o.version;
+        EXPECT_EQ(read->Bordure().trait.style, o.version >= 8 ? 2u : 0u) << o.version;
+        EXPECT_EQ(read->pclCreePermissions().masque, CDiagActionAutorisee::kToutes) << o.version;
+    }
+
+    for (const auto& w : words) wordAt(bytes, w.offset) = w.read;
+    const auto read = Cree<CDiagOvale>();
+    CFluxMemoire stream(bytes);
+    CArchiveDiagramme archive(stream, ESensArchive::Lecture);
+    ASSERT_TRUE(read->bSerialiseElement(archive));
+    EXPECT_THAT((std::vector<uint32_t>{read->opacite, read->Bordure().trait.couleur, read->Fond().couleur,
+                                       read->positionFixe, read->motReserve, read->ombre, read->Bordure().trait.style,
+                                       read->pclCreePermissions().masque}),
+                ElementsAre(70, 0x0A0B0C, 0x0D0E0F, 0, 0, 0, 1, 0x5678));
+}
+
+// The anchor points of a record come after those that the element reading it holds, which it keeps.
+TEST_F(DiagramStorage, AnElementRecordAddsItsAnchorPointsToThoseHeld) {
+    const auto source = Cree<CDiagOvale>();
+    const int64_t stored = source->pclAjoutePointDAttache({25, 0}, false).nGetIdentifiant();
+    const auto target = Cree<CDiagOvale>();
+    const int64_t held = target->pclAjoutePointDAttache({75, 100}, false).nGetIdentifiant();
+    const Bytes bytes = recordOf(*source);
+    CFluxMemoire stream(bytes);
+    CArchiveDiagramme archive(stream, ESensArchive::Lecture);
+    ASSERT_TRUE(target->bSerialiseElement(archive));
+    std::vector<int64_t> ids;
+    for (const auto& point : target->PointsDAttache()) ids.push_back(point->nGetIdentifiant());
+    EXPECT_THAT(ids, ElementsAre(held, stored));
+}
+
 TEST_F(DiagramStorage, EveryKindComesBackWithItsLinksAttached) {
     const auto source = Cree<CDiagramme>();
     addEveryKind(*source);

@@ -822,8 +822,11 @@ TEST_F(DiagramUndo, TheLinkThatStandsForASelectionChangesEverySelectedLink) {
     CDiagLien& second = add<CDiagLien>(root, {200, 0, 100, 100});
     second.CreeCollectionPointsDePassage().Insere(0, CPointF{250, 50});
     second.Debut().SetModeAttache(EModeAttache::SurContour);
+    first.Debut().SetPositionEtAttache({{30, 40}});
     editor.selection->CopieSelection({Ref(&first), Ref(&second)});
     const Ref<CDiagLien> common = pclGetLienCommun(*editor.selection);
+    EXPECT_EQ(common->Debut().GetPosition(), first.Debut().GetPosition()) << "it takes the first link's settings";
+    EXPECT_EQ(common->Fin().GetPosition(), first.Fin().GetPosition());
     const EModeRoutage mode = first.eGetModeRoutage();
     ASSERT_EQ(second.eGetModeRoutage(), mode);
     CXError error;
@@ -1735,6 +1738,109 @@ TEST_F(DiagramUndo, TheBorderAndFillOfASelectionChangeWhatIsPermitted) {
     locked.pclCreePermissions().Autorise(EAction::ChangerAspect, true);
     Cree<CDiagFond>(*editor.selection)->SetCouleur(0xFF);
     EXPECT_TRUE(editor.done.back()->vbIndicateurHote());
+}
+
+// Opacity and shadow reach into a selected group; the other setters change the selected elements alone. Each asks for
+// its own permitted action, and a rectangle inside the selected group keeps what the group's setters do not reach.
+TEST_F(DiagramUndo, EachSelectionSetterReachesTheMembersAndAsksThePermissionThatItNames) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagRectangle& member = add(group, {10, 10, 20, 20});
+    CDiagRectangle& shape = add(root, {200, 0, 50, 50});
+    CDiagSelection& selection = *editor.selection;
+    const struct {
+        const char* what;
+        EAction action;
+        bool intoGroups;
+        std::function<void()> set;
+        std::function<bool(CDiagForme&)> bChanged;
+    } cases[] = {
+        {"opacity", EAction::ChangerAspect, true, [&] { SetOpaciteSelection(selection, 40); },
+         [](CDiagForme& e) { return e.opacite == 40; }},
+        {"shadow", EAction::ChangerAspect, true, [&] { SetOmbreSelection(selection, 1); },
+         [](CDiagForme& e) { return e.ombre == 1; }},
+        {"corner", EAction::ChangerAspect, false, [&] { SetDiametreCoinSelection(selection, 7); },
+         [](CDiagForme& e) { return e.vpclCommeRectangle() && e.vpclCommeRectangle()->dDiametreCoin == 7; }},
+        {"free text", EAction::ChangerTexteLibre, false, [&] { SetTexteLibreSelection(selection, u"a"); },
+         [](CDiagForme& e) { return e.sTexteLibre3 == u"a"; }},
+    };
+    for (const auto& c : cases) {
+        const Bytes before = diagram.Octets();
+        selection.CopieSelection({Ref<CDiagForme>(&group), Ref<CDiagForme>(&shape)});
+        c.set();
+        EXPECT_TRUE(c.bChanged(shape)) << c.what;
+        EXPECT_EQ(c.bChanged(member), c.intoGroups) << c.what;
+        editor.undo();
+        ASSERT_EQ(diagram.Octets(), before) << c.what;
+
+        // The other actions forbidden leave it free; its own forbidden, the element keeps what it held.
+        for (const EAction other : {EAction::ChangerAspect, EAction::ChangerTexteLibre})
+            shape.pclCreePermissions().Autorise(other, other != c.action);
+        selection.CopieSelection({Ref<CDiagForme>(&shape)});
+        c.set();
+        EXPECT_FALSE(c.bChanged(shape)) << c.what;
+        shape.pclCreePermissions().Autorise(c.action, true);
+        for (const EAction other : {EAction::ChangerAspect, EAction::ChangerTexteLibre})
+            shape.pclCreePermissions().Autorise(other, other == c.action);
+        c.set();
+        EXPECT_TRUE(c.bChanged(shape)) << c.what;
+        editor.undo();
+        shape.pclCreePermissions().masque = CDiagActionAutorisee::kToutes;
+        ASSERT_EQ(diagram.Octets(), before) << c.what;
+    }
+}
+
+// Each part of the format that the selected elements do not share reads as its unset mark; a font, as the descriptor's
+// defaults at 12 points. An empty selection shares none, and its font is the defaults alone.
+TEST_F(DiagramUndo, EachPartOfAMixedFormatReadsAsItsUnsetMark) {
+    CDiagForme& first = add(root, {0, 0, 10, 10});
+    CDiagForme& second = add(root, {20, 0, 10, 10});
+    STContenuTexte other = second.Texte().Contenu();
+    other.couleur = 0xFF;
+    other.couleurFond = 0xFF00;
+    other.alignementHorizontal = other.alignementVertical = EAlignementTexte::Fin;
+    other.police.nom = u"Other";
+    other.marge = 9;
+    second.Texte().SetContenu(other);
+    const auto unset = [](const STContenuTexte& format, const CDescPolice& font) {
+        EXPECT_EQ(format.couleur, kCouleurNonDefinie);
+        EXPECT_EQ(format.couleurFond, kCouleurNonDefinie);
+        EXPECT_EQ(int32_t(format.alignementHorizontal), -1);
+        EXPECT_EQ(int32_t(format.alignementVertical), -1);
+        EXPECT_EQ(format.police, font);
+        EXPECT_EQ(format.marge, -1.0);
+    };
+    editor.selection->CopieSelection({Ref(&first), Ref(&second)});
+    uint32_t mixed = 0;
+    unset(GetFormatTexteCommun(*editor.selection, &mixed),
+          CDescPolice{.taille = 12, .unite = EUniteTaillePolice::Points});
+    constexpr uint32_t kAll = kCouleurMixte | kCouleurFondMixte | kAlignementHorizontalMixte |
+                              kAlignementVerticalMixte | kPoliceMixte | kMargeMixte;
+    EXPECT_EQ(mixed & kAll, kAll);
+
+    editor.selection->CopieSelection({Ref(&first)});
+    EXPECT_EQ(GetFormatTexteCommun(*editor.selection, &mixed), first.Texte().Contenu()) << "one shares all";
+    EXPECT_EQ(mixed, 0u);
+
+    editor.selection->CopieSelection({});
+    unset(GetFormatTexteCommun(*editor.selection), CDescPolice{});
+}
+
+// A shared value is the first element's when every other holds exactly the same; an empty selection shares none.
+TEST_F(DiagramUndo, ASharedRotationIsExactlyTheSame) {
+    CDiagForme& first = add(root, {0, 0, 10, 10});
+    CDiagForme& second = add(root, {20, 0, 10, 10});
+    const struct { double a, b, shared; } cases[] = {{10, 10, 10}, {10, 10.0000001, -1}, {0, 359.5, -1}, {30, 30, 30}};
+    for (const auto& c : cases) {
+        first.SetRotation(c.a);
+        second.SetRotation(c.b);
+        editor.selection->CopieSelection({Ref(&first), Ref(&second)});
+        EXPECT_EQ(dGetRotationCommune(*editor.selection), c.shared) << c.a << " " << c.b;
+    }
+    editor.selection->CopieSelection({});
+    EXPECT_EQ(dGetRotationCommune(*editor.selection), -1);
+    EXPECT_EQ(nGetOpaciteCommune(*editor.selection), -1);
+    EXPECT_EQ(nGetOmbreCommune(*editor.selection), -1);
+    EXPECT_EQ(GetTexteLibreCommun(*editor.selection), u"");
 }
 
 // An element that holds the value already makes no step, but is still, in its turn, the style that the editor keeps.

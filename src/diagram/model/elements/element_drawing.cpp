@@ -84,6 +84,8 @@ void CDiagGroupe::vDessineElement(CContexteDessinDiagramme& contexte, const CTra
     vDessineAvecStyle(contexte, transformation);
 }
 
+// The group's own text takes the frame that the group was given, not its turn: it stands upright over the centre about
+// which the members turn. Its anchor points lie where the turn puts them.
 void CDiagGroupe::vDessineAvecStyle(CContexteDessinDiagramme& contexte, const CTransformation2D& transformation) {
     DessineTexteElement(contexte, transformation);
     if (bPointsDAttacheAffiches()) vDessinePointsDAttache(contexte.Peintre(), transformation);
