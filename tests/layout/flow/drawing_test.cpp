@@ -403,6 +403,8 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
         {"page", "left", "page", "bottom", "-40,133 11x11"},
         {"leftMargin", "right", "bottomMargin", "bottom", "-11,133 11x11"},
         {"outsideMargin", "left", "insideMargin", "top", "205,-40 11x11"},
+        // Inside and outside alignments leave the object where the pen is.
+        {"margin", "inside", "margin", "outside", "20,20 11x11"},
     };
     const auto anchor = [](const auto& c) {
         return "<wp:positionH relativeFrom='" + c.fromH + "'><wp:align>" + c.alignH +
