@@ -328,6 +328,7 @@ TEST_F(Stories, ABookmarkLeadsIntoItsTextBox) {
     EXPECT_TRUE(doc->bAllerASignet(u"mark"));
     EXPECT_EQ(&doc->HistoireActive(), &box());
     EXPECT_EQ(box().pclGetSuiviSelection()->nGetDebut(), 2);
+    EXPECT_EQ(box().pclGetSuiviSelection()->nGetEtendue(), 0) << "a caret at the bookmark's start";
     EXPECT_EQ(entered().back(), ZoneTexte);
 
     EXPECT_TRUE(doc->ChangeHistoireActive({.genre = EGenreHistoire::Inchange}, 0));
