@@ -247,6 +247,19 @@ TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
     EXPECT_EQ(entered(), (Events{Pied, Entete, Corps}));
 }
 
+// Each announcement carries the flag of whoever asked for the change; the document's own ways into a story give 1.
+TEST_F(Stories, TellTheFlagOfWhoAskedForTheChange) {
+    std::vector<STEvenementHistoireActive> told;
+    const CAbonnement listening = doc->Centre().histoireActive.Abonne([&](const auto& e) { told.push_back(e); });
+    FakePages::of(*doc);
+    ASSERT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 7));
+    doc->AllerAHistoire(Corps);
+    ASSERT_TRUE(doc->ActiveHistoire(box()));
+    ASSERT_TRUE(doc->ChangeHistoireActive({.genre = EGenreHistoire::Inchange}, 9));
+    EXPECT_EQ(told, (std::vector<STEvenementHistoireActive>{
+                        {Entete, 7}, {Corps, 1}, {Corps, 1}, {ZoneTexte, 1}, {Aucune, 9}}));
+}
+
 // With even and odd headers, a section's first page shows the one of its number's parity, unless the first page has its
 // own; a page index below 0 stands for the first page.
 TEST_F(Stories, TheHeaderEnteredIsTheOneThatItsPageShows) {
