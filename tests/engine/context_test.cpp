@@ -77,6 +77,10 @@ TEST(Ruler, DescribesTheFirstParagraphAndThePageOfTheView) {
 
     editor.engine().vSetModeVue(EModeVue::Brouillon);
     EXPECT_EQ(rulerOf(editor)->nGetMargeHaute(), 1000);
+    // A footer is only ever shown on its page, whatever the view: so is its ruler.
+    ASSERT_TRUE(editor.document->ChangeHistoireActive({EGenreHistoire::Pied, 0, 0}, 0));
+    EXPECT_EQ(rulerOf(editor)->nGetMargeHaute(), 5291);
+    editor.document->AllerAHistoire(ECategorieHistoire::Corps);
     editor.engine().vSetTailleVue(90000, 80000);
     editor.engine().vSetModeVue(EModeVue::AjusteALaVue);
     EXPECT_EQ(rulerOf(editor)->GetTaillePage(), (CXSize{90000, 80000}));

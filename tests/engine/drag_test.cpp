@@ -131,22 +131,30 @@ TEST(Drag, PutsAnAlignedObjectAtAnOffsetOfZero) {
 }
 
 /// A drag that first moves an object on one axis and then takes the other to an offset of 0 is one step, which redo
-/// replays whole.
+/// replays whole, whichever axis comes first.
 TEST(Drag, RedoesBothAxesOfAMergedDrag) {
-    const Editor editor(square(kCentredOnMargin, middleOfMargin));
-    const CXPoint shown = shownOffsetOf(editor);
-    const auto handle = Cree<CPoigneeObjetFlottant>(editor.document.range(0, 1));
-    handle->Redimensionne(0, 500, 0, 0);
-    handle->Redimensionne(-shown.x, 0, 0, 0);
-    const Placement placed{EAlignementH::Absolu, EAlignementV::Absolu};
-    ASSERT_EQ(placementOf(editor), placed);
-    ASSERT_EQ(editor.document->Annulation().nGetNbAnnulations(), 1u);
-    editor.document.undo();
-    EXPECT_EQ(placementOf(editor), (Placement{EAlignementH::Centre, EAlignementV::Centre}));
-    editor.document.redo();
-    EXPECT_EQ(placementOf(editor), placed);
-    const CVerrouLectureDocument lock(editor.document.get());
-    EXPECT_EQ(objectOf(editor).nGetDecalageH(), 0);
+    for (const bool verticalFirst : {true, false}) {
+        SCOPED_TRACE(verticalFirst ? "down, then across to 0" : "across, then down to 0");
+        const Editor editor(square(kCentredOnMargin, middleOfMargin));
+        const CXPoint shown = shownOffsetOf(editor);
+        const auto handle = Cree<CPoigneeObjetFlottant>(editor.document.range(0, 1));
+        if (verticalFirst) {
+            handle->Redimensionne(0, 500, 0, 0);
+            handle->Redimensionne(-shown.x, 0, 0, 0);
+        } else {
+            handle->Redimensionne(500, 0, 0, 0);
+            handle->Redimensionne(0, -shown.y, 0, 0);
+        }
+        const Placement placed{EAlignementH::Absolu, EAlignementV::Absolu};
+        ASSERT_EQ(placementOf(editor), placed);
+        ASSERT_EQ(editor.document->Annulation().nGetNbAnnulations(), 1u);
+        editor.document.undo();
+        EXPECT_EQ(placementOf(editor), (Placement{EAlignementH::Centre, EAlignementV::Centre}));
+        editor.document.redo();
+        EXPECT_EQ(placementOf(editor), placed);
+        const CVerrouLectureDocument lock(editor.document.get());
+        EXPECT_EQ(verticalFirst ? objectOf(editor).nGetDecalageH() : objectOf(editor).nGetDecalageV(), 0);
+    }
 }
 
 }  // namespace

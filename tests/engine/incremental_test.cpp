@@ -345,6 +345,22 @@ TEST(IncrementalLayout, APageReferenceFollowsItsBookmarkAndLeavesTheHistoryAlone
     expectPagesTileTheBody(editor);
 }
 
+// The body's NUMPAGES results follow the count of pages, with no step of their own: undoing the edit that changed the
+// count takes them back.
+TEST(IncrementalLayout, ANumberOfPagesInTheBodyFollowsTheCount) {
+    Editor editor("<p>" + field("NUMPAGES", "0") + "</p>" + numberedParagraphs(8));
+    const auto result = [&] {
+        const size_t pages = editor.pages().size();
+        return std::pair(editor.text().sGetTexteBrut(0, 1), pages);
+    };
+    EXPECT_EQ(result(), std::pair(CXString(u"2"), size_t{2}));
+    editor.text().RemplaceTexte(u"\f\f", 20, 0, 0);
+    EXPECT_EQ(result(), std::pair(CXString(u"3"), size_t{3}));
+    EXPECT_EQ(editor.document.history().nGetNbAnnulations(), 1u);
+    editor.document.undo();
+    EXPECT_EQ(result(), std::pair(CXString(u"2"), size_t{2}));
+}
+
 TEST(IncrementalLayout, APageReferenceInAFooterFollowsItsBookmark) {
     Editor editor(numberedParagraphs(8) + "<p><bookmarkStart w:id='1' w:name='b'/>{here}<bookmarkEnd w:id='1'/></p>",
                   "<p>" + field("PAGEREF b", "0") + "</p>");

@@ -133,5 +133,28 @@ TEST_F(PageList, APageLaidOutAgainChangesTheListWhenItsPlaceOrSizeDiffersByMoreT
     }
 }
 
+// A page that starts at another character, or shows another number, has moved: the fields that show page numbers are
+// to be updated. One that only ends elsewhere has not.
+TEST_F(PageList, APageLaidOutAgainHasMovedWhenItStartsElsewhereOrHasAnotherNumber) {
+    const struct {
+        const char* what;
+        uint32_t debut, fin;
+        size_t number;
+        bool moved;
+    } cases[] = {
+        {"the same page", 5, 10, 2, false},
+        {"ending elsewhere", 5, 12, 2, false},
+        {"starting elsewhere", 6, 10, 2, true},
+        {"with another number", 5, 10, 3, true},
+    };
+    for (const auto& c : cases) {
+        CListePages list;
+        list.ValidePage(0, entry(5, 10, 2, true));
+        EXPECT_EQ(list.ValidePage(0, entry(c.debut, c.fin, c.number, true)).bDeplacee, c.moved) << c.what;
+    }
+    CListePages list;
+    EXPECT_TRUE(list.ValidePage(0, entry(0, 10, 1, true)).bDeplacee) << "a new page";
+}
+
 }  // namespace
 }  // namespace zo::test

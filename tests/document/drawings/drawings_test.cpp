@@ -568,6 +568,51 @@ TEST(DrawingHandle, EmbedsWhatThePictureEditorMade) {
     EXPECT_EQ(media(), before);
 }
 
+// The edited picture is encoded as the kind of picture that the editor names asks: a bitmap of 24 bits a pixel, a photo
+// of the best quality, or a palette of 256 colours, at 72 dots an inch.
+TEST(DrawingHandle, EncodesTheEditedPictureAsTheEditorsKindAsks) {
+    struct KindEditor final : CObjetRefCompte<IEditeurImage> {
+        EGenreImageEditee kind{};
+        STOptionsEncodage asked;
+        CXBuffer expected;
+
+        EStatutEditionImage veEdite(IImagePNT& image, void*, const CXRect&, EGenreImageEditee& answered, CXString&,
+                                    CXError*) override {
+            answered = kind;
+            image.vbEncode(asked, expected, nullptr);
+            return EStatutEditionImage::Succes;
+        }
+    };
+    const struct {
+        EGenreImageEditee kind;
+        STOptionsEncodage options;
+    } cases[] = {
+        {EGenreImageEditee::Bitmap, {.format = EFormatImage::Bmp, .resolution = 72, .parametreFormat = 24}},
+        {EGenreImageEditee::Photo, {.format = EFormatImage::Jpeg, .resolution = 72, .parametreFormat = 100}},
+        {EGenreImageEditee::Palette, {.format = EFormatImage::Png, .resolution = 72, .parametreFormat = 256}},
+        {static_cast<EGenreImageEditee>(1), {.format = EFormatImage::Png, .resolution = 72}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<uint32_t>(c.kind));
+        Drawings d(pictureRun("old"));
+        const auto editor = Cree<KindEditor>();
+        editor->kind = c.kind;
+        editor->asked = c.options;
+        const ReplacedComponent<IEditeurImage> replaced(editor);
+        const auto before = Saved(*d.document->pclGetPaquet()).names;
+        ASSERT_EQ(d.handle()->EditeImage(nullptr, {}, nullptr), EStatutEditionImage::Succes);
+        ASSERT_FALSE(editor->expected.Vue().empty());
+        const Saved edited(*d.document->pclGetPaquet());
+        std::vector<std::string> added;
+        for (const std::string& name : edited.names)
+            if (std::ranges::find(before, name) == before.end() && name.starts_with("word/media/"))
+                added.push_back(name);
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_EQ(edited.entries.at(added[0]), std::string(reinterpret_cast<const char*>(editor->expected.Vue().data()),
+                                                           editor->expected.Vue().size()));
+    }
+}
+
 TEST(DrawingHandle, TakesInAPictureThatTheEditorSavedInAFile) {
     Drawings d(pictureRun("old"));
     const TemporaryFolder folder;

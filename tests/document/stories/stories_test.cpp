@@ -7,8 +7,11 @@
 
 #include "document/guarded_document.h"
 #include "document/rich_text_interface.h"
+#include "document/stories/header_commands.h"
+#include "document/visitors/section_queries.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
+#include "ooxml/wordml/sections/section.h"
 #include "runtime/errors/error.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
@@ -244,6 +247,82 @@ TEST_F(Stories, GoingToTheFooterOfTheCaretsPageNeedsTheLayout) {
     EXPECT_EQ(entered(), (Events{Pied, Entete, Corps}));
 }
 
+// Each announcement carries the flag of whoever asked for the change; the document's own ways into a story give 1.
+TEST_F(Stories, TellTheFlagOfWhoAskedForTheChange) {
+    std::vector<STEvenementHistoireActive> told;
+    const CAbonnement listening = doc->Centre().histoireActive.Abonne([&](const auto& e) { told.push_back(e); });
+    FakePages::of(*doc);
+    ASSERT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 2}, 7));
+    doc->AllerAHistoire(Corps);
+    ASSERT_TRUE(doc->ActiveHistoire(box()));
+    ASSERT_TRUE(doc->ChangeHistoireActive({.genre = EGenreHistoire::Inchange}, 9));
+    EXPECT_EQ(told, (std::vector<STEvenementHistoireActive>{
+                        {Entete, 7}, {Corps, 1}, {Corps, 1}, {ZoneTexte, 1}, {Aucune, 9}}));
+}
+
+// With even and odd headers, a section's first page shows the one of its number's parity, unless the first page has its
+// own; a page index below 0 stands for the first page.
+TEST_F(Stories, TheHeaderEnteredIsTheOneThatItsPageShows) {
+    FakePages::of(*doc);
+    doc->pclGetPaquet()->SetEntetesPairesImpaires(true);
+    IDocument& odd = doc.header();
+    IDocument* even = nullptr;
+    {
+        const CVerrouEcritureDocument lock(doc.get());
+        auto& section = *pclSectionAPosition(doc->pclGetRacine(), 0)->pclGetElement()->pclEn<CElementW_sectPr>();
+        even = doc->pclGetPorteurEntetePied(pclGetEntetePied(*doc, section, true, EGenrePage::Paire));
+    }
+    ASSERT_NE(even, nullptr);
+    ASSERT_NE(even, &odd);
+    const struct {
+        EGenreHistoire kind;
+        int32_t page;
+        IDocument* entered;
+    } cases[] = {
+        {EGenreHistoire::EntetePremiere, 0, &odd},  {EGenreHistoire::EntetePremiere, 1, even},
+        {EGenreHistoire::EntetePremiere, -1, &odd}, {EGenreHistoire::EntetePaire, 2, even},
+        {EGenreHistoire::Entete, 1, &odd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<uint32_t>(c.kind) << " from page " << c.page);
+        doc->AllerAHistoire(Corps);
+        ASSERT_TRUE(doc->ChangeHistoireActive({c.kind, 0, c.page}, 0));
+        EXPECT_EQ(&doc->HistoireActive(), c.entered);
+        EXPECT_TRUE(doc->bEstHistoireActive(c.kind, 0, c.page));
+        EXPECT_FALSE(doc->bEstHistoireActive(c.kind, 0, c.page + 1)) << "the same kind of header on another page";
+    }
+}
+
+// A section's first page with an even number has no header or footer of its own to go to.
+TEST_F(Stories, GoingToTheHeaderOfAFirstPageWithAnEvenNumberDoesNothing) {
+    struct EvenFirstPage : FakePages {
+        std::optional<STPageSituee> PageDePosition(uint32_t position) const override {
+            return STPageSituee{position, 1, EGenrePage::PremierePaire};
+        }
+    };
+    ServicesDocument().creeMoteurMiseEnPage = [](CDocument&) -> Ref<IPagesDocument> { return Cree<EvenFirstPage>(); };
+    ASSERT_NE(doc->piAssurePages(), nullptr);
+    doc->AllerAHistoire(Entete);
+    doc->AllerAHistoire(Pied);
+    EXPECT_EQ(&doc->HistoireActive(), doc.get());
+    EXPECT_EQ(entered(), Events{});
+}
+
+// Another object of the same kind at the same place is another story: the change leaves the box for it.
+TEST_F(Stories, AnotherTextBoxAtTheSamePlaceIsEntered) {
+    const Document two("<p>{body}</p>" + textBoxParagraph("{one}") + textBoxParagraph("{two}"));
+    IDocument& first = *two->piGetPorteurDe(two.nth<CElementW_txbxContent>(0));
+    IDocument& second = *two->piGetPorteurDe(two.nth<CElementW_txbxContent>(1));
+    const auto into = [](const IDocument& box) {
+        return STHistoireActive{EGenreHistoire::Corps, 0, -1, ZoneTexte, box.nGetIdentiteHistoire()};
+    };
+    ASSERT_TRUE(two->ChangeHistoireActive(into(first), 0));
+    ASSERT_EQ(&two->HistoireActive(), &first);
+    EXPECT_FALSE(two->ChangeHistoireActive(into(first), 0));
+    EXPECT_TRUE(two->ChangeHistoireActive(into(second), 0));
+    EXPECT_EQ(&two->HistoireActive(), &second);
+}
+
 // From a text box, the header or footer entered is that of the page where the box was entered, not that of the body's
 // caret, which may have been left on any other page.
 TEST_F(Stories, TheHeaderOfATextBoxsPageIsEnteredFromTheBox) {
@@ -262,6 +341,7 @@ TEST_F(Stories, ABookmarkLeadsIntoItsTextBox) {
     EXPECT_TRUE(doc->bAllerASignet(u"mark"));
     EXPECT_EQ(&doc->HistoireActive(), &box());
     EXPECT_EQ(box().pclGetSuiviSelection()->nGetDebut(), 2);
+    EXPECT_EQ(box().pclGetSuiviSelection()->nGetEtendue(), 0) << "a caret at the bookmark's start";
     EXPECT_EQ(entered().back(), ZoneTexte);
 
     EXPECT_TRUE(doc->ChangeHistoireActive({.genre = EGenreHistoire::Inchange}, 0));

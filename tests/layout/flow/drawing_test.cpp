@@ -399,6 +399,12 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
         {"insideMargin", "right", "topMargin", "bottom", "-11,-11 11x11"},
         {"character", "right", "line", "top", "9,20 11x11"},
         {"column", "left", "paragraph", "top", "0,20 11x11"},
+        // What is aligned on the bottom of the page stands on its last row of pixels, as on the bottom margin's.
+        {"page", "left", "page", "bottom", "-40,133 11x11"},
+        {"leftMargin", "right", "bottomMargin", "bottom", "-11,133 11x11"},
+        {"outsideMargin", "left", "insideMargin", "top", "205,-40 11x11"},
+        // Inside and outside alignments leave the object where the pen is.
+        {"margin", "inside", "margin", "outside", "20,20 11x11"},
     };
     const auto anchor = [](const auto& c) {
         return "<wp:positionH relativeFrom='" + c.fromH + "'><wp:align>" + c.alignH +
@@ -415,9 +421,12 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
         "<wp:positionV relativeFrom='line'><wp:posOffset>66675</wp:posOffset></wp:positionV><wp:wrapNone/>";
     EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, offsets))).places(EGenreBoite::Flottante),
               "25,27 11x11");
-    // On the second page, an even one, the inside margin is the right one.
+    // On the second page, an even one, the inside margin is the right one, or the bottom one; the outside margin the
+    // left one, or the top one.
     const Paged even(lines(5) + para("{ab}" + drawing({11, 11}, anchor(cases[3]))));
     EXPECT_EQ(even.places(EGenreBoite::Flottante, 1), "234,-11 11x11");
+    const Paged evenInside(lines(5) + para("{ab}" + drawing({11, 11}, anchor(cases[8]))));
+    EXPECT_EQ(evenInside.places(EGenreBoite::Flottante, 1), "-40,105 11x11");
 }
 
 TEST(AnchoredPictures, InTheSecondColumnCountFromItsEdge) {

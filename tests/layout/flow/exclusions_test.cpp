@@ -56,6 +56,7 @@ TEST(Exclusions, TheNextEdgeIsTheNearestOnTheLine) {
     list.InsereExclusion({{120, 50, 50, 30}});
     EXPECT_EQ(list.dBordSuivant({100, 0, 0, 20}, 400), 200);
     EXPECT_EQ(list.dBordSuivant({250, 0, 0, 20}, 400), 300);
+    EXPECT_EQ(list.dBordSuivant({200, 10, 0, 20}, 400), 300) << "an edge at the point is not to its right";
     EXPECT_EQ(list.dBordSuivant({100, 100, 0, 20}, 400), 400);
     EXPECT_EQ(list.dGetBas(), 80);
 }
