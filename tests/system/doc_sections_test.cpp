@@ -151,6 +151,43 @@ TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
     EXPECT_EQ(document.steps(), 2);
 }
 
+/// Each length is read from, and written to, the attribute of the file that holds it: the values all differ, so that
+/// two members that exchanged their places would be seen.
+TEST(DocSectionLengths, AreThoseOfTheirOwnAttributes) {
+    const OpenedDocument document(
+        R"(<p>{a}</p><sectPr><pgSz w="11340" h="17010"/>)"
+        R"(<pgMar top="1134" right="1701" bottom="2268" left="2835" header="567" footer="850" gutter="0"/>)"
+        R"(<cols equalWidth="0"><col w="3402" space="1417"/><col w="1701"/></cols></sectPr>)");
+    const Value section = document.paragraphAt(1).get(ids::paragraph::kSection).check();
+    const struct {
+        uint32_t member;
+        double read, written;
+        const char* saved;
+    } lengths[] = {
+        {kTop, 20, 21, R"(w:top="1191")"},
+        {kRight, 30, 31, R"(w:right="1758")"},
+        {kBottom, 40, 41, R"(w:bottom="2325")"},
+        {kLeft, 50, 51, R"(w:left="2892")"},
+        {kHeaderDistance, 10, 11, R"(w:header="624")"},
+        {kFooterDistance, 15, 16, R"(w:footer="907")"},
+        {ids::section::kWidth, 200, 201, R"(w:w="11397")"},
+        {kHeight, 300, 301, R"(w:h="17067")"},
+    };
+    for (const auto& l : lengths) {
+        EXPECT_NEAR(section.get(l.member).real(), l.read, 0.01) << l.saved;
+        section.set(l.member, l.written).check();
+    }
+    const Value first = section.get(kTextColumns).get(kList).at(0);
+    EXPECT_NEAR(first.get(kColumnWidth).real(), 60, 0.01);
+    EXPECT_NEAR(first.get(kSpaceAfter).real(), 25, 0.01);
+    first.set(kColumnWidth, 61.0).check();
+    first.set(kSpaceAfter, 26.0).check();
+
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    for (const auto& l : lengths) EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(l.saved));
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(R"(<w:col w:space="1474" w:w="3459"/>)"));
+}
+
 TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "top"}).check();
     const Value headers = second.get(kHeaders);
