@@ -328,8 +328,12 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     columns.set(kCount, 3).check();
     columns.set(kSpacing, 10.0).check();
     columns.set(kSpacing, 10.09).check();
+    EXPECT_EQ(columns.get(kSpacing).real(), 10.0) << "less than 0.1 mm apart";
+    columns.set(kSpacing, 10.1).check();
+    EXPECT_NEAR(columns.get(kSpacing).real(), 10.1, 0.01) << "0.1 mm apart";
+    columns.set(kSpacing, 10.0).check();
     columns.set(kLine, true).check();
-    EXPECT_EQ(document.steps(), 3);
+    EXPECT_EQ(document.steps(), 5);
     EXPECT_EQ(columns.get(kSpacing).real(), 10.0);
     EXPECT_TRUE(columns.get(kLine).boolean());
     for (const uint32_t member : {kMode, kCount, kSpacing}) EXPECT_EQ(columns.set(member, -1).errorCode(), 700073u);
