@@ -214,6 +214,24 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
 }
 
+/// The footers of a section inherit, or have their own, whatever its headers do.
+TEST_F(DocSections, TellTheirFootersFromTheirHeaders) {
+    library()
+        .call(ids::function::kAppend, {first.get(ids::section::kFooters).get(ids::headers::kDefault), "foot"})
+        .check();
+    const Value headers = second.get(kHeaders), footers = second.get(ids::section::kFooters);
+    headers.set(kOddInherited, false).check();
+    EXPECT_FALSE(headers.get(kOddInherited).boolean());
+    EXPECT_TRUE(footers.get(kOddInherited).boolean());
+    EXPECT_EQ(storyText(footers.get(ids::headers::kDefault)), "foot");
+
+    footers.set(kOddInherited, false).check();
+    headers.set(kOddInherited, true).check();
+    EXPECT_TRUE(headers.get(kOddInherited).boolean());
+    EXPECT_FALSE(footers.get(kOddInherited).boolean());
+    EXPECT_EQ(storyText(footers.get(ids::headers::kDefault)), "");
+}
+
 /// A header that an edit has taken away takes no content: an insertion, and the elements of a fragment of it, refuse
 /// one, and nothing is recorded.
 TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
