@@ -232,6 +232,30 @@ TEST_F(DocSections, TellTheirFootersFromTheirHeaders) {
     EXPECT_EQ(storyText(footers.get(ids::headers::kDefault)), "");
 }
 
+/// Where first and even pages differ, the header of each kind of page is inherited or owned on its own.
+TEST_F(DocSections, TellTheHeadersOfFirstEvenAndOddPagesApart) {
+    library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "odd"}).check();
+    document.set(ids::document::kOddAndEven, true).check();
+    second.set(kTitlePage, true).check();
+    const Value headers = second.get(kHeaders);
+    const auto inherited = [&] {
+        std::string kinds;
+        for (const uint32_t member : {kFirstInherited, kEvenInherited, kOddInherited})
+            kinds += headers.get(member).boolean() ? 'i' : 'o';
+        return kinds;
+    };
+    EXPECT_EQ(inherited(), "iii");
+    headers.set(kFirstInherited, false).check();
+    EXPECT_EQ(inherited(), "oii");
+    headers.set(kEvenInherited, false).check();
+    EXPECT_EQ(inherited(), "ooi");
+    library().call(ids::function::kAppend, {headers.get(kFirstStory), "first"}).check();
+    library().call(ids::function::kAppend, {headers.get(kEvenStory), "even"}).check();
+    EXPECT_EQ(storyText(headers.get(kFirstStory)), "first");
+    EXPECT_EQ(storyText(headers.get(kEvenStory)), "even");
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "odd");
+}
+
 /// A header that an edit has taken away takes no content: an insertion, and the elements of a fragment of it, refuse
 /// one, and nothing is recorded.
 TEST_F(DocSections, InsertNothingIntoAHeaderThatIsGone) {
