@@ -87,6 +87,7 @@ TEST(DocumentObject, IsReadOnlyWhenItsFileCannotBeWritten) {
     const uid_t user = geteuid();
     if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "root may write anything";
     const CEnSortie restore([user] { std::ignore = seteuid(user); });
+    if (access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "the temporary folder lies where nobody may read";
     const Value read = library().call(kOpen, {path}).check();
     EXPECT_EQ(textOf(read), "kept");
     EXPECT_TRUE(read.get(document::kReadOnly).boolean());
