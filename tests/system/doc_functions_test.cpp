@@ -579,6 +579,22 @@ TEST(DocFunctions, ReadTheSelectionOfAControl) {
     EXPECT_EQ(library().callExact(kToText, {0x30085}, {static_cast<IElementVM*>(selection.get())}).utf8(), "bc");
 }
 
+/// Setting whether even pages have headers of their own brings the editing back from a header to the body, whether
+/// or not the setting changes.
+TEST(DocFunctions, ASettingOfEvenPagesBringsTheEditingBackToTheBody) {
+    for (const bool distinct : {true, false}) {
+        const OpenedDocument doc(withHeader(fromShort("<p>{abcd}</p>"), fromShort("<p>{head}</p>")));
+        Showing control(doc);
+        const auto model = documentModelOf(doc);
+        model->pclGetMoteurMiseEnPage()->vMetEnPageToutEtAttend();
+        EXPECT_TRUE(library().call(kSelect, {control.argument, library().call(kFind, {doc, "ea"}).at(0)}).boolean());
+        ASSERT_TRUE(model->bHistoireActiveHorsCorps());
+        doc.set(document::kOddAndEven, distinct).check();
+        EXPECT_FALSE(model->bHistoireActiveHorsCorps()) << distinct;
+        EXPECT_EQ(doc.steps(), distinct ? 1 : 0);
+    }
+}
+
 TEST(DocFunctions, SelectAFragmentOfTheShownDocument) {
     const OpenedDocument doc(withHeader(fromShort("<p>{abcd}</p>"), fromShort("<p>{head}</p>"))), other("<p>{a}</p>");
     Showing control(doc);

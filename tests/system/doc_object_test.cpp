@@ -1,5 +1,8 @@
 // tests/system/doc_object_test.cpp: the type Document: its settings, its content as a value, its serial form, and the
 // objects that outlive its content.
+#include <unistd.h>
+
+#include <filesystem>
 #include <thread>
 
 #include "abi/document_factory.h"
@@ -7,6 +10,7 @@
 #include "document/document_interface.h"
 #include "document/notifications.h"
 #include "host/vm/call.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/encoding.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/system/opened_document.h"
@@ -65,6 +69,28 @@ TEST(DocumentObject, KeepsWhatWasWrittenThroughASaveThatAnotherReaderAccepts) {
     EXPECT_EQ(read.get(document::kFileName).utf8(), "");
     EXPECT_EQ(textOf(library().call(kOpen, {path})), "one wild cat\r\ntwo wild cats!");
     EXPECT_FALSE(library().call(kSave, {read, path + "/in a file.docx"}).ok());
+}
+
+/// A document opened from a file that it may not write is read-only; one opened from bytes, or from a file that it may
+/// write, is not.
+TEST(DocumentObject, IsReadOnlyWhenItsFileCannotBeWritten) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    const TemporaryFolder folder;
+    const std::string path = folder / "kept.docx";
+    const Value written = documentWith("kept");
+    ASSERT_TRUE(library().call(kSave, {written, path}).boolean());
+    EXPECT_FALSE(written.get(document::kReadOnly).boolean());
+    EXPECT_FALSE(library().call(kOpen, {written.get(document::kValue)}).get(document::kReadOnly).boolean());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder.path(), fs::perms::all);
+    const uid_t user = geteuid();
+    if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "root may write anything";
+    const CEnSortie restore([user] { std::ignore = seteuid(user); });
+    if (access(path.c_str(), R_OK) != 0) GTEST_SKIP() << "the temporary folder lies where nobody may read";
+    const Value read = library().call(kOpen, {path}).check();
+    EXPECT_EQ(textOf(read), "kept");
+    EXPECT_TRUE(read.get(document::kReadOnly).boolean());
 }
 
 TEST(DocumentObject, UndoesEachSetting) {

@@ -151,6 +151,43 @@ TEST_F(DocSections, AreGivenNegativeLengthsOnlyAtTopAndBottom) {
     EXPECT_EQ(document.steps(), 2);
 }
 
+/// Each length is read from, and written to, the attribute of the file that holds it: the values all differ, so that
+/// two members that exchanged their places would be seen.
+TEST(DocSectionLengths, AreThoseOfTheirOwnAttributes) {
+    const OpenedDocument document(
+        R"(<p>{a}</p><sectPr><pgSz w="11340" h="17010"/>)"
+        R"(<pgMar top="1134" right="1701" bottom="2268" left="2835" header="567" footer="850" gutter="0"/>)"
+        R"(<cols equalWidth="0"><col w="3402" space="1417"/><col w="1701"/></cols></sectPr>)");
+    const Value section = document.paragraphAt(1).get(ids::paragraph::kSection).check();
+    const struct {
+        uint32_t member;
+        double read, written;
+        const char* saved;
+    } lengths[] = {
+        {kTop, 20, 21, R"(w:top="1191")"},
+        {kRight, 30, 31, R"(w:right="1758")"},
+        {kBottom, 40, 41, R"(w:bottom="2325")"},
+        {kLeft, 50, 51, R"(w:left="2892")"},
+        {kHeaderDistance, 10, 11, R"(w:header="624")"},
+        {kFooterDistance, 15, 16, R"(w:footer="907")"},
+        {ids::section::kWidth, 200, 201, R"(w:w="11397")"},
+        {kHeight, 300, 301, R"(w:h="17067")"},
+    };
+    for (const auto& l : lengths) {
+        EXPECT_NEAR(section.get(l.member).real(), l.read, 0.01) << l.saved;
+        section.set(l.member, l.written).check();
+    }
+    const Value first = section.get(kTextColumns).get(kList).at(0);
+    EXPECT_NEAR(first.get(kColumnWidth).real(), 60, 0.01);
+    EXPECT_NEAR(first.get(kSpaceAfter).real(), 25, 0.01);
+    first.set(kColumnWidth, 61.0).check();
+    first.set(kSpaceAfter, 26.0).check();
+
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    for (const auto& l : lengths) EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(l.saved));
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(R"(<w:col w:space="1474" w:w="3459"/>)"));
+}
+
 TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "top"}).check();
     const Value headers = second.get(kHeaders);
@@ -175,6 +212,48 @@ TEST_F(DocSections, InheritAHeaderUnlessToldOtherwise) {
     EXPECT_EQ(headers.get(kOddInherited).errorCode(), 700073u);
     EXPECT_EQ(headers.get(ids::headers::kDefault).errorCode(), 700073u);
     EXPECT_EQ(headers.set(kOddInherited, true).errorCode(), 700073u);
+}
+
+/// The footers of a section inherit, or have their own, whatever its headers do.
+TEST_F(DocSections, TellTheirFootersFromTheirHeaders) {
+    library()
+        .call(ids::function::kAppend, {first.get(ids::section::kFooters).get(ids::headers::kDefault), "foot"})
+        .check();
+    const Value headers = second.get(kHeaders), footers = second.get(ids::section::kFooters);
+    headers.set(kOddInherited, false).check();
+    EXPECT_FALSE(headers.get(kOddInherited).boolean());
+    EXPECT_TRUE(footers.get(kOddInherited).boolean());
+    EXPECT_EQ(storyText(footers.get(ids::headers::kDefault)), "foot");
+
+    footers.set(kOddInherited, false).check();
+    headers.set(kOddInherited, true).check();
+    EXPECT_TRUE(headers.get(kOddInherited).boolean());
+    EXPECT_FALSE(footers.get(kOddInherited).boolean());
+    EXPECT_EQ(storyText(footers.get(ids::headers::kDefault)), "");
+}
+
+/// Where first and even pages differ, the header of each kind of page is inherited or owned on its own.
+TEST_F(DocSections, TellTheHeadersOfFirstEvenAndOddPagesApart) {
+    library().call(ids::function::kAppend, {first.get(kHeaders).get(ids::headers::kDefault), "odd"}).check();
+    document.set(ids::document::kOddAndEven, true).check();
+    second.set(kTitlePage, true).check();
+    const Value headers = second.get(kHeaders);
+    const auto inherited = [&] {
+        std::string kinds;
+        for (const uint32_t member : {kFirstInherited, kEvenInherited, kOddInherited})
+            kinds += headers.get(member).boolean() ? 'i' : 'o';
+        return kinds;
+    };
+    EXPECT_EQ(inherited(), "iii");
+    headers.set(kFirstInherited, false).check();
+    EXPECT_EQ(inherited(), "oii");
+    headers.set(kEvenInherited, false).check();
+    EXPECT_EQ(inherited(), "ooi");
+    library().call(ids::function::kAppend, {headers.get(kFirstStory), "first"}).check();
+    library().call(ids::function::kAppend, {headers.get(kEvenStory), "even"}).check();
+    EXPECT_EQ(storyText(headers.get(kFirstStory)), "first");
+    EXPECT_EQ(storyText(headers.get(kEvenStory)), "even");
+    EXPECT_EQ(storyText(headers.get(ids::headers::kDefault)), "odd");
 }
 
 /// A header that an edit has taken away takes no content: an insertion, and the elements of a fragment of it, refuse
@@ -291,8 +370,12 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     columns.set(kCount, 3).check();
     columns.set(kSpacing, 10.0).check();
     columns.set(kSpacing, 10.09).check();
+    EXPECT_EQ(columns.get(kSpacing).real(), 10.0) << "less than 0.1 mm apart";
+    columns.set(kSpacing, 10.1).check();
+    EXPECT_NEAR(columns.get(kSpacing).real(), 10.1, 0.01) << "0.1 mm apart";
+    columns.set(kSpacing, 10.0).check();
     columns.set(kLine, true).check();
-    EXPECT_EQ(document.steps(), 3);
+    EXPECT_EQ(document.steps(), 5);
     EXPECT_EQ(columns.get(kSpacing).real(), 10.0);
     EXPECT_TRUE(columns.get(kLine).boolean());
     for (const uint32_t member : {kMode, kCount, kSpacing}) EXPECT_EQ(columns.set(member, -1).errorCode(), 700073u);

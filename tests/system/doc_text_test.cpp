@@ -163,7 +163,8 @@ TEST(DocFragment, CoversWhatEachSubscriptNames) {
     } cases[] = {
         {0, 2, 9, 2, ""},   {2, 3, 0, 3, "c\r\nd\tef"},  {2, -4, 0, 7, "ef"},          {3, 3, 0, 1, "ab"},
         {4, 2, 2, 2, "bc"}, {5, 2, 6, 2, "bc\r\nd"},     {6, 0, 0, 1, "abc\r\nd\tef"}, {7, -4, 1, 7, "e"},
-        {8, 3, 3, 1, ""},   {5, -4, INT32_MAX, 7, "ef"}, {3, INT32_MIN, 0, 1, ""},
+        {8, 3, 3, 1, ""},   {5, -4, INT32_MAX, 7, "ef"}, {3, INT32_MIN, 0, 1, ""},     {1, 2, 9, 2, ""},
+        {-1, 3, 3, 1, ""},
     };
     for (const auto& c : cases) {
         const Value part = doc.get(document::kFragments).subscript(c.mode, {c.a, c.b});

@@ -143,10 +143,11 @@ bool CDocumentVM::bPagesPairesImpaires() const {
 
 void CDocumentVM::SetPagesPairesImpaires(bool bDistinctes, CXError& erreur) {
     const CVerrouEcritureDocument verrou(*m_document);
-    if (!bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes)) {
-        bSignaleRefus(m_document.get(), erreur);
+    if (!m_document->bAContenu()) return;
+    // The editing goes back to the body, also when the setting was already the one given; not when the history
+    // refuses the step.
+    if (!bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes) && bSignaleRefus(m_document.get(), erreur))
         return;
-    }
     m_document->ActiveHistoire(*m_document);
 }
 

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "abi/painting/device.h"
 #include "abi/painting/painter.h"
+#include "graphics/fonts/font_descriptor.h"
 #include "graphics/painting/painter_access.h"
 #include "graphics/painting/pass_through_painter.h"
 #include "runtime/values/value.h"
+#include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
@@ -27,14 +31,35 @@ TEST(MarkCache, KeepsGlyphsAndTheLatestPictures) {
     EXPECT_FALSE(cache->pclGetGlyphe(*painter, EMarque(0)));
     EXPECT_FALSE(cache->pclGetImageCache(*painter, CValeurVM::Texte(u"missing.png")));
 
+    // It holds 21 pictures: the 22nd evicts the oldest.
     const auto first = cache->pclGetImageCache(*painter, picture(1));
     ASSERT_TRUE(first);
-    for (size_t width = 2; width <= CCacheGlyphesMarques::kImagesMax; ++width) {
+    for (size_t width = 2; width <= 21; ++width) {
         EXPECT_EQ(cache->pclGetImageCache(*painter, picture(width))->vnGetLargeur(), int32_t(width));
     }
     EXPECT_EQ(cache->pclGetImageCache(*painter, picture(1)), first);
     cache->pclGetImageCache(*painter, picture(99));
     EXPECT_NE(cache->pclGetImageCache(*painter, picture(1)), first);
+}
+
+/// A file's picture is found again by the text of its path, in a value of its own; a buffer that holds the same bytes
+/// is another picture.
+TEST(MarkCache, FindsAFileByItsPathAndNotByItsBytes) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder / "mark.svg";
+    const CValeurVM bytes = picture(7);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.Octets().data()),
+               static_cast<std::streamsize>(bytes.Octets().size()));
+    const auto painter = piCreePeintreMesure();
+    const auto cache = Cree<CCacheGlyphesMarques>();
+    const auto named = cache->pclGetImageCache(*painter, CValeurVM::Texte(path.u16string()));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(cache->pclGetImageCache(*painter, CValeurVM::Texte(path.u16string())), named);
+    const auto held = cache->pclGetImageCache(*painter, bytes);
+    ASSERT_TRUE(held);
+    EXPECT_NE(held, named);
+    EXPECT_EQ(cache->pclGetImageCache(*painter, picture(7)), held);
 }
 
 /// A device that may stop accepting the pictures that were decoded for it, and a painter on it.
@@ -108,6 +133,65 @@ struct FontPainter final : CPeintreNonImplemente {
         return Cree<GlyphIn>(font);
     }
 };
+
+/// A font that tells how it was described, and a painter that tells what it shaped.
+struct DescribedFont final : CObjetRefCompte<IPolice> {
+    CXString name;
+    double size = 0;
+
+    void SetDescription(const CDescPolice& description, CXError*) override {
+        name = description.nom;
+        size = description.taille;
+    }
+    void SetResolution(double) override {}
+    double dGetTaillePoints() const override { return 0; }
+    STMetriquesPolice GetMetriques(const IPeripheriqueDessin*) const override { return {}; }
+};
+
+struct ShapingPainter final : CPeintreNonImplemente {
+    ShapingPainter() {
+        SetRappel([](std::string_view) {});
+    }
+    Ref<IPolice> vpclCreePolice() override {
+        ++fonts;
+        return Cree<DescribedFont>();
+    }
+    Ref<IAnalyseDessinTexte> vpiAnalyseDessinTexte(IPolice& font, std::u16string_view text, uint32_t) override {
+        shaped += text;
+        return Cree<GlyphIn>(font);
+    }
+
+    int fonts = 0;
+    std::u16string shaped;
+};
+
+TEST(MarkCache, ShapesEachMarkFromItsCharacterInOneFont) {
+    const struct {
+        EMarque mark;
+        char16_t character;
+    } marks[] = {
+        {EMarque::Espace, u'\u00B7'},
+        {EMarque::FinParagraphe, u'\u00B6'},
+        {EMarque::SautLigne, u'\u21B5'},
+        {EMarque::DoubleFlecheBas, u'\u21D3'},
+        {EMarque::DoubleFlecheDroite, u'\u21D2'},
+        {EMarque::Tabulation, u'\u2192'},
+        {EMarque::DeuxFlechesBas, u'\u21CA'},
+    };
+    ShapingPainter painter;
+    const auto cache = Cree<CCacheGlyphesMarques>();
+    EXPECT_FALSE(cache->pclGetGlyphe(painter, EMarque(8)));
+    for (const auto& m : marks) {
+        painter.shaped.clear();
+        const auto glyph = cache->pclGetGlyphe(painter, m.mark);
+        ASSERT_TRUE(glyph);
+        EXPECT_EQ(painter.shaped, std::u16string(1, m.character)) << static_cast<int>(m.mark);
+        const auto& font = static_cast<const DescribedFont&>(*glyph->piGetPolice());
+        EXPECT_EQ(font.name.Vue(), u"Arial Unicode MS");
+        EXPECT_EQ(font.size, 12);
+    }
+    EXPECT_EQ(painter.fonts, 1);
+}
 
 TEST(MarkCache, KeepsNoFontThatItCouldNotDescribe) {
     FontPainter painter;
