@@ -56,6 +56,15 @@ TEST(Pictures, TakeAFillOfEitherNamespace) {
               "l");
 }
 
+// The children that a picture does not read, its style and its extensions, are written back after its own.
+TEST(Pictures, KeepTheirStyleAndExtensions) {
+    const std::string picture =
+        R"(<pic:pic><pic:nvPicPr/><pic:blipFill><a:blip r:embed="e" cstate="none"/></pic:blipFill><pic:spPr/>)"
+        R"(<pic:style><a:lnRef idx="1"><a:schemeClr val="accent1"/></a:lnRef></pic:style>)"
+        R"(<pic:extLst><a:ext uri="u"/></pic:extLst></pic:pic>)";
+    EXPECT_EQ(rewritten<CElementPic_pic>(picture), picture);
+}
+
 TEST(Pictures, AreDescribed) {
     const RunWith run(inlineDrawing(
         R"(<pic:pic><mc:AlternateContent><mc:Choice Requires="o"/><mc:Fallback><pic:blipFill><a:blip r:embed="none"/>)"
