@@ -139,14 +139,15 @@ TEST(DrawingObjects, ANewReferenceComesWithAnAlignment) {
 
 TEST(DrawingObjects, GetDistinctIds) {
     std::string content;
-    for (const char* id : {"2", "2", "0", "4000000000", "1"}) content += inlineDrawing("", id);
+    // 2^32 + 100 is no 100: it is beyond what an id can be, as is 4000000000.
+    for (const char* id : {"2", "2", "0", "4000000000", "1", "4294967396"}) content += inlineDrawing("", id);
     const RunWith run(content);
-    std::set<std::string> ids{"0", "4000000000"};
+    std::set<std::string> ids{"0", "4000000000", "4294967396"};
     for (const IObjetDessin* object : run.seen.objects) ids.emplace(object->sGetIdentifiant());
     EXPECT_EQ(run.object().sGetIdentifiant(), "2");
     run.object().RenouvelleIdentifiant();
     ids.emplace(run.object().sGetIdentifiant());
-    EXPECT_EQ(ids.size(), 8u);
+    EXPECT_EQ(ids.size(), 10u);
 }
 
 // An id that only begins with a number is no number: "7a", "7.5" or "7e0" do not take the 7 of the drawing that

@@ -128,6 +128,10 @@ TEST(CustomGeometry, IsWrittenBackInOrder) {
         R"(<a:rect l="" t="" r="r" b=""/><a:pathLst><a:path h="2" fill="darkenLess" stroke="0">)"
         R"(<a:lnTo><a:pt x="1" y="b"/></a:lnTo><a:arcTo wR="1" hR="" stAng="" swAng=""/><a:kept/><a:close/>)"
         "</a:path></a:pathLst></a:custGeom>");
+    // A path that states the defaults is written without them.
+    EXPECT_EQ(rewritten<CElementA_pathLst>(
+                  R"(<a:pathLst><a:path w="0" fill="norm" stroke="1" extrusionOk="t"/></a:pathLst>)"),
+              "<a:pathLst><a:path/></a:pathLst>");
 }
 
 TEST(CustomGeometry, StretchesAPathToTheBoxAndSkipsIncompleteCommands) {
