@@ -71,6 +71,23 @@ TEST(DrawingObjects, KeepTheirWrapModeThroughASave) {
     }
 }
 
+// One that a file gives as floating without the wrap element that it must have stays floating, where it was.
+TEST(DrawingObjects, ReadFloatingWithoutAWrapStayFloating) {
+    for (const auto& [behind, mode] : {std::pair{"1", DerriereTexte}, std::pair{"0", DevantTexte}}) {
+        const std::string placed =
+            R"(<wp:positionH relativeFrom="page"><wp:posOffset>36</wp:posOffset></wp:positionH>)"
+            R"(<wp:positionV relativeFrom="page"><wp:posOffset>72</wp:posOffset></wp:positionV>)";
+        const RunWith run(std::string(R"(<w:drawing><wp:anchor relativeHeight="9" behindDoc=")") + behind + R"(">)" +
+                          placed + R"(<wp:extent cx="1" cy="2"/><wp:docPr id="3" name="x"/></wp:anchor></w:drawing>)");
+        EXPECT_EQ(run.object().nGetModeHabillage(), mode) << behind;
+        EXPECT_THAT(run.xml(), HasSubstr(std::string(R"(relativeHeight="9" behindDoc=")") + behind + '"'));
+        EXPECT_THAT(run.xml(), HasSubstr(placed + R"(<wp:extent cx="1" cy="2"/><wp:wrapNone/>)"));
+    }
+    // One in line stays so.
+    const RunWith inLine(inlineDrawing(""));
+    EXPECT_EQ(inLine.object().nGetModeHabillage(), EnLigne);
+}
+
 TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
     Parsed<CElementWp_anchor> object(kFloating);
     object->SetDecalageV(-5);
