@@ -71,6 +71,23 @@ TEST(DrawingObjects, KeepTheirWrapModeThroughASave) {
     }
 }
 
+// One that a file gives as floating without the wrap element that it must have stays floating, where it was.
+TEST(DrawingObjects, ReadFloatingWithoutAWrapStayFloating) {
+    for (const auto& [behind, mode] : {std::pair{"1", DerriereTexte}, std::pair{"0", DevantTexte}}) {
+        const std::string placed =
+            R"(<wp:positionH relativeFrom="page"><wp:posOffset>36</wp:posOffset></wp:positionH>)"
+            R"(<wp:positionV relativeFrom="page"><wp:posOffset>72</wp:posOffset></wp:positionV>)";
+        const RunWith run(std::string(R"(<w:drawing><wp:anchor relativeHeight="9" behindDoc=")") + behind + R"(">)" +
+                          placed + R"(<wp:extent cx="1" cy="2"/><wp:docPr id="3" name="x"/></wp:anchor></w:drawing>)");
+        EXPECT_EQ(run.object().nGetModeHabillage(), mode) << behind;
+        EXPECT_THAT(run.xml(), HasSubstr(std::string(R"(relativeHeight="9" behindDoc=")") + behind + '"'));
+        EXPECT_THAT(run.xml(), HasSubstr(placed + R"(<wp:extent cx="1" cy="2"/><wp:wrapNone/>)"));
+    }
+    // One in line stays so.
+    const RunWith inLine(inlineDrawing(""));
+    EXPECT_EQ(inLine.object().nGetModeHabillage(), EnLigne);
+}
+
 TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
     Parsed<CElementWp_anchor> object(kFloating);
     object->SetDecalageV(-5);
@@ -139,14 +156,15 @@ TEST(DrawingObjects, ANewReferenceComesWithAnAlignment) {
 
 TEST(DrawingObjects, GetDistinctIds) {
     std::string content;
-    for (const char* id : {"2", "2", "0", "4000000000", "1"}) content += inlineDrawing("", id);
+    // 2^32 + 100 is no 100: it is beyond what an id can be, as is 4000000000.
+    for (const char* id : {"2", "2", "0", "4000000000", "1", "4294967396"}) content += inlineDrawing("", id);
     const RunWith run(content);
-    std::set<std::string> ids{"0", "4000000000"};
+    std::set<std::string> ids{"0", "4000000000", "4294967396"};
     for (const IObjetDessin* object : run.seen.objects) ids.emplace(object->sGetIdentifiant());
     EXPECT_EQ(run.object().sGetIdentifiant(), "2");
     run.object().RenouvelleIdentifiant();
     ids.emplace(run.object().sGetIdentifiant());
-    EXPECT_EQ(ids.size(), 8u);
+    EXPECT_EQ(ids.size(), 10u);
 }
 
 // An id that only begins with a number is no number: "7a", "7.5" or "7e0" do not take the 7 of the drawing that

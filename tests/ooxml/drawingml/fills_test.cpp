@@ -45,6 +45,28 @@ TEST(Lines, ChangeOnlyWhatTheyState) {
     EXPECT_EQ(pen.limiteOnglet, 10);
 }
 
+// Each preset's dashes and gaps, in line widths; a solid line has none.
+TEST(Lines, PresetDashesHaveTheirOwnPatterns) {
+    const std::pair<const char*, std::vector<double>> cases[] = {
+        {"solid", {}},
+        {"dot", {1, 3}},
+        {"dash", {4, 3}},
+        {"lgDash", {8, 3}},
+        {"dashDot", {4, 3, 1, 3}},
+        {"lgDashDot", {8, 3, 1, 3}},
+        {"lgDashDotDot", {8, 3, 1, 3, 1, 3}},
+        {"sysDash", {3, 1}},
+        {"sysDot", {1, 1}},
+        {"sysDashDot", {3, 1, 1, 1}},
+        {"sysDashDotDot", {3, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& [name, pattern] : cases) {
+        const CStylo pen = applied(std::string(R"(<a:ln><a:prstDash val=")") + name + R"("/></a:ln>)").stylo;
+        EXPECT_THAT(pen.tirets, testing::ElementsAreArray(pattern)) << name;
+        EXPECT_EQ(pen.style, pattern.empty() ? EStyleTrait::Plein : EStyleTrait::Personnalise) << name;
+    }
+}
+
 TEST(Lines, ACustomDashOutlivesItsElementAndItsFirstDescription) {
     STDescTrait copy;
     {

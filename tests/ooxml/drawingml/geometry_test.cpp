@@ -128,6 +128,10 @@ TEST(CustomGeometry, IsWrittenBackInOrder) {
         R"(<a:rect l="" t="" r="r" b=""/><a:pathLst><a:path h="2" fill="darkenLess" stroke="0">)"
         R"(<a:lnTo><a:pt x="1" y="b"/></a:lnTo><a:arcTo wR="1" hR="" stAng="" swAng=""/><a:kept/><a:close/>)"
         "</a:path></a:pathLst></a:custGeom>");
+    // A path that states the defaults is written without them.
+    EXPECT_EQ(rewritten<CElementA_pathLst>(
+                  R"(<a:pathLst><a:path w="0" fill="norm" stroke="1" extrusionOk="t"/></a:pathLst>)"),
+              "<a:pathLst><a:path/></a:pathLst>");
 }
 
 TEST(CustomGeometry, StretchesAPathToTheBoxAndSkipsIncompleteCommands) {
@@ -140,6 +144,16 @@ TEST(CustomGeometry, StretchesAPathToTheBoxAndSkipsIncompleteCommands) {
     EXPECT_EQ(paths[0].remplissage, EModeRemplissageChemin::Aucun);
     EXPECT_EQ(paths[0].chemin.nGetNombreCommandes(), 2u);
     EXPECT_EQ(endsOf(paths[0].chemin), (Points{{100, 0}, {50, 50}}));
+
+    // Each move begins a figure, which a close ends.
+    const Parsed<CElementA_custGeom> figures(R"(<a:custGeom><a:pathLst><a:path>
+        <a:moveTo><a:pt x="0" y="0"/></a:moveTo><a:lnTo><a:pt x="9525" y="0"/></a:lnTo><a:close/>
+        <a:moveTo><a:pt x="0" y="9525"/></a:moveTo><a:lnTo><a:pt x="9525" y="9525"/></a:lnTo></a:path></a:pathLst>
+        </a:custGeom>)");
+    std::vector<ECommandePath> codes;
+    pathsOf(*figures).at(0).chemin.Parcourt([&](const STCommandePath& command) { codes.push_back(command.code); });
+    using enum ECommandePath;
+    EXPECT_THAT(codes, testing::ElementsAre(DebutFigure, Ligne, FermeFigure, DebutFigure, Ligne));
 }
 
 // A box of whole pixels is a whole number of EMU, 9525 to the pixel: 73 pixels are 695325 EMU, not one fewer. The

@@ -54,6 +54,30 @@ TEST(Pictures, TakeAFillOfEitherNamespace) {
     EXPECT_EQ(Parsed<CElementPic_pic>(R"(<pic:pic><a:blipFill><a:blip r:link="l"/></a:blipFill></pic:pic>)")
                   ->szGetIdRelation(),
               "l");
+    // An embedded image prevails over a link.
+    EXPECT_EQ(
+        Parsed<CElementPic_pic>(R"(<pic:pic><pic:blipFill><a:blip r:link="l" r:embed="e"/></pic:blipFill></pic:pic>)")
+            ->szGetIdRelation(),
+        "e");
+}
+
+// A blip's ids are known by their local names, whatever their prefix; one that names no relationship is given to no new
+// one, such as the settings that an open adds.
+TEST(Pictures, AnIdThatNamesNoRelationshipIsGivenToNoNewOne) {
+    for (const std::string id : {R"(embed="rId1")", R"(link="rId1")"}) {
+        const Ref<CPaquetDocx> package =
+            RunWith(inlineDrawing("<pic:pic><pic:blipFill><a:blip " + id + "/></pic:blipFill></pic:pic>")).package;
+        EXPECT_EQ(package->pclGetPartieDocument()->pclChercheRelationParId("rId1"), nullptr) << id;
+    }
+}
+
+// The children that a picture does not read, its style and its extensions, are written back after its own.
+TEST(Pictures, KeepTheirStyleAndExtensions) {
+    const std::string picture =
+        R"(<pic:pic><pic:nvPicPr/><pic:blipFill><a:blip r:embed="e" cstate="none"/></pic:blipFill><pic:spPr/>)"
+        R"(<pic:style><a:lnRef idx="1"><a:schemeClr val="accent1"/></a:lnRef></pic:style>)"
+        R"(<pic:extLst><a:ext uri="u"/></pic:extLst></pic:pic>)";
+    EXPECT_EQ(rewritten<CElementPic_pic>(picture), picture);
 }
 
 TEST(Pictures, AreDescribed) {

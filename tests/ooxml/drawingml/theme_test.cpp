@@ -173,6 +173,19 @@ TEST(StyleReferences, AFontReferenceIsACharacterFormat) {
                            (property == PoliceAscii || property == PoliceHAnsi || property == Couleur);
                 })));
 
+    // Each font is that of its own script, in the collection that the reference names.
+    const auto fonts = themed(
+        R"(<a:fontScheme><a:majorFont><a:latin typeface="L1"/><a:ea typeface="E1"/><a:cs typeface="C1"/></a:majorFont>)"
+        R"(<a:minorFont><a:latin typeface="L2"/><a:ea typeface="E2"/><a:cs typeface="C2"/></a:minorFont></a:fontScheme>)");
+    for (const auto& [index, latin, eastAsian, complex] :
+         {std::tuple{"major", u"L1", u"E1", u"C1"}, std::tuple{"minor", u"L2", u"E2", u"C2"}}) {
+        const auto style = styleIn(*fonts, std::string(R"(<a:fontRef idx=")") + index + R"("/>)");
+        EXPECT_EQ(style->police->GetPoliceAscii(), latin) << index;
+        EXPECT_EQ(style->police->GetPoliceHAnsi(), latin) << index;
+        EXPECT_EQ(style->police->GetPoliceAsieEst(), eastAsian) << index;
+        EXPECT_EQ(style->police->GetPoliceCs(), complex) << index;
+    }
+
     const auto none = styleIn(*package, "<a:fontRef/>");
     EXPECT_EQ(none->police->GetPoliceAsieEst(), u"Times New Roman");
     EXPECT_FALSE(none->police->bEstDefini(EProprieteCaractere::PoliceAscii));

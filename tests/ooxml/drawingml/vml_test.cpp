@@ -261,6 +261,13 @@ TEST(Vml, IsDrawnAsATurnedRectangle) {
     EXPECT_EQ(description.stylo.couleur, 0xFF0000u);
     EXPECT_NEAR(description.stylo.dGetEpaisseur(), 2, 0.01);
     EXPECT_EQ(description.brosse.couleur, kCouleurBlanche);
+    // Whichever way it turns, it is moved back to touch both axes.
+    for (const auto& [rotation, box] :
+         {std::pair{"180", CRectangle2D{0, 0, 100, 50}}, std::pair{"-90", CRectangle2D{0, 0, 50, 100}}}) {
+        STDescTrait turned;
+        Shape(std::string(R"(<v:shape style="rotation:)") + rotation + R"("/>)")->ConstruitDessin(turned, {100, 50});
+        EXPECT_EQ(ArrondiRectangle(turned.sousChemins.at(0).chemin.GetRectangleEnglobant()), box) << rotation;
+    }
     for (const char* rotation : {"1e400", "-1e400deg", "1e400turn"}) {
         STDescTrait unturned;
         Shape(std::string(R"(<v:shape style="rotation:)") + rotation + R"("/>)")->ConstruitDessin(unturned, {100, 50});

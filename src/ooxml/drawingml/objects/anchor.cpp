@@ -63,6 +63,11 @@ void CElementWp_anchor::vCreeContenuParDefaut() {
     AssureAvecContenu(*this, graphique);
 }
 
+void CElementWp_anchor::vApresLecture() {
+    if (m_bLuFlottant && !habillage)
+        pclPlace(habillage, pclCreeHabillage(bDerriere ? EModeHabillage::DerriereTexte : EModeHabillage::DevantTexte));
+}
+
 EVisite CElementWp_anchor::vnVisiteModele2(IVisiteurDocument& visiteur) {
     if (const EVisite reponse = visiteur.nImage(*this); reponse != EVisite::Entre) return reponse;
     return graphique ? graphique->vnVisiteModele2(visiteur) : EVisite::Continue;
@@ -178,6 +183,13 @@ const STSchema CElementW_drawing::kSchema{.enfants = kEnfantsDessin};
 
 void CElementW_drawing::vCreeContenuParDefaut() {
     AssureAvecContenu(*this, objet);
+}
+
+ElementPossede CElementW_drawing::pclCreeEnfant(const STNomLu& nom) {
+    ElementPossede enfant = CElementDecrit::pclCreeEnfant(nom);
+    if (auto* ancre = enfant && nom == STNom("wp:anchor") ? enfant->pclEn<CElementWp_anchor>() : nullptr)
+        ancre->NoteLuFlottant();
+    return enfant;
 }
 
 EVisite CElementW_drawing::vnVisiteModele2(IVisiteurDocument& visiteur) {

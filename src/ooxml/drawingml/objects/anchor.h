@@ -41,12 +41,17 @@ public:
     CEnfant<CElementA_graphic> graphique;
 
     bool bEstFlottant() const { return static_cast<bool>(habillage); }
+    /// Told by its w:drawing that it was read as a wp:anchor, which keeps floating where it lacks its wrap element.
+    void NoteLuFlottant() { m_bLuFlottant = true; }
     /// Makes the drawing a text box, of one empty paragraph.
     void AjouteFormeTexte();
 
     std::string_view pszGetNom() const override { return bEstFlottant() ? "anchor" : "inline"; }
     INoeudDocument* pclGetInterfaceModele() override { return this; }
     void vCreeContenuParDefaut() override;
+    /// A wp:anchor read without a wrap element, which the schema asks for, is not written as an inline, which would
+    /// drop its place and its flags: it wraps as nothing, in front of the text or behind it as it says.
+    void vApresLecture() override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
     // IObjetDessin
@@ -99,6 +104,8 @@ public:
     void SetOrdreZ(int32_t ordre) override { ordreZ = static_cast<uint32_t>(std::max(ordre, kOrdreZMin)); }
 
 private:
+    bool m_bLuFlottant = false;
+
     uint32_t vnCalculeLongueur() const override { return 1; }
 
     CElementA_graphicData& AssureDonnees();
@@ -115,6 +122,7 @@ public:
 
     /// An empty drawing in line.
     void vCreeContenuParDefaut() override;
+    ElementPossede pclCreeEnfant(const STNomLu& nom) override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
 private:

@@ -20,7 +20,7 @@ constexpr STEnfant kEnfantsImage[] = {
 
 }  // namespace
 
-const STSchema CElementPic_pic::kSchema{.enfants = kEnfantsImage};
+const STSchema CElementPic_pic::kSchema{.enfants = kEnfantsImage, .bDeplieAlternatives = true};
 
 void CElementPic_pic::vCreeContenuParDefaut() {
     DeclareSonEspaceNoms(*this);

@@ -11,9 +11,10 @@ using CElementPic_nvPicPr = TElementConserve<ETypeElement::Pic_nvPicPr>;
 using CElementPic_cNvPicPr = TElementConserve<ETypeElement::Pic_cNvPicPr>;
 
 /// Deleting it, or giving it another image, leaves its relationship and its media part in the package, where undo
-/// finds the former image again; they are saved with it.
+/// finds the former image again; they are saved with it. The children that it does not read, its style and its
+/// extensions, are kept and written back after its own.
 class CElementPic_pic final
-    : public CElementDecrit<CElementPic_pic, ETypeElement::Pic_pic, CElementOOXML, IImageDessin> {
+    : public CElementDecrit<CElementPic_pic, ETypeElement::Pic_pic, CConteneurOOXML, IImageDessin> {
 public:
     static const STSchema kSchema;
 
