@@ -57,6 +57,10 @@ TEST(Tables, SizeAndPlaceTheirCells) {
         {"fixed layout", table({30, 50}, row(text("a", kFree) + text("b", kFree)), "<tblLayout type='fixed'/>"),
          "0,0 30x20; 30,0 50x20"},
         {"a word widens its column", table({20}, row(text("abcdef"))), "0,0 60x20"},
+        {"a table of automatic width whose first row is wider than the column is fitted into it",
+         table({150, 150}, row(text("a", "<tcW w='2250' type='dxa'/>") + text("b", "<tcW w='2250' type='dxa'/>")),
+               "<tblW w='0' type='auto'/>"),
+         "0,0 102x20; 102,0 102x20"},
         // A picture cannot be broken as words are: its column keeps its width and the text beside it gives way.
         {"a picture in the line is as narrow as its column gets",
          table({9, 9}, row(cell(para(drawing({150, 20})), kFree) + text("b b b b b b b b b b b b b b", kFree))),
