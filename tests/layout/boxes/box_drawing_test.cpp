@@ -1,6 +1,7 @@
 // tests/layout/boxes/box_drawing_test.cpp: what each kind of box asks of the painter, and the views that the host gets.
 #include "document/layout/drawing/draw_command.h"
 
+#include <map>
 #include <numbers>
 #include "document/layout/drawing/views.h"
 #include "graphics/painting/painting_visitor.h"
@@ -288,7 +289,8 @@ TEST_F(BoxDrawing, AFrameJoinsItsGroupAndSparesWhatFloats) {
     EXPECT_EQ(topBottomLeftHole(), (std::array{kGreen, kBlue, kRed, kGreen}));
 }
 
-// Only a solid line is drawn without a gap; one of the automatic colour is black.
+// Only a solid line is drawn without a gap; one of the automatic colour is black. Dots, dashes and dashes with dots
+// are each drawn in a pattern of their own, and both styles of dashes with dots in the same one.
 TEST_F(BoxDrawing, AFrameDrawsItsLinesInTheirStyle) {
     using enum EStyleBordure;
     const struct {
@@ -296,6 +298,7 @@ TEST_F(BoxDrawing, AFrameDrawsItsLinesInTheirStyle) {
         CCouleur colour, drawn;
     } cases[] = {{Simple, kRed, kRed},     {Pointille, kRed, kRed},       {Tirets, kRed, kRed},
                  {PointTiret, kRed, kRed}, {PointPointTiret, kRed, kRed}, {Simple, kCouleurAutomatique, kCouleurNoire}};
+    std::map<EStyleBordure, std::string> patterns;
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.style));
         CElementW_Bordure top(ECoteBordure::Haut);
@@ -307,10 +310,18 @@ TEST_F(BoxDrawing, AFrameDrawsItsLinesInTheirStyle) {
         const BitmapCanvas canvas({60, 40});
         draw(canvas.painter);
         int gaps = 0;
-        for (int32_t x = 2; x < 58; ++x) gaps += canvas.at(x, 10) != c.drawn;
+        std::string& pattern = patterns[c.style];
+        for (int32_t x = 2; x < 58; ++x) {
+            gaps += canvas.at(x, 10) != c.drawn;
+            pattern += canvas.at(x, 10) == c.drawn ? '-' : ' ';
+        }
         EXPECT_EQ(gaps > 0, c.style != Simple) << gaps << " gaps";
         body.Detache(frame);
     }
+    EXPECT_NE(patterns[Pointille], patterns[Tirets]);
+    EXPECT_NE(patterns[Pointille], patterns[PointTiret]);
+    EXPECT_NE(patterns[Tirets], patterns[PointTiret]);
+    EXPECT_EQ(patterns[PointTiret], patterns[PointPointTiret]);
 }
 
 // The second frame starts within a pixel, which the first one covers to its bottom: the line that the first draws in

@@ -241,6 +241,9 @@ TEST_F(Overlays, LabelsAndFieldsLightUpTogether) {
         return found;
     };
     EXPECT_EQ(colours(), (std::vector<CCouleur>{0xD3D3D3, 0xD3D3D3, 0x808080}));
+    // What is not the selection, as a mark, lights the labels of its list in a darker grey.
+    render([](CTravailRendu& job) { job.DessinePlage(false, 0, 0, false, 0x11, 100); });
+    EXPECT_EQ(colours(), (std::vector<CCouleur>{0xC0C0C0, 0xC0C0C0, 0x808080}));
 
     select(6, 3);
     ASSERT_THAT(styles(), testing::ElementsAre(Fond, Selection));

@@ -57,7 +57,19 @@ TEST(Tables, SizeAndPlaceTheirCells) {
         {"fixed layout", table({30, 50}, row(text("a", kFree) + text("b", kFree)), "<tblLayout type='fixed'/>"),
          "0,0 30x20; 30,0 50x20"},
         {"a word widens its column", table({20}, row(text("abcdef"))), "0,0 60x20"},
+        {"a table of automatic width whose first row is wider than the column is fitted into it",
+         table({150, 150}, row(text("a", "<tcW w='2250' type='dxa'/>") + text("b", "<tcW w='2250' type='dxa'/>")),
+               "<tblW w='0' type='auto'/>"),
+         "0,0 102x20; 102,0 102x20"},
+        // A picture cannot be broken as words are: its column keeps its width and the text beside it gives way.
+        {"a picture in the line is as narrow as its column gets",
+         table({9, 9}, row(cell(para(drawing({150, 20})), kFree) + text("b b b b b b b b b b b b b b", kFree))),
+         "0,0 150x100; 150,0 55x100"},
         {"at least", table({30}, row(text("a"), "<trHeight val='750'/>")), "0,0 30x50"},
+        {"at least, its margins beyond",
+         table({30}, row(cell(lines(1), "<tcMar><top w='75' type='dxa'/><bottom w='75' type='dxa'/></tcMar>"),
+                         "<trHeight val='750'/>")),
+         "0,0 30x60"},
         {"exactly", table({30}, row(cell(lines(3)), "<trHeight val='450' hRule='exact'/>")), "0,0 30x30"},
         {"exactly, its margins within",
          table({30}, row(cell(lines(1), "<tcMar><top w='75' type='dxa'/><bottom w='75' type='dxa'/></tcMar>"),
@@ -400,6 +412,11 @@ TEST(Tables, DrawASharedEdgeOnce) {
     EXPECT_EQ(sides(paged, 0), "125- 1654 -25- -654 ");
     EXPECT_EQ(sides(paged, 1), "523- 5634 ");
 
+    // The cell merged down draws its left edge the whole way: the cell beside what it covers draws no right one.
+    const std::string merged =
+        row(text("a") + cell(lines(2), "<vMerge val='restart'/>")) + row(text("b") + cell("<p/>", "<vMerge/>"));
+    EXPECT_EQ(sides(Paged(table({30, 30}, merged, borders)), 0), "125- 1634 -23- ");
+
     // Under the header shown again, the row that goes on meets the header's bottom line as the first row under the
     // header does: it draws its own top where the header has no bottom, and else leaves the edge to the header.
     // So do rows with top lines of their own and no bottom ones, which draw no line under the header's.
@@ -545,10 +562,14 @@ TEST(ColumnFitting, SharesTheRoom) {
     // Only the row of the first merged cell widens the columns.
     const STBesoinCellule left{.colonne = 0, .preferee = 20}, right{.colonne = 1, .preferee = 20};
     const STBesoinCellule acrossLater{.ligne = 2, .nColonnes = 2, .preferee = 400};
+    // Where a cell above is merged down, the column needs at least its width in the grid.
+    const STBesoinCellule under{.ligne = 1, .bCouverte = true};
+    const STBesoinCellule beside{.ligne = 1, .colonne = 1, .preferee = 20, .minimale = 10};
     const struct {
         std::vector<STBesoinCellule> cells;
         double room;
         std::vector<double> widths;
+        std::vector<double> grid = {};
     } cases[] = {
         {{given, free}, 500, {100, 80}},
         {{given, free}, 160, {100, 60}},
@@ -558,8 +579,9 @@ TEST(ColumnFitting, SharesTheRoom) {
         {{{}}, 0, {0}},
         {{given, free, acrossGiven}, 500, {100, 80}},
         {{left, right, across, acrossLater}, 1000, {100, 100}},
+        {{other, free, under, beside}, 500, {50, 80}, {50, 5}},
     };
-    for (const auto& c : cases) EXPECT_EQ(AjusteLargeursColonnes(c.cells, c.room, {}), c.widths) << c.room;
+    for (const auto& c : cases) EXPECT_EQ(AjusteLargeursColonnes(c.cells, c.room, c.grid), c.widths) << c.room;
 }
 
 // The free columns share what the fixed ones leave in proportion to what they preferred before a merged cell widened
