@@ -1037,6 +1037,19 @@ TEST(DocElement, ChangesAndRemovesEitherFormOfField) {
     EXPECT_EQ(library().call(kRemoveElement, {library().create(ETypeModele::DocElement)}).errorCode(), 700074u);
 }
 
+// A new instruction updates the results of the fields, but leaves a table of contents as it was, however stale.
+TEST(DocElement, ANewInstructionLeavesTheTableOfContentsAsItWas) {
+    constexpr uint32_t kCreator = 621;
+    Docx file(fromShort("<p>" + complexField("TITLE", "{old}") + "</p><p>" + complexField("TOC", "{stale}") +
+                        "</p><p><pPr><pStyle val='H'/></pPr>{Title}</p>"));
+    file.with(ETypeElement::PartieStyles,
+              fromShort("<style type='paragraph' styleId='H'><name val='heading 1'/></style>"));
+    const OpenedDocument doc(file);
+    doc.get(document::kProperties).set(kCreator, "Ada").check();
+    doc.element(1, 0).get(element::kField).set(field::kInstruction, "AUTHOR").check();
+    EXPECT_EQ(textOf(doc), "Ada\r\nstale\r\nTitle");
+}
+
 // The result of a simple field may hold a link or a wrapper around some of its runs: a format given to the field
 // reaches those too, and its undo takes them back. The field reads the format of its result's first run, which a link
 // may hold too.

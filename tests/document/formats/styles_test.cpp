@@ -756,6 +756,30 @@ TEST(StyleAndListCollections, SayThatAChangeAskedForWhileAStepIsUnderWayIsRefuse
     EXPECT_EQ(levelFormat->GetValeur(EProprieteCaractere::Gras).nEnEntier(), bold);
 }
 
+/// An identifier that names no style gives an empty value, so that the holder keeps nothing of an earlier answer; one
+/// that names a style gives that style.
+TEST(StyleCollection, GetsAnEmptyValueForAnIdentifierThatNamesNoStyle) {
+    struct Received final : IResultatVM {
+        void vSetEntier(int32_t) override {}
+        void vSetTexte(const char16_t*) override {}
+        void vSetVide() override { answer = "empty"; }
+        void vSetObjet(Ref<IElementVM> objet) override {
+            const auto* style = pclObjetDe<CDocStyleVM>(objet.get());
+            answer = style ? sVersUTF8(style->Style().Lit<IStyleDocument>(&IStyleDocument::GetIdentifiant)) : "other";
+        }
+        void vSetChaine(const CXString&) override {}
+        std::string answer = "none";
+    };
+    const Styled doc;
+    const auto styles = Cree<CCollectionStyles>(doc.get());
+    CXError error;
+    for (const auto& [id, expected] : {std::pair{u"Title", "Title"}, {u"Missing", "empty"}}) {
+        Received received;
+        EXPECT_EQ(styles->veGet(CValeurVM::Texte(id), received, STAppel{nullptr, error}), EStatutVM::Succes);
+        EXPECT_EQ(received.answer, expected) << sVersUTF8(id);
+    }
+}
+
 /// While a step is under way, removing the unused styles or lists once none is left asks for no change: none is
 /// refused.
 TEST(StyleAndListCollections, HaveNothingToRefuseWhenNoneIsLeftToRemove) {
