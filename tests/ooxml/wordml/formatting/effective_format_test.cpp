@@ -458,6 +458,23 @@ TEST(EffectiveFormat, AParagraphFormatIsCopiedBothWays) {
     const Document target(paragraph(R"(<w:ind w:firstLine="1"/>)" + val("jc", "right")));
     target.paragraph().CopieDepuis(value);
     EXPECT_EQ(xmlOf(*target.paragraph().proprietes), tag("pPr", properties));
+
+    // The line is copied in the form that its rule reads: a length under an exact rule, lines under the proportional.
+    for (const ERegleInterligne rule : {ERegleInterligne::Exacte, ERegleInterligne::Proportionnelle}) {
+        CFormatParagraphe spaced;
+        spaced.SetRegleInterligne(rule);
+        spaced.SetInterligne(nTwipsVersMicrons(300));
+        spaced.SetInterligneMultiple(2);
+        spaced.SetEspacementDefini(true);
+        const Document copied("<w:p><w:pPr/></w:p>");
+        copied.paragraph().CopieDepuis(spaced);
+        EXPECT_EQ(copied.paragraph().nGetRegleInterligne(), rule);
+        if (rule == ERegleInterligne::Exacte) {
+            EXPECT_EQ(copied.paragraph().nGetInterligne(), nTwipsVersMicrons(300));
+        } else {
+            EXPECT_EQ(copied.paragraph().fGetInterligneMultiple(), 2);
+        }
+    }
 }
 
 TEST(EffectiveFormat, ChangingABorderLeavesTheStyleAlone) {
