@@ -1193,6 +1193,10 @@ TEST(Html, TheStyleElementHoldsNoCharacterThatAPageCannot) {
 TEST(Html, PicturesAsDataAndAsFiles) {
     const Document doc = withPicture();
     EXPECT_HOLDS(bodyOf(doc), "<img width=76 height=57 id=\"Image1\" src=\"data:image/png;base64,iVBOR");
+    // The data goes in lines of 72 characters.
+    const std::string data = between(pageOf(doc), "base64,", "\"");
+    ASSERT_GT(data.size(), 74u);
+    EXPECT_EQ(data.find("\r\n"), 72u);
     EXPECT_HOLDS(bodyOf(withPicture(true)), ">1.&nbsp;<img width=76 ");
 
     const TemporaryFolder folder;
@@ -1209,6 +1213,24 @@ TEST(Html, PicturesAsDataAndAsFiles) {
     const std::filesystem::path second = between(pageOf(doc, kHTMLImagesEnFichiers), "file://", "\"");
     EXPECT_NE(first, second);
     for (const auto& file : {first, second}) EXPECT_TRUE(remove(file) && remove(file.parent_path()));
+}
+
+// A picture that is left out keeps its number, so that the next one is named as when every picture is written.
+TEST(Html, APictureLeftOutKeepsItsNumber) {
+    CXBuffer png;
+    piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))->vbEncode({}, png, nullptr);
+    const Document doc("<p/>", [&](Docx& docx) {
+        const auto picture = [](const std::string& id) {
+            return drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                           R"(<pic:pic><pic:blipFill><a:blip r:embed=")" + id + R"("/></pic:blipFill></pic:pic>)");
+        };
+        docx = Docx(picture("missing") + picture("p"));
+        docx.entry("word/media/p.png", EnTexte(png), "image/png")
+            .relate("word/document.xml", "image", "media/p.png", "p");
+    });
+    const std::string body = bodyOf(doc);
+    EXPECT_EQ(body.find("Image1"), body.npos) << body;
+    EXPECT_HOLDS(body, "<img width=76 height=57 id=\"Image2\" src=\"data:image/png;base64,");
 }
 
 TEST(Html, APictureAddressHoldsNoBlank) {
