@@ -793,7 +793,9 @@ TEST(Html, Tables) {
         <tr><tc><tcPr><gridSpan val="2"/><vMerge/></tcPr><p/></tc><tc><tcPr><tcW w="2500" type="pct"/></tcPr><p>{b}</p></tc></tr>
         <tr><trPr><trHeight val="300" hRule="atLeast"/></trPr>
           <tc><tcPr><gridSpan val="2"/><vAlign val="both"/></tcPr><p/></tc><tc><tcPr><tcW w="2530" type="pct"/></tcPr><p>{c}</p></tc></tr>
-        </tbl><tbl><tr><tc><tcPr><tcBorders><left val="single" color="000000"/></tcBorders></tcPr><p/></tc></tr></tbl><p/>)"));
+        </tbl><tbl><tr><tc><tcPr><tcBorders><left val="single" color="000000"/></tcBorders></tcPr><p/></tc></tr></tbl>
+        <tbl><tr><tc><tcPr><tcMar><top w="20" type="dxa"/><left w="40" type="dxa"/><bottom w="60" type="dxa"/>
+          <right w="80" type="dxa"/></tcMar></tcPr><p/></tc></tr></tbl><p/>)"));
     for (const char* part :
          {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
           "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
@@ -802,7 +804,9 @@ TEST(Html, Tables) {
           // A height of at least so much is a height, as an exact one is; a percentage loses its fraction.
           "<tr style=\"height:15.0pt\"><td valign=\"baseline\"", "style=\"width:50%\"><p style=\"margin:0;\">c",
           // A table whose cells carry the borders still shares each edge between neighbours, as the layout draws it.
-          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"})
+          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>",
+          // The padding goes round from the top, as CSS takes it.
+          "padding:1.0pt 4.0pt 3.0pt 2.0pt\">"})
         EXPECT_HOLDS(body, part) << part;
 }
 
