@@ -793,7 +793,9 @@ TEST(Html, Tables) {
         <tr><tc><tcPr><gridSpan val="2"/><vMerge/></tcPr><p/></tc><tc><tcPr><tcW w="2500" type="pct"/></tcPr><p>{b}</p></tc></tr>
         <tr><trPr><trHeight val="300" hRule="atLeast"/></trPr>
           <tc><tcPr><gridSpan val="2"/><vAlign val="both"/></tcPr><p/></tc><tc><tcPr><tcW w="2530" type="pct"/></tcPr><p>{c}</p></tc></tr>
-        </tbl><tbl><tr><tc><tcPr><tcBorders><left val="single" color="000000"/></tcBorders></tcPr><p/></tc></tr></tbl><p/>)"));
+        </tbl><tbl><tr><tc><tcPr><tcBorders><left val="single" color="000000"/></tcBorders></tcPr><p/></tc></tr></tbl>
+        <tbl><tr><tc><tcPr><tcMar><top w="20" type="dxa"/><left w="40" type="dxa"/><bottom w="60" type="dxa"/>
+          <right w="80" type="dxa"/></tcMar></tcPr><p/></tc></tr></tbl><p/>)"));
     for (const char* part :
          {"style=\"table-layout:fixed;width:30pt;border-collapse:collapse;\"><tbody><tr style=\"height:20.0pt\">",
           "<td valign=\"middle\" style=\"width:10.0pt\" colspan=\"2\" rowspan=\"2\">",
@@ -802,7 +804,9 @@ TEST(Html, Tables) {
           // A height of at least so much is a height, as an exact one is; a percentage loses its fraction.
           "<tr style=\"height:15.0pt\"><td valign=\"baseline\"", "style=\"width:50%\"><p style=\"margin:0;\">c",
           // A table whose cells carry the borders still shares each edge between neighbours, as the layout draws it.
-          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>"})
+          "<table cellspacing=\"0\" cellpadding=\"0\" width=\"auto\" style=\"border-collapse:collapse;\"><tbody>",
+          // The padding goes round from the top, as CSS takes it.
+          "padding:1.0pt 4.0pt 3.0pt 2.0pt\">"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -1193,6 +1197,10 @@ TEST(Html, TheStyleElementHoldsNoCharacterThatAPageCannot) {
 TEST(Html, PicturesAsDataAndAsFiles) {
     const Document doc = withPicture();
     EXPECT_HOLDS(bodyOf(doc), "<img width=76 height=57 id=\"Image1\" src=\"data:image/png;base64,iVBOR");
+    // The data goes in lines of 72 characters.
+    const std::string data = between(pageOf(doc), "base64,", "\"");
+    ASSERT_GT(data.size(), 74u);
+    EXPECT_EQ(data.find("\r\n"), 72u);
     EXPECT_HOLDS(bodyOf(withPicture(true)), ">1.&nbsp;<img width=76 ");
 
     const TemporaryFolder folder;
@@ -1209,6 +1217,24 @@ TEST(Html, PicturesAsDataAndAsFiles) {
     const std::filesystem::path second = between(pageOf(doc, kHTMLImagesEnFichiers), "file://", "\"");
     EXPECT_NE(first, second);
     for (const auto& file : {first, second}) EXPECT_TRUE(remove(file) && remove(file.parent_path()));
+}
+
+// A picture that is left out keeps its number, so that the next one is named as when every picture is written.
+TEST(Html, APictureLeftOutKeepsItsNumber) {
+    CXBuffer png;
+    piGetImagePeripherique(*piCreePeripheriqueDessin({3, 2}, EGenrePeripherique::Image))->vbEncode({}, png, nullptr);
+    const Document doc("<p/>", [&](Docx& docx) {
+        const auto picture = [](const std::string& id) {
+            return drawing("http://schemas.openxmlformats.org/drawingml/2006/picture",
+                           R"(<pic:pic><pic:blipFill><a:blip r:embed=")" + id + R"("/></pic:blipFill></pic:pic>)");
+        };
+        docx = Docx(picture("missing") + picture("p"));
+        docx.entry("word/media/p.png", EnTexte(png), "image/png")
+            .relate("word/document.xml", "image", "media/p.png", "p");
+    });
+    const std::string body = bodyOf(doc);
+    EXPECT_EQ(body.find("Image1"), body.npos) << body;
+    EXPECT_HOLDS(body, "<img width=76 height=57 id=\"Image2\" src=\"data:image/png;base64,");
 }
 
 TEST(Html, APictureAddressHoldsNoBlank) {

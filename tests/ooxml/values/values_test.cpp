@@ -15,6 +15,7 @@
 #include "ooxml/values/vocabularies.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/properties/run_properties.h"
+#include "runtime/time/date_time.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -299,6 +300,20 @@ TEST(Forms, KeyAnIdByTheNumberThatItIs) {
         {"x", "x"},
     };
     for (const auto& [id, key] : cases) EXPECT_EQ(sCleIdentifiant(id), key) << '"' << id << '"';
+}
+
+// A revision's date is read in UTC, its day kept within its month as the date's setters keep it; one that is no date
+// is the empty date, whatever parts of it were read.
+TEST(Forms, ReadADateInUniversalTime) {
+    const STDateHeure kept = STDateHeure::De(2024, 2, 29, 10, 20, 30);
+    for (const auto& [text, date] : {std::pair("2024-02-29T10:20:30Z", kept),
+                                     {" 2024-02-29T12:20:30+02:00 ", kept},
+                                     {"2024-02-30T10:20:30Z", kept},
+                                     {"2024-13-01T10:00:00Z", STDateHeure()},
+                                     {"0000-01-01", STDateHeure()},
+                                     {"soon", STDateHeure()}}) {
+        EXPECT_EQ(LitDateAttribut(text), date) << text;
+    }
 }
 
 TEST(StyleMap, KeepsOneEntryANameInTheOrderGiven) {

@@ -247,6 +247,10 @@ TEST(EffectiveFormat, TheScopeNarrowsTheSearch) {
     const Document link(paragraph("", run(val("rStyle", "Link") + val("color", "FF0000"))));
     EXPECT_EQ(link.format().dGetTaille(), 15);
     EXPECT_EQ(link.format().dGetTaille(EPortee::SansStyleLien), 12);
+    // Only the style of that very name is passed over.
+    link.style("Link").nom = "hyperlink";
+    EXPECT_EQ(link.format().dGetTaille(EPortee::SansStyleLien), 15);
+    link.style("Link").nom = "Hyperlink";
     link.style("Link").bPersonnalise = true;
     EXPECT_EQ(link.format().dGetTaille(EPortee::SansStyleLien), 15);
     CCouleur colour = 0;
@@ -258,6 +262,21 @@ TEST(EffectiveFormat, TheScopeNarrowsTheSearch) {
     EXPECT_EQ(plain.format().GetStyleCaractere(), u"Strong");
     EXPECT_EQ(plain.format().GetStyleCaractere(EPortee::Directe), u"");
     EXPECT_EQ(plain.style("Bare").dGetTaille(), 10) << "a style does not reach the defaults";
+}
+
+TEST(EffectiveFormat, ASizeIsNormalisedToTheHalfPoint) {
+    const Document document(paragraph());
+    const IFormatCaractereResolu& format = document.format();
+    for (const auto& [given, kept] : {std::pair(0.99, 10.0),
+                                      {1.0, 1.0},
+                                      {12.24, 12.0},
+                                      {12.25, 12.5},
+                                      {12.75, 13.0},
+                                      {1637.8, 1638.0},
+                                      {1638.4, 1638.0},
+                                      {5000.0, 1638.0}}) {
+        EXPECT_EQ(format.dNormaliseTaille(given), kept) << given;
+    }
 }
 
 TEST(EffectiveFormat, CharacterSettersReachTheNearestProperties) {
@@ -339,10 +358,31 @@ TEST(EffectiveFormat, EachParagraphValueIsSetWrittenAndReadBack) {
         EXPECT_EQ(xmlOf(*document.paragraph().proprietes), tag("pPr", c.xml));
         EXPECT_EQ(document.paragraph().GetValeurParagraphe(c.code), c.value) << c.xml;
     }
+
+    // A paragraph without properties of its own is given them for its style, which the style that it reads the
+    // others from does not take.
+    const Document bare(paragraph());
+    const string normal = xmlOf(bare.style("Normal"));
+    bare.paragraph().SetStyleParagraphe(u"Listed");
+    ASSERT_TRUE(bare.paragraph().proprietes.get());
+    EXPECT_EQ(xmlOf(*bare.paragraph().proprietes), tag("pPr", val("pStyle", "Listed")));
+    EXPECT_EQ(xmlOf(bare.style("Normal")), normal);
 }
 
 // A length given in a unit is written back in it, though twips cannot hold it, until the model gives it another value,
 // which is written in twips. The model reads the micrometres that its twips come to.
+// The file holds no spacing below zero: a negative one is written as none, not as a number that wraps around.
+TEST(EffectiveFormat, ASpacingIsNeverWrittenBelowZero) {
+    using enum EValeurParagraphe;
+    for (const auto& [code, xml] :
+         {std::pair(EspaceAvant, R"(<w:spacing w:before="0"/>)"), {EspaceApres, R"(<w:spacing w:after="0"/>)"}}) {
+        const Document document("<w:p><w:pPr/></w:p>");
+        document.paragraph().SetValeurParagraphe(code, -3527);
+        EXPECT_EQ(xmlOf(*document.paragraph().proprietes), tag("pPr", xml));
+        EXPECT_EQ(document.paragraph().GetValeurParagraphe(code), ValeurParagraphe(0)) << xml;
+    }
+}
+
 TEST(EffectiveFormat, AParagraphLengthInAUnitIsWrittenAsReadUntilItIsChanged) {
     using enum EValeurParagraphe;
     const string indents = R"(<w:ind w:left="2.5cm" w:right="-0.3in" w:hanging="0.5cm"/>)";
@@ -418,6 +458,23 @@ TEST(EffectiveFormat, AParagraphFormatIsCopiedBothWays) {
     const Document target(paragraph(R"(<w:ind w:firstLine="1"/>)" + val("jc", "right")));
     target.paragraph().CopieDepuis(value);
     EXPECT_EQ(xmlOf(*target.paragraph().proprietes), tag("pPr", properties));
+
+    // The line is copied in the form that its rule reads: a length under an exact rule, lines under the proportional.
+    for (const ERegleInterligne rule : {ERegleInterligne::Exacte, ERegleInterligne::Proportionnelle}) {
+        CFormatParagraphe spaced;
+        spaced.SetRegleInterligne(rule);
+        spaced.SetInterligne(nTwipsVersMicrons(300));
+        spaced.SetInterligneMultiple(2);
+        spaced.SetEspacementDefini(true);
+        const Document copied("<w:p><w:pPr/></w:p>");
+        copied.paragraph().CopieDepuis(spaced);
+        EXPECT_EQ(copied.paragraph().nGetRegleInterligne(), rule);
+        if (rule == ERegleInterligne::Exacte) {
+            EXPECT_EQ(copied.paragraph().nGetInterligne(), nTwipsVersMicrons(300));
+        } else {
+            EXPECT_EQ(copied.paragraph().fGetInterligneMultiple(), 2);
+        }
+    }
 }
 
 TEST(EffectiveFormat, ChangingABorderLeavesTheStyleAlone) {
