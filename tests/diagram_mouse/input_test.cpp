@@ -67,6 +67,15 @@ TEST_F(Input, OnlyTheSpaceBarIsTaken) {
     EXPECT_FALSE(editor.vbToucheRelachee(13));
     EXPECT_TRUE(editor.vbToucheRelachee(32));
     EXPECT_EQ(hover({400, 400}), ECurseurDiagramme::Normal);
+
+    // Over something that a press would start, the space bar leaves the cursor of that operation.
+    select({&a});
+    const ECurseurDiagramme handle = hover({100, 100});
+    EXPECT_NE(handle, ECurseurDiagramme::Deplacement);
+    EXPECT_TRUE(editor.vbToucheEnfoncee(32));
+    EXPECT_EQ(host.cursor, handle);
+    EXPECT_EQ(hover({100, 100}), handle);
+    EXPECT_TRUE(editor.vbToucheRelachee(32));
 }
 
 TEST_F(Input, TheWheelZoomsByRoundStepsOrScrolls) {
@@ -105,6 +114,12 @@ TEST_F(Input, TheMenuOffersWhatTheSelectionPermits) {
         editor.vMenuContextuel({150, 125});
         EXPECT_EQ(host.menu, each.menu) << each.mask;
     }
+    // A selected element that may not be selected offers none of its handles to the menu either.
+    a.pclCreePermissions().masque = 0x102;
+    select({&a});
+    host.menu.clear();
+    editor.vMenuContextuel({100, 100});
+    EXPECT_EQ(host.menu, (std::vector<uint32_t>{31910, 32241}));
     host.menu.clear();
     host.readOnly = true;
     editor.vMenuContextuel({150, 125});
