@@ -129,6 +129,10 @@ TEST_F(Input, TheMenuOffersWhatTheSelectionPermits) {
 TEST_F(Input, ADoubleClickActivatesOneSelectedElement) {
     select({&a, &b});
     editor.vDoubleClic({550, 125});
+    // Neither an empty place nor a handle of a selected shape is a body.
+    editor.vDoubleClic({400, 400});
+    editor.vDoubleClic({100, 100});
+    EXPECT_THAT(host.takeLog(), testing::Not(Contains("activate")));
     host.refused = {"double-click"};
     editor.vDoubleClic({350, 125});
     EXPECT_THAT(host.takeLog(), testing::Not(Contains("activate")));
@@ -144,6 +148,9 @@ TEST_F(Input, StyleCopyGoesOnWhileTheFirstModifierIsHeld) {
     a.Fond().couleur = 0x0000FF;
     child.Fond().couleur = 0x00FF00;
     c.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    // Without a selection there is no style to copy.
+    editor.vArmeCopieStyle();
+    EXPECT_EQ(hover({350, 125}), ECurseurDiagramme::Deplacement);
     select({&a});
     editor.vArmeCopieStyle();
     EXPECT_EQ(hover({400, 400}), ECurseurDiagramme::CopieStyleSansCible);
