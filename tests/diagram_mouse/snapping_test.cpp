@@ -330,6 +330,7 @@ TEST_F(Snapping, ALinkThatStaysStraightLeavesTheGridAlone) {
     editor.vSetGrilleVisible(true);
     auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
     link.Bordure().trait.epaisseur = 10;  // Takes the guides of its box out of reach.
+    link.ModifieModeRoutage(EModeRoutage::Droit);
     link.Debut().SetPositionEtAttache({{620, 100}});
     attach(link.Fin(), dragged, {50, 0});
     EXPECT_EQ(holdAt({604, 345}), (CPointF{600, 340}));
