@@ -88,7 +88,7 @@ TEST_F(Input, TheWheelZoomsByRoundStepsOrScrolls) {
         int32_t delta;
         double to;
     } steps[] = {{100, 1, 125}, {125, 1, 155}, {155, 1, 190},  {125, -1, 100}, {100, -1, 80},
-                 {85, 1, 100},  {88, 1, 100},  {110, -1, 100}, {5, -1, 5}};
+                 {85, 1, 100},  {88, 1, 100},  {110, -1, 100}, {5, -1, 5},     {125, 0, 100}};
     for (const auto& step : steps) {
         editor.vZoomAutourPoint(step.from, {});
         editor.vMolette({.point = {30, 40}, .zoom = true, .delta = step.delta});
