@@ -40,6 +40,13 @@ TEST_F(Handles, Resize) {
         EXPECT_EQ(undoAll(), 1) << c.what;
         EXPECT_THAT(a, HasBox(100, 100, 100, 50)) << c.what;
     }
+
+    // The grid takes only the edges that the handle moves: one that it leaves in place stays off the grid.
+    CDiagRectangle& offGrid = shape({503, 300, 100, 50});
+    select({&offGrid});
+    editor.vSetGrilleVisible(true);
+    drag({503, 300}, {503, 277});
+    EXPECT_EQ(offGrid.vGetRectangle(), (CRectF{503, 270, 100, 80}));
 }
 
 // A shape that may not be resized freely keeps its proportions without a key, as a picture always does; one that may

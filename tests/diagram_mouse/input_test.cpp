@@ -67,6 +67,15 @@ TEST_F(Input, OnlyTheSpaceBarIsTaken) {
     EXPECT_FALSE(editor.vbToucheRelachee(13));
     EXPECT_TRUE(editor.vbToucheRelachee(32));
     EXPECT_EQ(hover({400, 400}), ECurseurDiagramme::Normal);
+
+    // Over something that a press would start, the space bar leaves the cursor of that operation.
+    select({&a});
+    const ECurseurDiagramme handle = hover({100, 100});
+    EXPECT_NE(handle, ECurseurDiagramme::Deplacement);
+    EXPECT_TRUE(editor.vbToucheEnfoncee(32));
+    EXPECT_EQ(host.cursor, handle);
+    EXPECT_EQ(hover({100, 100}), handle);
+    EXPECT_TRUE(editor.vbToucheRelachee(32));
 }
 
 TEST_F(Input, TheWheelZoomsByRoundStepsOrScrolls) {
@@ -79,7 +88,7 @@ TEST_F(Input, TheWheelZoomsByRoundStepsOrScrolls) {
         int32_t delta;
         double to;
     } steps[] = {{100, 1, 125}, {125, 1, 155}, {155, 1, 190},  {125, -1, 100}, {100, -1, 80},
-                 {85, 1, 100},  {88, 1, 100},  {110, -1, 100}, {5, -1, 5}};
+                 {85, 1, 100},  {88, 1, 100},  {110, -1, 100}, {5, -1, 5},     {125, 0, 100}};
     for (const auto& step : steps) {
         editor.vZoomAutourPoint(step.from, {});
         editor.vMolette({.point = {30, 40}, .zoom = true, .delta = step.delta});
@@ -105,6 +114,12 @@ TEST_F(Input, TheMenuOffersWhatTheSelectionPermits) {
         editor.vMenuContextuel({150, 125});
         EXPECT_EQ(host.menu, each.menu) << each.mask;
     }
+    // A selected element that may not be selected offers none of its handles to the menu either.
+    a.pclCreePermissions().masque = 0x102;
+    select({&a});
+    host.menu.clear();
+    editor.vMenuContextuel({100, 100});
+    EXPECT_EQ(host.menu, (std::vector<uint32_t>{31910, 32241}));
     host.menu.clear();
     host.readOnly = true;
     editor.vMenuContextuel({150, 125});
@@ -114,6 +129,10 @@ TEST_F(Input, TheMenuOffersWhatTheSelectionPermits) {
 TEST_F(Input, ADoubleClickActivatesOneSelectedElement) {
     select({&a, &b});
     editor.vDoubleClic({550, 125});
+    // Neither an empty place nor a handle of a selected shape is a body.
+    editor.vDoubleClic({400, 400});
+    editor.vDoubleClic({100, 100});
+    EXPECT_THAT(host.takeLog(), testing::Not(Contains("activate")));
     host.refused = {"double-click"};
     editor.vDoubleClic({350, 125});
     EXPECT_THAT(host.takeLog(), testing::Not(Contains("activate")));
@@ -129,6 +148,9 @@ TEST_F(Input, StyleCopyGoesOnWhileTheFirstModifierIsHeld) {
     a.Fond().couleur = 0x0000FF;
     child.Fond().couleur = 0x00FF00;
     c.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    // Without a selection there is no style to copy.
+    editor.vArmeCopieStyle();
+    EXPECT_EQ(hover({350, 125}), ECurseurDiagramme::Deplacement);
     select({&a});
     editor.vArmeCopieStyle();
     EXPECT_EQ(hover({400, 400}), ECurseurDiagramme::CopieStyleSansCible);

@@ -348,12 +348,43 @@ TEST_F(LinkDrags, AnEndDraggedOutOfAWiderSelectionLeavesItsLinkAloneSelected) {
 }
 
 // Its points and segments are edited only on a link whose two ends hang on shapes.
-TEST_F(LinkDrags, ALinkWithAFreeEndOffersNoSegment) {
+TEST_F(LinkDrags, ALinkWithAFreeEndOrFixedPointsOffersNoSegment) {
     select({&link});
     EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Horizontal);
-    link.Fin().SetPositionEtAttache({{500, 350}});
-    ASSERT_TRUE(link.bTestPoint({350, 250}, EModeBoite::Geometrie));
-    EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Normal) << "on its route, held by its start";
+    const std::pair<const char*, std::function<void(CDiagLien&)>> changes[] = {
+        {"held by its start",
+         [](CDiagLien& each) {
+             each.Fin().SetPositionEtAttache({{500, 350}});
+         }},
+        {"held by its end",
+         [](CDiagLien& each) {
+             each.Debut().SetPositionEtAttache({{200, 150}});
+         }},
+        {"points fixed",
+         [](CDiagLien& each) { each.pclCreePermissions().Autorise(EAction::EditerPointsDePassage, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        // Each on a link of its own, drawn over the others.
+        CDiagLien& other = join(root, a, b);
+        change(other);
+        select({&other});
+        ASSERT_TRUE(other.bTestPoint({350, 250}, EModeBoite::Geometrie)) << what;
+        EXPECT_EQ(hover({350, 250}), ECurseurDiagramme::Normal) << what;
+    }
+}
+
+// The end of a link is taken even when the link is not selected. With both modifiers, a link is only selected or left,
+// for no link is drawn from a link.
+TEST_F(LinkDrags, AnUnselectedLinkGivesItsEndsAndNoNewLink) {
+    controller->SetModeleLien(link);
+    click({350, 250}, kBoth);
+    EXPECT_THAT(selected(), ElementsAre(&link));
+    EXPECT_THAT(root.Enfants(), SizeIs(3));
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+
+    select({});
+    link.Fin().SetPositionEtAttache({{650, 500}});
+    EXPECT_EQ(hover({650, 500}), ECurseurDiagramme::Point);
 }
 
 // However short the move, a segment or a passage point is dragged once the button has been held for more than 300 ms.

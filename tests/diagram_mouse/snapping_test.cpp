@@ -330,9 +330,27 @@ TEST_F(Snapping, ALinkThatStaysStraightLeavesTheGridAlone) {
     editor.vSetGrilleVisible(true);
     auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
     link.Bordure().trait.epaisseur = 10;  // Takes the guides of its box out of reach.
+    link.ModifieModeRoutage(EModeRoutage::Droit);
     link.Debut().SetPositionEtAttache({{620, 100}});
     attach(link.Fin(), dragged, {50, 0});
     EXPECT_EQ(holdAt({604, 345}), (CPointF{600, 340}));
+}
+
+// Where it could be made straight either way, the offset up or down is tried first. The search reaches less than a grid
+// step from where the pointer asks.
+TEST_F(Snapping, ALinkIsStraightenedUpOrDownBeforeAcrossWithinAGridStep) {
+    editor.vSetGrilleVisible(true);
+    auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
+    link.Bordure().trait.epaisseur = 10;  // Takes the guides of its box out of reach.
+    link.ModifieModeRoutage(EModeRoutage::Droit);
+    link.Debut().SetPositionEtAttache({{652, 342}});
+    attach(link.Fin(), dragged, {50, 0});
+    EXPECT_EQ(holdAt({633, 348}), (CPointF{630, 342}));
+    release({653, 368});
+    editor.vbAnnule();
+    held = false;
+    link.Debut().SetPositionEtAttache({{700, 358}});
+    EXPECT_EQ(holdAt({633, 348}), (CPointF{630, 340}));
 }
 
 TEST_F(Snapping, AMoveByTheKeyboardShowsItsGuidesForASecond) {

@@ -26,6 +26,9 @@ TEST(Reader, UndoesFoldsAndEscapesOnce) {
         {"SUMMARY:a\rb\0c\n"s, "a\rb"},
         {"SUMMARY;X=\"a:b;c\";Y=1,2:text\n", "text"},
         {"SUMMARY;X=\"a:b\\\"\\;\n", "b;", "1.0"},
+        // Only a version of 1.0 exactly reads the rules of vCalendar.
+        {"SUMMARY;X=\"a:b\\\"\\;\n", "", "0.9"},
+        {"SUMMARY;X=\"a:b\\\"\\;\n", "", "1.01"},
         {"VERSION:1.0\nSUMMARY;X=\"a:b\":c\n", "c"},
     };
     for (const auto& c : cases) EXPECT_EQ(sVersUTF8(eventOf(c.line, c.version)->pszGetTitre()), c.title) << c.line;

@@ -20,6 +20,7 @@ constexpr double kPorteeRedressementMax = 500;
 /// Changes one coordinate of `decalage`, by less than `portee` from `voulu`, so that `bDroit` holds, if that can be.
 template <class Test>
 void RedresseLien(CPointF& decalage, CPointF voulu, double portee, const Test& bDroit) {
+    // One that the grid leaves straight keeps the grid's offset: any other along it would do as well, off the grid.
     if (bDroit(decalage)) return;
     for (double CPointF::*axe : {&CPointF::y, &CPointF::x}) {
         CPointF essai = decalage;
