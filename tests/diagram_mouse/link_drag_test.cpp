@@ -559,6 +559,18 @@ TEST_F(LinkDrags, ASegmentMovesAcrossItself) {
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
 }
 
+// A segment no wider than the larger arrow counts as upright, and moves sideways.
+TEST_F(LinkDrags, ASegmentAsWideAsAnArrowMovesSideways) {
+    select({&link});
+    link.pclCreePermissions().Autorise(EAction::DeplacerExtremites, false);  // Its ends would catch the pointer first.
+    for (const auto& [width, cursor] :
+         {std::pair(12.0, ECurseurDiagramme::Horizontal), std::pair(13.0, ECurseurDiagramme::Vertical)}) {
+        link.CreeCollectionPointsDePassage().Remplace(CTableauPointF{{200 + width, 250}});
+        link.RecalculeLien();
+        EXPECT_EQ(hover({206, 150}), cursor) << width;
+    }
+}
+
 TEST_F(LinkDrags, AMovedSegmentKeepsItsPlaceAlongTheRoute) {
     // The first segment starts on the link's start, the middle one here on two passage points.
     select({&link});
