@@ -36,6 +36,8 @@ TEST_F(Routing, TurnsAsTheEdgesOfItsAnchorPointsAsk) {
         {{50, 100}, {0, 50}, {{50, 100}, {50, 150}, {300, 150}}},
         {{50, 0}, {50, 100}, {{50, 0}, {50, 100}, {350, 100}, {350, 200}}},
         {{100, 99}, {0, 0}, {{100, 99}, {300, 100}}},
+        // The arrow's size is taken in percent of the box's width, also against a difference of heights.
+        {{100, 95}, {0, 0}, {{100, 95}, {300, 95}, {300, 100}}},
     };
     for (const auto& c : cases) {
         attach(link->Debut(), *first, c.from);
