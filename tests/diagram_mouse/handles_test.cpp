@@ -128,9 +128,14 @@ TEST_F(Handles, ProportionsOfAVeryLongShapeStayWithinWhatANumberHolds) {
 TEST_F(Handles, ShowTheCursorOfTheirDirection) {
     using enum ECurseurDiagramme;
     const std::pair<CXPoint, ECurseurDiagramme> upright[] = {
-        {{100, 100}, DiagonaleDescendante}, {{150, 100}, Vertical}, {{200, 100}, DiagonaleMontante},
-        {{100, 125}, Horizontal},           {{200, 125}, Horizontal}, {{100, 150}, DiagonaleMontante},
-        {{150, 150}, Vertical},             {{200, 150}, DiagonaleDescendante},
+        {{100, 100}, DiagonaleDescendante},
+        {{150, 100}, Vertical},
+        {{200, 100}, DiagonaleMontante},
+        {{100, 125}, Horizontal},
+        {{200, 125}, Horizontal},
+        {{100, 150}, DiagonaleMontante},
+        {{150, 150}, Vertical},
+        {{200, 150}, DiagonaleDescendante},
     };
     for (const auto& [handle, cursor] : upright) EXPECT_EQ(hover(handle), cursor) << handle.x << ", " << handle.y;
     // Turned by 45 degrees, the top handle pulls along a diagonal and the top-left one sideways.

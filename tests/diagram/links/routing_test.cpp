@@ -257,6 +257,15 @@ TEST_F(Routing, AnEndLeavingByACornerTakesTheUprightSide) {
     EXPECT_EQ(link->Debut().eGetCote(), ECoteAttache::Droite);
 }
 
+// A free end is where the route starts: a point near the line from the origin to it is not put first.
+TEST_F(Routing, InsertsAPassagePointAfterAFreeEndWhereTheRouteGoes) {
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    link->Debut().SetPositionEtAttache({{100, 100}});
+    link->Fin().SetPositionEtAttache({{200, 0}});
+    passThrough({{0, 100}, {100, 0}});
+    EXPECT_EQ(nInserePointDePassage(*link, {50, 50}), 1u);
+}
+
 TEST_F(Routing, SnapsPassagePoints) {
     link->ModifieModeRoutage(EModeRoutage::Droit);
     const struct {
