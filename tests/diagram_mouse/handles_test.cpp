@@ -131,6 +131,30 @@ TEST_F(Handles, ProportionsOfAVeryLongShapeStayWithinWhatANumberHolds) {
     EXPECT_EQ(undoAll(), 1);
 }
 
+// Each handle shows the cursor of the direction in which it pulls, turned with the shape.
+TEST_F(Handles, ShowTheCursorOfTheirDirection) {
+    using enum ECurseurDiagramme;
+    const std::pair<CXPoint, ECurseurDiagramme> upright[] = {
+        {{100, 100}, DiagonaleDescendante},
+        {{150, 100}, Vertical},
+        {{200, 100}, DiagonaleMontante},
+        {{100, 125}, Horizontal},
+        {{200, 125}, Horizontal},
+        {{100, 150}, DiagonaleMontante},
+        {{150, 150}, Vertical},
+        {{200, 150}, DiagonaleDescendante},
+    };
+    for (const auto& [handle, cursor] : upright) EXPECT_EQ(hover(handle), cursor) << handle.x << ", " << handle.y;
+    // Turned by 45 degrees, the top handle pulls along a diagonal and the top-left one sideways.
+    a.SetRotation(45);
+    const auto turned = [&](CPointF p) {
+        const CPointF q = a.TransformationPropre().directe.Transforme(p);
+        return CXPoint{static_cast<int32_t>(std::lround(q.x)), static_cast<int32_t>(std::lround(q.y))};
+    };
+    EXPECT_EQ(hover(turned({150, 100})), DiagonaleMontante);
+    EXPECT_EQ(hover(turned({100, 100})), Vertical);
+}
+
 TEST_F(Handles, ATurnedShapeKeepsItsOppositeCorner) {
     a.SetRotation(90);
     // The top-right handle now lies at the bottom right, and the bottom-left corner at (125, 75).

@@ -428,6 +428,22 @@ TEST_F(LinkDrags, AnEndOrAPointDroppedBackWhereItWasIsNoStep) {
     EXPECT_EQ(undoAll(), 2) << "the routing and the point's creation, and not its return";
 }
 
+// On the centre of its shape, an end is cut where the route leaves the shape, away from the point that it holds:
+// dropped back on that point, it changes nothing either.
+TEST_F(LinkDrags, AnEndCutOnItsShapeDroppedBackOnItsPointIsNoStep) {
+    link.Debut().SetPointDAttache(&a.pclAjoutePointDAttache({50, 50}, false), EEffetAttache::PrendIdentifiant);
+    ASSERT_THAT(link.Debut().GetPosition(), IsAt(150.5, 200.5));
+    select({&link});
+    const auto before = diagram.Octets();
+    press({150, 200});
+    clock.Avance(1000);
+    move({300, 500});
+    move({150, 150});
+    release({150, 150});
+    EXPECT_EQ(diagram.Octets(), before);
+    EXPECT_FALSE(editor.vbPeutAnnuler());
+}
+
 /// The waiting point that the language reads from a free end attaches the end when an element's point is assigned to
 /// it: a drag that changes nothing leaves the end holding it, and the undo of one that moves the end gives it back.
 TEST_F(LinkDrags, AFreeEndKeepsTheWaitingPointOfTheLanguageThroughADragThatChangesNothing) {
@@ -588,6 +604,18 @@ TEST_F(LinkDrags, ASegmentMovesAcrossItself) {
     EXPECT_THAT(link.PositionsDePassage(), PointsAre(shown));
     EXPECT_EQ(undoAll(), 2);
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
+}
+
+// A segment no wider than the larger arrow counts as upright, and moves sideways.
+TEST_F(LinkDrags, ASegmentAsWideAsAnArrowMovesSideways) {
+    select({&link});
+    link.pclCreePermissions().Autorise(EAction::DeplacerExtremites, false);  // Its ends would catch the pointer first.
+    for (const auto& [width, cursor] :
+         {std::pair(12.0, ECurseurDiagramme::Horizontal), std::pair(13.0, ECurseurDiagramme::Vertical)}) {
+        link.CreeCollectionPointsDePassage().Remplace(CTableauPointF{{200 + width, 250}});
+        link.RecalculeLien();
+        EXPECT_EQ(hover({206, 150}), cursor) << width;
+    }
 }
 
 TEST_F(LinkDrags, AMovedSegmentKeepsItsPlaceAlongTheRoute) {

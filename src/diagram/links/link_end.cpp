@@ -147,8 +147,12 @@ void CDiagExtremite::SetPositionEtAttache(const STPositionAttache& cible) {
 }
 
 bool CDiagExtremite::bGardePositionEtAttache(const STPositionAttache& cible) const {
+    if (cible.identifiant != m_nIdentifiant) return false;
     const CDiagPointDAttache* point = pclPointDIdentifiant(cible.identifiant);
-    return cible == GetPositionEtAttache() && (point == m_pointDAttache.get() || (!point && bTientPointEnAttente()));
+    // An end that follows the point that it holds lies where the point puts it, on the point or cut on its element's
+    // outline, whatever place the target names: the target's is the point's own.
+    if (point && point == m_pointDAttache.get() && bSuitPointDAttache()) return true;
+    return cible.position == m_position && (point == m_pointDAttache.get() || (!point && bTientPointEnAttente()));
 }
 
 void CDiagExtremite::ReplaceAttache(const STPositionAttache& cible, CDiagPointDAttache* point) {

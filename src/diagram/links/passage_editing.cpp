@@ -30,6 +30,8 @@ std::optional<size_t> RangSurSegment(const CDiagLien& lien, std::span<const CPoi
 size_t nRangLeLongDuTrace(const CDiagLien& lien, CPointF position) {
     const CTableauPointF passages = lien.PositionsDePassage();
     CTableauPointF trace = RecalculeTraceLien(lien);
+    // An end cut on its element's outline is reached from its anchor point. A free end stands there for itself: taken
+    // from the origin, it would add a leg that the route does not have, and a point near that leg would go first.
     trace.insert(trace.begin(), lien.Debut().GetPositionAncrage());
     trace.push_back(lien.Fin().GetPositionAncrage());
     for (size_t i = 1; i < trace.size(); ++i) {

@@ -120,6 +120,8 @@ TEST_F(Attachment, IsLostByAResetThatGivesANewLink) {
 
 TEST_F(Attachment, IsLostByACopyAndNamedByAClone) {
     link->CreeCollectionPointsDePassage().Insere(0, {5, 6});
+    link->Fin().SetStyle(EStyleExtremite::Losange);
+    link->Fin().SetModeAttache(EModeAttache::SurContour);
     const auto copy = add<CDiagLien>({0, 0, 100, 100});
     attach(copy->Debut(), *second, {50, 0});
     copy->CopieDepuis(*link);
@@ -127,6 +129,8 @@ TEST_F(Attachment, IsLostByACopyAndNamedByAClone) {
     EXPECT_TRUE(copy->vbPeutDeplacer());
     EXPECT_EQ(linksOf(*second), 1u);
     EXPECT_THAT(copy->Debut().GetPosition(), IsAt(100, 50));
+    EXPECT_EQ(copy->Fin().eGetStyle(), EStyleExtremite::Losange);
+    EXPECT_EQ(copy->Fin().eGetModeAttache(), EModeAttache::SurContour);
     EXPECT_EQ(copy->PointsDePassage()[0]->pclGetLien(), copy.get());
 
     const auto clone = RefVers<CDiagLien>(link->pclCloneElement());

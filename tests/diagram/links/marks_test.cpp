@@ -50,6 +50,9 @@ TEST_F(Marks, ArrowsPointAtTheirEnd) {
     link->ModifieModeRoutage(EModeRoutage::Droit);
     link->Fin().SetPositionEtAttache({{100, -100}});
     EXPECT_THAT(outline(), PointsAre({{108, -92}, {100, -100}, {92, -92}}));
+    link->ModifieModeRoutage(EModeRoutage::Orthogonal);
+    EXPECT_THAT(outline(), PointsAre({{108, -92}, {100, -100}, {92, -92}}))
+        << "a free end follows its route, not its side";
 }
 
 TEST_F(Marks, HollowEndsTakeTheFillAndTheLineAvoidsTheText) {

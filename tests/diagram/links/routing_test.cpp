@@ -1,4 +1,5 @@
 // tests/diagram/links/routing_test.cpp: routes, boxes, ends on outlines, hit tests and the editing of passage points.
+#include "diagram/geometry/boxes.h"
 #include "diagram/links/passage_editing.h"
 #include "diagram/links/route.h"
 #include "diagram/shapes/oval.h"
@@ -35,6 +36,8 @@ TEST_F(Routing, TurnsAsTheEdgesOfItsAnchorPointsAsk) {
         {{50, 100}, {0, 50}, {{50, 100}, {50, 150}, {300, 150}}},
         {{50, 0}, {50, 100}, {{50, 0}, {50, 100}, {350, 100}, {350, 200}}},
         {{100, 99}, {0, 0}, {{100, 99}, {300, 100}}},
+        // The arrow's size is taken in percent of the box's width, also against a difference of heights.
+        {{100, 95}, {0, 0}, {{100, 95}, {300, 95}, {300, 100}}},
     };
     for (const auto& c : cases) {
         attach(link->Debut(), *first, c.from);
@@ -211,6 +214,56 @@ TEST_F(Routing, InsertsPassagePointsInTheOrderOfTheRoute) {
     ASSERT_TRUE(bGetSegmentSousPoint(*link, {120, 130}, a, b));
     EXPECT_EQ(std::pair(a.index, b.index), std::pair(-1, 0));
     EXPECT_THAT((CTableauPointF{a.position, b.position}), PointsAre({{100, 50}, {150, 225}}));
+}
+
+// An end cut on its element's outline still stands for its anchor point: a segment that reaches it reaches the point.
+TEST_F(Routing, ASegmentAtAnEndCutOnItsOutlineEndsOnTheAnchorPoint) {
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    attach(link->Debut(), *first, {50, 50});
+    attach(link->Fin(), *second, {50, 50});
+    ASSERT_FALSE(bProches(link->Debut().GetPosition(), {50, 50})) << "the start is cut on the first shape";
+    ASSERT_FALSE(bProches(link->Fin().GetPosition(), {350, 150})) << "the finish is cut on the second";
+    STBoutSegment a, b;
+    ASSERT_TRUE(bGetSegmentSousPoint(*link, {200, 100}, a, b));
+    EXPECT_THAT((CTableauPointF{a.position, b.position}), PointsAre({{50, 50}, {350, 150}}));
+}
+
+// The end is cut on the first leg that leaves its element's box grown by the arrow: a corner that lies within an
+// arrow of the element's edge leaves the end on its anchor point when the next leg does not cross the element.
+TEST_F(Routing, CutsAnEndOnTheFirstLegBeyondAnArrowOfItsElement) {
+    attach(link->Debut(), *first, {50, 50});
+    const struct {
+        double cornerY;
+        CPointF start;
+        ECoteAttache side;
+    } cases[] = {
+        {120, {80.5, 100.5}, ECoteAttache::Bas},
+        {106, {50, 50}, ECoteAttache::Bas},
+    };
+    for (const auto& c : cases) {
+        passThrough({{80, c.cornerY}});
+        EXPECT_THAT(link->Debut().GetPosition(), IsAt(c.start.x, c.start.y)) << c.cornerY;
+        EXPECT_EQ(link->Debut().eGetCote(), c.side) << c.cornerY;
+    }
+}
+
+// Leaving its element's box diagonally, an end meets the upright side.
+TEST_F(Routing, AnEndLeavingByACornerTakesTheUprightSide) {
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    link->Fin().SetPositionEtAttache({{250, 250}});
+    attach(link->Debut(), *first, {50, 50});
+    link->Debut().ModifieModeAttache(EModeAttache::SurBoite);
+    EXPECT_THAT(link->Debut().GetPosition(), IsAt(100.5, 100.5)) << "the box's outline lies half a unit out";
+    EXPECT_EQ(link->Debut().eGetCote(), ECoteAttache::Droite);
+}
+
+// A free end is where the route starts: a point near the line from the origin to it is not put first.
+TEST_F(Routing, InsertsAPassagePointAfterAFreeEndWhereTheRouteGoes) {
+    link->ModifieModeRoutage(EModeRoutage::Droit);
+    link->Debut().SetPositionEtAttache({{100, 100}});
+    link->Fin().SetPositionEtAttache({{200, 0}});
+    passThrough({{0, 100}, {100, 0}});
+    EXPECT_EQ(nInserePointDePassage(*link, {50, 50}), 1u);
 }
 
 TEST_F(Routing, SnapsPassagePoints) {

@@ -578,6 +578,7 @@ TEST_F(DiagramStorage, ALinksRoomOrMarksBelowNoneTakeNoRoomAndAreKept) {
         return loaded;
     };
     ASSERT_EQ(read(arrows, 12)->BoiteStockee().hauteur, 20) << "a level route, with 10 units of marks on each side";
+    EXPECT_EQ(read(margin, 4)->BoiteStockee().hauteur, 28) << "a margin takes its room on each side";
     EXPECT_EQ(read(margin, -4)->BoiteStockee().hauteur, 20) << "a margin below 0 takes no room";
     const CDiagLien* none = read(arrows, -30);
     EXPECT_EQ(none->Fin().dGetTailleFleche(), 0) << "an arrow size below 0 gives marks of no size";
