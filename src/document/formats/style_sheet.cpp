@@ -221,23 +221,23 @@ bool bSupprimeStylesInutilises(IDocument& document) {
 void VideStyles(IDocument& document) {
     // No step records this, and those that the history holds would give back styles into a sheet that they no longer
     // fit: one that was removed would come back alone. Once a style has gone, the history goes too, even when memory
-    // runs out as the change is announced.
+    // runs out as the change is announced, and before the document is let go: an undo that another thread, or one who
+    // hears of the history, makes meanwhile would replay a step on the emptied sheet. Those who follow the history hear
+    // of it once the lock is let go.
+    const CVerrouEcritureDocument verrou(document);
     const auto oublieHistorique = [&document] {
         if (CGestionnaireAnnulation* historique = pclGestionnaireDe(&document)) historique->OublieHistorique();
     };
-    bool bEntame = false;
+    CPartieDocx_styles* feuille = pclFeuilleDe(document);
+    const auto styles = feuille ? feuille->ListeEnfantsParType<CElementW_style>() : std::vector<CElementW_style*>{};
+    if (styles.empty()) return;
     try {
-        const CVerrouEcritureDocument verrou(document);
-        CPartieDocx_styles* feuille = pclFeuilleDe(document);
-        const auto styles = feuille ? feuille->ListeEnfantsParType<CElementW_style>() : std::vector<CElementW_style*>{};
-        if (styles.empty()) return;
-        bEntame = true;
         for (CElementW_style* style : styles) style->pclDetache();
         // The layout may still refer to them.
         document.pclGetCentreNotification()->PerimeCaches();
         PublieHorsHistorique(document, {{&document, 0, kLongueurJusquALaFin, 0, ENatureModification::ElementEntier}});
     } catch (...) {
-        if (bEntame) oublieHistorique();
+        oublieHistorique();
         throw;
     }
     oublieHistorique();

@@ -20,6 +20,7 @@
 #include "ooxml/drawingml/objects/text_box.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/editing/journal.h"
+#include "ooxml/wordml/styles/styles_part.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
 
@@ -836,6 +837,32 @@ TEST(HistoryHeardOnTheWay, AChangeAskedForWhileAChangeOutsideTheHistoryIsPostedI
     EXPECT_FALSE(recorded);
     EXPECT_EQ(heard, 1u);
     EXPECT_EQ(textOf(doc), "hello\n");
+}
+
+/// The style sheet emptied drops the steps before the document is let go: one who hears of the history then (told of a
+/// selection that a listener of the change moved) finds no step to replay, such as a removed style that would come
+/// back alone into the emptied sheet.
+TEST(HistoryHeardOnTheWay, EmptyingTheStyleSheetDropsTheStepsBeforeTheDocumentIsFree) {
+    Document doc("<p>{hello}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  R"(<w:style w:type="paragraph" w:styleId="P"><w:name w:val="Plain"/></w:style>
+            <w:style w:type="paragraph" w:styleId="Q"><w:name w:val="Quote"/></w:style>)");
+    });
+    ASSERT_TRUE(bSupprimeStyleInutilise(doc, u"Q"));
+    bool armed = true;
+    const CAbonnement moving = doc->Centre().modifications.Abonne([&](const CTableauModifications&) {
+        if (std::exchange(armed, false)) doc->pclGetSuiviSelection()->Place(1);
+    });
+    std::vector<size_t> heard;
+    const CAbonnement listening = doc->Centre().etatAnnulation.Abonne([&] {
+        heard.push_back(doc.history().nGetNbAnnulations());
+        doc.undo();
+    });
+    VideStyles(doc);
+    EXPECT_FALSE(armed);
+    EXPECT_THAT(heard, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(0u)));
+    EXPECT_EQ(doc->pclGetPaquet()->piGetStyles()->piChercheStyle(u"Q"), nullptr);
+    EXPECT_EQ(doc->pclGetPaquet()->piGetStyles()->piChercheStyle(u"P"), nullptr);
 }
 
 /// An operation that fails takes back the steps of its group; a listener that drops the history meanwhile (as emptying

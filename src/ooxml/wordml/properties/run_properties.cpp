@@ -79,7 +79,9 @@ constexpr STAttribut kAttributsDisposition[] = {
 
 constexpr STEnfant kEnfants[] = {
     Famille(kMarquesRevision),
-    Valeur<&Run::idStyle>("w:rStyle").Bit(EBitRun::Style).SiNonVide(),
+    // Written whenever it was read, empty too: a run that names no style stands over the one that its paragraph's
+    // style gives its runs, which it would take once the element had gone.
+    Valeur<&Run::idStyle>("w:rStyle").Bit(EBitRun::Style),
     Propriete<&Run::polices>("w:rFonts", kAttributsPolices),
     Valeur<&Run::gras>("w:b").Bit(EBitRun::Gras),
     Valeur<&Run::grasCs>("w:bCs").Bit(EBitRun::GrasCs),

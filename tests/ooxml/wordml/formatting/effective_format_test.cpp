@@ -261,6 +261,8 @@ TEST(EffectiveFormat, TheScopeNarrowsTheSearch) {
     const Document plain(paragraph(val("pStyle", "Base")));
     EXPECT_EQ(plain.format().GetStyleCaractere(), u"Strong");
     EXPECT_EQ(plain.format().GetStyleCaractere(EPortee::Directe), u"");
+    // A run that names no style has none, not the one that its paragraph's style gives its runs.
+    EXPECT_EQ(Document(paragraph(val("pStyle", "Base"), run(val("rStyle", "")))).format().GetStyleCaractere(), u"");
     EXPECT_EQ(plain.style("Bare").dGetTaille(), 10) << "a style does not reach the defaults";
 }
 

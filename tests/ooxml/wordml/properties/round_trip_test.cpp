@@ -340,6 +340,9 @@ TEST(RunProperties, AreNormalised) {
         {R"(<w:shd w:fill="00FF00" w:odd="1"/>)", R"(<w:shd w:val="nil" w:color="auto" w:fill="00FF00"/>)"},
         {R"(<w:bdr w:val="odd" w:sz="0"/>)", R"(<w:bdr w:val="none" w:color="auto"/>)"},
         {R"(<w:lang w:eastAsia="ja-JP"/>)", R"(<w:lang w:eastAsia="ja-JP"/>)"},
+        // A run that names no style stands over the one that its paragraph's style gives it.
+        {R"(<w:rStyle w:val=""/><w:b/>)", R"(<w:rStyle w:val=""/><w:b w:val="1"/>)"},
+        {R"(<w:rStyle/>)", R"(<w:rStyle w:val=""/>)"},
         {R"(<w:i/><w:rPrChange w:id="1"><w:rPr><w:b/></w:rPr></w:rPrChange>)", R"(<w:i w:val="1"/>)"},
         {R"(<w:moveTo w:id="4"><w:b/></w:moveTo><w:del/><w:moveFrom w:id="3"/>)",
          R"(<w:moveTo w:id="4" w:author=""/><w:del w:id="0" w:author=""/><w:moveFrom w:id="3" w:author=""/>)"},
