@@ -332,5 +332,24 @@ TEST_F(Stories, AHeaderEditWaitsForTheReadersOfTheBodyUnlessItIsTheLayouts) {
     EXPECT_EQ(textOf(header), "1\n\n");
 }
 
+// The layout writes a header's page numbers under the header's own lock while it only reads the document: a reader of
+// that header gives way to it as to any other writer.
+TEST_F(Stories, AReaderOfAHeaderGivesWayToTheLayoutWritingIt) {
+    IDocument& header = doc.header();
+    std::atomic<bool> written = false;
+    std::jthread layout;
+    const CVerrouLectureDocument reading(header);
+    EXPECT_FALSE(reading.bEcritureDemandeeParAutreThread());
+    layout = std::jthread([&] {
+        const CDrapeauxThread laying(EDrapeauThread::MiseEnPage);
+        const CVerrouEcritureDocument writing(header);
+        written = true;
+    });
+    while (!header.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+    EXPECT_FALSE(doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) << "the layout only reads the document";
+    EXPECT_TRUE(reading.bEcritureDemandeeParAutreThread());
+    EXPECT_FALSE(written);
+}
+
 }  // namespace
 }  // namespace zo::test
