@@ -152,6 +152,13 @@ TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
     }
 }
 
+// RTF given as text is read as the bytes of the host's code page, as those of an RTF file are: a letter written as
+// itself is that letter, not the bytes that spell it in UTF-8.
+TEST_F(Loading, AnRtfTextIsReadInTheHostsCodePage) {
+    ASSERT_TRUE(load(CValeurVM::Texte(u"{\\rtf1 caf\u00e9 cr\u00e8me}")));
+    EXPECT_EQ(textOf(doc), "caf\u00e9 cr\u00e8me\n");
+}
+
 TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
     prependParagraph(doc, u"new");
     std::string order;
