@@ -505,15 +505,16 @@ TEST(Documents, UndoingAPasswordSwapsItWithTheOneThatTheDocumentHas) {
     EXPECT_EQ(doc->nGetEtatModification(), 0u);
 }
 
-/// The host's side of a binary serial form.
+/// The host's side of a serial form, binary unless told otherwise.
 class SerialForm final : public IContexteSerialisation {
 public:
-    uint32_t nGetGenre() const override { return kGenreBinaire; }
+    uint32_t nGetGenre() const override { return kind_; }
     void PrendOctets(std::span<const uint8_t> bytes) override { bytes_.assign(bytes.begin(), bytes.end()); }
     std::span<const uint8_t> GetOctets() const override { return bytes_; }
     IVMHote* piGetFournisseurFichiers() const override { return nullptr; }
 
     std::vector<uint8_t> bytes_;
+    uint32_t kind_ = kGenreBinaire;
 };
 
 // The value of a language document is a picture of its content as it stood when the value was read, whether or not
@@ -571,6 +572,19 @@ TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
         form.bytes_[0] = 0;
         EXPECT_FALSE(restored->bLitDepuisFlux(form, error)) << "version 0";
     }
+
+    // A form of another kind is none of a document's: it writes nothing, reads nothing, and succeeds.
+    const Document kept("<p>{kept}</p>");
+    const auto object = Cree<CDocumentVM>(Ref<CDocument>(kept.get()));
+    SerialForm other;
+    other.kind_ = 1;
+    CXError error;
+    EXPECT_TRUE(object->bEcritDansFlux(other, error));
+    EXPECT_TRUE(other.bytes_.empty());
+    other.bytes_ = {1, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(object->bLitDepuisFlux(other, error));
+    EXPECT_EQ(textOf(*kept), "kept\n");
+    EXPECT_FALSE(error.bEnErreur());
 }
 
 TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {
