@@ -1,4 +1,5 @@
 // tests/document/stories/stories_test.cpp: holders, their locks, and the active story.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/errors/error.h"
+#include "runtime/handle.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
 
@@ -58,6 +60,19 @@ TEST_F(Stories, NewContentHasNewHoldersWithLaterNumbers) {
     IDocument& after = doc.header();
     EXPECT_GT(after.nGetIdentiteHistoire(), other.header().nGetIdentiteHistoire());
     EXPECT_EQ(after.nSetNumeroPage(1), -1);
+}
+
+// A reset lets go of every holder that it had made, and tells of each as it ends; those asked for after it are new.
+TEST_F(Stories, AResetLetsGoOfEveryHolder) {
+    std::vector<IDocument*> ended;
+    const CAbonnement onEnd = doc->Centre().finPorteur.Abonne([&](IDocument& holder) { ended.push_back(&holder); });
+    IDocument* header = &doc.header();
+    IDocument* shape = &box();
+    const Poignee<IDocument> headerHandle(header), shapeHandle(shape);
+    doc->Reinitialise();
+    EXPECT_EQ(headerHandle.get(), nullptr);
+    EXPECT_EQ(shapeHandle.get(), nullptr);
+    EXPECT_THAT(ended, testing::UnorderedElementsAre(header, shape));
 }
 
 TEST_F(Stories, ASubDocumentLeadsToItsPartUntilItsStoryIsGone) {
