@@ -16,6 +16,7 @@
 #include "document/objects/document_vm.h"
 #include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
+#include "module/thread_flags.h"
 #include "ooxml/package/guarded_package.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/byte_reader.h"
@@ -157,6 +158,20 @@ TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
 TEST_F(Loading, AnRtfTextIsReadInTheHostsCodePage) {
     ASSERT_TRUE(load(CValeurVM::Texte(u"{\\rtf1 caf\u00e9 cr\u00e8me}")));
     EXPECT_EQ(textOf(doc), "caf\u00e9 cr\u00e8me\n");
+}
+
+// The refresh after a load records nothing, and leaves the thread's flags as it found them, set or not.
+TEST_F(Loading, LeavesTheThreadsFlagsAsItFoundThem) {
+    for (const bool set : {false, true}) {
+        {
+            const CDrapeauxThread flag(EDrapeauThread::SansAnnulation, set);
+            ASSERT_TRUE(load(CValeurVM::Texte(u"word")));
+            EXPECT_EQ(CDrapeauxThread::bEstActif(EDrapeauThread::SansAnnulation), set);
+            EXPECT_FALSE(CDrapeauxThread::bEstActif(EDrapeauThread::Chargement));
+            EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+        }
+        EXPECT_FALSE(CDrapeauxThread::bEstActif(EDrapeauThread::SansAnnulation));
+    }
 }
 
 TEST_F(Loading, TellsTheListenersInOrderAndForgetsTheHistory) {
