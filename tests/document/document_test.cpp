@@ -21,6 +21,8 @@
 #include "ooxml/package/relationships.h"
 #include "runtime/byte_reader.h"
 #include "runtime/errors/error.h"
+#include "runtime/streams/block.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/threads/read_write_lock.h"
@@ -600,6 +602,27 @@ TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
     EXPECT_TRUE(object->bLitDepuisFlux(other, error));
     EXPECT_EQ(textOf(*kept), "kept\n");
     EXPECT_FALSE(error.bEnErreur());
+}
+
+// A form written before passwords were tagged holds the password as zero-terminated text in code page 1252.
+TEST(Documents, ALanguageDocumentRestoresTheOlderFormOfThePassword) {
+    const CXBuffer locked = savedBytes("<p>{kept}</p>", u"s\u00e9same");
+    CFluxMemoire flux;
+    flux.EcritEntier(1);
+    {
+        const CEcritureBloc bloc(flux);
+        flux.Ecrit(EnOctets(std::string_view("s\xE9same")));
+        flux.Ecrit<uint8_t>(0);
+        flux.EcritEntier(static_cast<uint32_t>(locked.size()));
+        flux.Ecrit(locked.Vue());
+    }
+    SerialForm form;
+    form.PrendOctets(flux.GetOctets());
+    const auto restored = Cree<CDocumentVM>();
+    CXError error;
+    ASSERT_TRUE(restored->bLitDepuisFlux(form, error));
+    EXPECT_EQ(textOf(restored->Document()), "kept\n");
+    EXPECT_EQ(restored->Document().sGetMotDePasse().Vue(), u"s\u00e9same");
 }
 
 TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {
