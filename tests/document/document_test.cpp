@@ -552,6 +552,11 @@ TEST(Documents, ALanguageDocumentsValueKeepsTheContentThatItWasReadFrom) {
         ASSERT_TRUE(prependParagraph(doc, u"later"));
         const Document reopened(value.EnBuffer());
         EXPECT_EQ(textOf(*reopened), "kept\n");
+        // The picture is a source of a load as its bytes are.
+        const Document taken;
+        CXError error;
+        ASSERT_TRUE(taken->bCharge(nullptr, value, {}, EModeOuverture::Lecture, 0, error));
+        EXPECT_EQ(textOf(*taken), "kept\n");
     }
 }
 
