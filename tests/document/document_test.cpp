@@ -150,6 +150,7 @@ TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
     for (const auto& [text, content] :
          {std::pair(u"", "\n"), {u"word", "word\n"}, {u"{\\RTF1 cut short", "{\\RTF1 cut short\n"}}) {
         EXPECT_TRUE(load(CValeurVM::Texte(text)));
+        EXPECT_FALSE(error.bEnErreur()) << "the file that it does not name is no failure";
         EXPECT_EQ(textOf(doc), content);
         EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
     }
