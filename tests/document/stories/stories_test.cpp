@@ -4,10 +4,14 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "document/guarded_document.h"
 #include "document/rich_text_interface.h"
+#include "document/stories/header_commands.h"
+#include "document/visitors/section_queries.h"
 #include "module/thread_flags.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "runtime/errors/error.h"
@@ -47,6 +51,32 @@ TEST_F(Stories, EachHasOneHolderThatMayOutliveIt) {
         EXPECT_EQ(holder->pclGetDocument(), nullptr);
         EXPECT_FALSE(prependParagraph(*holder, u"lost"));
     }
+}
+
+// Each of the six kinds of header and footer of a section has a holder of its own, which tells its kind.
+TEST_F(Stories, AHeaderOrFooterHolderTellsItsKind) {
+    using enum EGenreHistoire;
+    const std::map<std::pair<bool, ETypeReference>, EGenreHistoire> kinds = {
+        {{true, ETypeReference::Premiere}, EntetePremiere}, {{true, ETypeReference::Paire}, EntetePaire},
+        {{true, ETypeReference::Defaut}, Entete},           {{false, ETypeReference::Premiere}, PiedPremiere},
+        {{false, ETypeReference::Paire}, PiedPaire},        {{false, ETypeReference::Defaut}, Pied},
+    };
+    const CVerrouEcritureDocument lock(doc.get());
+    auto& section = *pclSectionAPosition(doc->pclGetRacine(), 0)->pclGetElement()->pclEn<CElementW_sectPr>();
+    for (const bool header : {true, false}) {
+        for (const EGenrePage page : {EGenrePage::PremiereImpaire, EGenrePage::Paire, EGenrePage::Impaire})
+            ASSERT_TRUE(ModifieEntetePied(*doc, section, page, header, true));
+    }
+    std::set<IDocument*> holders;
+    for (IReferenceEntetePied* reference : ReferencesEntetesPieds(*doc)) {
+        CPorteurEntetePied* holder = doc->pclGetPorteurEntetePied(reference);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder, doc->pclGetPorteurEntetePied(reference));
+        EXPECT_EQ(holder->nGetGenreHistoire(), kinds.at({reference->bEstEntete(), reference->type}));
+        EXPECT_EQ(holder->bEstEntete(), reference->bEstEntete());
+        holders.insert(holder);
+    }
+    EXPECT_EQ(holders.size(), 6u);
 }
 
 TEST_F(Stories, NewContentHasNewHoldersWithLaterNumbers) {
