@@ -229,6 +229,30 @@ TEST_F(Loading, AListenerThatThrowsAsTheContentGoesLeavesTheNewContentRefreshed)
     }
 }
 
+// Of a listener that throws as the content goes and another that throws as the new one is told, the first failure is
+// the one that the caller gets, from a load as from a replacement in place.
+TEST_F(Loading, TheFirstFailureOfAChangeOfContentIsTheOneThatReachesTheCaller) {
+    const CValeurVM bytes = saved();
+    CCentreNotificationDocument& centre = doc->Centre();
+    bool throwing = false;
+    std::vector<CAbonnement> listening;
+    listening.push_back(centre.invocation.Abonne([&] {
+        if (throwing) throw std::bad_alloc();
+    }));
+    listening.push_back(centre.chargement.Abonne([&] {
+        if (std::exchange(throwing, false)) throw std::runtime_error("loaded");
+    }));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a load", [&] { load(bytes); }},
+        {"a replacement in place", [&] { doc->bRemplaceContenu(*doc->pclGetPaquet(), [] {}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        throwing = true;
+        EXPECT_THROW(change(), std::bad_alloc) << what;
+        EXPECT_FALSE(throwing) << what << ": the new content is told of";
+    }
+}
+
 TEST_F(Loading, KeepsThePasswordUntilItIsCleared) {
     doc->SetMotDePasse(u"secret");
     const CValeurVM locked = saved();
