@@ -137,7 +137,8 @@ TEST_F(Loading, RefusesWithAnErrorAndKeepsWhatItHad) {
 
 // The reason that the file gives comes after the name of the document that could not be read.
 TEST_F(Loading, AnRtfFileThatCannotBeReadIsAWarningThatNamesIt) {
-    const std::u16string missing = path("missing.rtf");
+    // A name is shown as it is, even one that reads like the message's own inserts.
+    const std::u16string missing = path("missing %1 %2 %%.rtf");
     EXPECT_FALSE(load(CValeurVM::Texte(missing), {}, kChargeSansRepliTexte));
     EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
     EXPECT_THAT(sVersUTF8(error.sGetMessage()),
