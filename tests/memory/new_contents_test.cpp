@@ -2,6 +2,8 @@
 // tells that new content is there, so that the layout and the spelling start again.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "document/document.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/value.h"
