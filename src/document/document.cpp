@@ -59,8 +59,12 @@ bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<
         const CVerrouLectureDocument verrou(this);
         if (m_paquet.get() != &paquet) return false;
     }
-    const std::exception_ptr echec = LacheContenu(remplace);
-    MetAJour();
+    std::exception_ptr echec = LacheContenu(remplace);
+    try {
+        MetAJour();
+    } catch (...) {
+        if (!echec) echec = std::current_exception();
+    }
     if (echec) std::rethrow_exception(echec);
     return true;
 }

@@ -172,7 +172,7 @@ Ref<IModeleDocument> CDocument::pclClone() {
 
 void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16string_view texte) {
     const CVerrouEcriture contenu(m_verrous->contenu);
-    const std::exception_ptr echec = LacheContenu([this] { m_paquet->Reinitialise(); });
+    std::exception_ptr echec = LacheContenu([this] { m_paquet->Reinitialise(); });
     {
         const CVerrouEcritureDocument verrou(this);
         m_paquet->SetVerrousDocument(nullptr);
@@ -181,28 +181,48 @@ void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16str
         // As in the reset, which left the lock: no story of the former content stays active.
         m_active.Reinitialise();
         m_sMotDePasse = std::move(motDePasse);
+        // The new content is the document's from here, whole or with only part of the text: memory that runs out as
+        // it is typed leaves it to refresh all the same.
         if (!texte.empty()) {
-            const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
-            piGetTexteRiche()->RemplaceTexte(texte, 0, 0, 0);
+            try {
+                const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
+                piGetTexteRiche()->RemplaceTexte(texte, 0, 0, 0);
+            } catch (...) {
+                if (!echec) echec = std::current_exception();
+            }
         }
     }
-    MetAJour();
+    try {
+        MetAJour();
+    } catch (...) {
+        if (!echec) echec = std::current_exception();
+    }
     if (echec) std::rethrow_exception(echec);
 }
 
 void CDocument::MetAJour() {
+    // The new content stands whatever fails here: each step is taken, and each list told of it, or a worker stopped by
+    // the content that went would never start again. The first failure is the caller's.
+    std::exception_ptr echec;
+    const auto tente = [&echec](const auto& travail) {
+        try {
+            travail();
+        } catch (...) {
+            if (!echec) echec = std::current_exception();
+        }
+    };
     const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
     {
         const CVerrouEcritureDocument verrou(this);
         Centre().PerimeCaches();
-        const CDrapeauxThread chargement(EDrapeauThread::Chargement);
-        MetAJourChamps(*this, ~uint32_t{kChampsDeMiseEnPage});
+        tente([this] {
+            const CDrapeauxThread chargement(EDrapeauThread::Chargement);
+            MetAJourChamps(*this, ~uint32_t{kChampsDeMiseEnPage});
+        });
         m_annulation.SetEtat(0);
-        pclGetSuiviSelection()->Place(nPremierePosition(pclGetRacine()));
+        tente([this] { pclGetSuiviSelection()->Place(nPremierePosition(pclGetRacine())); });
     }
-    // The new content stands whatever a listener throws: each is told of it, or a worker stopped by the content that
-    // went would never start again. The first failure is the caller's.
-    std::exception_ptr echec = Centre().chargement.DiffuseATous();
+    if (std::exception_ptr e = Centre().chargement.DiffuseATous(); e && !echec) echec = std::move(e);
     if (std::exception_ptr e = Centre().rafraichissement.DiffuseATous(); e && !echec) echec = std::move(e);
     if (echec) std::rethrow_exception(echec);
 }

@@ -16,10 +16,13 @@
 #include "document/objects/document_vm.h"
 #include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
+#include "module/thread_flags.h"
 #include "ooxml/package/guarded_package.h"
 #include "ooxml/package/relationships.h"
 #include "runtime/byte_reader.h"
 #include "runtime/errors/error.h"
+#include "runtime/streams/block.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/streams/stream_adaptor.h"
 #include "runtime/text/encoding.h"
 #include "runtime/threads/read_write_lock.h"
@@ -134,7 +137,8 @@ TEST_F(Loading, RefusesWithAnErrorAndKeepsWhatItHad) {
 
 // The reason that the file gives comes after the name of the document that could not be read.
 TEST_F(Loading, AnRtfFileThatCannotBeReadIsAWarningThatNamesIt) {
-    const std::u16string missing = path("missing.rtf");
+    // A name is shown as it is, even one that reads like the message's own inserts.
+    const std::u16string missing = path("missing %1 %2 %%.rtf");
     EXPECT_FALSE(load(CValeurVM::Texte(missing), {}, kChargeSansRepliTexte));
     EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::Avertissement);
     EXPECT_THAT(sVersUTF8(error.sGetMessage()),
@@ -147,8 +151,30 @@ TEST_F(Loading, ATextThatNamesNoFileIsTheContent) {
     for (const auto& [text, content] :
          {std::pair(u"", "\n"), {u"word", "word\n"}, {u"{\\RTF1 cut short", "{\\RTF1 cut short\n"}}) {
         EXPECT_TRUE(load(CValeurVM::Texte(text)));
+        EXPECT_FALSE(error.bEnErreur()) << "the file that it does not name is no failure";
         EXPECT_EQ(textOf(doc), content);
         EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
+    }
+}
+
+// RTF given as text is read as the bytes of the host's code page, as those of an RTF file are: a letter written as
+// itself is that letter, not the bytes that spell it in UTF-8.
+TEST_F(Loading, AnRtfTextIsReadInTheHostsCodePage) {
+    ASSERT_TRUE(load(CValeurVM::Texte(u"{\\rtf1 caf\u00e9 cr\u00e8me}")));
+    EXPECT_EQ(textOf(doc), "caf\u00e9 cr\u00e8me\n");
+}
+
+// The refresh after a load records nothing, and leaves the thread's flags as it found them, set or not.
+TEST_F(Loading, LeavesTheThreadsFlagsAsItFoundThem) {
+    for (const bool set : {false, true}) {
+        {
+            const CDrapeauxThread flag(EDrapeauThread::SansAnnulation, set);
+            ASSERT_TRUE(load(CValeurVM::Texte(u"word")));
+            EXPECT_EQ(CDrapeauxThread::bEstActif(EDrapeauThread::SansAnnulation), set);
+            EXPECT_FALSE(CDrapeauxThread::bEstActif(EDrapeauThread::Chargement));
+            EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u);
+        }
+        EXPECT_FALSE(CDrapeauxThread::bEstActif(EDrapeauThread::SansAnnulation));
     }
 }
 
@@ -201,6 +227,30 @@ TEST_F(Loading, AListenerThatThrowsAsTheContentGoesLeavesTheNewContentRefreshed)
         EXPECT_EQ(doc.history().nGetNbAnnulations() + doc->nGetEtatModification(), 0);
         EXPECT_EQ(textOf(*doc), "old\n");
         prependParagraph(doc, u"new");
+    }
+}
+
+// Of a listener that throws as the content goes and another that throws as the new one is told, the first failure is
+// the one that the caller gets, from a load as from a replacement in place.
+TEST_F(Loading, TheFirstFailureOfAChangeOfContentIsTheOneThatReachesTheCaller) {
+    const CValeurVM bytes = saved();
+    CCentreNotificationDocument& centre = doc->Centre();
+    bool throwing = false;
+    std::vector<CAbonnement> listening;
+    listening.push_back(centre.invocation.Abonne([&] {
+        if (throwing) throw std::bad_alloc();
+    }));
+    listening.push_back(centre.chargement.Abonne([&] {
+        if (std::exchange(throwing, false)) throw std::runtime_error("loaded");
+    }));
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a load", [&] { load(bytes); }},
+        {"a replacement in place", [&] { doc->bRemplaceContenu(*doc->pclGetPaquet(), [] {}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        throwing = true;
+        EXPECT_THROW(change(), std::bad_alloc) << what;
+        EXPECT_FALSE(throwing) << what << ": the new content is told of";
     }
 }
 
@@ -498,15 +548,16 @@ TEST(Documents, UndoingAPasswordSwapsItWithTheOneThatTheDocumentHas) {
     EXPECT_EQ(doc->nGetEtatModification(), 0u);
 }
 
-/// The host's side of a binary serial form.
+/// The host's side of a serial form, binary unless told otherwise.
 class SerialForm final : public IContexteSerialisation {
 public:
-    uint32_t nGetGenre() const override { return kGenreBinaire; }
+    uint32_t nGetGenre() const override { return kind_; }
     void PrendOctets(std::span<const uint8_t> bytes) override { bytes_.assign(bytes.begin(), bytes.end()); }
     std::span<const uint8_t> GetOctets() const override { return bytes_; }
     IVMHote* piGetFournisseurFichiers() const override { return nullptr; }
 
     std::vector<uint8_t> bytes_;
+    uint32_t kind_ = kGenreBinaire;
 };
 
 // The value of a language document is a picture of its content as it stood when the value was read, whether or not
@@ -527,6 +578,11 @@ TEST(Documents, ALanguageDocumentsValueKeepsTheContentThatItWasReadFrom) {
         ASSERT_TRUE(prependParagraph(doc, u"later"));
         const Document reopened(value.EnBuffer());
         EXPECT_EQ(textOf(*reopened), "kept\n");
+        // The picture is a source of a load as its bytes are.
+        const Document taken;
+        CXError error;
+        ASSERT_TRUE(taken->bCharge(nullptr, value, {}, EModeOuverture::Lecture, 0, error));
+        EXPECT_EQ(textOf(*taken), "kept\n");
     }
 }
 
@@ -564,6 +620,40 @@ TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
         form.bytes_[0] = 0;
         EXPECT_FALSE(restored->bLitDepuisFlux(form, error)) << "version 0";
     }
+
+    // A form of another kind is none of a document's: it writes nothing, reads nothing, and succeeds.
+    const Document kept("<p>{kept}</p>");
+    const auto object = Cree<CDocumentVM>(Ref<CDocument>(kept.get()));
+    SerialForm other;
+    other.kind_ = 1;
+    CXError error;
+    EXPECT_TRUE(object->bEcritDansFlux(other, error));
+    EXPECT_TRUE(other.bytes_.empty());
+    other.bytes_ = {1, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_TRUE(object->bLitDepuisFlux(other, error));
+    EXPECT_EQ(textOf(*kept), "kept\n");
+    EXPECT_FALSE(error.bEnErreur());
+}
+
+// A form written before passwords were tagged holds the password as zero-terminated text in code page 1252.
+TEST(Documents, ALanguageDocumentRestoresTheOlderFormOfThePassword) {
+    const CXBuffer locked = savedBytes("<p>{kept}</p>", u"s\u00e9same");
+    CFluxMemoire flux;
+    flux.EcritEntier(1);
+    {
+        const CEcritureBloc bloc(flux);
+        flux.Ecrit(EnOctets(std::string_view("s\xE9same")));
+        flux.Ecrit<uint8_t>(0);
+        flux.EcritEntier(static_cast<uint32_t>(locked.size()));
+        flux.Ecrit(locked.Vue());
+    }
+    SerialForm form;
+    form.PrendOctets(flux.GetOctets());
+    const auto restored = Cree<CDocumentVM>();
+    CXError error;
+    ASSERT_TRUE(restored->bLitDepuisFlux(form, error));
+    EXPECT_EQ(textOf(restored->Document()), "kept\n");
+    EXPECT_EQ(restored->Document().sGetMotDePasse().Vue(), u"s\u00e9same");
 }
 
 TEST(Documents, TheHostsOwnChangesOfItsPackageDropTheHistoryTheyInvalidate) {

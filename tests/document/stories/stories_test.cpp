@@ -1,8 +1,11 @@
 // tests/document/stories/stories_test.cpp: holders, their locks, and the active story.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "document/guarded_document.h"
@@ -13,6 +16,7 @@
 #include "ooxml/drawingml/objects/text_box.h"
 #include "ooxml/wordml/sections/section.h"
 #include "runtime/errors/error.h"
+#include "runtime/handle.h"
 #include "tests/document/support/block_commands.h"
 #include "tests/document/support/fake_pages.h"
 
@@ -50,6 +54,32 @@ TEST_F(Stories, EachHasOneHolderThatMayOutliveIt) {
     }
 }
 
+// Each of the six kinds of header and footer of a section has a holder of its own, which tells its kind.
+TEST_F(Stories, AHeaderOrFooterHolderTellsItsKind) {
+    using enum EGenreHistoire;
+    const std::map<std::pair<bool, ETypeReference>, EGenreHistoire> kinds = {
+        {{true, ETypeReference::Premiere}, EntetePremiere}, {{true, ETypeReference::Paire}, EntetePaire},
+        {{true, ETypeReference::Defaut}, Entete},           {{false, ETypeReference::Premiere}, PiedPremiere},
+        {{false, ETypeReference::Paire}, PiedPaire},        {{false, ETypeReference::Defaut}, Pied},
+    };
+    const CVerrouEcritureDocument lock(doc.get());
+    auto& section = *pclSectionAPosition(doc->pclGetRacine(), 0)->pclGetElement()->pclEn<CElementW_sectPr>();
+    for (const bool header : {true, false}) {
+        for (const EGenrePage page : {EGenrePage::PremiereImpaire, EGenrePage::Paire, EGenrePage::Impaire})
+            ASSERT_TRUE(ModifieEntetePied(*doc, section, page, header, true));
+    }
+    std::set<IDocument*> holders;
+    for (IReferenceEntetePied* reference : ReferencesEntetesPieds(*doc)) {
+        CPorteurEntetePied* holder = doc->pclGetPorteurEntetePied(reference);
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder, doc->pclGetPorteurEntetePied(reference));
+        EXPECT_EQ(holder->nGetGenreHistoire(), kinds.at({reference->bEstEntete(), reference->type}));
+        EXPECT_EQ(holder->bEstEntete(), reference->bEstEntete());
+        holders.insert(holder);
+    }
+    EXPECT_EQ(holders.size(), 6u);
+}
+
 TEST_F(Stories, NewContentHasNewHoldersWithLaterNumbers) {
     IDocument& before = doc.header();
     before.nSetNumeroPage(4);
@@ -61,6 +91,19 @@ TEST_F(Stories, NewContentHasNewHoldersWithLaterNumbers) {
     IDocument& after = doc.header();
     EXPECT_GT(after.nGetIdentiteHistoire(), other.header().nGetIdentiteHistoire());
     EXPECT_EQ(after.nSetNumeroPage(1), -1);
+}
+
+// A reset lets go of every holder that it had made, and tells of each as it ends; those asked for after it are new.
+TEST_F(Stories, AResetLetsGoOfEveryHolder) {
+    std::vector<IDocument*> ended;
+    const CAbonnement onEnd = doc->Centre().finPorteur.Abonne([&](IDocument& holder) { ended.push_back(&holder); });
+    IDocument* header = &doc.header();
+    IDocument* shape = &box();
+    const Poignee<IDocument> headerHandle(header), shapeHandle(shape);
+    doc->Reinitialise();
+    EXPECT_EQ(headerHandle.get(), nullptr);
+    EXPECT_EQ(shapeHandle.get(), nullptr);
+    EXPECT_THAT(ended, testing::UnorderedElementsAre(header, shape));
 }
 
 TEST_F(Stories, ASubDocumentLeadsToItsPartUntilItsStoryIsGone) {
@@ -410,6 +453,25 @@ TEST_F(Stories, AHeaderEditWaitsForTheReadersOfTheBodyUnlessItIsTheLayouts) {
     editor = std::jthread([&] { prependParagraph(header, u"2"); });
     while (!reading.bEcritureDemandeeParAutreThread()) std::this_thread::yield();
     EXPECT_EQ(textOf(header), "1\n\n");
+}
+
+// The layout writes a header's page numbers under the header's own lock while it only reads the document: a reader of
+// that header gives way to it as to any other writer.
+TEST_F(Stories, AReaderOfAHeaderGivesWayToTheLayoutWritingIt) {
+    IDocument& header = doc.header();
+    std::atomic<bool> written = false;
+    std::jthread layout;
+    const CVerrouLectureDocument reading(header);
+    EXPECT_FALSE(reading.bEcritureDemandeeParAutreThread());
+    layout = std::jthread([&] {
+        const CDrapeauxThread laying(EDrapeauThread::MiseEnPage);
+        const CVerrouEcritureDocument writing(header);
+        written = true;
+    });
+    while (!header.pclGetVerrou()->bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+    EXPECT_FALSE(doc->pclGetVerrou()->bEcritureDemandeeParAutreThread()) << "the layout only reads the document";
+    EXPECT_TRUE(reading.bEcritureDemandeeParAutreThread());
+    EXPECT_FALSE(written);
 }
 
 }  // namespace
