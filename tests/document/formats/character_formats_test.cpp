@@ -77,6 +77,35 @@ TEST(RangeFormat, ReadsWhatItsPiecesHaveInCommon) {
     EXPECT_TRUE(over(doc, 3, 0)->vGetFormatPosition().bGetGras());
 }
 
+// Where its pieces differ, a range reads what stands for no value of its own: automatic colours, no underline, the
+// normal position, neither on nor off for a truth value, no size and no font.
+TEST(RangeFormat, ReadsWhereItsPiecesDifferWhatStandsForNoValue) {
+    Styled doc(R"(<p><r><rPr><rFonts ascii="A"/><b/><i/><strike/><color val="FF0000"/><sz val="30"/>)"
+               R"(<u val="single" color="00FF00"/><highlight val="yellow"/><vertAlign val="superscript"/></rPr>)"
+               R"(<t>ab</t></r><r><t>cd</t></r></p>)");
+    const struct {
+        EProprieteCaractere property;
+        CValeurVM read;
+    } cases[] = {
+        {Gras, CValeurVM::Entier(2)},
+        {PoliceAscii, CValeurVM::Chaine({})},
+        {Taille, CValeurVM::Reel(0)},
+        {Italique, CValeurVM::Entier(2)},
+        {Couleur, CValeurVM::Entier(static_cast<int32_t>(kCouleurAutomatique))},
+        {Soulignement, CValeurVM::Entier(static_cast<int32_t>(ESoulignement::Aucun))},
+        {CouleurSoulignement, CValeurVM::Entier(static_cast<int32_t>(kCouleurAutomatique))},
+        {Surlignage, CValeurVM::Entier(static_cast<int32_t>(kCouleurAutomatique))},
+        {PositionVerticale, CValeurVM::Entier(static_cast<int32_t>(EPositionVerticale::Normale))},
+        {Barre, CValeurVM::Entier(2)},
+    };
+    static_assert(std::size(cases) == kProprietesMiseEnForme.size());
+    const Ref<CMiseEnFormeDoc> format = over(doc, 0, 4);
+    for (const auto& c : cases) {
+        EXPECT_FALSE(format->vLit(c.property)) << static_cast<int>(c.property);
+        EXPECT_TRUE(format->GetValeurPropriete(c.property).bEstEgale(c.read)) << static_cast<int>(c.property);
+    }
+}
+
 TEST(ElementFormat, AFontIsThatOfEveryScript) {
     Document doc("<p>{é}</p>");
     CElementW_t& text = doc.nth<CElementW_t>();
