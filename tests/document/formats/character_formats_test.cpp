@@ -129,6 +129,22 @@ TEST(RangeFormat, SetsTheFontsThatItsTextNeeds) {
     EXPECT_EQ(over(doc, 1, 1)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Other")));
 }
 
+// A paragraph's mark or a style given the whole format that it has records nothing, and one that differs one step.
+TEST(CharacterFormat, AWholeFormatThatItsOwnerHasAlreadyIsNoStep) {
+    Styled doc("<p>{ab}</p>" + std::string(kTitled));
+    for (const CCibleFormat& target : {doc.paragraph(), doc.style("Base")}) {
+        const auto format = Cree<CMiseEnFormeDocFormat>(target);
+        CMiseEnFormeCaractere same = target.Lit<IFormatCaractereResolu>(
+            [](const IFormatCaractereResolu& effective) { return CMiseEnFormeCaractere(effective); });
+        const size_t steps = doc.steps();
+        format->vAppliqueFormat(same);
+        EXPECT_EQ(doc.steps(), steps);
+        same.SetItalique(!same.bGetItalique());
+        format->vAppliqueFormat(same);
+        EXPECT_EQ(doc.steps(), steps + 1);
+    }
+}
+
 TEST(RangeFormat, TakesAWholeFormatEvenAgainstItsStyle) {
     Styled doc(kTitled);
     CMiseEnFormeCaractere format;
