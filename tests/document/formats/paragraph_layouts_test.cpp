@@ -595,6 +595,34 @@ TEST(ParagraphLayout, TheLineSpacingOfAFreeStyleOrLevelReachesTheDocument) {
     }
 }
 
+/// A list level that does not set a group of values writes even the value in force, as it then sets that group and so
+/// hides what the paragraph's style has: one step.
+TEST(ParagraphLayout, AListLevelWritesTheValueInForceOfAGroupThatItDoesNotSet) {
+    Styled doc;
+    const CCibleFormat level = CCibleFormat::Niveau(doc.get(), 1, 0, Cree<CNiveauNumerotation>());
+    const auto layout = Cree<CMiseEnPageDoc>(level);
+    const struct {
+        const char* what;
+        bool (IFormatParagraphe::*set)() const;
+        std::function<void()> write;
+    } cases[] = {
+        {"the space after", &IFormatParagraphe::bEspacementDefini,
+         [&] { layout->SetLongueur(EspaceApres, layout->nGetLongueur(EspaceApres)); }},
+        {"the alignment", &IFormatParagraphe::bAlignementDefini,
+         [&] { layout->vSetAlignement(*layout->vGetAlignement()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(level.Lit<IFormatParagraphe>(c.set));
+        const size_t steps = doc.steps();
+        c.write();
+        EXPECT_EQ(doc.steps(), steps + 1);
+        EXPECT_TRUE(level.Lit<IFormatParagraphe>(c.set));
+        doc.undo();
+        EXPECT_FALSE(level.Lit<IFormatParagraphe>(c.set));
+    }
+}
+
 TEST(ParagraphLayout, EveryPropertyOfEveryOwnerIsReadChangedAndUndone) {
     // The paragraph and the style have a top border, so that it can take a spacing.
     const std::string kBordered =
