@@ -259,6 +259,9 @@ TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
     mark.assign(bold).check();
     EXPECT_EQ(mark.get(chars::kBold).integer(), 0);
     EXPECT_EQ(mark.get(chars::kColour).integer(), 0);
+    // Copied from, it has nothing to give: a free-standing format keeps what it holds.
+    bold.assign(range).check();
+    EXPECT_EQ(bold.get(chars::kBold).integer(), 1);
     // Reset, it is a free-standing format, which holds what it is given and touches no document.
     range.reset().check();
     range.set(chars::kBold, 1).check();
