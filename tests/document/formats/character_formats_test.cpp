@@ -2,6 +2,7 @@
 #include <atomic>
 #include <thread>
 
+#include "document/editing/rich_text.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/character_format_object.h"
 #include "ooxml/wordml/inline/run.h"
@@ -462,6 +463,18 @@ TEST(CharacterFormatObject, ACaretsFormatChangesUnderTheWriteLock) {
     writer.join();
     EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 1);
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << "what is typed next takes it";
+}
+
+// A font chosen on a caret is that of every script, as one given to text is: what is typed next takes it whatever its
+// letters.
+TEST(CharacterFormatObject, AFontChosenOnACaretIsThatOfEveryScript) {
+    const Document doc("<p>{abc}</p>");
+    const auto caret = Cree<CDocMiseEnFormeVM>(over(doc, 1, 0));
+    caret->SetValeur(PoliceAscii, CValeurVM::Chaine(u"Sans"));
+    const CMiseEnFormeCaractere* chosen = TexteRicheDe(*doc.get()).pclGetFormatEnAttente(1);
+    ASSERT_TRUE(chosen);
+    for (const EProprieteCaractere font : kProprietesPolice)
+        EXPECT_EQ(chosen->GetValeurCaractere(font), ValeurCaractere(CXString(u"Sans"))) << static_cast<int>(font);
 }
 
 // No font has an empty name: it is what a format reads whose parts differ, or that has nothing to read, and given back
