@@ -259,6 +259,14 @@ TEST_F(DocumentFormats, AFormatReadsAsMixedOnceItsFragmentsDocumentIsReloaded) {
     mark.assign(bold).check();
     EXPECT_EQ(mark.get(chars::kBold).integer(), 0);
     EXPECT_EQ(mark.get(chars::kColour).integer(), 0);
+    // Copied from, it has nothing to give: a free-standing format keeps what it holds.
+    bold.assign(range).check();
+    EXPECT_EQ(bold.get(chars::kBold).integer(), 1);
+    // Reset, it is a free-standing format, which holds what it is given and touches no document.
+    range.reset().check();
+    range.set(chars::kBold, 1).check();
+    EXPECT_EQ(range.get(chars::kBold).integer(), 1);
+    EXPECT_EQ(range.get(chars::kItalic).integer(), kMixed);
     EXPECT_EQ(steps(), before);
     EXPECT_EQ(library().call(ids::function::kToText, {document}).utf8(), "other");
 }
@@ -426,9 +434,12 @@ TEST_F(DocumentFormats, TabStopsAreAnArray) {
     const Value model = create(ETypeModele::DocTabulation);
     model.set(tab::kPosition, 20.0).check();
     model.set(tab::kLeader, "-").check();
+    // The last kind, the list tab, goes into the paragraph as the others do.
+    model.set(tab::kKind, 6).check();
     const Value tabs = paragraphLayout().get(layout::kTabStops);
     EXPECT_EQ(tabs.add(model).integer(), 0);
     EXPECT_EQ(tabs.at(0).get(tab::kLeader).utf8(), "");
+    EXPECT_EQ(tabs.at(0).get(tab::kKind).integer(), 6);
     expectUndoable(tabs.at(0), {{tab::kKind, 3}, {tab::kLeader, "·"}, {tab::kPosition, 12.5}});
     tabs.remove(0).check();
     EXPECT_EQ(tabs.size(), 0u);

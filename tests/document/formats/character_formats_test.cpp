@@ -2,6 +2,7 @@
 #include <atomic>
 #include <thread>
 
+#include "document/editing/rich_text.h"
 #include "document/formats/range_formats.h"
 #include "document/objects/formats/character_format_object.h"
 #include "ooxml/wordml/inline/run.h"
@@ -77,6 +78,35 @@ TEST(RangeFormat, ReadsWhatItsPiecesHaveInCommon) {
     EXPECT_TRUE(over(doc, 3, 0)->vGetFormatPosition().bGetGras());
 }
 
+// Where its pieces differ, a range reads what stands for no value of its own: automatic colours, no underline, the
+// normal position, neither on nor off for a truth value, no size and no font.
+TEST(RangeFormat, ReadsWhereItsPiecesDifferWhatStandsForNoValue) {
+    Styled doc(R"(<p><r><rPr><rFonts ascii="A"/><b/><i/><strike/><color val="FF0000"/><sz val="30"/>)"
+               R"(<u val="single" color="00FF00"/><highlight val="yellow"/><vertAlign val="superscript"/></rPr>)"
+               R"(<t>ab</t></r><r><t>cd</t></r></p>)");
+    const struct {
+        EProprieteCaractere property;
+        CValeurVM read;
+    } cases[] = {
+        {Gras, CValeurVM::Entier(2)},
+        {PoliceAscii, CValeurVM::Chaine({})},
+        {Taille, CValeurVM::Reel(0)},
+        {Italique, CValeurVM::Entier(2)},
+        {Couleur, CValeurVM::Entier(static_cast<int32_t>(kCouleurAutomatique))},
+        {Soulignement, CValeurVM::Entier(static_cast<int32_t>(ESoulignement::Aucun))},
+        {CouleurSoulignement, CValeurVM::Entier(static_cast<int32_t>(kCouleurAutomatique))},
+        {Surlignage, CValeurVM::Entier(static_cast<int32_t>(kCouleurAutomatique))},
+        {PositionVerticale, CValeurVM::Entier(static_cast<int32_t>(EPositionVerticale::Normale))},
+        {Barre, CValeurVM::Entier(2)},
+    };
+    static_assert(std::size(cases) == kProprietesMiseEnForme.size());
+    const Ref<CMiseEnFormeDoc> format = over(doc, 0, 4);
+    for (const auto& c : cases) {
+        EXPECT_FALSE(format->vLit(c.property)) << static_cast<int>(c.property);
+        EXPECT_TRUE(format->GetValeurPropriete(c.property).bEstEgale(c.read)) << static_cast<int>(c.property);
+    }
+}
+
 TEST(ElementFormat, AFontIsThatOfEveryScript) {
     Document doc("<p>{é}</p>");
     CElementW_t& text = doc.nth<CElementW_t>();
@@ -98,6 +128,22 @@ TEST(RangeFormat, SetsTheFontsThatItsTextNeeds) {
     EXPECT_EQ(over(doc, 0, 2)->vLit(PoliceAscii), std::nullopt);
     EXPECT_EQ(over(doc, 0, 3)->vLit(PoliceAscii), std::nullopt) << "a run whose fonts differ, before one that has Sans";
     EXPECT_EQ(over(doc, 1, 1)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Other")));
+}
+
+// A paragraph's mark or a style given the whole format that it has records nothing, and one that differs one step.
+TEST(CharacterFormat, AWholeFormatThatItsOwnerHasAlreadyIsNoStep) {
+    Styled doc("<p>{ab}</p>" + std::string(kTitled));
+    for (const CCibleFormat& target : {doc.paragraph(), doc.style("Base")}) {
+        const auto format = Cree<CMiseEnFormeDocFormat>(target);
+        CMiseEnFormeCaractere same = target.Lit<IFormatCaractereResolu>(
+            [](const IFormatCaractereResolu& effective) { return CMiseEnFormeCaractere(effective); });
+        const size_t steps = doc.steps();
+        format->vAppliqueFormat(same);
+        EXPECT_EQ(doc.steps(), steps);
+        same.SetItalique(!same.bGetItalique());
+        format->vAppliqueFormat(same);
+        EXPECT_EQ(doc.steps(), steps + 1);
+    }
 }
 
 TEST(RangeFormat, TakesAWholeFormatEvenAgainstItsStyle) {
@@ -417,6 +463,18 @@ TEST(CharacterFormatObject, ACaretsFormatChangesUnderTheWriteLock) {
     writer.join();
     EXPECT_EQ(caret->GetValeur(Gras).nEnEntier(), 1);
     EXPECT_EQ(doc.history().nGetNbAnnulations(), 0u) << "what is typed next takes it";
+}
+
+// A font chosen on a caret is that of every script, as one given to text is: what is typed next takes it whatever its
+// letters.
+TEST(CharacterFormatObject, AFontChosenOnACaretIsThatOfEveryScript) {
+    const Document doc("<p>{abc}</p>");
+    const auto caret = Cree<CDocMiseEnFormeVM>(over(doc, 1, 0));
+    caret->SetValeur(PoliceAscii, CValeurVM::Chaine(u"Sans"));
+    const CMiseEnFormeCaractere* chosen = TexteRicheDe(*doc.get()).pclGetFormatEnAttente(1);
+    ASSERT_TRUE(chosen);
+    for (const EProprieteCaractere font : kProprietesPolice)
+        EXPECT_EQ(chosen->GetValeurCaractere(font), ValeurCaractere(CXString(u"Sans"))) << static_cast<int>(font);
 }
 
 // No font has an empty name: it is what a format reads whose parts differ, or that has nothing to read, and given back

@@ -115,6 +115,11 @@ TEST(ParagraphLayout, BordersGoThroughAFrame) {
     expectOneExactStep(*doc, [&] { layout->vSetBordures(BorduresDe(*frame)); });
     for (const char* side : {R"(<top val="thick")", R"(<left val="dashed")", R"(<bottom val="nil")", R"(sz="8")"})
         EXPECT_THAT(doc.shown(), HasSubstr(side));
+    // A line's width goes to the nearest whole micrometre.
+    for (const auto& [millimetres, micrometres] : {std::pair{1.2345, 1235u}, {0.0004, 0u}, {0.0005, 1u}}) {
+        frame->vpiGetTrait(ECoteCadre::Droite)->vSetEpaisseur(millimetres);
+        EXPECT_EQ(BorduresDe(*frame)[static_cast<size_t>(ECoteCadre::Droite)]->epaisseur, micrometres) << millimetres;
+    }
 }
 
 // The frame has no words for most styles, for automatic or for a theme colour: a side that it shows as it read it keeps
@@ -469,8 +474,11 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     const auto source = Cree<CMiseEnPageDoc>(doc.paragraph(1));
     source->SetLongueur(EspaceApres, 10000);
     source->SetCouleurOmbrage(0xFF);
+    source->SetEspacementBordure(ECoteBordure::Haut, 4000);
     const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(0));
     expectOneExactStep(*doc, [&] { target->CopieDepuis(*source); });
+    EXPECT_NE(source->nGetEspacementBordure(ECoteBordure::Haut), 0u);
+    EXPECT_EQ(target->nGetEspacementBordure(ECoteBordure::Haut), source->nGetEspacementBordure(ECoteBordure::Haut));
     EXPECT_EQ(target->nGetLongueur(EspaceApres), 10000);
     EXPECT_EQ(target->nGetLongueur(Interligne), 10000);
     EXPECT_EQ(target->vGetCouleurOmbrage(), 0xFFu);
@@ -584,6 +592,34 @@ TEST(ParagraphLayout, TheLineSpacingOfAFreeStyleOrLevelReachesTheDocument) {
             EXPECT_EQ(layout->nGetRegleInterligne(), c.rule);
             EXPECT_EQ(layout->nGetLongueur(Interligne), c.spacing);
         }
+    }
+}
+
+/// A list level that does not set a group of values writes even the value in force, as it then sets that group and so
+/// hides what the paragraph's style has: one step.
+TEST(ParagraphLayout, AListLevelWritesTheValueInForceOfAGroupThatItDoesNotSet) {
+    Styled doc;
+    const CCibleFormat level = CCibleFormat::Niveau(doc.get(), 1, 0, Cree<CNiveauNumerotation>());
+    const auto layout = Cree<CMiseEnPageDoc>(level);
+    const struct {
+        const char* what;
+        bool (IFormatParagraphe::*set)() const;
+        std::function<void()> write;
+    } cases[] = {
+        {"the space after", &IFormatParagraphe::bEspacementDefini,
+         [&] { layout->SetLongueur(EspaceApres, layout->nGetLongueur(EspaceApres)); }},
+        {"the alignment", &IFormatParagraphe::bAlignementDefini,
+         [&] { layout->vSetAlignement(*layout->vGetAlignement()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(level.Lit<IFormatParagraphe>(c.set));
+        const size_t steps = doc.steps();
+        c.write();
+        EXPECT_EQ(doc.steps(), steps + 1);
+        EXPECT_TRUE(level.Lit<IFormatParagraphe>(c.set));
+        doc.undo();
+        EXPECT_FALSE(level.Lit<IFormatParagraphe>(c.set));
     }
 }
 
