@@ -35,6 +35,8 @@ TEST(PivotPaths, NameAnItemWithItsTypeItsIndexAndItsCaption) {
     EXPECT_EQ(parsed(u"T.Qte[2]:8.L.K.Label"), "T|Qte|0|2|Label");
     EXPECT_EQ(parsed(u":Client;a.b;"), ":Client|a.b|0|-1|a.b");
     EXPECT_EQ(parsed(u".Nom."), "");
+    // A type is looked for from the item's second character on.
+    EXPECT_EQ(parsed(u"T.:8.L"), "T|:8|0|-1|:8");
     // Only the digits behind a mark make its number: no sign, blank or exponent.
     EXPECT_EQ(parsed(u"T.Qte[-2].L"), "T|Qte|0|0|Qte[-2]");
     EXPECT_EQ(parsed(u"T.Qte: 8[ 3].L"), "T|Qte|0|0|Qte: 8[ 3]");
@@ -392,6 +394,64 @@ TEST(PivotPaths, AHierarchyStoredBeforeWeeksGetsItsWeekLevel) {
     }
 }
 
+// A text stops at its first path that lacks a source or one of the two parts after it; the levels before stay. A
+// hierarchy that has levels takes no second definition.
+TEST(PivotPaths, ATextStopsAtItsFirstBadPathAndKeepsTheLevelsBefore) {
+    const struct {
+        std::u16string_view text;
+        bool bDefined;
+        uint32_t levels;
+    } cases[] = {
+        {u"Client.Nom", false, 0},
+        {u"Client.Nom.", true, 1},
+        {u"A.x..\tB.y\tC.z..", false, 1},
+        {u"A.x..\t.y..", false, 1},
+        {u"", true, 0},
+    };
+    for (const auto& c : cases) {
+        CXError error;
+        auto hierarchy = Cree<CHierarchieTCD>();
+        EXPECT_EQ(hierarchy->bDefinitTexte(c.text, nullptr, error), c.bDefined) << sVersUTF8(c.text);
+        EXPECT_EQ(hierarchy->nGetNbNiveaux(), c.levels) << sVersUTF8(c.text);
+        EXPECT_EQ(error.eGetCode(), c.bDefined ? EErreur::Aucune : EErreur::CheminChampInvalide) << sVersUTF8(c.text);
+    }
+    CXError error;
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinit(u"A.x..", nullptr, error));
+    EXPECT_FALSE(hierarchy->bDefinit(u"B.y..\tC.z..", nullptr, error));
+    EXPECT_EQ(hierarchy->sGetTexte(), u"A.x..");
+    EXPECT_EQ(hierarchy->nGetNbNiveaux(), 1u);
+}
+
+// A stored hierarchy of a version past 101, or whose level of an unknown kind or whose grouping comes before any
+// description, is refused.
+TEST(PivotPaths, AStoredHierarchyOfAnUnknownVersionOrLevelIsRefused) {
+    const auto stored = [](uint32_t version, std::initializer_list<uint32_t> kinds) {
+        CFluxMemoire stream;
+        stream.EcritEntier(version);
+        stream.EcritChaine(u"Cde.DateCde:14.");
+        stream.EcritEntier(kinds.size());
+        CDescriptionChampTCD description;
+        description.source = u"Cde";
+        description.type = ETypeRubrique::Date;
+        for (const uint32_t kind : kinds) {
+            stream.EcritEntier(kind);
+            if (kind == 2) {
+                CRegroupementDateTCD(description, Annee).Ecrit(stream);
+            } else {
+                description.Ecrit(stream);
+            }
+        }
+        stream.Rembobine();
+        return Cree<CHierarchieTCD>()->bCharge(stream);
+    };
+    EXPECT_TRUE(stored(101, {1, 2}));
+    EXPECT_TRUE(stored(1, {1}));
+    EXPECT_FALSE(stored(102, {1, 2}));
+    EXPECT_FALSE(stored(2, {2, 1}));
+    EXPECT_FALSE(stored(2, {1, 3}));
+}
+
 TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     CXError error;
     const auto hierarchy = [&](std::u16string_view text) {
@@ -407,6 +467,8 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     // Dates first, even with fewer levels; then the deeper; then by text.
     EXPECT_EQ(date->nGetNbNiveaux(), 7u);
     EXPECT_LT(nCompareHierarchies(date.get(), deep.get()), 0);
+    // Only the last description counts: a date followed by a quantity is no date hierarchy.
+    EXPECT_GT(nCompareHierarchies(hierarchy(u"Cde.DateCde:14.\tLigne.Qte..").get(), deep.get()), 0);
     EXPECT_LT(nCompareHierarchies(two.get(), one.get()), 0);
     EXPECT_LT(nCompareHierarchies(one.get(), other.get()), 0);
     EXPECT_LT(nCompareHierarchies(other.get(), nullptr), 0);
@@ -420,6 +482,10 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     const auto descending = hierarchy(u"A.x..");
     descending->pclCreeChamp(0)->SetOrdre(false);
     EXPECT_FALSE(descending->bEstPrefixeDe(*two)) << "a level that sorts the other way";
+    EXPECT_FALSE(hierarchy(u"A.x[2]..")->bEstPrefixeDe(*two)) << "another index";
+    EXPECT_FALSE(hierarchy(u"A.x..k")->bEstPrefixeDe(*two)) << "another key item";
+    EXPECT_FALSE(hierarchy(u"A.x.l.")->bEstPrefixeDe(*two)) << "another link item";
+    EXPECT_TRUE(hierarchy(u"A.x...Caption")->bEstPrefixeDe(*two)) << "a caption is no part of a level's identity";
 
     // The way back from the facts stops at the source named, whatever its case.
     const auto joined = hierarchy(u"Cde.Client.CliRef.CdeRef\tClient.Nom..CliRef");
@@ -439,6 +505,91 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     std::memset(bytes.data(), 0, sizeof(uint32_t));
     CFluxMemoire zero(std::move(bytes));
     EXPECT_FALSE(Cree<CHierarchieTCD>()->bCharge(zero));
+}
+
+// A field names its hierarchy's first item, follows only the level right before it, reads an empty text where there is
+// no value to read, and takes a key's first eight characters for its first day.
+TEST(PivotPaths, AFieldAnswersForItsLevelWithinItsHierarchy) {
+    CXError error;
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"A.x..\tB.y..\tC.z..", nullptr, error));
+    const auto first = hierarchy->pclCreeChamp(0), second = hierarchy->pclCreeChamp(1),
+               third = hierarchy->pclCreeChamp(2);
+    EXPECT_EQ(third->pszGetNomDimension(), u"x");
+    EXPECT_TRUE(second->bEstNiveauSuivantDe(*first));
+    EXPECT_FALSE(third->bEstNiveauSuivantDe(*first));
+    EXPECT_FALSE(first->bEstNiveauSuivantDe(*second));
+
+    CValeurVM value = CValeurVM::Entier(3);
+    second->CalculeValeur(value);
+    EXPECT_EQ(value.Type(), ETypeVM::Texte);
+    EXPECT_EQ(value.sEnChaine(), u"");
+
+    auto dated = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(dated->bDefinitTexte(u"Cde.DateCde:14.", nullptr, error));
+    EXPECT_EQ(dated->pclCreeChamp(0)->pGetObjet().DateDebutCle(u"20240817093000"), u"20240817");
+}
+
+// Fields are equal as their hierarchies' texts and their levels are; two date fields may be asked to be equal as
+// levels of one description, whatever their level.
+TEST(PivotPaths, FieldsAreEqualAsTheirTextsLevelsOrDescriptionsAre) {
+    CXError error;
+    const auto hierarchy = [&](std::u16string_view text) {
+        auto made = Cree<CHierarchieTCD>();
+        EXPECT_TRUE(made->bDefinitTexte(text, nullptr, error)) << sVersUTF8(text);
+        return made;
+    };
+    const auto dated = hierarchy(u"Cde.DateCde:14."), same = hierarchy(u"Cde.DateCde:14.");
+    const auto year = dated->pclCreeChampNiveauDate(Annee), month = dated->pclCreeChampNiveauDate(Mois),
+               otherYear = same->pclCreeChampNiveauDate(Annee);
+    const auto alone = hierarchy(u"A.x..")->pclCreeChamp(0), followed = hierarchy(u"A.x..\tB.y..")->pclCreeChamp(0);
+    const struct {
+        const char* what;
+        const Ref<IChampTCD>&a, &b;
+        EEgaliteChamps egalite;
+        bool bEqual;
+    } cases[] = {
+        {"one level of equal texts", year, otherYear, EEgaliteChamps::Stricte, true},
+        {"two levels of one date", year, month, EEgaliteChamps::Stricte, false},
+        {"two levels of one date, as a date", year, month, EEgaliteChamps::MemeDate, true},
+        {"one level of two dates, as a date", year, otherYear, EEgaliteChamps::MemeDate, false},
+        {"equal levels of other texts", alone, followed, EEgaliteChamps::Stricte, false},
+        {"equal levels of other texts, without the texts", alone, followed, EEgaliteChamps::SansTexte, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.a->pGetObjet().bMemeChamp(c.b->pGetObjet(), c.egalite), c.bEqual) << c.what;
+}
+
+// A path of the language's source is not looked for in the database, even after one that is. A level that names no item
+// fails only a validation that requires one; an item that a view lacks passes only one that lets such a source go
+// unchecked, and is then compared as a plain value.
+TEST_F(PivotTest, ALevelIsCheckedAgainstTheDatabaseAsItsValidationAsks) {
+    auto mixed = Cree<CHierarchieTCD>();
+    EXPECT_TRUE(mixed->bDefinitTexte(u"sales.shop.\t:Client;Nom;", &*database, error));
+    EXPECT_EQ(mixed->nGetNbNiveaux(), 2u);
+
+    const struct {
+        std::u16string_view text;
+        EModeValidation mode;
+        EErreur code;
+    } cases[] = {
+        {u"sales...", EModeValidation::Souple, EErreur::Aucune},
+        {u"sales...", EModeValidation::RubriqueRequise, EErreur::RubriqueManquante},
+        {u"sales_view.nothing..", EModeValidation::RubriqueLibre, EErreur::Aucune},
+        {u"sales_view.nothing..", EModeValidation::Souple, EErreur::RubriqueInconnue},
+        {u"sales.nothing..", EModeValidation::RubriqueLibre, EErreur::RubriqueInconnue},
+    };
+    for (const auto& c : cases) {
+        error.Reinitialise();
+        auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(c.text, nullptr, error));
+        hierarchy->SetAcces(&*database);
+        EXPECT_EQ(hierarchy->bValideNiveau(0, nullptr, c.mode, error), c.code == EErreur::Aucune)
+            << sVersUTF8(c.text) << static_cast<int>(c.mode);
+        EXPECT_EQ(error.eGetCode(), c.code) << sVersUTF8(c.text) << static_cast<int>(c.mode);
+        if (c.code == EErreur::Aucune) {
+            EXPECT_FALSE(hierarchy->pclCreeChamp(0)->pGetObjet().bComparaisonBase());
+        }
+    }
 }
 
 // A field that takes another level's record shows its members as that record says, not as the texts it had made.
