@@ -916,6 +916,19 @@ TEST_F(PivotTest, ADateFieldsUpperBoundReachesTheEndOfWhatItNames) {
         EXPECT_EQ(bound.sEnChaine(), stored);
         EXPECT_EQ(field->GetBorne(EBorne::Superieure).sEnChaine(), stored);
     }
+    // The host asks for the lower bound with any word but 0.
+    description.borneInferieure = CValeurVM::Texte(u"2022");
+    description.borneSuperieure = CValeurVM::Texte(u"2024");
+    for (const uint32_t lower : {1u, 2u, 0xFFFFFFFFu}) {
+        ASSERT_TRUE(field->bGetBorneFiltre(bound, static_cast<EBorne>(lower)));
+        EXPECT_EQ(bound.sEnChaine(), u"2022") << lower;
+        EXPECT_EQ(field->GetBorne(static_cast<EBorne>(lower)).sEnChaine(), u"2022") << lower;
+    }
+    AnyDate anyDate;
+    field->pGetObjet().filtreDates = &anyDate;
+    ASSERT_TRUE(field->bGetBorneFiltre(bound, static_cast<EBorne>(2)));
+    EXPECT_EQ(bound.EnDateHeure()->annee, 2000);
+    field->pGetObjet().filtreDates = nullptr;
     EXPECT_TRUE(field->pGetObjet().bRestreint());
     // Only a date is padded.
     const auto shop = control().field(u"sales.shop.");
