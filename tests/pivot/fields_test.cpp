@@ -1050,6 +1050,17 @@ TEST_F(PivotTest, ALinkThatCannotBeFollowedIsNoFactWithoutItsRecord) {
     EXPECT_EQ(value.sEnChaine().Vue(), u"");
 }
 
+// A level whose key item is the link item of the level before, in the same source whatever its case, is read from the
+// record at hand: there is nothing to look for.
+TEST_F(PivotTest, ALevelOfTheSameRecordIsReadWithoutASearch) {
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.client.here\tSALES.shop..here", &*database, error));
+    ASSERT_TRUE(database->vbOuvre(u"sales") && database->vbLitPremier(u"sales", u""));
+    CValeurVM value;
+    hierarchy->pclCreeChamp(1)->CalculeValeur(value);
+    EXPECT_EQ(value.nEnEntier(), 1);
+}
+
 // A view is a kind of source that the database does not check. One that the database finds no memory to look for is a
 // shortage, not a source of no kind, which it would check.
 TEST_F(PivotTest, ASourceWhoseKindCannotBeLookedForIsNoSourceOfNoKind) {
