@@ -592,6 +592,35 @@ TEST_F(PivotTest, ALevelIsCheckedAgainstTheDatabaseAsItsValidationAsks) {
     }
 }
 
+// The database orders the values of an item only when the item is a key of a file that sorts them otherwise than as
+// plain values, and is no number, date or time.
+TEST_F(PivotTest, OnlyAKeyThatItsFileSortsItsOwnWayIsComparedByTheDatabase) {
+    struct File final : CObjetRefCompte<IFichierHote> {
+        bool bIgnores = true;
+        bool vbIgnoreCasse() const override { return false; }
+        bool vbIgnoreAccents() const override { return bIgnores; }
+        bool vbIgnorePonctuation() const override { return false; }
+    };
+    const struct {
+        const char16_t* path;
+        bool bKeys, bIgnores, bByDatabase;
+    } cases[] = {
+        {u"customers.name..", true, true, true},   {u"customers.name..", false, true, false},
+        {u"customers.name..", true, false, false}, {u"sales.amount..", true, true, false},
+        {u"customers.id..", true, true, false},    {u"sales.day..", true, true, false},
+    };
+    for (const auto& c : cases) {
+        OtherDatabase other(*database, c.bKeys);
+        const auto file = Cree<File>();
+        file->bIgnores = c.bIgnores;
+        other.file = file;
+        auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(c.path, &other, error)) << sVersUTF8(c.path);
+        EXPECT_EQ(hierarchy->pclCreeChamp(0)->pGetObjet().bComparaisonBase(), c.bByDatabase)
+            << sVersUTF8(c.path) << c.bKeys << c.bIgnores;
+    }
+}
+
 // A field that takes another level's record shows its members as that record says, not as the texts it had made.
 TEST_F(PivotTest, ALevelReadAgainShowsItsMembersAnew) {
     host::PivotFormats formats(nullptr);
