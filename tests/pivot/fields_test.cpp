@@ -1079,6 +1079,23 @@ TEST_F(PivotTest, ALinkThatCannotBeFollowedIsNoFactWithoutItsRecord) {
     EXPECT_EQ(value.sEnChaine().Vue(), u"");
 }
 
+// A level validated once whose item compares its values itself is not looked for again; another is, at each validation.
+TEST_F(PivotTest, OnlyALevelWhoseItemComparesItselfIsNotLookedForAgain) {
+    for (const bool bComparesItself : {true, false}) {
+        ShortOfOneQuestion shortOf(*database, ShortOfOneQuestion::Question::DecritRubrique);
+        OtherDatabase other(shortOf);
+        IAccesDonneesHote& access = bComparesItself ? static_cast<IAccesDonneesHote&>(other) : shortOf;
+        auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", &access, error));
+        shortOf.armed = true;
+        if (bComparesItself) {
+            EXPECT_TRUE(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
+        } else {
+            EXPECT_THROW(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error), std::bad_alloc);
+        }
+    }
+}
+
 // A level whose key item is the link item of the level before, in the same source whatever its case, is read from the
 // record at hand: there is nothing to look for.
 TEST_F(PivotTest, ALevelOfTheSameRecordIsReadWithoutASearch) {
