@@ -528,6 +528,31 @@ TEST(PivotPaths, AFieldAnswersForItsLevelWithinItsHierarchy) {
     auto dated = Cree<CHierarchieTCD>();
     ASSERT_TRUE(dated->bDefinitTexte(u"Cde.DateCde:14.", nullptr, error));
     EXPECT_EQ(dated->pclCreeChamp(0)->pGetObjet().DateDebutCle(u"20240817093000"), u"20240817");
+
+    // Each name is set on the description; a grouping reads its description's, but does not change them.
+    using Set = void (IChampTCD::*)(IChampTCD::Texte);
+    using Get = IChampTCD::Texte (IChampTCD::*)() const;
+    const std::pair<Set, Get> names[] = {
+        {&IChampTCD::SetSource, &IChampTCD::pszGetSource},
+        {&IChampTCD::SetRubrique, &IChampTCD::pszGetRubrique},
+        {&IChampTCD::SetRubriqueLiaison, &IChampTCD::pszGetRubriqueLiaison},
+        {&IChampTCD::SetRubriqueCle, &IChampTCD::pszGetRubriqueCle},
+        {&IChampTCD::SetLibelle, &IChampTCD::pszGetLibelle},
+    };
+    const auto day = dated->pclCreeChamp(0), year = dated->pclCreeChampNiveauDate(Annee);
+    for (const auto& [set, get] : names) {
+        ((*year).*set)(u"from the year");
+        EXPECT_NE(((*day).*get)(), u"from the year");
+        ((*day).*set)(u"new");
+        EXPECT_EQ(((*day).*get)(), u"new");
+        EXPECT_EQ(((*year).*get)(), u"new");
+        for (const auto& [other, otherGet] : names) {
+            if (other != set) {
+                EXPECT_NE(((*day).*otherGet)(), u"new");
+            }
+            ((*day).*other)(u"");
+        }
+    }
 }
 
 // Fields are equal as their hierarchies' texts and their levels are; two date fields may be asked to be equal as
@@ -1175,6 +1200,28 @@ TEST(PivotMeasures, ADerivedMeasureIsCaptionedAfterItsBase) {
     std::u16string bare = sFormateMessage(EMessage::LibelleMesureDerivee, u"");
     while (!bare.empty() && bare.back() == u' ') bare.pop_back();
     EXPECT_EQ(Cree<CMesureDeriveeTCD>(EDerivation::Pourcentage, *Cree<CMesureTCD>())->pszGetLibelle(), bare + u" %");
+}
+
+// A count, a measure computed by a procedure and one without a name take no item from the facts.
+TEST(PivotMeasures, OnlyAMeasureOfAnItemTakesOneFromTheFacts) {
+    const struct {
+        const char16_t *name, *procedure;
+        EAgregation kind;
+        bool bWithoutItem;
+    } cases[] = {
+        {u"amount", u"", EAgregation::Somme, false},
+        {u"amount", u"", EAgregation::Compte, true},
+        {u"amount", u"Value", EAgregation::Somme, true},
+        {u"", u"", EAgregation::Maximum, true},
+    };
+    for (const auto& c : cases) {
+        const auto measure = Cree<CMesureTCD>();
+        measure->SetNom(c.name);
+        measure->pGetProcedureValeur().AffecteNom(c.procedure);
+        measure->pGetAgregation().SetGenre(c.kind);
+        EXPECT_EQ(measure->bMesureSansRubrique(), c.bWithoutItem)
+            << sVersUTF8(c.name) << sVersUTF8(c.procedure) << static_cast<int>(c.kind);
+    }
 }
 
 // A measure of a kind that no computation knows would be summed as nothing and shown as 0: the host cannot give it
