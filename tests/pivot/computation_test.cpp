@@ -1777,6 +1777,7 @@ TEST_F(PivotTest, LeavesAndCellsOfTextsAndDatesGiveBackWhatTheyHold) {
 TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     defineProcedure(u"Nothing", [](auto) { return CValeurVM(); });
     defineProcedure(u"Text", [](auto) { return CValeurVM::Texte(u"yes"); });
+    defineProcedure(u"Half", [](auto) { return CValeurVM::Reel(0.5); });
     defineProcedure(u"Moment", [](auto) { return CValeurVM::DateHeure(STDateHeure::De(2024, 8, 17, 8)); });
     using Change = std::function<void(IChampTCD & shop, IChampTCD & year, IMesureTCD & sum)>;
     const std::pair<uint32_t, Change> cases[] = {
@@ -1785,6 +1786,8 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         {700039, [](auto& shop, auto&, auto&) { shop.pGetProcedureCle()->SetNom(u"Nothing"); }},
         {700040, [](auto& shop, auto&, auto&) { shop.InitProcedureSelection(u"Nothing"); }},
         {700043, [](auto&, auto& year, auto&) { year.InitProcedureSelection(u"Text"); }},
+        // Only whole numbers and truth values keep or leave out a fact.
+        {700043, [](auto& shop, auto&, auto&) { shop.InitProcedureSelection(u"Half"); }},
         // Moments have no sum.
         {700001, [](auto&, auto&, auto& sum) { sum.pGetProcedureValeur().SetNom(u"Moment"); }},
     };

@@ -35,6 +35,8 @@ TEST(PivotPaths, NameAnItemWithItsTypeItsIndexAndItsCaption) {
     EXPECT_EQ(parsed(u"T.Qte[2]:8.L.K.Label"), "T|Qte|0|2|Label");
     EXPECT_EQ(parsed(u":Client;a.b;"), ":Client|a.b|0|-1|a.b");
     EXPECT_EQ(parsed(u".Nom."), "");
+    // A type is looked for from the item's second character on.
+    EXPECT_EQ(parsed(u"T.:8.L"), "T|:8|0|-1|:8");
     // Only the digits behind a mark make its number: no sign, blank or exponent.
     EXPECT_EQ(parsed(u"T.Qte[-2].L"), "T|Qte|0|0|Qte[-2]");
     EXPECT_EQ(parsed(u"T.Qte: 8[ 3].L"), "T|Qte|0|0|Qte: 8[ 3]");
@@ -392,6 +394,64 @@ TEST(PivotPaths, AHierarchyStoredBeforeWeeksGetsItsWeekLevel) {
     }
 }
 
+// A text stops at its first path that lacks a source or one of the two parts after it; the levels before stay. A
+// hierarchy that has levels takes no second definition.
+TEST(PivotPaths, ATextStopsAtItsFirstBadPathAndKeepsTheLevelsBefore) {
+    const struct {
+        std::u16string_view text;
+        bool bDefined;
+        uint32_t levels;
+    } cases[] = {
+        {u"Client.Nom", false, 0},
+        {u"Client.Nom.", true, 1},
+        {u"A.x..\tB.y\tC.z..", false, 1},
+        {u"A.x..\t.y..", false, 1},
+        {u"", true, 0},
+    };
+    for (const auto& c : cases) {
+        CXError error;
+        auto hierarchy = Cree<CHierarchieTCD>();
+        EXPECT_EQ(hierarchy->bDefinitTexte(c.text, nullptr, error), c.bDefined) << sVersUTF8(c.text);
+        EXPECT_EQ(hierarchy->nGetNbNiveaux(), c.levels) << sVersUTF8(c.text);
+        EXPECT_EQ(error.eGetCode(), c.bDefined ? EErreur::Aucune : EErreur::CheminChampInvalide) << sVersUTF8(c.text);
+    }
+    CXError error;
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinit(u"A.x..", nullptr, error));
+    EXPECT_FALSE(hierarchy->bDefinit(u"B.y..\tC.z..", nullptr, error));
+    EXPECT_EQ(hierarchy->sGetTexte(), u"A.x..");
+    EXPECT_EQ(hierarchy->nGetNbNiveaux(), 1u);
+}
+
+// A stored hierarchy of a version past 101, or whose level of an unknown kind or whose grouping comes before any
+// description, is refused.
+TEST(PivotPaths, AStoredHierarchyOfAnUnknownVersionOrLevelIsRefused) {
+    const auto stored = [](uint32_t version, std::initializer_list<uint32_t> kinds) {
+        CFluxMemoire stream;
+        stream.EcritEntier(version);
+        stream.EcritChaine(u"Cde.DateCde:14.");
+        stream.EcritEntier(kinds.size());
+        CDescriptionChampTCD description;
+        description.source = u"Cde";
+        description.type = ETypeRubrique::Date;
+        for (const uint32_t kind : kinds) {
+            stream.EcritEntier(kind);
+            if (kind == 2) {
+                CRegroupementDateTCD(description, Annee).Ecrit(stream);
+            } else {
+                description.Ecrit(stream);
+            }
+        }
+        stream.Rembobine();
+        return Cree<CHierarchieTCD>()->bCharge(stream);
+    };
+    EXPECT_TRUE(stored(101, {1, 2}));
+    EXPECT_TRUE(stored(1, {1}));
+    EXPECT_FALSE(stored(102, {1, 2}));
+    EXPECT_FALSE(stored(2, {2, 1}));
+    EXPECT_FALSE(stored(2, {1, 3}));
+}
+
 TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     CXError error;
     const auto hierarchy = [&](std::u16string_view text) {
@@ -407,6 +467,8 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     // Dates first, even with fewer levels; then the deeper; then by text.
     EXPECT_EQ(date->nGetNbNiveaux(), 7u);
     EXPECT_LT(nCompareHierarchies(date.get(), deep.get()), 0);
+    // Only the last description counts: a date followed by a quantity is no date hierarchy.
+    EXPECT_GT(nCompareHierarchies(hierarchy(u"Cde.DateCde:14.\tLigne.Qte..").get(), deep.get()), 0);
     EXPECT_LT(nCompareHierarchies(two.get(), one.get()), 0);
     EXPECT_LT(nCompareHierarchies(one.get(), other.get()), 0);
     EXPECT_LT(nCompareHierarchies(other.get(), nullptr), 0);
@@ -420,6 +482,10 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     const auto descending = hierarchy(u"A.x..");
     descending->pclCreeChamp(0)->SetOrdre(false);
     EXPECT_FALSE(descending->bEstPrefixeDe(*two)) << "a level that sorts the other way";
+    EXPECT_FALSE(hierarchy(u"A.x[2]..")->bEstPrefixeDe(*two)) << "another index";
+    EXPECT_FALSE(hierarchy(u"A.x..k")->bEstPrefixeDe(*two)) << "another key item";
+    EXPECT_FALSE(hierarchy(u"A.x.l.")->bEstPrefixeDe(*two)) << "another link item";
+    EXPECT_TRUE(hierarchy(u"A.x...Caption")->bEstPrefixeDe(*two)) << "a caption is no part of a level's identity";
 
     // The way back from the facts stops at the source named, whatever its case.
     const auto joined = hierarchy(u"Cde.Client.CliRef.CdeRef\tClient.Nom..CliRef");
@@ -439,6 +505,145 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     std::memset(bytes.data(), 0, sizeof(uint32_t));
     CFluxMemoire zero(std::move(bytes));
     EXPECT_FALSE(Cree<CHierarchieTCD>()->bCharge(zero));
+}
+
+// A field names its hierarchy's first item, follows only the level right before it, reads an empty text where there is
+// no value to read, and takes a key's first eight characters for its first day.
+TEST(PivotPaths, AFieldAnswersForItsLevelWithinItsHierarchy) {
+    CXError error;
+    auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"A.x..\tB.y..\tC.z..", nullptr, error));
+    const auto first = hierarchy->pclCreeChamp(0), second = hierarchy->pclCreeChamp(1),
+               third = hierarchy->pclCreeChamp(2);
+    EXPECT_EQ(third->pszGetNomDimension(), u"x");
+    EXPECT_TRUE(second->bEstNiveauSuivantDe(*first));
+    EXPECT_FALSE(third->bEstNiveauSuivantDe(*first));
+    EXPECT_FALSE(first->bEstNiveauSuivantDe(*second));
+
+    CValeurVM value = CValeurVM::Entier(3);
+    second->CalculeValeur(value);
+    EXPECT_EQ(value.Type(), ETypeVM::Texte);
+    EXPECT_EQ(value.sEnChaine(), u"");
+
+    auto dated = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(dated->bDefinitTexte(u"Cde.DateCde:14.", nullptr, error));
+    EXPECT_EQ(dated->pclCreeChamp(0)->pGetObjet().DateDebutCle(u"20240817093000"), u"20240817");
+
+    // Each name is set on the description; a grouping reads its description's, but does not change them.
+    using Set = void (IChampTCD::*)(IChampTCD::Texte);
+    using Get = IChampTCD::Texte (IChampTCD::*)() const;
+    const std::pair<Set, Get> names[] = {
+        {&IChampTCD::SetSource, &IChampTCD::pszGetSource},
+        {&IChampTCD::SetRubrique, &IChampTCD::pszGetRubrique},
+        {&IChampTCD::SetRubriqueLiaison, &IChampTCD::pszGetRubriqueLiaison},
+        {&IChampTCD::SetRubriqueCle, &IChampTCD::pszGetRubriqueCle},
+        {&IChampTCD::SetLibelle, &IChampTCD::pszGetLibelle},
+    };
+    const auto day = dated->pclCreeChamp(0), year = dated->pclCreeChampNiveauDate(Annee);
+    for (const auto& [set, get] : names) {
+        ((*year).*set)(u"from the year");
+        EXPECT_NE(((*day).*get)(), u"from the year");
+        ((*day).*set)(u"new");
+        EXPECT_EQ(((*day).*get)(), u"new");
+        EXPECT_EQ(((*year).*get)(), u"new");
+        for (const auto& [other, otherGet] : names) {
+            if (other != set) {
+                EXPECT_NE(((*day).*otherGet)(), u"new");
+            }
+            ((*day).*other)(u"");
+        }
+    }
+}
+
+// Fields are equal as their hierarchies' texts and their levels are; two date fields may be asked to be equal as
+// levels of one description, whatever their level.
+TEST(PivotPaths, FieldsAreEqualAsTheirTextsLevelsOrDescriptionsAre) {
+    CXError error;
+    const auto hierarchy = [&](std::u16string_view text) {
+        auto made = Cree<CHierarchieTCD>();
+        EXPECT_TRUE(made->bDefinitTexte(text, nullptr, error)) << sVersUTF8(text);
+        return made;
+    };
+    const auto dated = hierarchy(u"Cde.DateCde:14."), same = hierarchy(u"Cde.DateCde:14.");
+    const auto year = dated->pclCreeChampNiveauDate(Annee), month = dated->pclCreeChampNiveauDate(Mois),
+               otherYear = same->pclCreeChampNiveauDate(Annee);
+    const auto alone = hierarchy(u"A.x..")->pclCreeChamp(0), followed = hierarchy(u"A.x..\tB.y..")->pclCreeChamp(0);
+    const struct {
+        const char* what;
+        const Ref<IChampTCD>&a, &b;
+        EEgaliteChamps egalite;
+        bool bEqual;
+    } cases[] = {
+        {"one level of equal texts", year, otherYear, EEgaliteChamps::Stricte, true},
+        {"two levels of one date", year, month, EEgaliteChamps::Stricte, false},
+        {"two levels of one date, as a date", year, month, EEgaliteChamps::MemeDate, true},
+        {"one level of two dates, as a date", year, otherYear, EEgaliteChamps::MemeDate, false},
+        {"equal levels of other texts", alone, followed, EEgaliteChamps::Stricte, false},
+        {"equal levels of other texts, without the texts", alone, followed, EEgaliteChamps::SansTexte, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.a->pGetObjet().bMemeChamp(c.b->pGetObjet(), c.egalite), c.bEqual) << c.what;
+}
+
+// A path of the language's source is not looked for in the database, even after one that is. A level that names no item
+// fails only a validation that requires one; an item that a view lacks passes only one that lets such a source go
+// unchecked, and is then compared as a plain value.
+TEST_F(PivotTest, ALevelIsCheckedAgainstTheDatabaseAsItsValidationAsks) {
+    auto mixed = Cree<CHierarchieTCD>();
+    EXPECT_TRUE(mixed->bDefinitTexte(u"sales.shop.\t:Client;Nom;", &*database, error));
+    EXPECT_EQ(mixed->nGetNbNiveaux(), 2u);
+
+    const struct {
+        std::u16string_view text;
+        EModeValidation mode;
+        EErreur code;
+    } cases[] = {
+        {u"sales...", EModeValidation::Souple, EErreur::Aucune},
+        {u"sales...", EModeValidation::RubriqueRequise, EErreur::RubriqueManquante},
+        {u"sales_view.nothing..", EModeValidation::RubriqueLibre, EErreur::Aucune},
+        {u"sales_view.nothing..", EModeValidation::Souple, EErreur::RubriqueInconnue},
+        {u"sales.nothing..", EModeValidation::RubriqueLibre, EErreur::RubriqueInconnue},
+    };
+    for (const auto& c : cases) {
+        error.Reinitialise();
+        auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(c.text, nullptr, error));
+        hierarchy->SetAcces(&*database);
+        EXPECT_EQ(hierarchy->bValideNiveau(0, nullptr, c.mode, error), c.code == EErreur::Aucune)
+            << sVersUTF8(c.text) << static_cast<int>(c.mode);
+        EXPECT_EQ(error.eGetCode(), c.code) << sVersUTF8(c.text) << static_cast<int>(c.mode);
+        if (c.code == EErreur::Aucune) {
+            EXPECT_FALSE(hierarchy->pclCreeChamp(0)->pGetObjet().bComparaisonBase());
+        }
+    }
+}
+
+// The database orders the values of an item only when the item is a key of a file that sorts them otherwise than as
+// plain values, and is no number, date or time.
+TEST_F(PivotTest, OnlyAKeyThatItsFileSortsItsOwnWayIsComparedByTheDatabase) {
+    struct File final : CObjetRefCompte<IFichierHote> {
+        bool bIgnores = true;
+        bool vbIgnoreCasse() const override { return false; }
+        bool vbIgnoreAccents() const override { return bIgnores; }
+        bool vbIgnorePonctuation() const override { return false; }
+    };
+    const struct {
+        const char16_t* path;
+        bool bKeys, bIgnores, bByDatabase;
+    } cases[] = {
+        {u"customers.name..", true, true, true},   {u"customers.name..", false, true, false},
+        {u"customers.name..", true, false, false}, {u"sales.amount..", true, true, false},
+        {u"customers.id..", true, true, false},    {u"sales.day..", true, true, false},
+    };
+    for (const auto& c : cases) {
+        OtherDatabase other(*database, c.bKeys);
+        const auto file = Cree<File>();
+        file->bIgnores = c.bIgnores;
+        other.file = file;
+        auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(c.path, &other, error)) << sVersUTF8(c.path);
+        EXPECT_EQ(hierarchy->pclCreeChamp(0)->pGetObjet().bComparaisonBase(), c.bByDatabase)
+            << sVersUTF8(c.path) << c.bKeys << c.bIgnores;
+    }
 }
 
 // A field that takes another level's record shows its members as that record says, not as the texts it had made.
@@ -765,6 +970,19 @@ TEST_F(PivotTest, ADateFieldsUpperBoundReachesTheEndOfWhatItNames) {
         EXPECT_EQ(bound.sEnChaine(), stored);
         EXPECT_EQ(field->GetBorne(EBorne::Superieure).sEnChaine(), stored);
     }
+    // The host asks for the lower bound with any word but 0.
+    description.borneInferieure = CValeurVM::Texte(u"2022");
+    description.borneSuperieure = CValeurVM::Texte(u"2024");
+    for (const uint32_t lower : {1u, 2u, 0xFFFFFFFFu}) {
+        ASSERT_TRUE(field->bGetBorneFiltre(bound, static_cast<EBorne>(lower)));
+        EXPECT_EQ(bound.sEnChaine(), u"2022") << lower;
+        EXPECT_EQ(field->GetBorne(static_cast<EBorne>(lower)).sEnChaine(), u"2022") << lower;
+    }
+    AnyDate anyDate;
+    field->pGetObjet().filtreDates = &anyDate;
+    ASSERT_TRUE(field->bGetBorneFiltre(bound, static_cast<EBorne>(2)));
+    EXPECT_EQ(bound.EnDateHeure()->annee, 2000);
+    field->pGetObjet().filtreDates = nullptr;
     EXPECT_TRUE(field->pGetObjet().bRestreint());
     // Only a date is padded.
     const auto shop = control().field(u"sales.shop.");
@@ -886,6 +1104,34 @@ TEST_F(PivotTest, ALinkThatCannotBeFollowedIsNoFactWithoutItsRecord) {
     EXPECT_EQ(value.sEnChaine().Vue(), u"");
 }
 
+// A level validated once whose item compares its values itself is not looked for again; another is, at each validation.
+TEST_F(PivotTest, OnlyALevelWhoseItemComparesItselfIsNotLookedForAgain) {
+    for (const bool bComparesItself : {true, false}) {
+        ShortOfOneQuestion shortOf(*database, ShortOfOneQuestion::Question::DecritRubrique);
+        OtherDatabase other(shortOf);
+        IAccesDonneesHote& access = bComparesItself ? static_cast<IAccesDonneesHote&>(other) : shortOf;
+        auto hierarchy = Cree<CHierarchieTCD>();
+        ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.shop..", &access, error));
+        shortOf.armed = true;
+        if (bComparesItself) {
+            EXPECT_TRUE(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error));
+        } else {
+            EXPECT_THROW(hierarchy->bValideNiveau(0, nullptr, EModeValidation::Souple, error), std::bad_alloc);
+        }
+    }
+}
+
+// A level whose key item is the link item of the level before, in the same source whatever its case, is read from the
+// record at hand: there is nothing to look for.
+TEST_F(PivotTest, ALevelOfTheSameRecordIsReadWithoutASearch) {
+    const auto hierarchy = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(u"sales.client.here\tSALES.shop..here", &*database, error));
+    ASSERT_TRUE(database->vbOuvre(u"sales") && database->vbLitPremier(u"sales", u""));
+    CValeurVM value;
+    hierarchy->pclCreeChamp(1)->CalculeValeur(value);
+    EXPECT_EQ(value.nEnEntier(), 1);
+}
+
 // A view is a kind of source that the database does not check. One that the database finds no memory to look for is a
 // shortage, not a source of no kind, which it would check.
 TEST_F(PivotTest, ASourceWhoseKindCannotBeLookedForIsNoSourceOfNoKind) {
@@ -954,6 +1200,28 @@ TEST(PivotMeasures, ADerivedMeasureIsCaptionedAfterItsBase) {
     std::u16string bare = sFormateMessage(EMessage::LibelleMesureDerivee, u"");
     while (!bare.empty() && bare.back() == u' ') bare.pop_back();
     EXPECT_EQ(Cree<CMesureDeriveeTCD>(EDerivation::Pourcentage, *Cree<CMesureTCD>())->pszGetLibelle(), bare + u" %");
+}
+
+// A count, a measure computed by a procedure and one without a name take no item from the facts.
+TEST(PivotMeasures, OnlyAMeasureOfAnItemTakesOneFromTheFacts) {
+    const struct {
+        const char16_t *name, *procedure;
+        EAgregation kind;
+        bool bWithoutItem;
+    } cases[] = {
+        {u"amount", u"", EAgregation::Somme, false},
+        {u"amount", u"", EAgregation::Compte, true},
+        {u"amount", u"Value", EAgregation::Somme, true},
+        {u"", u"", EAgregation::Maximum, true},
+    };
+    for (const auto& c : cases) {
+        const auto measure = Cree<CMesureTCD>();
+        measure->SetNom(c.name);
+        measure->pGetProcedureValeur().AffecteNom(c.procedure);
+        measure->pGetAgregation().SetGenre(c.kind);
+        EXPECT_EQ(measure->bMesureSansRubrique(), c.bWithoutItem)
+            << sVersUTF8(c.name) << sVersUTF8(c.procedure) << static_cast<int>(c.kind);
+    }
 }
 
 // A measure of a kind that no computation knows would be summed as nothing and shown as 0: the host cannot give it

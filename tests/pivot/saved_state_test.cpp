@@ -534,23 +534,40 @@ TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
             << version;
 }
 
+// A measure record reads what its version had: the oldest has no version word, 100 adds the aggregation, 101 a block,
+// 103 the texts, 104 the option; a caption of 101 to 105 is dropped.
 TEST(OldPivotRecords, AMeasureKeepsWhatItsVersionHad) {
-    for (const auto& [version, caption, kind] : {std::tuple{0u, u"caption", EAgregation::Somme},
-                                                 {100, u"caption", EAgregation::Maximum},
-                                                 {101, u"", EAgregation::Maximum}}) {
+    const auto read = [](uint32_t version) {
         CFluxMemoire stream;
-        if (version) stream.EcritEntier(version);
-        stream.EcritChaine(u"name");
-        stream.EcritChaine(u"caption");
-        stream.Ecrit<EAgregation>(EAgregation::Maximum);
-        stream.EcritEntier(0);
+        if (version >= 100) stream.EcritEntier(version);
+        stream.EcritChaine(u"amount");
+        stream.EcritChaine(u"Sales");
+        if (version >= 100) stream.Ecrit<EAgregation>(EAgregation::Minimum);
+        if (version >= 101) {
+            const CEcritureBloc block(stream);
+            if (version >= 102) CAppelProcedure().Ecrit(stream);
+            if (version >= 103) {
+                stream.EcritChaine(u"Rows");
+                stream.EcritChaine(u"Columns");
+            }
+            if (version >= 104) stream.EcritEntier(0);
+        }
+        stream.EcritEntier(0xC0FFEE);
         stream.Rembobine();
         CMesureTCD measure;
-        ASSERT_TRUE(measure.bLitMesure(stream));
-        EXPECT_EQ(measure.pszGetNom(), u"name");
-        EXPECT_EQ(measure.pszGetLibelle(), caption);
-        EXPECT_EQ(measure.pGetAgregation().eGetGenre(), kind);
-    }
+        if (!measure.bLitMesure(stream)) return std::string("refused");
+        return sVersUTF8(sFormate(u"%s|%s|%u|%s|%s|%u|", measure.pszGetNom(), measure.pszGetLibelle(),
+                                  static_cast<uint32_t>(measure.pGetAgregation().eGetGenre()), measure.pszGetTexte1(),
+                                  measure.pszGetTexte2(), measure.nGetOption())) +
+               (stream.nLitEntier() == 0xC0FFEE ? "end" : "lost");
+    };
+    EXPECT_EQ(read(99), "amount|Sales|0|||1|end");
+    EXPECT_EQ(read(100), "amount|Sales|3|||1|end");
+    EXPECT_EQ(read(101), "amount||3|||1|end");
+    EXPECT_EQ(read(103), "amount||3|Rows|Columns|1|end");
+    EXPECT_EQ(read(104), "amount||3|Rows|Columns|0|end");
+    EXPECT_EQ(read(105), "amount||3|Rows|Columns|0|end");
+    EXPECT_EQ(read(106), "amount|Sales|3|Rows|Columns|0|end");
 }
 
 // A derived measure's base is found by its place in the list; a place past the list, a chain of bases that comes back

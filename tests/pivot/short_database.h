@@ -116,10 +116,12 @@ public:
     std::map<std::u16string, std::u16string, std::less<>> connections;
     std::map<std::u16string, int32_t, std::less<>> kinds;
     bool keyTexts = true;
+    /// When set, the file that every item belongs to.
+    Ref<IFichierHote> file;
 
     Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override {
         auto found = base_.vpiDecritRubrique(source, item);
-        return found ? Cree<Item>(std::move(found), keys_) : nullptr;
+        return found ? Cree<Item>(std::move(found), keys_, file) : nullptr;
     }
     void vLibereRequete(Nom query) override { base_.vLibereRequete(query); }
     bool vbExecuteRequete(Nom query, std::u16string_view sql) override { return base_.vbExecuteRequete(query, sql); }
@@ -179,18 +181,20 @@ public:
 
 private:
     struct Item final : CObjetRefCompte<IRubriqueHote> {
-        Item(Ref<IRubriqueHote> of, bool key) : base(std::move(of)), key(key) {}
+        Item(Ref<IRubriqueHote> of, bool key, Ref<IFichierHote> file)
+            : base(std::move(of)), key(key), file(std::move(file)) {}
         bool vbLitValeur(CValeurVM& value, int32_t index) const override { return base->vbLitValeur(value, index); }
         bool vbCompareElleMeme() const override { return true; }
         bool vbEstCle() const override { return key && base->vbEstCle(); }
         std::u16string vsGetPropriete(EProprieteRubrique property) const override {
             return base->vsGetPropriete(property);
         }
-        Ref<IFichierHote> vpiGetFichier() const override { return base->vpiGetFichier(); }
+        Ref<IFichierHote> vpiGetFichier() const override { return file ? file : base->vpiGetFichier(); }
         ETypeRubrique veGetType() const override { return base->veGetType(); }
         int32_t vnCompare(const CValeurVM& a, const CValeurVM& b) const override { return base->vnCompare(a, b); }
         Ref<IRubriqueHote> base;
         const bool key;
+        const Ref<IFichierHote> file;
     };
 
     IAccesDonneesHote& base_;

@@ -32,6 +32,7 @@ protected:
 };
 
 enum class EJointure : uint32_t { Automatique = 0, Externe = 1, Interne = 2 };
+/// The host may pass any word but 0 for the lower bound.
 enum class EBorne : uint32_t { Superieure = 0, Inferieure = 1 };
 
 enum class EModeComparaison : uint32_t {

@@ -11,6 +11,11 @@
 namespace zo {
 namespace {
 
+/// The host asks for the lower bound with any word but 0, and for the upper one with 0.
+bool bBorneInferieure(EBorne borne) {
+    return borne != EBorne::Superieure;
+}
+
 /// Takes the key out of `contraire` when it is there, and otherwise adds it to `liste`.
 void Bascule(CTableauTrieCles& liste, CTableauTrieCles& contraire, const CleMembres& cle,
              const Dimensions& dimensions) {
@@ -278,19 +283,19 @@ bool CChampTCD::bDateSuivante(STDateHeure& date) const {
 
 CValeurVM CChampTCD::GetBorne(EBorne borne) const {
     if (!m_niveau) return {};
-    return borne == EBorne::Inferieure ? pclDescription()->borneInferieure : pclDescription()->borneSuperieure;
+    return bBorneInferieure(borne) ? pclDescription()->borneInferieure : pclDescription()->borneSuperieure;
 }
 
 bool CChampTCD::bGetBorneFiltre(CValeurVM& valeur, EBorne borne) const {
     if (filtreDates) {
-        valeur = CValeurVM::DateHeure(borne == EBorne::Inferieure ? filtreDates->vGetDebut() : filtreDates->vGetFin());
+        valeur = CValeurVM::DateHeure(bBorneInferieure(borne) ? filtreDates->vGetDebut() : filtreDates->vGetFin());
         return true;
     }
     valeur = GetBorne(borne);
     std::u16string texte(valeur.sEnChaine());
     if (valeur.bEstVide() || texte.empty()) return false;
     // "2024" must let the whole year through.
-    if (borne == EBorne::Superieure && bEstDate() && texte.size() < STDateHeure::kChiffresDate)
+    if (!bBorneInferieure(borne) && bEstDate() && texte.size() < STDateHeure::kChiffresDate)
         valeur = CValeurVM::Texte(texte.append(STDateHeure::kChiffresDate - texte.size(), u'9'), ETypeVM::Texte);
     return true;
 }
