@@ -501,6 +501,23 @@ TEST(Relationships, DeclareThePictureThatAFileLeftWithoutAType) {
     EXPECT_THAT(saved[kTypes], Not(HasSubstr("/word/media/a.png")));
 }
 
+// An extension is the same in any case of its letters: the Default that a file gives it in capitals declares its
+// pictures, which get no second Default, nor an Override, of their own.
+TEST(Relationships, DeclareThePictureByTheDefaultOfItsExtensionInAnyCase) {
+    Docx file;
+    file.entry("word/media/a.png", "x").relate(kDocument, "image", "media/a.png");
+    file.entry(kTypes, sFormate(R"(<Types xmlns="%s"><Default Extension="rels" ContentType="%s"/>)"
+                                R"(<Default Extension="xml" ContentType="application/xml"/>)"
+                                R"(<Default Extension="PNG" ContentType="image/png"/>)"
+                                R"(<Override PartName="/word/document.xml" ContentType="%s"/></Types>)",
+                                sUriEspaceNoms(EEspaceNoms::Ct), kContenuRelations,
+                                pclGenreParType(PartieDocument)->typeContenu));
+    const Saved saved(*file.open());
+    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Default Extension="PNG" ContentType="image/png"/>)"));
+    EXPECT_THAT(saved[kTypes], Not(HasSubstr(R"(Extension="png")")));
+    EXPECT_THAT(saved[kTypes], Not(HasSubstr("/word/media/a.png")));
+}
+
 TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
     Docx file;
     file.relate(kDocument, "hyperlink", "", "link", true).relate(kDocument, "image", "", "picture");

@@ -588,6 +588,9 @@ TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     // A content control that holds paragraphs is not passed over: the next paragraph would not follow this one.
     const Story controlled("<p/><sdt><sdtContent><p/></sdtContent></sdt><p/>");
     EXPECT_EQ(controlled.nth<CElementW_p>(0).pclGetParagrapheSuivant(), nullptr);
+    // Nor is a table, even one whose rows have all gone.
+    const Story emptyTable("<p/><tbl><tblPr/></tbl><p/>");
+    EXPECT_EQ(emptyTable.nth<CElementW_p>(0).pclGetParagrapheSuivant(), nullptr);
 }
 
 TEST(Hyperlink, ChangesSidesAndUndoesWithItsRelationship) {
