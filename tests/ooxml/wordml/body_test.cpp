@@ -642,6 +642,16 @@ TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     EXPECT_EQ(saved.reopen()->nGetCouleurFond(), 0x332211u);
 }
 
+// A file that gives either twice, which a valid one never does, is told by the last of each.
+TEST(DocumentPart, TakesTheLastBodyAndTheLastBackground) {
+    const auto package = Docx("<w:p><w:r><w:t>last</w:t></w:r></w:p>",
+                              R"(<w:background w:color="FF0000"/><w:background w:color="00FF00"/>)"
+                              "<w:body><w:p><w:r><w:t>first</w:t></w:r></w:p></w:body>")
+                             .open();
+    EXPECT_EQ(package->nGetCouleurFond(), 0x00FF00u);
+    EXPECT_EQ(eventsOf(package->piGetConteneurHistoire()->Blocs()), "# ( last )");
+}
+
 TEST(DocumentPart, KeepsTheBackgroundsShapesBeforeItsDrawing) {
     const std::string shape = R"(<v:background id="b" fillcolor="#00FF00"><v:fill type="tile"/></v:background>)";
     const std::string drawing = R"(<w:drawing><wp:inline><wp:extent cx="10" cy="20"/><wp:docPr id="7" name="B"/>)"
