@@ -70,6 +70,9 @@ TEST(Package, IsBornWithTheEightEntriesOfABlankDocument) {
                 ElementsAre("word/styles.xml", "word/theme/theme1.xml", "word/settings.xml",
                             "word/_rels/document.xml.rels", kDocument, "docProps/core.xml", "_rels/.rels", kTypes));
     EXPECT_EQ(occurrences(saved[kTypes], "<Default "), 2u);
+    EXPECT_THAT(saved[kTypes], HasSubstr(sFormate(R"(<Default Extension="rels" ContentType="%s"/>)"
+                                                  R"(<Default Extension="xml" ContentType="application/xml"/>)",
+                                                  kContenuRelations)));
     EXPECT_EQ(occurrences(saved[kTypes], "<Override "), 5u);
     EXPECT_THAT(linksOf(*saved.reopen()->pclGetPartieDocument()),
                 ElementsAre("rId1 styles.xml", "rId2 theme/theme1.xml", "rId3 settings.xml"));

@@ -636,6 +636,10 @@ TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     EXPECT_EQ(eventsOf(package->piGetConteneurHistoire()->Blocs()), "# ( )");
     EXPECT_EQ(package->nGetCouleurFond(), STCouleurOOXML::kAutomatique);
 
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(sFormate(R"(<w:document xmlns:w="%s" xmlns:r="%s"><w:body><w:p/><w:sectPr>)",
+                                   sUriEspaceNoms(EEspaceNoms::W), sUriEspaceNoms(EEspaceNoms::R))));
+
     package->SetCouleurFond(0x332211);
     const Saved saved(*package);
     EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/><w:body><w:p/><w:sectPr>)"));
