@@ -2,6 +2,7 @@
 // put back.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "ooxml/wordml/inline/run_content.h"
 #include "runtime/errors/error.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo::test {
 namespace {
@@ -79,6 +81,23 @@ TEST(EditJournal, UndoesWhateverAStepDidBeforeMemoryRanOut) {
                                                         });
         EXPECT_GT(refused, 0u) << name;
     }
+}
+
+// A text that a copy shares takes a block of its own as its characters are replaced, as the undo of typing does once
+// the typed text was copied: when memory runs out for the block, the text is left as it was, not cut short.
+TEST(EditJournal, ReplacesTheCharactersOfASharedTextWholeOrNotAtAll) {
+    const std::u16string before = u"abcdef";
+    const std::u16string inserted(40, u'x');  // More than the room that the rest of the text leaves.
+    std::unique_ptr<CElementW_t> text;
+    CXString copy;
+    expectOldOrNewAfterEachFailure(
+        [&] {
+            text = std::make_unique<CElementW_t>(CXString(before));
+            copy = text->GetTexte();
+        },
+        [&] { text->RemplaceCaracteres(2, 1, inserted); }, [&] { return std::u16string(text->GetTexte().Vue()); },
+        before, u"ab" + inserted + u"def");
+    EXPECT_EQ(copy.Vue(), before);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
     int32_t nAjouteCaracteres(Texte texte) { return this->nAjouteElements(texte); }
     int32_t nAjouteCaractere(Car c) { return this->nAjouteElements({&c, 1}); }
     int32_t nInsere(size_t position, Texte texte) { return this->nRemplace(position, 0, texte); }
+    /// Replaces `n` characters from `position` in one step: when memory runs out for it, the text is left as it was.
+    int32_t nRemplaceCaracteres(size_t position, size_t n, Texte texte) { return this->nRemplace(position, n, texte); }
     int32_t nPrefixe(Texte texte) { return nInsere(0, texte); }
     int32_t nConcateneListe(std::initializer_list<Texte> textes) { return nAffecte(sConcatene(textes)); }
     int32_t nAjouteListe(std::initializer_list<Texte> textes) { return nAjouteCaracteres(sConcatene(textes)); }

@@ -70,6 +70,9 @@ TEST(Package, IsBornWithTheEightEntriesOfABlankDocument) {
                 ElementsAre("word/styles.xml", "word/theme/theme1.xml", "word/settings.xml",
                             "word/_rels/document.xml.rels", kDocument, "docProps/core.xml", "_rels/.rels", kTypes));
     EXPECT_EQ(occurrences(saved[kTypes], "<Default "), 2u);
+    EXPECT_THAT(saved[kTypes], HasSubstr(sFormate(R"(<Default Extension="rels" ContentType="%s"/>)"
+                                                  R"(<Default Extension="xml" ContentType="application/xml"/>)",
+                                                  kContenuRelations)));
     EXPECT_EQ(occurrences(saved[kTypes], "<Override "), 5u);
     EXPECT_THAT(linksOf(*saved.reopen()->pclGetPartieDocument()),
                 ElementsAre("rId1 styles.xml", "rId2 theme/theme1.xml", "rId3 settings.xml"));
@@ -498,6 +501,23 @@ TEST(Relationships, DeclareThePictureThatAFileLeftWithoutAType) {
     file.entry("word/media/a.png", "x").relate(kDocument, "image", "media/a.png");
     const Saved saved(*file.open());
     EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Default Extension="png" ContentType="image/png"/>)"));
+    EXPECT_THAT(saved[kTypes], Not(HasSubstr("/word/media/a.png")));
+}
+
+// An extension is the same in any case of its letters: the Default that a file gives it in capitals declares its
+// pictures, which get no second Default, nor an Override, of their own.
+TEST(Relationships, DeclareThePictureByTheDefaultOfItsExtensionInAnyCase) {
+    Docx file;
+    file.entry("word/media/a.png", "x").relate(kDocument, "image", "media/a.png");
+    file.entry(kTypes, sFormate(R"(<Types xmlns="%s"><Default Extension="rels" ContentType="%s"/>)"
+                                R"(<Default Extension="xml" ContentType="application/xml"/>)"
+                                R"(<Default Extension="PNG" ContentType="image/png"/>)"
+                                R"(<Override PartName="/word/document.xml" ContentType="%s"/></Types>)",
+                                sUriEspaceNoms(EEspaceNoms::Ct), kContenuRelations,
+                                pclGenreParType(PartieDocument)->typeContenu));
+    const Saved saved(*file.open());
+    EXPECT_THAT(saved[kTypes], HasSubstr(R"(<Default Extension="PNG" ContentType="image/png"/>)"));
+    EXPECT_THAT(saved[kTypes], Not(HasSubstr(R"(Extension="png")")));
     EXPECT_THAT(saved[kTypes], Not(HasSubstr("/word/media/a.png")));
 }
 

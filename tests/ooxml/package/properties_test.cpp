@@ -60,17 +60,19 @@ TEST(Properties, KeepTheKeywordsOfEachLanguageUntilSet) {
 TEST(Properties, AreWrittenIntoPartsMadeOnDemand) {
     const CHorlogeFixee clock(kDate.VersSystemTime());
     const auto package = Docx().open();
-    EXPECT_TRUE(package->SetPropriete(DerniereImpression, CValeurVM::DateHeure(STDateHeure::De(2001, 2, 3))));
+    constexpr STDateHeure kPrinted = STDateHeure::De(2001, 2, 3, 4, 5, 6, 7);
+    EXPECT_TRUE(package->SetPropriete(DerniereImpression, CValeurVM::DateHeure(kPrinted)));
     EXPECT_FALSE(package->SetPropriete(DerniereImpression, CValeurVM::Texte(u"not a date")));
     EXPECT_TRUE(package->SetPropriete(Societe, CValeurVM::Entier(42)));
 
     const Saved saved(*package);
     EXPECT_THAT(saved["docProps/core.xml"],
                 HasSubstr(R"(><dcterms:created xsi:type="dcterms:W3CDTF">2024-01-31T10:20:30.000Z</dcterms:created>)"
-                          "<cp:lastPrinted>2001-02-03T00:00:00.000Z</cp:lastPrinted>"
+                          "<cp:lastPrinted>2001-02-03T04:05:06.007Z</cp:lastPrinted>"
                           R"(<dcterms:modified xsi:type="dcterms:W3CDTF">2024-01-31T10:20:30.000Z</dcterms:modified>)"
                           "<cp:revision>1</cp:revision></"));
     EXPECT_EQ(saved.reopen()->GetPropriete(Societe).sEnChaine(), u"42");
+    EXPECT_EQ(saved.reopen()->GetPropriete(DerniereImpression).EnDateHeure(), kPrinted);
 }
 
 // A value that a property refuses changes nothing in the package: it adds no part for the property either.

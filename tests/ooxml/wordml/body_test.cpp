@@ -588,6 +588,9 @@ TEST(Paragraph, KnowsItsNeighbourAndWhetherItOnlyEndsASection) {
     // A content control that holds paragraphs is not passed over: the next paragraph would not follow this one.
     const Story controlled("<p/><sdt><sdtContent><p/></sdtContent></sdt><p/>");
     EXPECT_EQ(controlled.nth<CElementW_p>(0).pclGetParagrapheSuivant(), nullptr);
+    // Nor is a table, even one whose rows have all gone.
+    const Story emptyTable("<p/><tbl><tblPr/></tbl><p/>");
+    EXPECT_EQ(emptyTable.nth<CElementW_p>(0).pclGetParagrapheSuivant(), nullptr);
 }
 
 TEST(Hyperlink, ChangesSidesAndUndoesWithItsRelationship) {
@@ -633,10 +636,24 @@ TEST(DocumentPart, StartsWithOneParagraphAndPutsItsBackgroundFirst) {
     EXPECT_EQ(eventsOf(package->piGetConteneurHistoire()->Blocs()), "# ( )");
     EXPECT_EQ(package->nGetCouleurFond(), STCouleurOOXML::kAutomatique);
 
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(sFormate(R"(<w:document xmlns:w="%s" xmlns:r="%s"><w:body><w:p/><w:sectPr>)",
+                                   sUriEspaceNoms(EEspaceNoms::W), sUriEspaceNoms(EEspaceNoms::R))));
+
     package->SetCouleurFond(0x332211);
     const Saved saved(*package);
     EXPECT_THAT(saved["word/document.xml"], HasSubstr(R"(<w:background w:color="112233"/><w:body><w:p/><w:sectPr>)"));
     EXPECT_EQ(saved.reopen()->nGetCouleurFond(), 0x332211u);
+}
+
+// A file that gives either twice, which a valid one never does, is told by the last of each.
+TEST(DocumentPart, TakesTheLastBodyAndTheLastBackground) {
+    const auto package = Docx("<w:p><w:r><w:t>last</w:t></w:r></w:p>",
+                              R"(<w:background w:color="FF0000"/><w:background w:color="00FF00"/>)"
+                              "<w:body><w:p><w:r><w:t>first</w:t></w:r></w:p></w:body>")
+                             .open();
+    EXPECT_EQ(package->nGetCouleurFond(), 0x00FF00u);
+    EXPECT_EQ(eventsOf(package->piGetConteneurHistoire()->Blocs()), "# ( last )");
 }
 
 TEST(DocumentPart, KeepsTheBackgroundsShapesBeforeItsDrawing) {

@@ -70,9 +70,9 @@ void CTexteDeRun::PrevoitTexte(size_t longueur) {
 }
 
 void CTexteDeRun::RemplaceCaracteres(size_t debut, size_t n, std::u16string_view texte) {
-    // Removing first keeps the block, which an empty text would let go.
-    m_sTexte.Supprime(debut, n);
-    if (m_sTexte.nInsere(debut, texte) != 0) throw std::bad_alloc();
+    // In one step, which takes the memory that it needs before anything changes: a text that a copy shares, or that
+    // lacks the room, is left whole when memory runs out, instead of losing the characters that it removed first.
+    if (m_sTexte.nRemplaceCaracteres(debut, n, texte) != 0) throw std::bad_alloc();
     SignaleModification();
 }
 
