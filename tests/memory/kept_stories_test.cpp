@@ -7,12 +7,14 @@
 
 #include "document/document.h"
 #include "document/editing/rich_text.h"
+#include "document/sections/section_break.h"
 #include "document/stories/header_commands.h"
 #include "document/undo/undo_manager.h"
 #include "document/visitors/section_queries.h"
 #include "ooxml/drawingml/objects/text_box.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
+#include "ooxml/wordml/sections/section.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "runtime/errors/error.h"
@@ -100,6 +102,40 @@ TEST(KeptStories, AHeaderComesWithItsRelationshipAndStyle) {
     };
     EXPECT_GT(test::failEachAllocationInTurn(
                   prepareUndone, [&] { pclGestionnaireDe(document.get())->Refait(); }, check),
+              0u);
+}
+
+/// Redone on a section that undo destroyed and redo made anew, whose list of children has no room for the reference
+/// yet, the header comes back with its relationship or neither does, and a redo that memory ran out for can be tried
+/// again.
+TEST(KeptStories, AHeaderRedoneOnAMadeAgainSectionComesWithItsRelationship) {
+    const QuietServices services;
+    std::unique_ptr<test::Document> doc;
+    size_t relationships = 0;
+    const auto count = [&] {
+        return (*doc)->pclGetPaquet()->pclGetPartieDocument()->AssureRelations().Relations().size();
+    };
+    const auto prepare = [&] {
+        doc = std::make_unique<test::Document>("<p>{a}</p><p>{b}</p>");
+        relationships = count();
+        ASSERT_TRUE(bInsereSautSection(**doc, doc->nth<CElementW_p>(0), EVoisinage::Apres, ETypeSautSection::Continu));
+        ASSERT_TRUE(ModifieEntetePied(**doc, doc->nth<CElementW_sectPr>(0), EGenrePage::Impaire, true, true));
+        doc->undo();
+        doc->undo();
+        // The first section is made anew.
+        doc->redo();
+        ASSERT_EQ(count(), relationships);
+    };
+    const auto check = [&](size_t allowed) {
+        const size_t headers = ReferencesEntetesPieds(**doc).size();
+        EXPECT_EQ(count(), relationships + headers) << allowed << " allocations, " << headers << " headers";
+        if (headers > 0 || doc->history().nGetNbRetablissements() == 0) return;
+        doc->redo();
+        EXPECT_EQ(ReferencesEntetesPieds(**doc).size(), 1u) << allowed;
+        EXPECT_EQ(count(), relationships + 1) << allowed;
+    };
+    EXPECT_GT(test::failEachAllocationInTurn(
+                  prepare, [&] { doc->redo(); }, check),
               0u);
 }
 

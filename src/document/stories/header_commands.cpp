@@ -90,8 +90,21 @@ private:
         if (!section || !m_referenceRetiree || !m_relationRetiree) return false;
         AssureStyle(*section);
         Ref<IRestauration> retrait = pclRetrait();
-        section->pclGetPartieEnglobante()->AssureRelations().vAjouteEnfant(std::move(m_relationRetiree));
-        pclAjoute(*section, std::move(m_referenceRetiree));
+        CPartieDocx_Relations& relations = section->pclGetPartieEnglobante()->AssureRelations();
+        // Both lists have room before either is put in, so that neither is lost on the way; what fails once they are
+        // in takes both out again, and the step can be redone later. A section that redo has made anew has none.
+        relations.PrevoitEnfants(1);
+        section->PrevoitEnfants(1);
+        CElementOOXML* relation = m_relationRetiree.get();
+        IReferenceEntetePied* reference = m_referenceRetiree.get();
+        try {
+            relations.vAjouteEnfant(std::move(m_relationRetiree));
+            pclAjoute(*section, std::move(m_referenceRetiree));
+        } catch (...) {
+            if (!m_referenceRetiree) m_referenceRetiree = Transtype<IReferenceEntetePied>(reference->pclDetache());
+            if (!m_relationRetiree) m_relationRetiree = relation->pclDetache();
+            throw;
+        }
         Garde(std::move(retrait));
         SignaleTout();
         return true;

@@ -126,7 +126,7 @@ void CMasqueNumerique::SetSourceLocale(Ref<ISourceLocale> source, uint32_t drape
 void CMasqueNumerique::PrendSymbolesDeLaSource(uint32_t drapeaux) {
     STSymbolesMasque symboles{cSeparateurMilliersSysteme(), cSeparateurDecimalSysteme(), sSymboleMonetaireSysteme()};
     const auto PrendSeparateurs = [&](const auto& reglages) {
-        symboles.separateurGroupe = cPremier(reglages.separateurMilliers, u' ');
+        symboles.separateurGroupe = cPremier(reglages.separateurMilliers, 0);
         symboles.separateurDecimal = cPremier(reglages.separateurDecimal, symboles.separateurDecimal);
     };
     const bool bMonnaie =
@@ -139,6 +139,8 @@ void CMasqueNumerique::PrendSymbolesDeLaSource(uint32_t drapeaux) {
     }
     if (m_source && m_source->bEspaceInsecable() && symboles.separateurGroupe == u' ')
         symboles.separateurGroupe = kEspaceInsecable;
+    // A source that gives none gets a plain space, last: it is no space of the source's, which it may want otherwise.
+    if (symboles.separateurGroupe == 0) symboles.separateurGroupe = u' ';
 
     if (!(drapeaux & kSourceMonnaieSansSymbole)) m_symboles.monnaie = symboles.monnaie;
     if (m_bSeparateursFixes) return;

@@ -146,6 +146,27 @@ TEST(DrawingObjects, ReadAnAlignmentOrAnOffsetBetweenBlanks) {
     }
 }
 
+/// An offset beyond 32 bits, which files hold though the schema says int, lies as far off the page as 32 bits go, and
+/// is written back as it was read until it is given anew.
+TEST(DrawingObjects, KeepAnOffsetBeyond32BitsUntilItIsGivenAnew) {
+    const std::tuple<std::string, std::string, int32_t> cases[] = {
+        {"5000000000", "5000000000", nEmuVersMicrons(INT32_MAX)},
+        {"\n -5000000000 ", "-5000000000", nEmuVersMicrons(INT32_MIN)},
+        {"2147483648", "2147483648", nEmuVersMicrons(INT32_MAX)},
+    };
+    const auto positionV = [](const std::string& offset) {
+        return R"(<wp:positionV relativeFrom="page"><wp:posOffset>)" + offset + "</wp:posOffset></wp:positionV>";
+    };
+    for (const auto& [read, written, micrometres] : cases) {
+        Parsed<CElementWp_anchor> object("<wp:anchor>" + positionV(read) + "<wp:wrapNone/></wp:anchor>");
+        EXPECT_EQ(object->nGetDecalageV(), micrometres) << read;
+        EXPECT_THAT(rewritten<CElementWp_anchor>("<wp:anchor>" + positionV(read) + "<wp:wrapNone/></wp:anchor>"),
+                    HasSubstr(positionV(written)));
+        object->SetDecalageV(10);
+        EXPECT_THAT(object.xml(), HasSubstr(positionV("360"))) << read;
+    }
+}
+
 TEST(DrawingObjects, ANewReferenceComesWithAnAlignment) {
     Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
     object->SetReferenceH(EReferenceH::Page);

@@ -107,6 +107,13 @@ TEST(Vml, TheStyleGivesThePlace) {
         << "to the text";
     // CSS pixels, at 96 to the inch.
     EXPECT_EQ(styled("width:96px;height:48px")->GetRectangleForme({0, 0, 0, 0}), (CXRect{0, 0, 25400, 12700}));
+    // Its words are CSS keywords, which ignore case as its names do.
+    const Shape spelled = styled(
+        "mso-position-horizontal-relative:Page;MSO-POSITION-HORIZONTAL:RIGHT;"
+        "mso-position-vertical-relative:Line;mso-position-vertical:Bottom");
+    EXPECT_EQ(std::tuple(spelled->nGetReferenceH(), spelled->nGetAlignementH(), spelled->nGetReferenceV(),
+                         spelled->nGetAlignementV()),
+              std::tuple(EReferenceH::Page, EAlignementH::Droite, EReferenceV::Ligne, EAlignementV::Bas));
 }
 
 template <class Value>

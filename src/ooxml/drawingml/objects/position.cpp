@@ -1,6 +1,9 @@
 // ooxml/drawingml/objects/position.cpp: the words of each axis, and the one code that serves both.
 #include "ooxml/drawingml/objects/position.h"
 
+#include <limits>
+#include <utility>
+
 #include "ooxml/tree/tables.h"
 #include "ooxml/tree/writer.h"
 #include "ooxml/values/forms.h"
@@ -51,7 +54,13 @@ template <class Axe>
 void TElementPlacement<Axe>::vApresLecture() {
     const std::string texte = std::exchange(m_sTexteLu, {});
     if (alignement == Alignement::Absolu) {
-        kNaturel.bLit(texte, decalage);
+        const std::optional<int64_t> lu = LitEntier(texte);
+        if (lu && !std::in_range<int32_t>(*lu)) {
+            decalage = *lu < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+            m_sTexteLu = SansBlancsXML(texte);
+        } else {
+            kNaturel.bLit(texte, decalage);
+        }
     } else {
         // An element's text may hold blanks around its keyword, as an indented file gives it.
         STMots<Axe>::kAlignements.bLit(SansBlancsXML(texte), alignement);
@@ -60,7 +69,9 @@ void TElementPlacement<Axe>::vApresLecture() {
 
 template <class Axe>
 void TElementPlacement<Axe>::vEcrit(CContexteEcritureXML& contexte) const {
-    if (alignement == Alignement::Absolu) {
+    if (alignement == Alignement::Absolu && !m_sTexteLu.empty()) {
+        contexte.EcritTexte(m_sTexteLu);
+    } else if (alignement == Alignement::Absolu) {
         contexte.EcritEntierCommeTexte(decalage);
     } else {
         contexte.EcritTexte(*STMots<Axe>::kAlignements.MotDe(alignement));
@@ -77,8 +88,9 @@ int32_t TElementPosition<Axe>::nGetDecalage() const {
 
 template <class Axe>
 void TElementPosition<Axe>::SetDecalage(int32_t decalage) {
-    this->Assure(placement, Alignement::Absolu).decalage =
-        nTronque<int32_t>(static_cast<double>(nMicronsVersEmu(decalage)));
+    TElementPlacement<Axe>& place = this->Assure(placement, Alignement::Absolu);
+    place.decalage = nTronque<int32_t>(static_cast<double>(nMicronsVersEmu(decalage)));
+    place.OublieTexteHorsPortee();
 }
 
 template class TElementPlacement<STAxeH>;

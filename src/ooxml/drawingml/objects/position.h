@@ -37,8 +37,13 @@ public:
     void vAjouteTexte(std::string_view texte) override { m_sTexteLu += texte; }
     void vApresLecture() override;
     void vEcrit(CContexteEcritureXML& contexte) const override;
+    /// The offset is given anew: the text of one that 32 bits could not hold is not written back.
+    void OublieTexteHorsPortee() { m_sTexteLu.clear(); }
 
 private:
+    /// While reading, the element's text. Then only that of an offset beyond 32 bits, which files hold though the
+    /// schema says int: the offset is the nearest bound, as far off the page as the file says, and the text is
+    /// written back as it was read while the offset stays so.
     std::string m_sTexteLu;
 };
 

@@ -17,13 +17,16 @@ constexpr std::string_view kOrdreDevant = "251658240";
 constexpr std::string_view kPosition = "position";
 constexpr std::string_view kPositionFlottante = "absolute";
 
-/// A property whose value is a word. Its vocabulary says what an unknown or absent word means.
+/// A property whose value is a word. Its vocabulary, in lower case, says what an unknown or absent word means. The
+/// words are CSS keywords, which ignore ASCII case as the names of the properties do.
 template <class Code, size_t N>
 struct STProprieteMot {
     std::string_view nom;
     STVocabulaire<Code, N> mots;
 
-    Code Lit(const CStyleCSSForme& style) const { return *mots.CodeDe(style.szGetProprieteStyle(nom).value_or("")); }
+    Code Lit(const CStyleCSSForme& style) const {
+        return *mots.CodeDe(sMinusculesASCII(style.szGetProprieteStyle(nom).value_or("")));
+    }
     void Ecrit(CStyleCSSForme& style, Code code) const {
         if (const TexteAttribut mot = mots.MotDe(code)) style.SetProprieteStyle(nom, *mot);
     }
