@@ -78,7 +78,20 @@ bool CVerrouLectureDocument::bEcritureDemandeeParAutreThread() const {
     return bDemande(m_verrous.document) || bDemande(m_verrous.propre);
 }
 
+CDocumentRetenu::CDocumentRetenu(IDocument* histoire) {
+    if (!histoire || CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
+    // One that has begun to end, which its own end writes to, is not held again.
+    if (CDocument* document = histoire->pclGetDocument(); document && document->bAjouteSiVivant())
+        m_pDocument = document;
+}
+
+CDocumentRetenu::~CDocumentRetenu() {
+    if (m_pDocument) Ref<CDocument>::Adopte(m_pDocument);
+}
+
 CVerrouEcritureDocument::CVerrouEcritureDocument(IDocument* histoire)
-    : m_verrous(histoire), m_bPartage(m_verrous.propre && CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) {}
+    : m_retenu(histoire),
+      m_verrous(histoire),
+      m_bPartage(m_verrous.propre && CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) {}
 
 }  // namespace zo

@@ -6,6 +6,7 @@
 namespace zo {
 
 class CCentreNotificationDocument;
+class CDocument;
 class IDocument;
 
 /// The locks of a story: the document's, which always comes first, and that of a header or footer. Null for none.
@@ -49,6 +50,22 @@ private:
 /// for: those who hear it may read the document from any thread. `verrou` is the document's lock.
 void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotificationDocument& centre);
 
+/// Holds a reference to the document of a story that is written to, while the document lives: a listener that the
+/// write tells may let go of the last one, as may the host through a header's or a text box's objects, which do not
+/// keep the document. The document then ends once the write has let go of its locks, and not under them while the
+/// write still works in its content. A thread that is laying out holds nothing: the document stops its layout before
+/// it ends, which the layout's thread would otherwise wait for itself to do. Takes no memory.
+class [[nodiscard]] CDocumentRetenu {
+public:
+    explicit CDocumentRetenu(IDocument* histoire);
+    CDocumentRetenu(const CDocumentRetenu&) = delete;
+    CDocumentRetenu& operator=(const CDocumentRetenu&) = delete;
+    ~CDocumentRetenu();
+
+private:
+    CDocument* m_pDocument = nullptr;
+};
+
 /// A header or footer shares the history and the package, so writing to it takes the whole document. Only a thread
 /// that is laying out (`EDrapeauThread::MiseEnPage`) writes to one while it merely reads the document.
 class [[nodiscard]] CVerrouEcritureDocument {
@@ -57,6 +74,8 @@ public:
     explicit CVerrouEcritureDocument(IDocument& histoire) : CVerrouEcritureDocument(&histoire) {}
 
 private:
+    /// First, so that it goes last.
+    CDocumentRetenu m_retenu;
     STVerrousHistoire m_verrous;
     bool m_bPartage;
     /// Before the locks, so that it goes once they are let go.

@@ -16,6 +16,8 @@
 #include "document/objects/document_vm.h"
 #include "document/objects/text/paragraph.h"
 #include "document/rich_text_interface.h"
+#include "document/stories/header_commands.h"
+#include "document/visitors/section_queries.h"
 #include "module/thread_flags.h"
 #include "ooxml/package/guarded_package.h"
 #include "ooxml/package/relationships.h"
@@ -404,6 +406,36 @@ TEST(Documents, GoesWhateverItsListenersThrow) {
     }
     // A listener after one that threw, of the same event, is told too: it would keep a document that is gone.
     EXPECT_EQ(std::tuple(leaving.told, alsoLeaving.told, invoked.told, alsoInvoked.told), std::tuple(1, 1, 1, 1));
+}
+
+/// What holds a header's story, as its language objects do, does not keep the document: a listener that a write to the
+/// header tells may let go of the document's last reference. The document then ends once the write lets go of its
+/// lock, and not under it, while the write still works in its content.
+TEST(Documents, EndsOnlyOnceTheWriteThatLetItGoIsOver) {
+    struct Listener final : CObjetRefCompte<IEcouteurDocument<>> {
+        void vNotifie() override { ended = true; }
+        bool ended = false;
+    } leaving;
+    Ref<CDocument> doc = pclCreeDocumentModele();
+    CXError error;
+    ASSERT_TRUE(doc->bChargeSimple(nullptr, CValeurVM::BufferPartage(savedBytes("<p>{body}</p>")), {},
+                                   EModeOuverture::Lecture, error));
+    const JetonAbonnement onLeaving = doc->AjouteEcouteurAbandon(&leaving);
+    Ref<IDocument> header;
+    {
+        const CVerrouEcritureDocument lock(doc.get());
+        auto& section = *pclSectionAPosition(doc->pclGetRacine(), 0)->pclGetElement()->pclEn<CElementW_sectPr>();
+        header =
+            Ref<IDocument>(doc->pclGetPorteurEntetePied(pclGetEntetePied(*doc, section, true, EGenrePage::Impaire)));
+    }
+    ASSERT_TRUE(header);
+    {
+        const CVerrouEcritureDocument write(header.get());
+        doc = nullptr;
+        EXPECT_FALSE(leaving.ended) << "under the write";
+        EXPECT_EQ(textOf(*header), "\n");
+    }
+    EXPECT_TRUE(leaving.ended);
 }
 
 TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {

@@ -33,6 +33,9 @@ TEST(Css, Declarations) {
         {[](Style& s) { s.SetNomPolice(u"Arial, 'Times New Roman',serif"); },
          "font-family:Arial, 'Times New Roman', serif;"},
         {[](Style& s) { s.SetNomPolice(uR"('A, B' ,'C\'s', D')"); }, R"(font-family:'A, B', 'C\27 s', D;)"},
+        // A quote that more of the name follows is the name's own; one that nothing closes ends at the next comma.
+        {[](Style& s) { s.SetNomPolice(u"'Bob's Font' , serif"); }, R"(font-family:'Bob\27 s Font', serif;)"},
+        {[](Style& s) { s.SetNomPolice(u"'Bob's, Arial"); }, R"(font-family:'Bob\27 s', Arial;)"},
         {[](Style& s) { s.SetNomPolice(kTexteHerite); }, "font-family:inherit;"},
         {[](Style& s) { s.SetNomPolice(sFamilleUniqueCSS(u"inherit")); }, "font-family:'inherit';"},
         {[](Style& s) { s.taillePolice.unite = PlusGrand, s.graisse = EGraisseCSS::Cent; },

@@ -73,8 +73,22 @@ void DeclareOpacite(Texte& css, EOpaciteCSS opacite) {
     }
 }
 
-/// The families of a face name. A piece that starts with a single quote runs to the quote that closes it, and what
-/// follows that quote up to the next comma is left out.
+/// Where the single quote that opens `nom` is closed: by a quote that only blanks follow up to a comma or the end. One
+/// that more of the name follows is the name's own, as in 'Bob's Font'. `npos` when none closes it.
+size_t nFinCitation(std::u16string_view nom) {
+    for (size_t i = 1; i < nom.size(); ++i) {
+        if (nom[i] == u'\\') {
+            ++i;
+        } else if (nom[i] == u'\'') {
+            const size_t suite = nom.find_first_not_of(u' ', i + 1);
+            if (suite == nom.npos || nom[suite] == u',') return i;
+        }
+    }
+    return nom.npos;
+}
+
+/// The families of a face name. A piece that starts with a single quote runs to the quote that closes it, over the
+/// commas and the quotes of the name; one that no quote closes runs to the next comma, as a bare one does.
 std::vector<Texte> FamillesPolice(std::u16string_view nom) {
     std::vector<Texte> familles;
     while (true) {
@@ -82,11 +96,14 @@ std::vector<Texte> FamillesPolice(std::u16string_view nom) {
         Texte famille;
         size_t fin = 0;
         if (nom.starts_with(u'\'')) {
-            for (fin = 1; fin < nom.size() && nom[fin] != u'\''; ++fin) {
-                if (nom[fin] == u'\\' && fin + 1 < nom.size()) ++fin;
-                famille += nom[fin];
+            const size_t fermeture = nFinCitation(nom);
+            const size_t borne = fermeture != nom.npos ? fermeture : std::min(nom.find(u','), nom.size());
+            for (size_t i = 1; i < borne; ++i) {
+                if (nom[i] == u'\\' && i + 1 < borne) ++i;
+                famille += nom[i];
             }
-            fin = std::min(nom.find(u',', fin), nom.size());
+            if (fermeture == nom.npos) famille = SansCaractereFin(SansBlancs(famille), u'\'');
+            fin = std::min(nom.find(u',', borne), nom.size());
         } else {
             fin = std::min(nom.find(u','), nom.size());
             famille = SansCaractereFin(SansBlancs(nom.substr(0, fin)), u'\'');

@@ -294,6 +294,10 @@ int32_t CValeurVM::nGetChaine(CXString& texte) const {
     return resultat;
 }
 
+// A flagged value is one that stands for none: the models' answer when they have nothing to give (0x100), or the
+// language's null (0x400). It reads as 0, as its readers (binding setters, link kinds, a procedure's answer) take 0 for
+// none. Converting a copy would not refuse it, since a value converted to its own type is left as it is, flags and
+// payload included, and would read as a number what the direct read above refuses.
 int32_t nValeurVMEnEntier(const CValeurVM& valeur) {
     int32_t n;
     if (valeur.nGetEntier(n) == kOk) return n;

@@ -279,8 +279,8 @@ TEST(RichText, ReadsAFamilyWhoseNameHoldsASeparator) {
         }
     }
     // As the styles of a drawing's text write a face: the name comes back whole, and ends nothing that follows it.
-    for (const char16_t* name :
-         {u"A,B", u"O'Brien", u"x;y", u"Back\\", u"Q\"uote", u"C{D}E", u"/*c*/", u"a\tb", u"Line\nBreak", u"x:y}"}) {
+    for (const char16_t* name : {u"A,B", u"O'Brien", u"O'", u"Bob's'", u"'Q'", u"x;y", u"Back\\", u"Q\"uote", u"C{D}E",
+                                 u"/*c*/", u"a\tb", u"Line\nBreak", u"x:y}"}) {
         const std::u16string css =
             u"font-family:" + TexteFamillePoliceCSS(sFamilleUniqueCSS(name), nullptr) + u";font-weight:bold";
         const auto text = host::readHtml("x", sVersUTF8(css));

@@ -336,6 +336,10 @@ TEST(Value, StrictReadersRefuseFlagsAndWideTypes) {
     EXPECT_EQ(flaggedReal.nGetReel(d), kMauvaisType);
     EXPECT_EQ(d, 0);
     EXPECT_EQ(nValeurVMEnEntier(flagged), 0);
+    // A null stands for none as well, whatever it holds.
+    CValeurVM null = CValeurVM::Entier(7);
+    null.SetDrapeaux(kDrapeauValeurNulle);
+    EXPECT_EQ(nValeurVMEnEntier(null), 0);
     EXPECT_EQ(nValeurVMEnEntier(CValeurVM::Texte(u"42")), 42);
     EXPECT_EQ(static_cast<uint32_t>(nValeurVMEnEntier(CValeurVM::Naturel(0xFF000001))), 0xFF000001);
 }

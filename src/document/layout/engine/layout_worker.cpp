@@ -371,8 +371,9 @@ void CProcesseurMiseEnPage::TerminePages() {
 void CProcesseurMiseEnPage::MetAJourChamps(uint32_t classes) {
     const auto metAJour = ServicesDocument().metAJourChamps;
     if (!metAJour) return;
-    const CVerrouEcritureDocument verrou(m_document);
+    // Laying out, before the lock: the document, which stops its layout before it ends, is not held by this thread.
     const CDrapeauxThread miseEnPage(EDrapeauThread::MiseEnPage);
+    const CVerrouEcritureDocument verrou(m_document);
     const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
     metAJour(m_document, classes, false);
     if (!(classes & kChampRenvoiPage)) return;
