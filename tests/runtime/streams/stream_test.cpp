@@ -509,6 +509,24 @@ TEST(ProviderStream, OnlyReads) {
     EXPECT_STREQ(line, "two");
 }
 
+// The host's file is only ever read: whatever a caller asks, it is opened as it is, and never created or emptied.
+TEST(ProviderStream, OpensTheDeliveredFileAsItIs) {
+    const struct {
+        EDisposition disposition;
+        uint32_t lastError;
+    } cases[] = {{OuvreExistant, 0}, {OuvreToujours, kErreurExisteDeja}, {CreeToujours, 0}};
+    for (const auto& c : cases) {
+        const auto file = Cree<test::HandedFile>("bytes");
+        CFluxLectureFournisseur stream(file);
+        SetDerniereErreur(0);
+        ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Aucun, c.disposition, 0));
+        EXPECT_EQ(nDerniereErreur(), c.lastError) << static_cast<int>(c.disposition);
+        EXPECT_EQ(file->asked,
+                  (test::HandedFile::Asked{EAcces::Lecture, EPartage::LectureEcriture, OuvreExistant, kAccesAleatoire}))
+            << static_cast<int>(c.disposition);
+    }
+}
+
 TEST(FileFacade, AnswersNothingBeforeItsFirstOpen) {
     const CFacadeFichier facade;
     EXPECT_FALSE(facade.bEstOuvert());
