@@ -398,6 +398,21 @@ TEST(StreamAdaptor, StaysInsideABorrowedBlock) {
     }
 }
 
+// A block that the stream owns grows with each write; creating it again starts it empty, and a block once borrowed is
+// let go.
+TEST(StreamAdaptor, CreatingStartsAnEmptyBlockOfItsOwn) {
+    uint8_t borrowed[2] = {'b', 'b'};
+    CFluxAdaptateur stream;
+    ASSERT_TRUE(stream.bAttache(borrowed) && stream.bCree() && stream.bEcrit(bytes("ab")) &&
+                stream.bEcrit(bytes("cd")));
+    EXPECT_EQ(EnTexte(stream.GetOctets()), "abcd");
+    EXPECT_FALSE(stream.bPositionne(10));
+    EXPECT_THAT(borrowed, ElementsAre('b', 'b'));
+
+    ASSERT_TRUE(stream.bCree() && stream.bEcrit(bytes("x")));
+    EXPECT_EQ(EnTexte(stream.GetOctets()), "x");
+}
+
 TEST(StreamAdaptor, ReadsAndWritesOnlyAsItWasOpened) {
     uint8_t block[4] = {'a', 'b', 'c', 'd'};
     CFluxAdaptateur reader;
