@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <thread>
+#include <type_traits>
 
 #include "platform/last_error.h"
 #include "runtime/streams/file_facade.h"
@@ -541,6 +542,10 @@ TEST(ProviderStream, OpensTheDeliveredFileAsItIs) {
             << static_cast<int>(c.disposition);
     }
 }
+
+// One facade, one file: a facade is moved, never copied.
+static_assert(!std::is_copy_constructible_v<CFacadeFichier> && !std::is_copy_assignable_v<CFacadeFichier>);
+static_assert(std::is_move_constructible_v<CFacadeFichier>);
 
 TEST(FileFacade, AnswersNothingBeforeItsFirstOpen) {
     const CFacadeFichier facade;
