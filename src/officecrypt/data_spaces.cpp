@@ -51,8 +51,19 @@ void EcritEnteteListe(CLecteurChaineLP& flux) {
     flux.EcritEntier(1);
 }
 
+/// The map names entries, not paths: a backslash in a name is one of its characters, which no entry's name holds,
+/// and must not lead the look-up into another storage.
+template <class Car>
+bool bEstNomEntree(std::basic_string_view<Car> nom) {
+    return nom.find(Car('\\')) == nom.npos;
+}
+
 std::u16string sCheminDefinition(std::string_view nom) {
     return std::u16string(kDossierDefinitions) + sDepuisUTF8(nom);
+}
+
+Ref<IFluxOctets> pclOuvreDefinition(CContextePaquetChiffre& contexte, std::string_view nom) {
+    return bEstNomEntree(nom) ? contexte.fichier.pclOuvreFlux(sCheminDefinition(nom)) : nullptr;
 }
 
 }  // namespace
@@ -116,7 +127,7 @@ bool CTransformChiffrementFort::bEcrit(CContextePaquetChiffre& contexte, CXError
 }
 
 bool CDefinitionEspace::bLit(CContextePaquetChiffre& contexte, std::string_view nom, CXError& erreur) {
-    CLecteurChaineLP flux(contexte.fichier.pclOuvreFlux(sCheminDefinition(nom)));
+    CLecteurChaineLP flux(pclOuvreDefinition(contexte, nom));
     std::string nomTransform;
     return bLitEnteteListe(flux, erreur) && bExigeBienForme(flux.bLitUnicodeLP(nomTransform), erreur) &&
            bExigeSupporte(nomTransform == CTransformChiffrementFort::kNom, erreur) && transform.bLit(contexte, erreur);
@@ -140,7 +151,7 @@ bool CCarteEspaces::bLit(CContextePaquetChiffre& contexte, CXError& erreur) {
     if (!bExigeBienForme(flux.bLitUnicodeLP(composant) && flux.bLitUnicodeLP(espace), erreur)) return false;
 
     const std::u16string nomFlux = sDepuisUTF8(composant);
-    m_paquetLu = contexte.fichier.pclOuvreFlux(nomFlux);
+    m_paquetLu = bEstNomEntree<char16_t>(nomFlux) ? contexte.fichier.pclOuvreFlux(nomFlux) : nullptr;
     return bExigeBienForme(m_paquetLu != nullptr, erreur) && m_definition.bLit(contexte, espace, erreur) &&
            bExigeSupporte(
                typeComposant == kComposantFlux && nomFlux == kFluxPaquetChiffre && espace == CDefinitionEspace::kNom,

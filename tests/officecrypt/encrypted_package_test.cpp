@@ -209,6 +209,47 @@ TEST(EncryptedPackage, RefusesAMapOfOtherStreams) {
     }
 }
 
+/// A map of one entry, with one stream component, in a data space of that name.
+Bytes mapNaming(std::u16string_view component, std::u16string_view space) {
+    Bytes map;
+    const auto add = [&](uint32_t value) { map.insert(map.end(), {0, 0, 0, 0}), poke(map, map.size() - 4, value); };
+    const auto addText = [&](std::u16string_view text) {
+        add(static_cast<uint32_t>(text.size() * 2));
+        const auto bytes = EnOctets(text);
+        map.insert(map.end(), bytes.begin(), bytes.end());
+        map.resize((map.size() + 3) / 4 * 4);
+    };
+    for (const uint32_t value : {8, 1, 0, 1, 0}) add(value);
+    addText(component);
+    addText(space);
+    return map;
+}
+
+// The map names streams by their names: a backslash in one does not lead to a stream elsewhere in the file.
+TEST(EncryptedPackage, FindsTheStreamsOfTheMapByTheirNamesOnly) {
+    const Streams streams = protectedStreams();
+    EXPECT_EQ(open(compoundFile(streams)), kDecrypted);
+    Streams renamed = streams;
+    renamed[Map].second = mapNaming(u"EncryptedPackage", u"StrongEncryptionDataSpace");
+    EXPECT_EQ(open(compoundFile(renamed)), kDecrypted) << "the map as written here";
+
+    const struct {
+        const char* what;
+        std::u16string component, space;
+    } cases[] = {
+        {"a component in a storage", kPaths[Version], u"StrongEncryptionDataSpace"},
+        {"a component under a leading backslash", u"\\EncryptedPackage", u"StrongEncryptionDataSpace"},
+        {"a data space in a storage", u"EncryptedPackage", u"inner\\StrongEncryptionDataSpace"},
+    };
+    for (const auto& c : cases) {
+        Streams changed = streams;
+        changed[Map].second = mapNaming(c.component, c.space);
+        changed.emplace_back(u"\006DataSpaces\\DataSpaceInfo\\inner\\StrongEncryptionDataSpace",
+                             streams[Definition].second);
+        EXPECT_EQ(open(compoundFile(changed)), (Opened{EResultatPaquet::Illisible, 700101})) << c.what;
+    }
+}
+
 TEST(EncryptedPackage, RefusesAChangedDescriptor) {
     const struct {
         std::string_view from, to;

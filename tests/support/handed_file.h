@@ -1,6 +1,7 @@
 // tests/support/handed_file.h: a file that the host hands over, its bytes held in memory.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,14 +12,26 @@
 
 namespace zo::test {
 
-/// Opens on its bytes under any name the stream asks for, and reads them as a file would.
+/// Opens on its bytes under any name the stream asks for, and reads them as a file would. It keeps how it was last
+/// asked to open.
 struct HandedFile : CObjetRefCompte<IFichierFourni> {
+    struct Asked {
+        EAcces access;
+        EPartage share;
+        EDisposition disposition;
+        uint32_t flags;
+        bool operator==(const Asked&) const = default;
+    };
+
     CFluxAdaptateur content;
     const std::string bytes;
+    std::optional<Asked> asked;
 
     explicit HandedFile(std::string text) : bytes(std::move(text)) {}
 
-    bool vbOuvre(CXError&, std::u16string_view name, EAcces, EPartage, EDisposition, uint32_t) override {
+    bool vbOuvre(CXError&, std::u16string_view name, EAcces access, EPartage share, EDisposition disposition,
+                 uint32_t flags) override {
+        asked = Asked{access, share, disposition, flags};
         return content.bOuvreSur(EnOctets(bytes), name);
     }
     bool vbFerme(CXError&) override { return content.Ferme(); }

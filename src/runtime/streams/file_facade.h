@@ -11,6 +11,11 @@ public:
     CFacadeFichier() = default;
     /// Over a stream that exists already, such as a buffered or a memory one.
     explicit CFacadeFichier(Ref<IXStream> flux) : m_flux(std::move(flux)) {}
+    // A copy would share the open file: opening or closing one would open or close the other's.
+    CFacadeFichier(const CFacadeFichier&) = delete;
+    CFacadeFichier& operator=(const CFacadeFichier&) = delete;
+    CFacadeFichier(CFacadeFichier&&) = default;
+    CFacadeFichier& operator=(CFacadeFichier&&) = default;
 
     bool bOuvre(std::u16string_view chemin, EAcces acces, EPartage partage, EDisposition disposition,
                 uint32_t drapeaux = 0, bool* pbCree = nullptr) {

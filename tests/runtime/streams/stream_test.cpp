@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <thread>
+#include <type_traits>
 
 #include "platform/last_error.h"
 #include "runtime/streams/file_facade.h"
@@ -398,6 +399,21 @@ TEST(StreamAdaptor, StaysInsideABorrowedBlock) {
     }
 }
 
+// A block that the stream owns grows with each write; creating it again starts it empty, and a block once borrowed is
+// let go.
+TEST(StreamAdaptor, CreatingStartsAnEmptyBlockOfItsOwn) {
+    uint8_t borrowed[2] = {'b', 'b'};
+    CFluxAdaptateur stream;
+    ASSERT_TRUE(stream.bAttache(borrowed) && stream.bCree() && stream.bEcrit(bytes("ab")) &&
+                stream.bEcrit(bytes("cd")));
+    EXPECT_EQ(EnTexte(stream.GetOctets()), "abcd");
+    EXPECT_FALSE(stream.bPositionne(10));
+    EXPECT_THAT(borrowed, ElementsAre('b', 'b'));
+
+    ASSERT_TRUE(stream.bCree() && stream.bEcrit(bytes("x")));
+    EXPECT_EQ(EnTexte(stream.GetOctets()), "x");
+}
+
 TEST(StreamAdaptor, ReadsAndWritesOnlyAsItWasOpened) {
     uint8_t block[4] = {'a', 'b', 'c', 'd'};
     CFluxAdaptateur reader;
@@ -508,6 +524,28 @@ TEST(ProviderStream, OnlyReads) {
     EXPECT_TRUE(stream.bLitLigne(line) && stream.bLitLigne(line));
     EXPECT_STREQ(line, "two");
 }
+
+// The host's file is only ever read: whatever a caller asks, it is opened as it is, and never created or emptied.
+TEST(ProviderStream, OpensTheDeliveredFileAsItIs) {
+    const struct {
+        EDisposition disposition;
+        uint32_t lastError;
+    } cases[] = {{OuvreExistant, 0}, {OuvreToujours, kErreurExisteDeja}, {CreeToujours, 0}};
+    for (const auto& c : cases) {
+        const auto file = Cree<test::HandedFile>("bytes");
+        CFluxLectureFournisseur stream(file);
+        SetDerniereErreur(0);
+        ASSERT_TRUE(stream.bOuvre(u"name", EAcces::Lecture, EPartage::Aucun, c.disposition, 0));
+        EXPECT_EQ(nDerniereErreur(), c.lastError) << static_cast<int>(c.disposition);
+        EXPECT_EQ(file->asked,
+                  (test::HandedFile::Asked{EAcces::Lecture, EPartage::LectureEcriture, OuvreExistant, kAccesAleatoire}))
+            << static_cast<int>(c.disposition);
+    }
+}
+
+// One facade, one file: a facade is moved, never copied.
+static_assert(!std::is_copy_constructible_v<CFacadeFichier> && !std::is_copy_assignable_v<CFacadeFichier>);
+static_assert(std::is_move_constructible_v<CFacadeFichier>);
 
 TEST(FileFacade, AnswersNothingBeforeItsFirstOpen) {
     const CFacadeFichier facade;
