@@ -206,6 +206,9 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {simple, 3, 1, kByEnd, "t0+1"},
         {"<p>" + fieldStart("TOC") + "{a}</p><p>{b}</p><p>" + fieldMark("end") + "</p>", 2, 1, 0, "t0+1~4"},
         {table, 0, 2, kPlageAvecTableaux, "t0+1 p! tbl"},
+        {table, 1, 2, kPlageAvecTableaux, "p p!"},
+        // A caret at the end of a tab selects it, as one at the end of a text does.
+        {"<p>{a}<r><tab/></r>{b}</p>", 2, 0, 0, "tab1+0 t0+0"},
         {begunInLink, 0, 5, 0, "t0+1 t0+1 t0+1~1 t0+1~2"},
         {begunInLink, 1, 5, 0, "t0+1 fldChar(instrText)(t)(t)0+4"},
         {endedInLink, 0, 6, 0, "t0+1 fldChar(instrText)(t)(t)0+3 hyperlink(t)0+4"},
