@@ -188,6 +188,8 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {two, 1, 3, 0, "t1+1 p t0+1"},
         {two, 4, -3, kPlageSansMarques, "t1+1 t0+1"},
         {two, 0, 3, 0, "t0+2 p!"},
+        // An empty paragraph is whole in a range that holds its mark.
+        {"<p/>" + two, 0, 1, 0, "p!"},
         {two, 2, 0, 0, "t2+0 p"},
         {two, 2, 0, kPlageSansExtension, "p"},
         {two, 3, 0, 0, "t0+0"},
