@@ -147,6 +147,14 @@ TEST(BaseVisitor, FollowsMergedCellsEvenWithoutAGrid) {
     recorder.nParcourt(story.package());
     EXPECT_THAT(recorder.seen, ElementsAre("a@0:0.0", "b@2:0.2", "c@4:1.2", "d@6:1.3", "e@8", "@9"));
     EXPECT_EQ(story.package().GetTexteBrut().Vue(), u"a\r\nb\r\nc\r\nd\r\ne\t");
+
+    // Grid columns that a row leaves empty before its first cell are not that cell's.
+    // Nor are those of a cell that goes on with a merge that no cell above begins, which sends nothing.
+    const Story before("<tbl><tr><trPr><gridBefore val=\"2\"/></trPr>" + textCell("a") + "</tr><tr>" +
+                       textCell("x", "<vMerge/>") + textCell("b") + "</tr></tbl><p/>");
+    Recorder walk;
+    walk.nParcourt(before.package());
+    EXPECT_THAT(walk.seen, ElementsAre("a@0:0.2", "b@2:1.1"));
 }
 
 // Rows of a table and cells of a row that content controls hold, at any depth, are walked and counted as the others;
