@@ -208,6 +208,9 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {link, 1, 2, 0, "t0+1 t0+1"},
         {field, 1, 3, 0, "fldChar(instrText)(t)(t)0+3"},
         {field, 1, 3, kPlageSansChampExterne, "t0+1~1 t0+1~2"},
+        {field, 0, 5, kPlageSansChampExterne, "t0+1 fldChar(instrText)(t)(t)0+3 t0+1"},  // begun in the range
+        // A page break that the last layout left is no piece of a range.
+        {"<p>{a}<r><lastRenderedPageBreak/></r>{b}</p>", 0, 2, 0, "t0+1 t0+1"},
         {field, 2, 1, 0, "t0+1~2"},
         {field, 3, 1, kByEnd, "fldChar(instrText)0+3"},
         {field, 4, 1, kByEnd, "t0+1"},
