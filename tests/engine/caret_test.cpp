@@ -53,6 +53,7 @@ TEST(Caret, MovesByUnits) {
         {0, FinMot, 3, 3},        {1, MotSuivant, 4, 4},      {5, MotSuivant, 7, 7},      {7, MotSuivant, 8, 8},
         {26, MotSuivant, 30, 30}, {41, MotSuivant, 41, 42},   {30, MotPrecedent, 26, 26}, {6, MotPrecedent, 4, 4},
         {29, DebutMot, 26, 26},   {29, FinMot, 37, 37},  // from between two blanks
+        {7, FinMot, 8, 8},                               // from a paragraph's mark, which ends its word
         {8, MotPrecedent, 4, 4},  {35, DebutLigne, 30, 30},   {2, FinLigne, 7, 8},        {10, FinLigne, 30, 30},
         {9, DebutDocument, 0, 0}, {9, FinDocument, 41, 42},   {9, DebutRangee, 9, 9},     {9, EUniteCurseur{9}, 9, 9},
         {42, DebutMot, 41, 41},   {42, MotPrecedent, 41, 41},  // from the end of the story, where a selection reaches

@@ -22,6 +22,16 @@ TEST(WordRanges, AreTheWholeWordsThatASpanOverlaps) {
             found += std::to_string(word.debut) + "-" + std::to_string(word.fin) + " ";
         EXPECT_EQ(found, expected) << span.debut << " to " << span.fin;
     }
+
+    // The layout measures a long word in pieces; the word is still one. A script whose face differs ends a word.
+    const std::string longWord(300, 'a');
+    const Editor longer("<p>{" + longWord +
+                        " b}</p><p><r><rPr><rFonts w:cs=\"C\"/></rPr><t>ab\u0627\u0628</t></r></p>");
+    std::vector<std::pair<uint32_t, uint32_t>> words;
+    for (const STEtendue word : MotsDeLaPlage(longer.document->pclGetRacine(), {0, kSansPosition}))
+        words.emplace_back(word.debut, word.fin);
+    EXPECT_THAT(words, testing::ElementsAre(std::pair(0u, 300u), std::pair(301u, 302u), std::pair(303u, 305u),
+                                            std::pair(305u, 307u)));
 }
 
 }  // namespace

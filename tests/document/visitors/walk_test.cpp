@@ -147,6 +147,14 @@ TEST(BaseVisitor, FollowsMergedCellsEvenWithoutAGrid) {
     recorder.nParcourt(story.package());
     EXPECT_THAT(recorder.seen, ElementsAre("a@0:0.0", "b@2:0.2", "c@4:1.2", "d@6:1.3", "e@8", "@9"));
     EXPECT_EQ(story.package().GetTexteBrut().Vue(), u"a\r\nb\r\nc\r\nd\r\ne\t");
+
+    // Grid columns that a row leaves empty before its first cell are not that cell's.
+    // Nor are those of a cell that goes on with a merge that no cell above begins, which sends nothing.
+    const Story before("<tbl><tr><trPr><gridBefore val=\"2\"/></trPr>" + textCell("a") + "</tr><tr>" +
+                       textCell("x", "<vMerge/>") + textCell("b") + "</tr></tbl><p/>");
+    Recorder walk;
+    walk.nParcourt(before.package());
+    EXPECT_THAT(walk.seen, ElementsAre("a@0:0.2", "b@2:1.1"));
 }
 
 // Rows of a table and cells of a row that content controls hold, at any depth, are walked and counted as the others;
@@ -188,6 +196,8 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {two, 1, 3, 0, "t1+1 p t0+1"},
         {two, 4, -3, kPlageSansMarques, "t1+1 t0+1"},
         {two, 0, 3, 0, "t0+2 p!"},
+        // An empty paragraph is whole in a range that holds its mark.
+        {"<p/>" + two, 0, 1, 0, "p!"},
         {two, 2, 0, 0, "t2+0 p"},
         {two, 2, 0, kPlageSansExtension, "p"},
         {two, 3, 0, 0, "t0+0"},
@@ -198,6 +208,9 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {link, 1, 2, 0, "t0+1 t0+1"},
         {field, 1, 3, 0, "fldChar(instrText)(t)(t)0+3"},
         {field, 1, 3, kPlageSansChampExterne, "t0+1~1 t0+1~2"},
+        {field, 0, 5, kPlageSansChampExterne, "t0+1 fldChar(instrText)(t)(t)0+3 t0+1"},  // begun in the range
+        // A page break that the last layout left is no piece of a range.
+        {"<p>{a}<r><lastRenderedPageBreak/></r>{b}</p>", 0, 2, 0, "t0+1 t0+1"},
         {field, 2, 1, 0, "t0+1~2"},
         {field, 3, 1, kByEnd, "fldChar(instrText)0+3"},
         {field, 4, 1, kByEnd, "t0+1"},
@@ -206,6 +219,9 @@ TEST(RangeVisitor, GivesThePiecesThatARangeMeets) {
         {simple, 3, 1, kByEnd, "t0+1"},
         {"<p>" + fieldStart("TOC") + "{a}</p><p>{b}</p><p>" + fieldMark("end") + "</p>", 2, 1, 0, "t0+1~4"},
         {table, 0, 2, kPlageAvecTableaux, "t0+1 p! tbl"},
+        {table, 1, 2, kPlageAvecTableaux, "p p!"},
+        // A caret at the end of a tab selects it, as one at the end of a text does.
+        {"<p>{a}<r><tab/></r>{b}</p>", 2, 0, 0, "tab1+0 t0+0"},
         {begunInLink, 0, 5, 0, "t0+1 t0+1 t0+1~1 t0+1~2"},
         {begunInLink, 1, 5, 0, "t0+1 fldChar(instrText)(t)(t)0+4"},
         {endedInLink, 0, 6, 0, "t0+1 fldChar(instrText)(t)(t)0+3 hyperlink(t)0+4"},

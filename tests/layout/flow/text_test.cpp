@@ -161,5 +161,21 @@ TEST(MeasuringFonts, TakeTheWeightAndSlantOfTheRun) {
     EXPECT_THAT(drawn, testing::ElementsAre(std::tuple(u"bold", 700, false), std::tuple(u"slanted", 400, true)));
 }
 
+// Each piece of a run is measured, and drawn, in the face of its script.
+TEST(MeasuringFonts, TakeTheFaceOfEachScript) {
+    const Paged paged(
+        para("<r><rPr><rFonts w:ascii=\"A\" w:hAnsi=\"H\" w:cs=\"C\"/></rPr>"
+             "<t>ab \u0627\u0628 \u00E9</t></r>"));
+    const auto painter = Cree<RecordingPainter>();
+    CVisiteurDessinPeintre context(painter);
+    CCommandeDessin command(context);
+    paged.pages.at(0).boite->vnAccepte(command, EModeParcours::Document);
+    std::vector<std::pair<std::u16string, std::u16string>> drawn;
+    for (const PaintCall& call : painter->all("text"))
+        if (call.text.find_first_not_of(u' ') != std::u16string::npos) drawn.emplace_back(call.text, call.font.nom);
+    EXPECT_THAT(drawn, testing::ElementsAre(std::pair(u"ab", u"A"), std::pair(u"\u0627\u0628", u"C"),
+                                            std::pair(u"\u00E9", u"H")));
+}
+
 }  // namespace
 }  // namespace zo::test

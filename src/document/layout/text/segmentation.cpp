@@ -63,11 +63,15 @@ STMorceauTexte CServicesUnicode::LitMot(std::u16string_view texte, const IPropri
     EClasseEcriture classeDuMot = nClasseEcriture(texte[premier]);
     uint32_t ecritureDuMot = 0;
     uint32_t fin = premier;
+    bool bCoupeParLongueur = false;
     for (; fin < texte.size() && texte[fin] != u' ' && texte[fin] != u'\t'; ++fin) {
         const char16_t c = texte[fin];
         // A mark goes with its letter, whatever its script.
         if (coupes.bCoupe(fin)) continue;
-        if (fin - premier >= kLongueurMorceauMax) break;
+        if (fin - premier >= kLongueurMorceauMax) {
+            bCoupeParLongueur = true;
+            break;
+        }
 
         const uint32_t ecriture = m_unicode ? m_unicode->nGetValeurCaractere(c) : 0;
         if (ecriture != 0 && ecritureDuMot != 0 && ecriture != ecritureDuMot) break;
@@ -79,7 +83,8 @@ STMorceauTexte CServicesUnicode::LitMot(std::u16string_view texte, const IPropri
         if (!bMelange && sPoliceEcriture(format, classe) != sPoliceEcriture(format, classeDuMot)) break;
         classeDuMot = bMelange ? EClasseEcriture::Autre : classe;
     }
-    return {EGenreSegment::Texte, texte.substr(premier, fin - premier), premier, fin - premier, classeDuMot};
+    return {EGenreSegment::Texte, texte.substr(premier, fin - premier), premier, fin - premier, classeDuMot,
+            bCoupeParLongueur};
 }
 
 }  // namespace zo

@@ -18,6 +18,8 @@ struct STMorceauTexte {
     uint32_t premier = 0;            ///< Its first position, from the start of its element.
     uint32_t longueur = 1;           ///< In positions.
     EClasseEcriture classe = EClasseEcriture::Ascii;
+    /// The word goes on in the next piece, cut from it only for its length.
+    bool bCoupeParLongueur = false;
 };
 
 class CCoupesCaracteres;

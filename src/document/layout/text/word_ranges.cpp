@@ -19,8 +19,14 @@ private:
     EVisite vTexte(INoeudTexte& texte) override {
         if (nGetPosition() >= m_plage.fin) return EVisite::Arrete;
         if (!m_plage.bChevauche(STEtendue::De(nGetPosition(), nGetEnAttente()))) return EVisite::Entre;
-        m_unicode.bDecoupe(texte, CFormatCaractereFige(texte), 0, [this](const STMorceauTexte& morceau) {
-            const STEtendue mot = STEtendue::De(nGetPosition() + morceau.premier, morceau.longueur);
+        // A long word comes in several pieces; it starts with the first of them, and ends with the last.
+        uint32_t debutMot = 0;
+        bool bSuite = false;
+        m_unicode.bDecoupe(texte, CFormatCaractereFige(texte), 0, [&](const STMorceauTexte& morceau) {
+            const uint32_t debut = nGetPosition() + morceau.premier;
+            if (!std::exchange(bSuite, morceau.bCoupeParLongueur)) debutMot = debut;
+            if (bSuite) return true;
+            const STEtendue mot{debutMot, debut + morceau.longueur};
             if (morceau.genre == EGenreSegment::Texte && mot.bChevauche(m_plage)) mots.push_back(mot);
             return mot.fin < m_plage.fin;
         });

@@ -8,7 +8,9 @@
 
 namespace zo {
 
-/// The whole of each word that overlaps `plage`, in order; a word ends with its text element. No page is needed.
+/// The whole of each word that overlaps `plage`, in order. A word ends with its text element, and where the layout
+/// cuts a text for its script (another script, or another face for it), but not where it cuts a long word only to
+/// bound its measuring. No page is needed.
 /// The caller holds the read lock.
 std::vector<STEtendue> MotsDeLaPlage(const CRacineHistoire& racine, STEtendue plage);
 
