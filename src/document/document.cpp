@@ -2,6 +2,7 @@
 #include "document/document.h"
 
 #include "module/thread_flags.h"
+#include "runtime/first_failure.h"
 
 namespace zo {
 namespace {
@@ -59,29 +60,17 @@ bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<
         const CVerrouLectureDocument verrou(this);
         if (m_paquet.get() != &paquet) return false;
     }
-    std::exception_ptr echec = LacheContenu(remplace);
-    try {
-        MetAJour();
-    } catch (...) {
-        if (!echec) echec = std::current_exception();
-    }
-    if (echec) std::rethrow_exception(echec);
+    CPremiereErreur echec;
+    echec.Garde(LacheContenu(remplace));
+    echec.Tente([this] { MetAJour(); });
+    echec.Relance();
     return true;
 }
 
 std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace, bool bFin) {
-    std::exception_ptr echec;
-    const auto tente = [&echec](const auto& travail) {
-        try {
-            travail();
-        } catch (...) {
-            if (!echec) echec = std::current_exception();
-        }
-    };
-    const auto etape = [&](const auto& travail) { bFin ? tente(travail) : travail(); };
-    const auto diffuseATous = [&](const CListeRappels<>& liste) {
-        if (std::exception_ptr e = liste.DiffuseATous(); e && !echec) echec = std::move(e);
-    };
+    CPremiereErreur echec;
+    const auto etape = [&](const auto& travail) { bFin ? echec.Tente(travail) : travail(); };
+    const auto diffuseATous = [&](const CListeRappels<>& liste) { echec.Garde(liste.DiffuseATous()); };
     // Of a document that ends, every listener of an event is told, whatever one before it throws. Of one that is
     // reset, a listener of the announcement may still stop it, as nothing has gone yet.
     if (bAContenu()) {
@@ -112,9 +101,9 @@ std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace
     }
     // The content is replaced: whatever a listener throws from here on, or running out of memory for the repaint,
     // leaves the caller to refresh it all the same. Each is told, and the first failure is the caller's to throw.
-    if (std::exception_ptr e = Centre().invocation.DiffuseATous(); e && !echec) echec = std::move(e);
-    tente([this] { Centre().DemandeRedessin(); });
-    return echec;
+    diffuseATous(Centre().invocation);
+    echec.Tente([this] { Centre().DemandeRedessin(); });
+    return echec.Prend();
 }
 
 void CDocument::SuitModifications(const CTableauModifications& liste) {

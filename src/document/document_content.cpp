@@ -13,6 +13,7 @@
 #include "runtime/errors/exception_error.h"
 #include "runtime/files/file_utils.h"
 #include "runtime/files/path.h"
+#include "runtime/first_failure.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
 #include "runtime/text/locale_text.h"
@@ -172,7 +173,8 @@ Ref<IModeleDocument> CDocument::pclClone() {
 
 void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16string_view texte) {
     const CVerrouEcriture contenu(m_verrous->contenu);
-    std::exception_ptr echec = LacheContenu([this] { m_paquet->Reinitialise(); });
+    CPremiereErreur echec;
+    echec.Garde(LacheContenu([this] { m_paquet->Reinitialise(); }));
     {
         const CVerrouEcritureDocument verrou(this);
         m_paquet->SetVerrousDocument(nullptr);
@@ -184,47 +186,34 @@ void CDocument::Adopte(Ref<CPaquetDocx> paquet, CXString motDePasse, std::u16str
         // The new content is the document's from here, whole or with only part of the text: memory that runs out as
         // it is typed leaves it to refresh all the same.
         if (!texte.empty()) {
-            try {
+            echec.Tente([&] {
                 const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
                 piGetTexteRiche()->RemplaceTexte(texte, 0, 0, 0);
-            } catch (...) {
-                if (!echec) echec = std::current_exception();
-            }
+            });
         }
     }
-    try {
-        MetAJour();
-    } catch (...) {
-        if (!echec) echec = std::current_exception();
-    }
-    if (echec) std::rethrow_exception(echec);
+    echec.Tente([this] { MetAJour(); });
+    echec.Relance();
 }
 
 void CDocument::MetAJour() {
     // The new content stands whatever fails here: each step is taken, and each list told of it, or a worker stopped by
     // the content that went would never start again. The first failure is the caller's.
-    std::exception_ptr echec;
-    const auto tente = [&echec](const auto& travail) {
-        try {
-            travail();
-        } catch (...) {
-            if (!echec) echec = std::current_exception();
-        }
-    };
+    CPremiereErreur echec;
     const CDrapeauxThread sansAnnulation(EDrapeauThread::SansAnnulation);
     {
         const CVerrouEcritureDocument verrou(this);
         Centre().PerimeCaches();
-        tente([this] {
+        echec.Tente([this] {
             const CDrapeauxThread chargement(EDrapeauThread::Chargement);
             MetAJourChamps(*this, ~uint32_t{kChampsDeMiseEnPage});
         });
         m_annulation.SetEtat(0);
-        tente([this] { pclGetSuiviSelection()->Place(nPremierePosition(pclGetRacine())); });
+        echec.Tente([this] { pclGetSuiviSelection()->Place(nPremierePosition(pclGetRacine())); });
     }
-    if (std::exception_ptr e = Centre().chargement.DiffuseATous(); e && !echec) echec = std::move(e);
-    if (std::exception_ptr e = Centre().rafraichissement.DiffuseATous(); e && !echec) echec = std::move(e);
-    if (echec) std::rethrow_exception(echec);
+    echec.Garde(Centre().chargement.DiffuseATous());
+    echec.Garde(Centre().rafraichissement.DiffuseATous());
+    echec.Relance();
 }
 
 bool CDocument::bEnregistreFichier(CXError& erreur, std::u16string_view chemin) {

@@ -2,10 +2,10 @@
 #include "ooxml/tree/container.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 
 #include "ooxml/tree/schema.h"
+#include "runtime/first_failure.h"
 
 namespace zo {
 
@@ -49,20 +49,16 @@ void CConteneurOOXML::SignaleBlocs(CElementOOXML& element) {
 void CConteneurOOXML::Accueille(size_t debut, size_t nombre) {
     // Every child that is in the list is attached, and the list's caches learn of it, even when memory runs out as
     // one is filed: the indexes keep a child unfiled, and the first such failure is passed on once all are in place.
-    std::exception_ptr echec;
+    CPremiereErreur echec;
     for (size_t i = debut; i < debut + nombre; ++i) {
         m_enfants[i]->Attache(*this);
         m_enfants[i]->m_nIndiceProbable.store(static_cast<uint32_t>(i), std::memory_order_relaxed);
-        try {
-            vEnfantAttache(*m_enfants[i]);
-        } catch (...) {
-            if (!echec) echec = std::current_exception();
-        }
+        echec.Tente([&] { vEnfantAttache(*m_enfants[i]); });
     }
     vListeModifiee(debut);
     SignaleBlocs(*this);
     SignaleModification();
-    if (echec) std::rethrow_exception(echec);
+    echec.Relance();
 }
 
 void CConteneurOOXML::Congedie(CElementOOXML& enfant) {
