@@ -334,6 +334,23 @@ TEST(Headers, AnElementKnowsTheHeaderOrFooterThatItIsIn) {
     for (const CElementOOXML* element : {&inFooter, &inBody}) EXPECT_EQ(pclGetPartieEntete(*element), nullptr);
 }
 
+// Of two references of one type, the later serves and the earlier is the first to be taken out.
+TEST(Headers, TheEarlierOfTwoOfOneTypeIsDetachedFirst) {
+    const auto package = Docx("<w:p/>" + section(header("default", "x") + header("default", "d"))).open();
+    ISectionDocument& only = *Walk(*package->pclGetPartieDocument()).sections.at(0);
+    const auto detached = only.pclDetacheEntete(EGenrePage::Impaire);
+    ASSERT_TRUE(detached);
+    EXPECT_EQ(detached->idRelation, "x");
+    EXPECT_EQ(only.pclGetEntete(EGenrePage::Impaire)->idRelation, "d");
+
+    // A new one comes first.
+    const IReferenceEntetePied* added = only.AjouteEntete(EGenrePage::Paire, nullptr);
+    EXPECT_EQ(only.pclGetElement()->Enfants().front()->pclEn<IReferenceEntetePied>(), added);
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:sectPr><w:headerReference r:id=")" + added->idRelation + R"(" w:type="even"/>)" +
+                          header("default", "d")));
+}
+
 TEST(Headers, ANewOneHasItsPartWhichOutlivesTheReference) {
     const auto package = newPackage();
     ISectionDocument& only = *Walk(*package->pclGetPartieDocument()).sections.at(0);
