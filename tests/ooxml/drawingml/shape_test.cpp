@@ -98,6 +98,17 @@ TEST(Shapes, TellTheirPlaceAndTheirText) {
     EXPECT_EQ(outline.GetCouleurFond(), (STCouleurRVBA{0x30, 0x20, 0x10}));
     EXPECT_EQ(outline.GetCouleurTrait(), (STCouleurRVBA{0x60, 0x50, 0x40}));
     EXPECT_EQ(outline.nGetEpaisseurTrait(), 352);
+
+    // Without body properties, the insets are those that the file gives an absent one, and the text does not turn.
+    const Parsed<CElementWps_wsp> bare("<wps:wsp/>");
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Gauche), 2540);
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Droite), 2540);
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Haut), 1270);
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Bas), 1270);
+    EXPECT_EQ(bare->dGetRotationTexte(), 0);
+    // Text that is not kept upright turns by its own angle, whatever the shape's.
+    const Parsed<CElementWps_wsp> turned(R"(<wps:wsp><wps:bodyPr rot="-5400000"/></wps:wsp>)");
+    EXPECT_DOUBLE_EQ(turned->dGetRotationTexte(), -std::numbers::pi / 2);
 }
 
 TEST(Shapes, EverySetterIsUndone) {
