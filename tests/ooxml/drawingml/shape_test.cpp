@@ -99,6 +99,13 @@ TEST(Shapes, TellTheirPlaceAndTheirText) {
     EXPECT_EQ(outline.GetCouleurTrait(), (STCouleurRVBA{0x60, 0x50, 0x40}));
     EXPECT_EQ(outline.nGetEpaisseurTrait(), 352);
 
+    // A transform without an extent moves the frame and leaves its size; a custom geometry alone names no preset.
+    const Parsed<CElementWps_spPr> custom(
+        R"(<wps:spPr><a:xfrm><a:off x="360" y="720"/></a:xfrm><a:custGeom/></wps:spPr>)");
+    EXPECT_EQ(custom->GetRectangleForme({1, 2, 3, 4}), (CXRect{11, 22, 3, 4}));
+    EXPECT_FALSE(custom->bEstPredefinie());
+    EXPECT_TRUE(custom->sGetFormePredefinie().Vue().empty());
+
     // Without body properties, the insets are those that the file gives an absent one, and the text does not turn.
     const Parsed<CElementWps_wsp> bare("<wps:wsp/>");
     EXPECT_EQ(bare->nGetMarge(EMargeTexte::Gauche), 2540);
