@@ -76,8 +76,10 @@ TEST(Shapes, ATextBoxWhoseChainIsNoNumberNamesNone) {
         const std::string content = "<w:txbxContent><w:p/></w:txbxContent></wps:txbx>";
         EXPECT_EQ(rewritten<CElementWps_txbx>(c.read + content), c.written + content) << c.read;
     }
+    // Nor is its place in the chain read otherwise than as the file wrote it.
     for (const std::string link : {R"(<wps:linkedTxbx id="2x" seq="1"/>)", R"(<wps:linkedTxbx id="70000" seq="1"/>)",
-                                   R"(<wps:linkedTxbx id="3" seq="1"/>)"}) {
+                                   R"(<wps:linkedTxbx id="3" seq="1"/>)", R"(<wps:linkedTxbx id="3" seq="70000"/>)",
+                                   R"(<wps:linkedTxbx id="3" seq="2x"/>)", R"(<wps:linkedTxbx id="3" seq=""/>)"}) {
         EXPECT_EQ(rewritten<CElementWps_linkedTxbx>(link), link);
     }
     EXPECT_EQ(rewritten<CElementWps_linkedTxbx>("<wps:linkedTxbx/>"), R"(<wps:linkedTxbx id="0" seq="0"/>)");
