@@ -270,22 +270,33 @@ TEST(ImportBuilder, GivesATextBoxWhoseChainItLacksATextOfItsOwn) {
     }
 }
 
-TEST(ImportBuilder, LeavesNoUnusedPictureAndNoHeader) {
-    Docx docx = withHeader(
-        "<w:p>" + pictureRun("a", R"(<a:extLst><a:svg r:embed="b"/></a:extLst>)") + pictureRun("c") + "</w:p>",
-        "<w:p>" + pictureRun("a") + "</w:p>");
+TEST(ImportBuilder, LeavesNoUnusedPictureAndNoHeaderOrFooter) {
+    Docx docx(
+        "<w:p>" + pictureRun("a", R"(<a:extLst><a:svg r:embed="b"/></a:extLst>)") +
+        R"(<w:hyperlink r:id="l"><w:r><w:t>x</w:t></w:r></w:hyperlink>)" + pictureRun("c") +
+        R"(<w:hyperlink r:id="m"><w:r><w:t>y</w:t></w:r></w:hyperlink></w:p><w:sectPr>)"
+        R"(<w:headerReference w:type="default" r:id="h"/><w:footerReference w:type="default" r:id="f"/></w:sectPr>)");
+    docx.with(ETypeElement::PartieHeader, "<w:p>" + pictureRun("a") + "</w:p>", "h")
+        .with(ETypeElement::PartieFooter, "<w:p/>", "f");
     for (const std::string id : {"a", "b", "c"}) addPicture(docx, "word/document.xml", id, id + ".png", id);
+    for (const std::string id : {"l", "m"})
+        docx.relate("word/document.xml", "hyperlink", "http://" + id + "/", id, true);
     addPicture(docx, "word/header1.xml", "a", "head.png", "head");
     const auto package = docx.open();
     const auto mediaOf = [](const Saved& saved) {
         std::vector<std::string> media;
         for (const auto& [name, bytes] : saved.entries) {
             EXPECT_THAT(name + bytes, Not(HasSubstr("header")));
+            EXPECT_THAT(name + bytes, Not(HasSubstr("footer")));
             if (name.starts_with("word/media/")) media.push_back(bytes);
         }
         return media;
     };
-    EXPECT_THAT(mediaOf(copyOf(*package, *package, {{0, 1}})), ElementsAre("a", "b"));
+    const Saved copy = copyOf(*package, *package, {{0, 2}});
+    EXPECT_THAT(mediaOf(copy), ElementsAre("a", "b"));
+    // So is a link that it does not hold.
+    EXPECT_THAT(copy["word/_rels/document.xml.rels"], HasSubstr("http://l/"));
+    EXPECT_THAT(copy["word/_rels/document.xml.rels"], Not(HasSubstr("http://m/")));
 
     auto* section = pclSectionDe(package->piGetConteneurHistoire()->Blocs().Enfant(1));
     const Saved fromHeader = copyOf(*package, *section->pclGetEntete(EGenrePage::Impaire), {{0, 1}});

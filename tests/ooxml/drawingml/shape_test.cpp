@@ -76,8 +76,10 @@ TEST(Shapes, ATextBoxWhoseChainIsNoNumberNamesNone) {
         const std::string content = "<w:txbxContent><w:p/></w:txbxContent></wps:txbx>";
         EXPECT_EQ(rewritten<CElementWps_txbx>(c.read + content), c.written + content) << c.read;
     }
+    // Nor is its place in the chain read otherwise than as the file wrote it.
     for (const std::string link : {R"(<wps:linkedTxbx id="2x" seq="1"/>)", R"(<wps:linkedTxbx id="70000" seq="1"/>)",
-                                   R"(<wps:linkedTxbx id="3" seq="1"/>)"}) {
+                                   R"(<wps:linkedTxbx id="3" seq="1"/>)", R"(<wps:linkedTxbx id="3" seq="70000"/>)",
+                                   R"(<wps:linkedTxbx id="3" seq="2x"/>)", R"(<wps:linkedTxbx id="3" seq=""/>)"}) {
         EXPECT_EQ(rewritten<CElementWps_linkedTxbx>(link), link);
     }
     EXPECT_EQ(rewritten<CElementWps_linkedTxbx>("<wps:linkedTxbx/>"), R"(<wps:linkedTxbx id="0" seq="0"/>)");
@@ -98,6 +100,24 @@ TEST(Shapes, TellTheirPlaceAndTheirText) {
     EXPECT_EQ(outline.GetCouleurFond(), (STCouleurRVBA{0x30, 0x20, 0x10}));
     EXPECT_EQ(outline.GetCouleurTrait(), (STCouleurRVBA{0x60, 0x50, 0x40}));
     EXPECT_EQ(outline.nGetEpaisseurTrait(), 352);
+
+    // A transform without an extent moves the frame and leaves its size; a custom geometry alone names no preset.
+    const Parsed<CElementWps_spPr> custom(
+        R"(<wps:spPr><a:xfrm><a:off x="360" y="720"/></a:xfrm><a:custGeom/></wps:spPr>)");
+    EXPECT_EQ(custom->GetRectangleForme({1, 2, 3, 4}), (CXRect{11, 22, 3, 4}));
+    EXPECT_FALSE(custom->bEstPredefinie());
+    EXPECT_TRUE(custom->sGetFormePredefinie().Vue().empty());
+
+    // Without body properties, the insets are those that the file gives an absent one, and the text does not turn.
+    const Parsed<CElementWps_wsp> bare("<wps:wsp/>");
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Gauche), 2540);
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Droite), 2540);
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Haut), 1270);
+    EXPECT_EQ(bare->nGetMarge(EMargeTexte::Bas), 1270);
+    EXPECT_EQ(bare->dGetRotationTexte(), 0);
+    // Text that is not kept upright turns by its own angle, whatever the shape's.
+    const Parsed<CElementWps_wsp> turned(R"(<wps:wsp><wps:bodyPr rot="-5400000"/></wps:wsp>)");
+    EXPECT_DOUBLE_EQ(turned->dGetRotationTexte(), -std::numbers::pi / 2);
 }
 
 TEST(Shapes, EverySetterIsUndone) {

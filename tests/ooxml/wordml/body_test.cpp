@@ -542,6 +542,15 @@ TEST(Revisions, AcceptTheParagraphMarksOfTheBlocksThatWrappersAndTextBoxesHold) 
                              .open();
     EXPECT_THAT(Saved(*package)["word/document.xml"],
                 HasSubstr("<w:txbxContent>" + fromShort(joined + "<p><pPr><rPr/></pPr>{D}</p>") + "</w:txbxContent>"));
+
+    // So are those of a header and a footer.
+    const auto parts = Docx("<w:p/>")
+                           .with(ETypeElement::PartieHeader, fromShort(deleted + last), "h")
+                           .with(ETypeElement::PartieFooter, fromShort(deleted + last), "f")
+                           .open();
+    const Saved saved(*parts);
+    for (const char* name : {"word/header1.xml", "word/footer1.xml"})
+        EXPECT_THAT(saved[name], HasSubstr(fromShort(joined + "<p><pPr><rPr/></pPr>{D}</p>") + "</w:")) << name;
 }
 
 /// A deleted row goes with its cells, but the marks of ranges in it stay among the rows, and among the blocks when the

@@ -4,6 +4,7 @@
 #include "ooxml/tree/document_visitor.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "ooxml/wordml/sections/header_footer.h"
 #include "ooxml/wordml/sections/section_marker.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
@@ -332,6 +333,47 @@ TEST(Headers, AnElementKnowsTheHeaderOrFooterThatItIsIn) {
     EXPECT_EQ(pclGetPartiePiedDePage(inFooter), &footerPart);
     for (const CElementOOXML* element : {&inHeader, &inBody}) EXPECT_EQ(pclGetPartiePiedDePage(*element), nullptr);
     for (const CElementOOXML* element : {&inFooter, &inBody}) EXPECT_EQ(pclGetPartieEntete(*element), nullptr);
+}
+
+// A reference tells the model which of the six stories of a section it leads to, and writes its id only when it has
+// one; a type that is no word of the file stays the default.
+TEST(Headers, TellTheirKindAndWriteTheirIdOnlyWhenTheyHaveOne) {
+    using enum EGenreReference;
+    const struct {
+        const char* type;
+        EGenreReference header, footer;
+        const char* written;
+    } cases[] = {
+        {"first", EntetePremiere, PiedPremiere, "first"},
+        {"even", EntetePaire, PiedPaire, "even"},
+        {"default", EnteteDefaut, PiedDefaut, "default"},
+        {"odd", EnteteDefaut, PiedDefaut, "default"},
+    };
+    for (const auto& c : cases) {
+        const std::string attributes = std::string(R"( w:type=")") + c.type + R"("/>)";
+        const Parsed<CElementW_headerReference> header("<w:headerReference" + attributes);
+        const Parsed<CElementW_footerReference> footer("<w:footerReference" + attributes);
+        EXPECT_EQ(header->nGetGenreReference(), c.header) << c.type;
+        EXPECT_EQ(footer->nGetGenreReference(), c.footer) << c.type;
+        EXPECT_EQ(header.xml(), std::string(R"(<w:headerReference w:type=")") + c.written + R"("/>)") << c.type;
+    }
+}
+
+// Of two references of one type, the later serves and the earlier is the first to be taken out.
+TEST(Headers, TheEarlierOfTwoOfOneTypeIsDetachedFirst) {
+    const auto package = Docx("<w:p/>" + section(header("default", "x") + header("default", "d"))).open();
+    ISectionDocument& only = *Walk(*package->pclGetPartieDocument()).sections.at(0);
+    const auto detached = only.pclDetacheEntete(EGenrePage::Impaire);
+    ASSERT_TRUE(detached);
+    EXPECT_EQ(detached->idRelation, "x");
+    EXPECT_EQ(only.pclGetEntete(EGenrePage::Impaire)->idRelation, "d");
+
+    // A new one comes first.
+    const IReferenceEntetePied* added = only.AjouteEntete(EGenrePage::Paire, nullptr);
+    EXPECT_EQ(only.pclGetElement()->Enfants().front()->pclEn<IReferenceEntetePied>(), added);
+    EXPECT_THAT(Saved(*package)["word/document.xml"],
+                HasSubstr(R"(<w:sectPr><w:headerReference r:id=")" + added->idRelation + R"(" w:type="even"/>)" +
+                          header("default", "d")));
 }
 
 TEST(Headers, ANewOneHasItsPartWhichOutlivesTheReference) {

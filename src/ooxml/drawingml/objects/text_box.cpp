@@ -21,7 +21,7 @@ constexpr STEnfant kEnfantsZone[] = {
 
 constexpr STAttribut kAttributsZoneLiee[] = {
     Attribut<&CElementWps_linkedTxbx::id, kRenvoi16>("id"),
-    Attribut<&CElementWps_linkedTxbx::rang>("seq"),
+    Attribut<&CElementWps_linkedTxbx::rang, kRenvoi16>("seq"),
 };
 constexpr STEnfant kEnfantsZoneLiee[] = {Emplacement<&CElementWps_linkedTxbx::extensions>("wps:extLst")};
 

@@ -54,7 +54,8 @@ public:
 
     /// The chain that it joins; a text that is no 16-bit number names none, lest a leading number join another.
     CRenvoi id = 0;
-    uint16_t rang = 0;
+    /// Its place in the chain. Nothing here reads it, so a text that is no 16-bit number is kept as the file wrote it.
+    CRenvoi rang = 0;
     CEnfant<CElementWps_extLst> extensions;
 };
 
