@@ -22,8 +22,8 @@ inline constexpr std::array<uint32_t, 8> kCodesPoignees = [] {
 }();
 
 inline constexpr double kCotePoignee = 10;
-/// The side of the square that takes a link's end or an anchor point. A passage point takes a smaller one, that of the
-/// hit test, so that the points of a route that bends often can be told apart.
+/// The side of the square that takes a link's end or an anchor point. A passage point is taken by a smaller square, the
+/// editor's hit test's own.
 inline constexpr double kCoteGrandePoignee = 25;
 
 constexpr CRectF clGetCarrePoignee(CPointF centre, double cote = kCotePoignee) {
