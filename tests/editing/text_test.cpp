@@ -644,7 +644,7 @@ TEST(DocumentProperties, AWrittenOneLeavesTheDocumentToSave) {
     doc.type(u"y");
 
     const auto properties = pclCreeAttache<CDocProprieteVM>(doc.get());
-    properties->SetTexte(EProprieteDocument::Titre, CXString(u"New"));
+    ASSERT_TRUE(properties->bSetTexte(EProprieteDocument::Titre, CXString(u"New")));
     EXPECT_NE(doc->nGetEtatModification(), 0u);
     doc.api().Annule();
     EXPECT_NE(doc->nGetEtatModification(), 0u) << "undo leads back to the text saved, not to the file";

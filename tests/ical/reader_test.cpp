@@ -123,6 +123,8 @@ TEST(Reader, TakesDatesInTheLocalTimeOfAppointments) {
         {"DTSTART;TZID=Asia/Tokyo:20240305T093015\nDTEND:20240306T000000Z\n", at(2024, 3, 5, 9, 30, 15),
          at(2024, 3, 6, 1), false},
         {"DTSTART:20231231T233000z\nDTEND:99991231T233000Z\n", at(2024, 1, 1, 0, 30), at(9999, 12, 31, 23, 30), false},
+        // Its letters are read in either case, as those of a duration are: a lower-case "t" starts the time of day too.
+        {"DTSTART:20240305t093015\nDTEND:20240305t100000z\n", at(2024, 3, 5, 9, 30, 15), at(2024, 3, 5, 11), false},
         {"DTEND:20240301\nDTSTART;VALUE=DATE:20240228\n", at(2024, 2, 28), at(2024, 2, 29, 23, 59, 59), true},
         {"DTSTART:20240102\nDTEND:20240102\n", at(2024, 1, 2), at(2024, 1, 2), true},
         {"DTSTART:20240102\nDTEND:20240103T120000\n", at(2024, 1, 2), at(2024, 1, 3, 12), true},

@@ -77,6 +77,29 @@ TEST(DocProperties, RefuseADateThatNoFieldCanHoldNamingIt) {
     }
 }
 
+// A part of properties that the package keeps as bytes, as its declared type is unknown, takes the place of the part
+// that would hold them: no write can reach them, and each is refused rather than lost.
+TEST(DocProperties, RefuseWhatAPartKeptAsBytesCannotTake) {
+    constexpr char kRelations[] =
+        "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+    constexpr char kApp[] = "extended-properties";
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry("docProps/core.xml", "<cp:coreProperties/>", "invalid-core").relate("", kRelations, "docProps/core.xml");
+    file.entry("docProps/app.xml", "<Properties/>", "invalid-app").relate("", kApp, "docProps/app.xml");
+    const OpenedDocument document(file);
+    const Value properties = document.get(ids::document::kProperties);
+    const uint32_t texts[] = {618, 621, 627, ids::properties::kTitle, 630};
+    for (const uint32_t member : texts) {
+        const Value refused = properties.set(member, "Report");
+        EXPECT_EQ(refused.errorCode(), 700001u) << member;
+        EXPECT_EQ(properties.get(member).utf8(), "") << member;
+    }
+    for (const uint32_t member : {620u, 625u, 626u}) {
+        EXPECT_EQ(properties.set(member, CValeurVM::DateHeure(STDateHeure::De(2024, 6, 1))).errorCode(), 700001u)
+            << member;
+    }
+}
+
 TEST(DocProperties, ADayWithNoTimeIsThatDayInEveryZone) {
     const test::SystemZone zone("America/New_York");
     test::Docx file(test::fromShort("<p/>"));

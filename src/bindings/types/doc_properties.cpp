@@ -15,8 +15,9 @@ constexpr uint64_t kDrapeaux = 0x48081EB200010;
 template <EProprieteDocument Laquelle>
 consteval auto Texte(uint32_t id, uint32_t hachage) {
     return Propriete<kChaineUnicode, [](Proprietes& objet) { return objet.sGetTexte(Laquelle); },
-                     [](Proprietes& objet, TTexte<ECaracteresTexte::Fichier> texte) {
-                         objet.SetTexte(Laquelle, texte);
+                     [](Proprietes& objet, TTexte<ECaracteresTexte::Fichier> texte, CXError& erreur) {
+                         if (!objet.bSetTexte(Laquelle, texte))
+                             erreur.SetErreur(EErreur::ValeurInvalide, std::u16string_view(texte));
                      }>(id, hachage);
 }
 

@@ -22,18 +22,29 @@ inline constexpr std::array<uint32_t, 8> kCodesPoignees = [] {
 }();
 
 inline constexpr double kCotePoignee = 10;
-/// The side of the square that takes a link's end, an anchor point or a passage point.
+/// The side of the square that takes a link's end or an anchor point. A passage point is taken by a smaller square, the
+/// editor's hit test's own.
 inline constexpr double kCoteGrandePoignee = 25;
 
 constexpr CRectF clGetCarrePoignee(CPointF centre, double cote = kCotePoignee) {
     return {centre.x - cote / 2, centre.y - cote / 2, cote, cote};
 }
 
+/// Where the square of a handle starts along one side of its box, from the parts of its code for that side (its
+/// start, middle and end); 0 when the code holds none of them, not one of the box's edges.
+constexpr double dDebutCarrePoignee(uint32_t code, uint32_t debut, uint32_t milieu, uint32_t fin, double origine,
+                                    double longueur) {
+    const double demiCote = kCotePoignee / 2;
+    if (code & debut) return origine - demiCote;
+    if (code & milieu) return origine + longueur / 2 - demiCote;
+    if (code & fin) return origine + longueur - demiCote;
+    return 0;
+}
+
 constexpr CRectF clGetRectanglePoignee(uint32_t code, const CRectF& boite) {
     using namespace poignee;
-    const double colonne = code & kGauche ? 0 : code & kCentre ? 0.5 : 1;
-    const double ligne = code & kHaut ? 0 : code & kMilieu ? 0.5 : 1;
-    return clGetCarrePoignee({boite.x + boite.largeur * colonne, boite.y + boite.hauteur * ligne});
+    return {dDebutCarrePoignee(code, kGauche, kCentre, kDroite, boite.x, boite.largeur),
+            dDebutCarrePoignee(code, kHaut, kMilieu, kBas, boite.y, boite.hauteur), kCotePoignee, kCotePoignee};
 }
 
 }  // namespace zo

@@ -15,24 +15,26 @@ CValeurVM CDocProprieteVM::Lit(EProprieteDocument propriete) const {
     return piGetHistoire() ? piGetHistoire()->pclGetPaquet()->GetPropriete(propriete) : CValeurVM();
 }
 
-void CDocProprieteVM::Ecrit(EProprieteDocument propriete, const CValeurVM& valeur) {
+bool CDocProprieteVM::bEcrit(EProprieteDocument propriete, const CValeurVM& valeur) {
     IDocument* document = nullptr;
     {
         const CVerrouEcritureDocument verrou(piGetHistoire());
         document = piGetHistoire();
-        if (!document || !document->pclGetPaquet()->SetPropriete(propriete, valeur)) return;
+        if (!document) return true;
+        if (!document->pclGetPaquet()->SetPropriete(propriete, valeur)) return false;
     }
     // No step records it, but the document no longer is the one in its file. Those who follow the history are told
     // once the lock is let go, so that they may read the document from any thread.
     if (CGestionnaireAnnulation* annulation = pclGestionnaireDe(document)) annulation->MarqueModifie();
+    return true;
 }
 
 CXString CDocProprieteVM::sGetTexte(EProprieteDocument propriete) const {
     return Lit(propriete).sEnChaine();
 }
 
-void CDocProprieteVM::SetTexte(EProprieteDocument propriete, const CXString& texte) {
-    Ecrit(propriete, CValeurVM::Chaine(texte));
+bool CDocProprieteVM::bSetTexte(EProprieteDocument propriete, const CXString& texte) {
+    return bEcrit(propriete, CValeurVM::Chaine(texte));
 }
 
 STDateHeure CDocProprieteVM::GetDate(EProprieteDocument propriete) const {
@@ -55,8 +57,7 @@ bool CDocProprieteVM::bSetDate(EProprieteDocument propriete, STDateHeure date) {
     const int32_t annee = date.annee;
     if (!date.bVersHeureUTC() && annee == kAnneeMax) return false;
     if (!date.bEstVide() && !date.bDateValide()) return false;
-    Ecrit(propriete, CValeurVM::DateHeure(date));
-    return true;
+    return bEcrit(propriete, CValeurVM::DateHeure(date));
 }
 
 }  // namespace zo

@@ -30,7 +30,9 @@ int32_t nLitPartie(std::string_view texte, size_t position, size_t longueur, int
 }  // namespace
 
 bool bAnalyseDateICS(CDateICS& valeur, std::string_view texte, STDateHeure* utc) {
-    const size_t separateur = texte.find('T');
+    // The letters of a date are read in either case, as the "Z" of UTC and those of a duration are: a time of day
+    // after a lower-case "t" is no whole day.
+    const size_t separateur = texte.find_first_of("Tt");
     valeur.journeeEntiere = separateur == std::string_view::npos;
     const std::string_view date = texte.substr(0, separateur);
     const std::string_view heure = valeur.journeeEntiere ? std::string_view() : texte.substr(separateur + 1);

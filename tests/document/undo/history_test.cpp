@@ -464,7 +464,10 @@ TEST_F(History, TellsItsStateOnceTheDocumentIsFree) {
     } changes[] = {
         {"a step", [&] { type("a"); }},
         {"a document property",
-         [&] { pclCreeAttache<CDocProprieteVM>(doc.get())->SetTexte(EProprieteDocument::Titre, CXString(u"New")); }},
+         [&] {
+             EXPECT_TRUE(
+                 pclCreeAttache<CDocProprieteVM>(doc.get())->bSetTexte(EProprieteDocument::Titre, CXString(u"New")));
+         }},
         {"a document setting, which its member records under the lock",
          [&] {
              CXError error;
@@ -738,7 +741,8 @@ TEST(HistoryHeardOnTheWay, AChangeOutsideTheHistoryMadeWhileAStepIsPlayedIsStill
     } changes[] = {
         {"a document property",
          [](Document& doc) {
-             pclCreeAttache<CDocProprieteVM>(doc.get())->SetTexte(EProprieteDocument::Titre, CXString(u"New"));
+             EXPECT_TRUE(
+                 pclCreeAttache<CDocProprieteVM>(doc.get())->bSetTexte(EProprieteDocument::Titre, CXString(u"New")));
          }},
         {"the style sheet emptied", [](Document& doc) { VideStyles(doc); }},
     };
