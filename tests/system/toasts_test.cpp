@@ -42,10 +42,11 @@ TEST(Toast, ARefusedValueChangesNothing) {
         uint32_t member;
         int32_t given, read;
     } steps[] = {
-        {toast, kDuration, 150, 150},  {toast, kDuration, 1, 1},       {toast, kDuration, 50, 1},
-        {toast, kDuration, 2, 1},      {toast, kDuration, -1, 1},      {toast, kNumberA, 3, 2},
-        {toast, kNumberB, 0, 0},       {toast, kPercentage, 100, 100}, {toast, kPercentage, 101, 100},
-        {toast, kPercentage, -1, 100}, {array, kArrayNumber, 3, 1},    {array, kArrayNumber, 2, 2},
+        {toast, kDuration, 100, 100},   {toast, kDuration, 99, 100},    {toast, kDuration, 150, 150},
+        {toast, kDuration, 1, 1},       {toast, kDuration, 50, 1},      {toast, kDuration, 2, 1},
+        {toast, kDuration, -1, 1},      {toast, kNumberA, 3, 2},        {toast, kNumberB, 0, 0},
+        {toast, kPercentage, 100, 100}, {toast, kPercentage, 101, 100}, {toast, kPercentage, -1, 100},
+        {array, kArrayNumber, 3, 1},    {array, kArrayNumber, 2, 2},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(step.object.set(step.member, step.given).errorCode(), step.given == step.read ? 0u : 700001u);
@@ -68,6 +69,7 @@ TEST(Toast, ACopyHasNewButtonsWithTheSameActions) {
         buttons.at(1).set(kButtonText, "Undo").check();
         buttons.at(1).set(kAction, CValeurVM::Objet(action.get(), ETypeVM::Procedure)).check();
         buttons.remove(0).check();
+        toast.get(kArray).set(kArrayNumber, 2).check();
         Call call;
         EXPECT_EQ(uncheckedEditor(buttons)->veSupprime(1, call.frame()), EStatutVM::Introuvable);
         toast.assign(toast).check();
@@ -75,6 +77,7 @@ TEST(Toast, ACopyHasNewButtonsWithTheSameActions) {
         EXPECT_NE(model->vpiGetBouton(0), buttons.at(0).object());
     }
     toast.reset().check();
+    EXPECT_EQ(model->vnGetNombreDuTableau(), 2u) << "the array's number comes with its buttons";
     EXPECT_EQ(model->vnCompteBoutons(), 1u);
     EXPECT_EQ(std::u16string(model->vpszGetTexteBouton(0)), u"Undo");
     EXPECT_EQ(std::u16string(model->vpszGetTexteBouton(1)), u"");

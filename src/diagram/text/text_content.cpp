@@ -103,6 +103,8 @@ CDescPolice PoliceDepuisValeur(const STDescPolice& valeur) {
     CDescPolice police;
     police.DepuisLogFont(logique);
     police.taille = valeur.taille;
+    // The value gives its size in points, and so the block keeps it. The record's unit word, 2 in every value the
+    // language makes, would read that size as a height in pixels and draw a 12-point font at 9 points.
     police.unite = EUniteTaillePolice::Points;
     return police;
 }

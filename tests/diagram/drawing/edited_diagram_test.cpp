@@ -295,6 +295,17 @@ TEST(EditedText, SharesItsFormatWithTheInPlaceEditor) {
     EXPECT_EQ(shape.Texte().GetCouleur(), kBlue);
     editor.edited = nullptr;
     EXPECT_EQ(shape.Texte().GetCouleur(), kRed);
+
+    // What stands for a selection shares it through the first selected element.
+    auto& other = put<CDiagRectangle>(*editor.diagram, {60, 0, 50, 50});
+    editor.selection->CopieSelection({Ref(&shape), Ref(&other)});
+    editor.edited = &shape;
+    editor.sent.clear();
+    const auto selected = Cree<CDiagTexte>(*editor.selection);
+    EXPECT_EQ(selected->GetCouleurFond(), kBlue);
+    selected->SetCouleurFond(kRed);
+    EXPECT_EQ(editor.sent, "background ");
+    EXPECT_EQ(other.Texte().GetCouleurFond(), kRed);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ using enum EAlignementTexte;
 
 TEST(TextBlock, HoldsOneOfItsTwoTexts) {
     CDiagTexte text;
-    text.SetTexteBrut(u"plain", {});
+    // Each text ends at its first NUL, as a save ends it.
+    text.SetTexteBrut(std::u16string_view(u"plain\0x", 7), {});
+    EXPECT_EQ(text.Contenu().texte, u"plain");
     text.SetTexte(std::string_view("<b>a</b>\0b", 10), {});
     EXPECT_EQ(text.Contenu().texte, u"");
     EXPECT_EQ(text.Contenu().texteFormate, "<b>a</b>");
@@ -136,23 +138,34 @@ TEST(TextBlock, SaysEachPartOfItsFormatInCss) {
 }
 
 TEST(TextBlock, KeepsWhatAnOlderRecordLacks) {
-    CFluxMemoire stream;
-    stream.EcritEntier(2);
-    {
-        const CEcritureBloc block(stream);
-        stream.EcritChaine(u"old");
-        for (const uint32_t field : {kRed, kBlue, 0u, 2u}) stream.EcritEntier(field);
-        CDescPolice{.nom = u"Arial"}.EcritDansFlux(stream);
-        stream.EcritReel(7);
+    // Version 2 adds the margin, 3 a retired value, 4 the measured size; the formatted text comes with 5.
+    const struct {
+        uint32_t version;
+        CSizeF measured;
+    } cases[] = {{2, {30, 10}}, {4, {40, 20}}};
+    for (const auto& c : cases) {
+        CFluxMemoire stream;
+        stream.EcritEntier(c.version);
+        {
+            const CEcritureBloc block(stream);
+            stream.EcritChaine(u"old");
+            for (const uint32_t field : {kRed, kBlue, 0u, 2u}) stream.EcritEntier(field);
+            CDescPolice{.nom = u"Arial"}.EcritDansFlux(stream);
+            stream.EcritReel(7);
+            if (c.version >= 3) stream.EcritReel(1);
+            if (c.version >= 4) stream.EcritReel(40), stream.EcritReel(20);
+        }
+        stream.Rembobine();
+        CDiagTexte text;
+        text.SetTexte("<i>kept</i>", {30, 10});
+        CArchiveDiagramme reader(stream, ESensArchive::Lecture);
+        ASSERT_TRUE(text.bSerialiseTexte(reader));
+        const STContenuTexte& r = text.Contenu();
+        EXPECT_EQ(std::tuple(r.texte, r.couleurFond, r.alignementVertical, r.marge), std::tuple(u"old", kBlue, Fin, 7))
+            << c.version;
+        EXPECT_EQ(r.texteFormate, "<i>kept</i>") << c.version;
+        EXPECT_EQ(r.tailleMesuree, c.measured) << c.version;
     }
-    stream.Rembobine();
-    CDiagTexte text;
-    text.SetTexteBrut(u"new", {30, 10});
-    CArchiveDiagramme reader(stream, ESensArchive::Lecture);
-    ASSERT_TRUE(text.bSerialiseTexte(reader));
-    const STContenuTexte& c = text.Contenu();
-    EXPECT_EQ(std::tuple(c.texte, c.couleurFond, c.alignementVertical, c.marge), std::tuple(u"old", kBlue, Fin, 7));
-    EXPECT_EQ(c.tailleMesuree, (CSizeF{30, 10}));
 }
 
 TEST(TextBlock, OfASelectionChangesTheElementsThatAllowIt) {

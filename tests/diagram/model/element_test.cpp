@@ -286,6 +286,8 @@ TEST_F(DiagramElements, PagesFollowTheContent) {
         bool portrait;
     } cases[] = {
         {kPageA4, {50, 0, 800, 10}, {2, 1}, 2, true},
+        // A4's width is 793.7008 units by the inch, 793.7020 by the factor that pages are counted with.
+        {kPageA4, {0, 0, 793.7015, 10}, {1, 1}, 1, true},
         {kPageA4, {100, 100, 1400, 900}, {2, 1}, 2, true},
         {kPageA4, {-3000, -3000, 2000, 2000}, {1, 1}, 1, true},
         {{0, 297000}, {-3000, -3000, 2000, 2000}, {1, 1}, 6, true},

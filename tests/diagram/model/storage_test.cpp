@@ -750,6 +750,21 @@ TEST_F(DiagramStorage, AssignedBytesLoadUnlessTheyAreAbsent) {
     }
 }
 
+// A path is read up to its first NUL: one that goes on beyond it would name another file, and is refused.
+TEST_F(DiagramStorage, AnAssignedPathThatGoesOnPastANulIsRefused) {
+    const TemporaryFolder folder;
+    const std::u16string path = (folder / "named.zvdiag").u16string();
+    const auto source = Cree<CDiagramme>();
+    add(source->Racine(), {1, 2, 3, 4});
+    ASSERT_TRUE(source->bSauveDiagramme(path, call.error()));
+    const auto target = Cree<CDiagramme>();
+    EXPECT_FALSE(target->bAffecteValeur(CValeurVM::Texte(path + u'\0' + u"other"), call.frame()));
+    EXPECT_EQ(call.error().eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_TRUE(target->Racine().Enfants().empty());
+    EXPECT_TRUE(target->bAffecteValeur(CValeurVM::Texte(path), call.frame()));
+    EXPECT_EQ(target->Racine().Enfants().size(), 1u);
+}
+
 // A library or bytes keep no file, and close the one kept before: printing still names the one last kept, while the
 // editor hears of the library's path.
 TEST_F(DiagramStorage, PrintingNamesTheLastFileKept) {

@@ -228,10 +228,12 @@ TEST_F(DiagramUndo, SettersCorrectTheirValuesAndTakeLinksAlong) {
     diagram.MiseEnPage().SetLargeur(210.0004);
     shape.Bordure().SetStyleLangage(4);
     EXPECT_TRUE(editor.done.empty());
+    editor.log.clear();
     diagram.SetGrille(2);
     diagram.SetCouleurFondDiagramme(0xFF);
     diagram.MiseEnPage().SetHauteur(100);
     editor.undo(), editor.undo(), editor.undo(), editor.redo();
+    EXPECT_EQ(std::ranges::count(editor.log, "repaint view"), 7) << "each setting repaints the whole view, each way";
     EXPECT_TRUE(diagram.dGetGrille() == 2 && diagram.GetCouleurFond() == 0xFFFFFF);
     EXPECT_EQ(diagram.MiseEnPage().taille, kPageA4);
 }
