@@ -79,7 +79,9 @@ bool CVerrouLectureDocument::bEcritureDemandeeParAutreThread() const {
 }
 
 CDocumentRetenu::CDocumentRetenu(IDocument* histoire) {
-    if (!histoire || CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage)) return;
+    if (!histoire || CDrapeauxThread::bEstActif(EDrapeauThread::MiseEnPage) ||
+        CDrapeauxThread::bEstActif(EDrapeauThread::FilDuDocument))
+        return;
     // One that has begun to end, which its own end writes to, is not held again.
     if (CDocument* document = histoire->pclGetDocument(); document && document->bAjouteSiVivant())
         m_pDocument = document;

@@ -53,8 +53,9 @@ void DiffuseEtatAnnulation(const CVerrouLectureEcriture* verrou, CCentreNotifica
 /// Holds a reference to the document of a story that is written to, while the document lives: a listener that the
 /// write tells may let go of the last one, as may the host through a header's or a text box's objects, which do not
 /// keep the document. The document then ends once the write has let go of its locks, and not under them while the
-/// write still works in its content. A thread that is laying out holds nothing: the document stops its layout before
-/// it ends, which the layout's thread would otherwise wait for itself to do. Takes no memory.
+/// write still works in its content. A thread that is laying out, or any thread that the document runs, holds
+/// nothing: the document stops those threads as it ends, which one of them would otherwise wait for itself to do.
+/// Takes no memory.
 class [[nodiscard]] CDocumentRetenu {
 public:
     explicit CDocumentRetenu(IDocument* histoire);

@@ -11,6 +11,9 @@ enum class EDrapeauThread : uint8_t {
     /// The refresh that follows a load is updating the fields: one that the document gives no result keeps its own,
     /// and a new result keeps the format of the old one.
     Chargement = 4,
+    /// The thread is one that a document runs (its layout or its spell checking) and stops as it ends: it must never
+    /// hold the last reference to it.
+    FilDuDocument = 8,
 };
 
 /// Sets (or clears) one flag of the calling thread until the scope is left, then puts that flag back as it was.

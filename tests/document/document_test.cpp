@@ -438,6 +438,22 @@ TEST(Documents, EndsOnlyOnceTheWriteThatLetItGoIsOver) {
     EXPECT_TRUE(leaving.ended);
 }
 
+/// A thread that the document runs, its layout or its spell checking, holds no reference to it as it writes: the
+/// document stops that thread as it ends, which the thread would otherwise wait for itself to do.
+TEST(Documents, AWriteOnAThreadThatTheDocumentRunsDoesNotHoldIt) {
+    const Ref<CDocument> doc = pclCreeDocumentModele();
+    ASSERT_FALSE(doc->bEstPartage());
+    {
+        const CVerrouEcritureDocument write(doc.get());
+        EXPECT_TRUE(doc->bEstPartage()) << "a write elsewhere holds the document";
+    }
+    {
+        const CDrapeauxThread own(EDrapeauThread::FilDuDocument);
+        const CVerrouEcritureDocument write(doc.get());
+        EXPECT_FALSE(doc->bEstPartage());
+    }
+}
+
 TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
     struct Listener final : CObjetRefCompte<IEcouteurDocument<const STZoneRedessin*>> {
         void vNotifie(const STZoneRedessin* zone) override { zones.push_back(zone ? *zone : STZoneRedessin{99}); }

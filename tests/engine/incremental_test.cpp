@@ -1,4 +1,5 @@
 // tests/engine/incremental_test.cpp: after an edit, the pages are those of a fresh layout, and few are made again.
+#include <atomic>
 #include <random>
 
 #include "document/editing/cell_position.h"
@@ -7,6 +8,7 @@
 #include "document/sections/section_break.h"
 #include "document/sections/section_doc.h"
 #include "document/tables/table_operations.h"
+#include "module/thread_flags.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run_content.h"
 #include "tests/engine/editor.h"
@@ -238,7 +240,12 @@ TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {
     editor.pages();
     editor.control->takeInvalidPages();
     int changes = 0;
-    const CAbonnement counting = editor.document->Centre().pagesModifiees.Abonne([&] { ++changes; });
+    // The layout's thread is one that the document runs, which holds no reference to it.
+    std::atomic<int> unmarked = 0;
+    const CAbonnement counting = editor.document->Centre().pagesModifiees.Abonne([&] {
+        ++changes;
+        if (!CDrapeauxThread::bEstActif(EDrapeauThread::FilDuDocument)) ++unmarked;
+    });
 
     editor.control->type(u"x");
     EXPECT_EQ(editor.pages().back()->vnGetPosition(), lastStart + 1);
@@ -248,6 +255,7 @@ TEST(IncrementalLayout, AKeystrokeRedoesItsPageAndShiftsTheLaterOnes) {
     editor.control->press(host::Key::Enter);
     EXPECT_EQ(editor.control->pageCount(), 11u);
     EXPECT_GT(changes, 0);
+    EXPECT_EQ(unmarked, 0);
     editor.text().RemplaceTexte({}, 30, static_cast<int32_t>(lastStart) - 30, 0);
     EXPECT_EQ(editor.control->pageCount(), 2u);
     expectPagesTileTheBody(editor);

@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/spelling/word_visitor.h"
 #include "module/components.h"
+#include "module/thread_flags.h"
 #include "runtime/scope_exit.h"
 
 namespace zo {
@@ -238,6 +239,7 @@ void CCorrecteurDocument::SetEnService(bool bEnService) {
 }
 
 void CCorrecteurDocument::ExecuteThread() {
+    const CDrapeauxThread filDuDocument(EDrapeauThread::FilDuDocument);
     SetEnService(true);
     // However the worker ends, no one is left waiting for it.
     const CEnSortie horsService([this] { SetEnService(false); });

@@ -213,6 +213,7 @@ void CProcesseurMiseEnPage::OnModifications(const CTableauModifications& liste) 
 
 void CProcesseurMiseEnPage::ExecuteThread() {
     t_pProcesseur = this;
+    const CDrapeauxThread filDuDocument(EDrapeauThread::FilDuDocument);
     m_travail.MarqueDemarre();
     while (!m_travail.bArretDemande()) {
         m_travail.DemandePause();
