@@ -167,6 +167,18 @@ TEST(DrawingObjects, KeepAnOffsetBeyond32BitsUntilItIsGivenAnew) {
     }
 }
 
+// So are effect extents, which the schema gives 64 bits too, the drawing's own and its wrap's.
+TEST(DrawingObjects, KeepEffectExtentsBeyond32Bits) {
+    const std::string extents = R"(<wp:effectExtent l="5000000000" t="-5000000000" r="2147483648" b="-2"/>)";
+    const std::string square = R"(<wp:wrapSquare wrapText="bothSides">)" + extents + "</wp:wrapSquare>";
+    EXPECT_THAT(rewritten<CElementWp_anchor>("<wp:anchor>" + extents + square + "</wp:anchor>"),
+                HasSubstr(extents + square));
+    const Parsed<CElementWp_anchor> object("<wp:anchor>" + extents + "<wp:wrapNone/></wp:anchor>");
+    EXPECT_EQ(std::tuple(object->nGetMargeEffetGauche(), object->nGetMargeEffetHaut(), object->nGetMargeEffetDroite(),
+                         object->nGetMargeEffetBas()),
+              std::tuple(nEmuVersMicrons(5000000000), nEmuVersMicrons(-5000000000), nEmuVersMicrons(2147483648), 0));
+}
+
 TEST(DrawingObjects, ANewReferenceComesWithAnAlignment) {
     Parsed<CElementWp_anchor> object("<wp:anchor><wp:wrapNone/></wp:anchor>");
     object->SetReferenceH(EReferenceH::Page);

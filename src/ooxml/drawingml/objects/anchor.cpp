@@ -117,7 +117,7 @@ int32_t CElementWp_anchor::nGetHauteur() const {
     return etendue ? nEmuVersMicrons(etendue->cy) : 0;
 }
 
-int32_t CElementWp_anchor::nMargeEffet(int32_t CElementWp_effectExtent::*cote) const {
+int32_t CElementWp_anchor::nMargeEffet(int64_t CElementWp_effectExtent::*cote) const {
     return margesEffet ? nEmuVersMicrons(*margesEffet.*cote) : 0;
 }
 

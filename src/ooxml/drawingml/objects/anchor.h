@@ -109,7 +109,7 @@ private:
     uint32_t vnCalculeLongueur() const override { return 1; }
 
     CElementA_graphicData& AssureDonnees();
-    int32_t nMargeEffet(int32_t CElementWp_effectExtent::*cote) const;
+    int32_t nMargeEffet(int64_t CElementWp_effectExtent::*cote) const;
     /// Keeps the picture or the shape the same size as the drawing.
     void SetDimension(int64_t CEtendueEmu::*dimension, int32_t valeur);
 };
