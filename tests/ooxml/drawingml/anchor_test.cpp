@@ -72,7 +72,7 @@ TEST(DrawingObjects, KeepTheirWrapModeThroughASave) {
 }
 
 // One that a file gives as floating without the wrap element that it must have stays floating, where it was.
-TEST(DrawingObjects, ReadFloatingWithoutAWrapStayFloating) {
+TEST(DrawingObjects, StayFloatingOrInLineAsTheyWereRead) {
     for (const auto& [behind, mode] : {std::pair{"1", DerriereTexte}, std::pair{"0", DevantTexte}}) {
         const std::string placed =
             R"(<wp:positionH relativeFrom="page"><wp:posOffset>36</wp:posOffset></wp:positionH>)"
@@ -83,9 +83,14 @@ TEST(DrawingObjects, ReadFloatingWithoutAWrapStayFloating) {
         EXPECT_THAT(run.xml(), HasSubstr(std::string(R"(relativeHeight="9" behindDoc=")") + behind + '"'));
         EXPECT_THAT(run.xml(), HasSubstr(placed + R"(<wp:extent cx="1" cy="2"/><wp:wrapNone/>)"));
     }
-    // One in line stays so.
+    // One in line stays so, and one that a file gives a wrap element, which an inline has no room for, too: it is not
+    // written as an anchor without the place that one must have.
     const RunWith inLine(inlineDrawing(""));
     EXPECT_EQ(inLine.object().nGetModeHabillage(), EnLigne);
+    const RunWith wrapped(R"(<w:drawing><wp:inline><wp:extent cx="1" cy="2"/><wp:wrapSquare wrapText="bothSides"/>)"
+                          R"(<wp:docPr id="3" name="x"/></wp:inline></w:drawing>)");
+    EXPECT_EQ(wrapped.object().nGetModeHabillage(), EnLigne);
+    EXPECT_THAT(wrapped.xml(), HasSubstr(R"(<wp:inline><wp:extent cx="1" cy="2"/><wp:docPr id="3" name="x"/>)"));
 }
 
 TEST(DrawingObjects, WriteAnOffsetOnlyWhileTheyAreNotAligned) {
@@ -165,6 +170,18 @@ TEST(DrawingObjects, KeepAnOffsetBeyond32BitsUntilItIsGivenAnew) {
         object->SetDecalageV(10);
         EXPECT_THAT(object.xml(), HasSubstr(positionV("360"))) << read;
     }
+}
+
+// So are effect extents, which the schema gives 64 bits too, the drawing's own and its wrap's.
+TEST(DrawingObjects, KeepEffectExtentsBeyond32Bits) {
+    const std::string extents = R"(<wp:effectExtent l="5000000000" t="-5000000000" r="2147483648" b="-2"/>)";
+    const std::string square = R"(<wp:wrapSquare wrapText="bothSides">)" + extents + "</wp:wrapSquare>";
+    EXPECT_THAT(rewritten<CElementWp_anchor>("<wp:anchor>" + extents + square + "</wp:anchor>"),
+                HasSubstr(extents + square));
+    const Parsed<CElementWp_anchor> object("<wp:anchor>" + extents + "<wp:wrapNone/></wp:anchor>");
+    EXPECT_EQ(std::tuple(object->nGetMargeEffetGauche(), object->nGetMargeEffetHaut(), object->nGetMargeEffetDroite(),
+                         object->nGetMargeEffetBas()),
+              std::tuple(nEmuVersMicrons(5000000000), nEmuVersMicrons(-5000000000), nEmuVersMicrons(2147483648), 0));
 }
 
 TEST(DrawingObjects, ANewReferenceComesWithAnAlignment) {

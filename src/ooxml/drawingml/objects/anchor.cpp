@@ -64,8 +64,12 @@ void CElementWp_anchor::vCreeContenuParDefaut() {
 }
 
 void CElementWp_anchor::vApresLecture() {
-    if (m_bLuFlottant && !habillage)
+    if (!m_luFlottant) return;
+    if (*m_luFlottant && !habillage) {
         pclPlace(habillage, pclCreeHabillage(bDerriere ? EModeHabillage::DerriereTexte : EModeHabillage::DevantTexte));
+    } else if (!*m_luFlottant && habillage) {
+        pclPlace(habillage, nullptr);
+    }
 }
 
 EVisite CElementWp_anchor::vnVisiteModele2(IVisiteurDocument& visiteur) {
@@ -117,7 +121,7 @@ int32_t CElementWp_anchor::nGetHauteur() const {
     return etendue ? nEmuVersMicrons(etendue->cy) : 0;
 }
 
-int32_t CElementWp_anchor::nMargeEffet(int32_t CElementWp_effectExtent::*cote) const {
+int32_t CElementWp_anchor::nMargeEffet(int64_t CElementWp_effectExtent::*cote) const {
     return margesEffet ? nEmuVersMicrons(*margesEffet.*cote) : 0;
 }
 
@@ -187,8 +191,7 @@ void CElementW_drawing::vCreeContenuParDefaut() {
 
 ElementPossede CElementW_drawing::pclCreeEnfant(const STNomLu& nom) {
     ElementPossede enfant = CElementDecrit::pclCreeEnfant(nom);
-    if (auto* ancre = enfant && nom == STNom("wp:anchor") ? enfant->pclEn<CElementWp_anchor>() : nullptr)
-        ancre->NoteLuFlottant();
+    if (auto* ancre = enfant ? enfant->pclEn<CElementWp_anchor>() : nullptr) ancre->NoteLu(nom == STNom("wp:anchor"));
     return enfant;
 }
 

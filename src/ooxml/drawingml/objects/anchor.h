@@ -1,6 +1,8 @@
 // ooxml/drawingml/objects/anchor.h: a DrawingML drawing in a run, in line with the text or floating.
 #pragma once
 
+#include <optional>
+
 #include "ooxml/drawingml/objects/graphic.h"
 #include "ooxml/drawingml/objects/identity.h"
 #include "ooxml/drawingml/objects/position.h"
@@ -41,8 +43,8 @@ public:
     CEnfant<CElementA_graphic> graphique;
 
     bool bEstFlottant() const { return static_cast<bool>(habillage); }
-    /// Told by its w:drawing that it was read as a wp:anchor, which keeps floating where it lacks its wrap element.
-    void NoteLuFlottant() { m_bLuFlottant = true; }
+    /// Told by its w:drawing whether it was read as a wp:anchor or as a wp:inline, which it stays.
+    void NoteLu(bool bFlottant) { m_luFlottant = bFlottant; }
     /// Makes the drawing a text box, of one empty paragraph.
     void AjouteFormeTexte();
 
@@ -50,7 +52,9 @@ public:
     INoeudDocument* pclGetInterfaceModele() override { return this; }
     void vCreeContenuParDefaut() override;
     /// A wp:anchor read without a wrap element, which the schema asks for, is not written as an inline, which would
-    /// drop its place and its flags: it wraps as nothing, in front of the text or behind it as it says.
+    /// drop its place and its flags: it wraps as nothing, in front of the text or behind it as it says. A wp:inline
+    /// read with one, which the schema gives it no room for, drops it: it stays in line, where it was, instead of
+    /// floating at the page's corner and being written as an anchor without the place that one must have.
     void vApresLecture() override;
     EVisite vnVisiteModele2(IVisiteurDocument& visiteur) override;
 
@@ -104,12 +108,12 @@ public:
     void SetOrdreZ(int32_t ordre) override { ordreZ = static_cast<uint32_t>(std::max(ordre, kOrdreZMin)); }
 
 private:
-    bool m_bLuFlottant = false;
+    std::optional<bool> m_luFlottant;
 
     uint32_t vnCalculeLongueur() const override { return 1; }
 
     CElementA_graphicData& AssureDonnees();
-    int32_t nMargeEffet(int32_t CElementWp_effectExtent::*cote) const;
+    int32_t nMargeEffet(int64_t CElementWp_effectExtent::*cote) const;
     /// Keeps the picture or the shape the same size as the drawing.
     void SetDimension(int64_t CEtendueEmu::*dimension, int32_t valeur);
 };

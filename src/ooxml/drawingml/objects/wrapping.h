@@ -11,7 +11,8 @@ class CElementWp_effectExtent final : public CElementDecrit<CElementWp_effectExt
 public:
     static const STSchema kSchema;
 
-    int32_t gauche = 0, haut = 0, droite = 0, bas = 0;
+    /// 64 bits, as the schema's coordinates are: one beyond 32 bits is written back as it was read.
+    int64_t gauche = 0, haut = 0, droite = 0, bas = 0;
 };
 
 using CElementWp_start = TElementPoint<ETypeElement::Wp_start>;
