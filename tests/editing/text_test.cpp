@@ -832,6 +832,9 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         {"delete before a field", "<p>" + field("X", "{12}") + "{a}</p>", 0, erase, "a\n", {0, 0}},
         {"backspace after a label", item("{a}"), 1, backspace, "a\n", {0, 0}},
         {"backspace of the character after a label", item("{ab}"), 1, backspace, "*b\n", {1, 1}, 1},
+        // A selection made backwards goes as one made forwards, and leaves a caret where it began.
+        {"backspace over a selection made backwards", "<p>{abc}</p>", 3, backspace, "a\n", {1, 1}, -2},
+        {"delete of a selection made backwards", "<p>{abc}</p>", 3, erase, "a\n", {1, 1}, -2},
         {"tab", "<p>{ab}</p>", 1, tab, "a*b\n", {2, 2}},
         {"tab in a cell", cells, 0, tab, "a\nb\n\n", {2, 2}},
         {"tab in the last cell", cells, 2, tab, "a\nb\n\n\n\n", {4, 4}},
@@ -1028,6 +1031,12 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
         list.selection().Place(caret);
         expectNoChange(*list, [&] { list.api().Tabulation(1); });
     }
+    // Right after the label, a tab that stands there already keeps the item at its level: Tab types another.
+    Edited tabbed(item("<r><tab/></r>{a}"), withList());
+    tabbed.selection().Place(1);
+    tabbed.api().Tabulation(1);
+    EXPECT_EQ(tabbed.nth<CElementW_p>().piGetNumerotation()->nGetNiveau(), 0);
+    EXPECT_EQ(tabbed.text(), "***a\n") << "the label, then both tabs";
 
     Edited indented("<p>{a}</p><p><pPr><ind left=\"720\" firstLine=\"200\"/></pPr>{b}</p>");
     indented.selection().Place(2);
