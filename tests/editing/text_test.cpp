@@ -848,6 +848,8 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         {"enter in an item", item("{a}"), 2, enter, "*a\n*\n", {4, 4}},
         {"enter in an empty item", item(""), 1, enter, "\n", {0, 0}},
         {"enter before a label", item("{a}"), 0, enter, "\n*a\n", {1, 1}},
+        // The paragraph left above leaves the list from whatever level, rather than become an item of the level above.
+        {"enter before a label of the second level", item("{a}", 1), 0, enter, "\n*a\n", {1, 1}},
         // Between the halves of a pair stands no character: the break and the caret go after it.
         {"enter between the halves of a pair", "<p>{x\xF0\x9F\x98\x80}</p>", 2, enter, "x\xF0\x9F\x98\x80\n\n", {4, 4}},
         {"backspace in a smart tag", "<p>{a}<smartTag>{bc}</smartTag></p>", 2, backspace, "ac\n", {1, 1}},
