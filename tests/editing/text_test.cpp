@@ -832,6 +832,9 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         {"delete before a field", "<p>" + field("X", "{12}") + "{a}</p>", 0, erase, "a\n", {0, 0}},
         {"backspace after a label", item("{a}"), 1, backspace, "a\n", {0, 0}},
         {"backspace of the character after a label", item("{ab}"), 1, backspace, "*b\n", {1, 1}, 1},
+        // A selection made backwards goes as one made forwards, and leaves a caret where it began.
+        {"backspace over a selection made backwards", "<p>{abc}</p>", 3, backspace, "a\n", {1, 1}, -2},
+        {"delete of a selection made backwards", "<p>{abc}</p>", 3, erase, "a\n", {1, 1}, -2},
         {"tab", "<p>{ab}</p>", 1, tab, "a*b\n", {2, 2}},
         {"tab in a cell", cells, 0, tab, "a\nb\n\n", {2, 2}},
         {"tab in the last cell", cells, 2, tab, "a\nb\n\n\n\n", {4, 4}},
@@ -845,6 +848,8 @@ TEST(Keys, ActOnWhatIsAroundTheCaret) {
         {"enter in an item", item("{a}"), 2, enter, "*a\n*\n", {4, 4}},
         {"enter in an empty item", item(""), 1, enter, "\n", {0, 0}},
         {"enter before a label", item("{a}"), 0, enter, "\n*a\n", {1, 1}},
+        // The paragraph left above leaves the list from whatever level, rather than become an item of the level above.
+        {"enter before a label of the second level", item("{a}", 1), 0, enter, "\n*a\n", {1, 1}},
         // Between the halves of a pair stands no character: the break and the caret go after it.
         {"enter between the halves of a pair", "<p>{x\xF0\x9F\x98\x80}</p>", 2, enter, "x\xF0\x9F\x98\x80\n\n", {4, 4}},
         {"backspace in a smart tag", "<p>{a}<smartTag>{bc}</smartTag></p>", 2, backspace, "ac\n", {1, 1}},
@@ -1028,6 +1033,12 @@ TEST(Keys, ChangeLevelsIndentsAndStyles) {
         list.selection().Place(caret);
         expectNoChange(*list, [&] { list.api().Tabulation(1); });
     }
+    // Right after the label, a tab that stands there already keeps the item at its level: Tab types another.
+    Edited tabbed(item("<r><tab/></r>{a}"), withList());
+    tabbed.selection().Place(1);
+    tabbed.api().Tabulation(1);
+    EXPECT_EQ(tabbed.nth<CElementW_p>().piGetNumerotation()->nGetNiveau(), 0);
+    EXPECT_EQ(tabbed.text(), "***a\n") << "the label, then both tabs";
 
     Edited indented("<p>{a}</p><p><pPr><ind left=\"720\" firstLine=\"200\"/></pPr>{b}</p>");
     indented.selection().Place(2);

@@ -77,6 +77,10 @@ TEST(Markup, NamesAPictureOrSpellsOutAtMostAMebibyte) {
     const auto named = Cree<CImage>();
     named->SetNom(u"logo.png");
     EXPECT_EQ(shown(80, {CValeurVM::Objet(named.get(), ETypeVM::Image)}), "^BNlogo.png[]");
+    // Bytes held are spelled out, even under a name: that only says which file they came from.
+    named->SetOctets(CXBuffer(EnOctets(std::string_view("abc"))));
+    EXPECT_EQ(shown(80, {CValeurVM::Objet(named.get(), ETypeVM::Image)}),
+              "^BB:BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD:616263[]");
 
     const std::string largest = shown(80, {pictureOf(std::string(1'048'576, 'z'))});
     EXPECT_EQ(largest.size(), 4u + 64 + 1 + 2 * 1'048'576 + 2);
