@@ -91,12 +91,15 @@ TEST(EventValues, ACopyTakesEveryValue) {
 TEST(EventValues, ANumericBoundGoesWithACopyButNotThroughAReset) {
     const auto event = Cree<CRendezVous>(), copy = Cree<CRendezVous>();
     event->SetDebutValeur(CValeurVM::Entier(5), nullptr);
+    event->SetFinValeur(CValeurVM::Entier(6), nullptr);
     copy->CopieEvenement(*event);
     EXPECT_EQ(copy->GetDebutValeur().nEnEntier(), 5);
+    EXPECT_EQ(copy->GetFinValeur().nEnEntier(), 6);
 
     const uint32_t serial = event->Enregistrement().nGetNumeroSerie();
     event->Reinitialise();
     EXPECT_EQ(event->GetDebutValeur().Type(), ETypeVM::DateHeure);
+    EXPECT_EQ(event->GetFinValeur().Type(), ETypeVM::DateHeure);
     EXPECT_EQ(event->Enregistrement().nGetNumeroSerie(), serial);
 
     const auto series = Cree<CEnregistrementRendezVous>();
