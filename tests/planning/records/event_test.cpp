@@ -91,12 +91,15 @@ TEST(EventValues, ACopyTakesEveryValue) {
 TEST(EventValues, ANumericBoundGoesWithACopyButNotThroughAReset) {
     const auto event = Cree<CRendezVous>(), copy = Cree<CRendezVous>();
     event->SetDebutValeur(CValeurVM::Entier(5), nullptr);
+    event->SetFinValeur(CValeurVM::Entier(6), nullptr);
     copy->CopieEvenement(*event);
     EXPECT_EQ(copy->GetDebutValeur().nEnEntier(), 5);
+    EXPECT_EQ(copy->GetFinValeur().nEnEntier(), 6);
 
     const uint32_t serial = event->Enregistrement().nGetNumeroSerie();
     event->Reinitialise();
     EXPECT_EQ(event->GetDebutValeur().Type(), ETypeVM::DateHeure);
+    EXPECT_EQ(event->GetFinValeur().Type(), ETypeVM::DateHeure);
     EXPECT_EQ(event->Enregistrement().nGetNumeroSerie(), serial);
 
     const auto series = Cree<CEnregistrementRendezVous>();
@@ -104,6 +107,43 @@ TEST(EventValues, ANumericBoundGoesWithACopyButNotThroughAReset) {
     event->SetEnregistrement(*occurrence);
     event->Reinitialise();
     EXPECT_EQ(occurrence->nGetNumeroSerie(), series->nGetNumeroSerie());
+}
+
+// Without a model a number of any integer type waits, as it was given, for an axis to place it; any other value is read
+// as a date at once, and one that stands for no value leaves the start as it was.
+TEST(EventValues, OnlyAnIntegerBoundWaitsForAnAxis) {
+    const STDateHeure friday = STDateHeure::De(2024, 3, 8, 8);
+    enum { Kept, Read, Ignored };
+    const struct {
+        CValeurVM value;
+        int outcome;
+    } cases[] = {
+        {CValeurVM::DepuisNatif(ETypeVM::Naturel8, uint8_t{5}), Kept},
+        {CValeurVM::DepuisNatif(ETypeVM::Entier16, int16_t{5}), Kept},
+        {CValeurVM::Naturel(5), Kept},
+        {CValeurVM::Entier64(5), Kept},
+        {CValeurVM::DepuisNatif(ETypeVM::Identifiant, int64_t{5}), Kept},
+        {CValeurVM::Booleen(true), Read},
+        {CValeurVM::Reel(5), Read},
+        {CValeurVM::Absente(ETypeVM::DateHeure), Ignored},
+    };
+    for (const auto& c : cases) {
+        const auto event = Cree<CRendezVous>();
+        event->SetDebut(friday);
+        event->SetDebutValeur(c.value, nullptr);
+        const CValeurVM start = event->GetDebutValeur();
+        const int type = static_cast<int>(c.value.Type());
+        if (c.outcome == Kept) {
+            EXPECT_EQ(start.Type(), c.value.Type()) << type;
+            EXPECT_EQ(start.nEnEntier(), 5) << type;
+            EXPECT_TRUE(event->GetDebut().bEstVide()) << type;
+        } else {
+            EXPECT_EQ(start.Type(), ETypeVM::DateHeure) << type;
+        }
+        if (c.outcome == Ignored) {
+            EXPECT_EQ(event->GetDebut(), friday) << type;
+        }
+    }
 }
 
 }  // namespace
