@@ -42,6 +42,35 @@ TEST_F(Planning, AnEmptyHourRangeIsRefusedAndLeavesOneHour) {
                                           "PlageHoraireModifiee 000000000900 000000001830 2"));
 }
 
+// A time is two, four, six or eight digits, padded with zeros, or nine whose last three are milliseconds; eight end in
+// hundredths.
+TEST_F(Planning, ATimeTextHasAnEvenLengthOrNineDigits) {
+    const struct {
+        std::u16string_view text;
+        int64_t milliseconds;  // -1: refused
+    } cases[] = {
+        {u"9", -1},
+        {u"123", -1},
+        {u"12345", -1},
+        {u"1230451", -1},
+        {u"1230456789", -1},
+        {u"2460", -1},
+        {u"", -1},
+        {u"12", 12 * kHour},
+        {u"1230", 12 * kHour + 30 * 60'000},
+        {u"12304599", 12 * kHour + 30 * 60'000 + 45'990},
+        {u"123045678", 12 * kHour + 30 * 60'000 + 45'678},
+    };
+    for (const auto& c : cases) {
+        const std::string what = sVersUTF8(c.text);
+        EXPECT_EQ(model.bHeureValide(c.text), c.milliseconds >= 0) << what;
+        model.bSetPlageHoraire(u"01", u"02");
+        const bool set = model.bSetPlageHoraire({}, c.text);
+        EXPECT_EQ(set, c.milliseconds >= 0) << what;
+        EXPECT_EQ(int64_t(model.pGetFinPlageHoraire().millisecondes), set ? c.milliseconds : 2 * kHour) << what;
+    }
+}
+
 TEST_F(Planning, RefusedWorkingHoursChangeNothing) {
     EXPECT_FALSE(model.bSetPlageHoraireTravail(u"19", {}));
     EXPECT_FALSE(model.bSetPlageHoraireTravail(u"09", u"2460"));
