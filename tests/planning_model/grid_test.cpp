@@ -36,6 +36,11 @@ TEST_F(Planning, AnEmptyHourRangeIsRefusedAndLeavesOneHour) {
     EXPECT_EQ(displayed(), "03-11 22:00 to 03-15 23:00");
     EXPECT_FALSE(model.bSetPlageHoraire(u"06", u"123"));
     EXPECT_EQ(displayed(), "03-11 06:00 to 03-15 23:00");
+    // A start in the hour of 22 stays; an end equal to the start is none after it.
+    EXPECT_FALSE(model.bSetPlageHoraire(u"2230", u"1000"));
+    EXPECT_EQ(displayed(), "03-11 22:30 to 03-15 23:30");
+    EXPECT_FALSE(model.bSetPlageHoraire(u"10", u"10"));
+    EXPECT_EQ(displayed(), "03-11 10:00 to 03-15 11:00");
     EXPECT_TRUE(model.bSetPlageHoraire(u"09", u"17"));
     EXPECT_TRUE(model.bSetPlageHoraire({}, u"1830"));
     EXPECT_THAT(heard.take(), ElementsAre("PlageHoraireModifiee 000000000900 000000001700 3",
