@@ -307,6 +307,23 @@ TEST_F(Planning, APeriodsCategoryIgnoresCaseAlone) {
     EXPECT_EQ(after->nValeur(u"202403051000"), kCouleurTransparente);
 }
 
+// A period holds both of its bounds: a cell at the very instant that it starts or ends, written as the grid writes it,
+// is coloured by it, in a row of its category as in a row without one.
+TEST_F(Planning, ACellAtAPeriodsBoundIsCoveredByIt) {
+    const auto at = [](int day, int hour) { return march(day, hour).VersTexte(); };
+    model.bDefinitPeriode(at(5, 9), at(5, 11), u"a", 1, nullptr);
+    model.bDefinitPeriode(at(6, 9), at(6, 11), {}, 2, nullptr);
+    const auto finder = model.pclRecherchePeriodes();
+    for (const std::u16string_view row : {u"a", u""}) {
+        finder->SelectionneCategorie(row);
+        std::vector<int32_t> colours;
+        for (const auto& cell : {at(5, 8), at(5, 9), at(5, 11), at(5, 12), at(6, 9), at(6, 11), at(6, 12)})
+            colours.push_back(finder->nValeur(cell));
+        EXPECT_THAT(colours, ElementsAre(-1, row.empty() ? -1 : 1, row.empty() ? -1 : 1, -1, 2, 2, -1))
+            << sVersUTF8(row);
+    }
+}
+
 // The grid asks for the cells of each day in the order of their times, and starts again at the next day or row.
 TEST_F(Planning, APeriodOfEveryDayColoursEachCellThatItCovers) {
     model.bDefinitPeriode(u"00000000070000", u"00000000120000", {}, 1, nullptr);
