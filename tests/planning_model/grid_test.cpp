@@ -130,6 +130,29 @@ TEST_F(Planning, EachModeHasItsPeriodAndItsPages) {
     }
 }
 
+// The period of another mode than the model's starts from the model's own first displayed date.
+TEST_F(Planning, ThePeriodOfAModeStartsFromTheDisplayedDate) {
+    const struct {
+        EVuePlanning mode;
+        int days;
+        const char* period;
+    } cases[] = {
+        {EVuePlanning::Jour, 5, "03-13 07:00 to 03-13 20:00"},
+        {EVuePlanning::Semaine, 5, "03-11 07:00 to 03-15 20:00"},
+        {EVuePlanning::Mois, 5, "03-13 00:00 to 04-23 00:00"},
+        {EVuePlanning::Annee, 5, "03-13 07:00 to 2025-03-13 20:00"},
+        {EVuePlanning::SuiteDeJours, 3, "03-13 07:00 to 03-15 20:00"},
+    };
+    model.SetMode(EVuePlanning::Jour);
+    model.SetDateReference(march(13), 0);
+    for (const auto& c : cases) {
+        STDateHeurePlanning start, end;
+        model.CalculePeriodeAffichee(start, end, c.mode, c.days);
+        EXPECT_EQ(text(start, end), c.period) << int(c.mode);
+    }
+    EXPECT_EQ(displayed(), "03-13 07:00 to 03-13 20:00");
+}
+
 TEST_F(Planning, APeriodAtTheEndOfTheCalendarRunsToItsLastDay) {
     const struct {
         EVuePlanning mode;
