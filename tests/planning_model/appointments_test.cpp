@@ -224,6 +224,8 @@ TEST_F(Planning, ExtremesSkipUndatedAppointmentsAndHeedDurations) {
     auto& lasting = add(u"lasting", march(4), march(4));
     lasting.uniteDuree = EUniteDuree::TempsEcoule;
     lasting.duree = int64_t{10} * kMsParJour;
+    // Of equal ends, as of equal starts, the first is kept.
+    add(u"tied", march(10), march(14));
     ASSERT_TRUE(model.bGetExtremes(first, last));
     EXPECT_EQ(first->titre, u"early");
     EXPECT_EQ(last, &lasting);
