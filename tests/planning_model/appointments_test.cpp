@@ -144,6 +144,9 @@ TEST_F(Planning, DayPiecesFollowEachDaysHours) {
                 ElementsAre("03-04 10:00 to 03-04 18:00", "03-05 09:00 to 03-05 09:00"));
     EXPECT_THAT(pieces(add(u"to midnight", march(6, 10), march(8))),
                 ElementsAre("03-06 10:00 to 03-06 18:00", "03-07 08:00 to 03-07 18:00"));
+    // A start at the very end of the day's hours is not after them: its first piece ends there.
+    EXPECT_THAT(pieces(add(u"from closing", march(11, 18), march(12, 10))),
+                ElementsAre("03-11 18:00 to 03-11 18:00", "03-12 09:00 to 03-12 10:00"));
 
     model.SetHorairesActifs(false);
     EXPECT_THAT(pieces(add(u"any hour", march(4, 10), march(6, 15))),
@@ -224,6 +227,8 @@ TEST_F(Planning, ExtremesSkipUndatedAppointmentsAndHeedDurations) {
     auto& lasting = add(u"lasting", march(4), march(4));
     lasting.uniteDuree = EUniteDuree::TempsEcoule;
     lasting.duree = int64_t{10} * kMsParJour;
+    // Of equal ends, as of equal starts, the first is kept.
+    add(u"tied", march(10), march(14));
     ASSERT_TRUE(model.bGetExtremes(first, last));
     EXPECT_EQ(first->titre, u"early");
     EXPECT_EQ(last, &lasting);

@@ -36,10 +36,44 @@ TEST_F(Planning, AnEmptyHourRangeIsRefusedAndLeavesOneHour) {
     EXPECT_EQ(displayed(), "03-11 22:00 to 03-15 23:00");
     EXPECT_FALSE(model.bSetPlageHoraire(u"06", u"123"));
     EXPECT_EQ(displayed(), "03-11 06:00 to 03-15 23:00");
+    // A start in the hour of 22 stays; an end equal to the start is none after it.
+    EXPECT_FALSE(model.bSetPlageHoraire(u"2230", u"1000"));
+    EXPECT_EQ(displayed(), "03-11 22:30 to 03-15 23:30");
+    EXPECT_FALSE(model.bSetPlageHoraire(u"10", u"10"));
+    EXPECT_EQ(displayed(), "03-11 10:00 to 03-15 11:00");
     EXPECT_TRUE(model.bSetPlageHoraire(u"09", u"17"));
     EXPECT_TRUE(model.bSetPlageHoraire({}, u"1830"));
     EXPECT_THAT(heard.take(), ElementsAre("PlageHoraireModifiee 000000000900 000000001700 3",
                                           "PlageHoraireModifiee 000000000900 000000001830 2"));
+}
+
+// A time is two, four, six or eight digits, padded with zeros, or nine whose last three are milliseconds; eight end in
+// hundredths.
+TEST_F(Planning, ATimeTextHasAnEvenLengthOrNineDigits) {
+    const struct {
+        std::u16string_view text;
+        int64_t milliseconds;  // -1: refused
+    } cases[] = {
+        {u"9", -1},
+        {u"123", -1},
+        {u"12345", -1},
+        {u"1230451", -1},
+        {u"1230456789", -1},
+        {u"2460", -1},
+        {u"", -1},
+        {u"12", 12 * kHour},
+        {u"1230", 12 * kHour + 30 * 60'000},
+        {u"12304599", 12 * kHour + 30 * 60'000 + 45'990},
+        {u"123045678", 12 * kHour + 30 * 60'000 + 45'678},
+    };
+    for (const auto& c : cases) {
+        const std::string what = sVersUTF8(c.text);
+        EXPECT_EQ(model.bHeureValide(c.text), c.milliseconds >= 0) << what;
+        model.bSetPlageHoraire(u"01", u"02");
+        const bool set = model.bSetPlageHoraire({}, c.text);
+        EXPECT_EQ(set, c.milliseconds >= 0) << what;
+        EXPECT_EQ(int64_t(model.pGetFinPlageHoraire().millisecondes), set ? c.milliseconds : 2 * kHour) << what;
+    }
 }
 
 TEST_F(Planning, RefusedWorkingHoursChangeNothing) {
@@ -94,6 +128,29 @@ TEST_F(Planning, EachModeHasItsPeriodAndItsPages) {
         EXPECT_EQ(displayed(), c.period);
         EXPECT_EQ(pages(), c.pages) << c.period;
     }
+}
+
+// The period of another mode than the model's starts from the model's own first displayed date.
+TEST_F(Planning, ThePeriodOfAModeStartsFromTheDisplayedDate) {
+    const struct {
+        EVuePlanning mode;
+        int days;
+        const char* period;
+    } cases[] = {
+        {EVuePlanning::Jour, 5, "03-13 07:00 to 03-13 20:00"},
+        {EVuePlanning::Semaine, 5, "03-11 07:00 to 03-15 20:00"},
+        {EVuePlanning::Mois, 5, "03-13 00:00 to 04-23 00:00"},
+        {EVuePlanning::Annee, 5, "03-13 07:00 to 2025-03-13 20:00"},
+        {EVuePlanning::SuiteDeJours, 3, "03-13 07:00 to 03-15 20:00"},
+    };
+    model.SetMode(EVuePlanning::Jour);
+    model.SetDateReference(march(13), 0);
+    for (const auto& c : cases) {
+        STDateHeurePlanning start, end;
+        model.CalculePeriodeAffichee(start, end, c.mode, c.days);
+        EXPECT_EQ(text(start, end), c.period) << int(c.mode);
+    }
+    EXPECT_EQ(displayed(), "03-13 07:00 to 03-13 20:00");
 }
 
 TEST_F(Planning, APeriodAtTheEndOfTheCalendarRunsToItsLastDay) {
@@ -271,6 +328,23 @@ TEST_F(Planning, APeriodsCategoryIgnoresCaseAlone) {
     EXPECT_EQ(after->nValeur(u"202403051000"), 2u) << "the removal of another category";
     after->SelectionneCategorie(u"Elise");
     EXPECT_EQ(after->nValeur(u"202403051000"), kCouleurTransparente);
+}
+
+// A period holds both of its bounds: a cell at the very instant that it starts or ends, written as the grid writes it,
+// is coloured by it, in a row of its category as in a row without one.
+TEST_F(Planning, ACellAtAPeriodsBoundIsCoveredByIt) {
+    const auto at = [](int day, int hour) { return march(day, hour).VersTexte(); };
+    model.bDefinitPeriode(at(5, 9), at(5, 11), u"a", 1, nullptr);
+    model.bDefinitPeriode(at(6, 9), at(6, 11), {}, 2, nullptr);
+    const auto finder = model.pclRecherchePeriodes();
+    for (const std::u16string_view row : {u"a", u""}) {
+        finder->SelectionneCategorie(row);
+        std::vector<int32_t> colours;
+        for (const auto& cell : {at(5, 8), at(5, 9), at(5, 11), at(5, 12), at(6, 9), at(6, 11), at(6, 12)})
+            colours.push_back(finder->nValeur(cell));
+        EXPECT_THAT(colours, ElementsAre(-1, row.empty() ? -1 : 1, row.empty() ? -1 : 1, -1, 2, 2, -1))
+            << sVersUTF8(row);
+    }
 }
 
 // The grid asks for the cells of each day in the order of their times, and starts again at the next day or row.

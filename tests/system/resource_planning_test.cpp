@@ -151,6 +151,11 @@ TEST_F(ResourcePlanning, GivesAResourceItsOwnHoursAndColours) {
     };
     EXPECT_THAT((std::array{works(0, 4, 9), works(0, 4, 11), works(1, 4, 11), works(1, 4, 21), works(1, 5, 11)}),
                 ElementsAre(false, true, false, true, true));
+    // A resource is named by its name, apart from its caption, not by its whole text.
+    call(planning::kAddResource, {"Cyd \x1BKc1\x1BKdesk"}).check();
+    call(planning::kSetResourceHours, {"c1", "06", "08"}).check();
+    EXPECT_EQ(call(planning::kSetResourceHours, {"Cyd \x1BKc1\x1BKdesk", "09", "10"}).errorCode(), 700012u);
+    EXPECT_THAT((std::array{works(2, 4, 7), works(2, 4, 9)}), ElementsAre(true, false));
 
     call(planning::kColourPeriod, {"20240305", "20240306", "Bob", 0xFF}).check();
     const auto finder = control.model().pclRecherchePeriodes();
