@@ -186,12 +186,14 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
     EXPECT_TRUE(!unrestricted.bAutorise(EAction::Supprimer) && unrestricted.bAutorise(EAction::Copier))
         << "a restricted source restricts a copy that had no permissions";
 
+    source.SetRotation(30);
     clone->opacite = 100;
     clone->Fond().couleur = kCouleurTransparente;
     clone->Bordure().trait = {kCouleurTransparente, 2, 5};
     EXPECT_TRUE(clone->vbAspectStandard());
     clone->CopieStyle(source, true);
     EXPECT_TRUE(clone->opacite == 50 && clone->Fond().couleur == kCouleurTransparente);
+    EXPECT_EQ(clone->vdGetRotation(), 30);
     EXPECT_EQ(clone->Bordure().trait, (STTrait{kCouleurTransparente, 2, 5})) << "no border, in any of its parts";
 
     const Bytes before = diagram.Octets();
@@ -252,6 +254,22 @@ TEST_F(DiagramElements, AnAssignedShapeTakesNoLinkFromItsSourceThroughAFile) {
         if (CDiagGroupe* group = expected->vpclCommeGroupe()) expected = group->Enfants().at(0).get();
         EXPECT_EQ(children.back()->vpclCommeLien()->Debut().pclGetElementAttache(), expected) << kind;
     }
+}
+
+// A polygon assigned another takes all that a clone carries, the shadow that a plain element's copy leaves included.
+TEST_F(DiagramElements, AnAssignedPolygonTakesEveryFieldOfItsSource) {
+    auto& source = add<CDiagPolygone>(root, {10, 20, 30, 40});
+    source.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {0, 100}}});
+    source.bOuvert = 1;
+    source.ombre = 1;
+    source.opacite = 40;
+    source.SetRotation(15);
+    auto& assigned = add<CDiagPolygone>(root, {0, 0, 5, 5});
+    assigned.vCopieDepuis(source, call.frame());
+    ASSERT_FALSE(call.error().bEnErreur());
+    EXPECT_TRUE(assigned.ombre == 1 && assigned.bOuvert == 1 && assigned.opacite == 40);
+    EXPECT_TRUE(assigned.vdGetRotation() == 15 && assigned.Sommets().size() == 3);
+    EXPECT_EQ(assigned.BoiteStockee(), source.BoiteStockee());
 }
 
 // A copy takes the elements, as clones, the grid and the background, and keeps its page format; a clear keeps the
