@@ -44,6 +44,10 @@ TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
     EXPECT_FALSE(shape.bTestPoint({100, 20}, Geometrie));
     EXPECT_EQ(shape.bTestPoigneeRedimension({106, 20}, {}), poignee::kMilieu | poignee::kDroite);
     EXPECT_TRUE(shape.bTestPoigneeRotation({54, 74}, {}));
+    EXPECT_FALSE(shape.bTestPoigneeRotation({55.5, 70}, {})) << "the turn handle takes no allowance beyond its square";
+    shape.pclCreePermissions().Autorise(EAction::Pivoter, false);
+    EXPECT_FALSE(shape.bTestPoigneeRotation({54, 74}, {}));
+    shape.pclCreePermissions().Autorise(EAction::Pivoter, true);
     editor.zoom = 200;
     EXPECT_FALSE(shape.bTestPoigneeRedimension({104, 20}, {}));
     EXPECT_FALSE(shape.bTestPoigneeRotation({54, 74}, {}));
@@ -59,6 +63,9 @@ TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
     CDiagForme& small = add(root, {0, 0, 20, 100});
     EXPECT_FALSE(small.bTestPoigneeRedimension({1, 1}, {}));
     EXPECT_EQ(small.bTestPoigneeRedimension({-1, -1}, {}), 17u);
+    // Three handles wide is small still.
+    EXPECT_FALSE(add(root, {0, 0, 30, 100}).bTestPoigneeRedimension({1, 1}, {}));
+    EXPECT_EQ(add(root, {0, 0, 31, 100}).bTestPoigneeRedimension({1, 1}, {}), 17u);
     // Turned, its body runs from x -40 to 60 across y 40 to 60, and the top handle stands at its right end.
     small.SetRotation(90);
     EXPECT_FALSE(small.bTestPoigneeRedimension({57, 50}, small.TransformationPropre())) << "the body's end";
