@@ -403,6 +403,13 @@ TEST_F(DiagramElements, AChangeRepaintsBothAreasAndTheViewWhenPagesChange) {
     };
     EXPECT_TRUE(bRepainted({625, 225})) << "where it was";
     EXPECT_TRUE(bRepainted({625, 25})) << "where it is";
+
+    // A silent box, as a drag sets one, repaints nothing.
+    editor.repainted.clear();
+    editor.log.clear();
+    alone.SetRectangle({600, 1500, 50, 50}, EModeBoite::Silencieux);
+    EXPECT_EQ(alone.BoiteStockee(), (CRectF{600, 1500, 50, 50}));
+    EXPECT_TRUE(editor.repainted.empty() && editor.log.empty());
 }
 
 TEST_F(DiagramElements, ElementsAreFoundByPlace) {
