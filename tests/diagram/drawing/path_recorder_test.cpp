@@ -49,6 +49,10 @@ TEST(PathRecorder, AStrokeTurnedOverStillHasItsWidth) {
         CMatrice::Multiplie(CMatrice::Rotation(std::numbers::pi * 17 / 18), CMatrice::Echelle(2, 2)));
     recorder.vDessinePath(CStylo::Plein(kBlue, 3), outline({0, 0, 10, 10}));
     EXPECT_NEAR(recorder.Formes().back()->Bordure().trait.epaisseur, 6, 1e-9);
+    // A shear has no scale of its own: the pen keeps its width.
+    recorder.vComposeTransforme(CMatrice{{1, 2, 0, 0, 1, 0, 0, 0, 1}});
+    recorder.vDessinePath(CStylo::Plein(kBlue, 3), outline({0, 0, 10, 10}));
+    EXPECT_EQ(recorder.Formes().back()->Bordure().trait.epaisseur, 3);
 }
 
 TEST(PathRecorder, ComposesInFrontAndMeasuresTowardsZero) {

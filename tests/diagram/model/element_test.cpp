@@ -44,6 +44,10 @@ TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
     EXPECT_FALSE(shape.bTestPoint({100, 20}, Geometrie));
     EXPECT_EQ(shape.bTestPoigneeRedimension({106, 20}, {}), poignee::kMilieu | poignee::kDroite);
     EXPECT_TRUE(shape.bTestPoigneeRotation({54, 74}, {}));
+    EXPECT_FALSE(shape.bTestPoigneeRotation({55.5, 70}, {})) << "the turn handle takes no allowance beyond its square";
+    shape.pclCreePermissions().Autorise(EAction::Pivoter, false);
+    EXPECT_FALSE(shape.bTestPoigneeRotation({54, 74}, {}));
+    shape.pclCreePermissions().Autorise(EAction::Pivoter, true);
     editor.zoom = 200;
     EXPECT_FALSE(shape.bTestPoigneeRedimension({104, 20}, {}));
     EXPECT_FALSE(shape.bTestPoigneeRotation({54, 74}, {}));
@@ -59,6 +63,9 @@ TEST_F(DiagramElements, BodiesAndHandlesAreHit) {
     CDiagForme& small = add(root, {0, 0, 20, 100});
     EXPECT_FALSE(small.bTestPoigneeRedimension({1, 1}, {}));
     EXPECT_EQ(small.bTestPoigneeRedimension({-1, -1}, {}), 17u);
+    // Three handles wide is small still.
+    EXPECT_FALSE(add(root, {0, 0, 30, 100}).bTestPoigneeRedimension({1, 1}, {}));
+    EXPECT_EQ(add(root, {0, 0, 31, 100}).bTestPoigneeRedimension({1, 1}, {}), 17u);
     // Turned, its body runs from x -40 to 60 across y 40 to 60, and the top handle stands at its right end.
     small.SetRotation(90);
     EXPECT_FALSE(small.bTestPoigneeRedimension({57, 50}, small.TransformationPropre())) << "the body's end";
@@ -186,12 +193,14 @@ TEST_F(DiagramElements, TheThreeCopiesCarryDifferentFields) {
     EXPECT_TRUE(!unrestricted.bAutorise(EAction::Supprimer) && unrestricted.bAutorise(EAction::Copier))
         << "a restricted source restricts a copy that had no permissions";
 
+    source.SetRotation(30);
     clone->opacite = 100;
     clone->Fond().couleur = kCouleurTransparente;
     clone->Bordure().trait = {kCouleurTransparente, 2, 5};
     EXPECT_TRUE(clone->vbAspectStandard());
     clone->CopieStyle(source, true);
     EXPECT_TRUE(clone->opacite == 50 && clone->Fond().couleur == kCouleurTransparente);
+    EXPECT_EQ(clone->vdGetRotation(), 30);
     EXPECT_EQ(clone->Bordure().trait, (STTrait{kCouleurTransparente, 2, 5})) << "no border, in any of its parts";
 
     const Bytes before = diagram.Octets();
@@ -252,6 +261,22 @@ TEST_F(DiagramElements, AnAssignedShapeTakesNoLinkFromItsSourceThroughAFile) {
         if (CDiagGroupe* group = expected->vpclCommeGroupe()) expected = group->Enfants().at(0).get();
         EXPECT_EQ(children.back()->vpclCommeLien()->Debut().pclGetElementAttache(), expected) << kind;
     }
+}
+
+// A polygon assigned another takes all that a clone carries, the shadow that a plain element's copy leaves included.
+TEST_F(DiagramElements, AnAssignedPolygonTakesEveryFieldOfItsSource) {
+    auto& source = add<CDiagPolygone>(root, {10, 20, 30, 40});
+    source.SetSommets(std::array<CPointF, 3>{{{0, 0}, {100, 0}, {0, 100}}});
+    source.bOuvert = 1;
+    source.ombre = 1;
+    source.opacite = 40;
+    source.SetRotation(15);
+    auto& assigned = add<CDiagPolygone>(root, {0, 0, 5, 5});
+    assigned.vCopieDepuis(source, call.frame());
+    ASSERT_FALSE(call.error().bEnErreur());
+    EXPECT_TRUE(assigned.ombre == 1 && assigned.bOuvert == 1 && assigned.opacite == 40);
+    EXPECT_TRUE(assigned.vdGetRotation() == 15 && assigned.Sommets().size() == 3);
+    EXPECT_EQ(assigned.BoiteStockee(), source.BoiteStockee());
 }
 
 // A copy takes the elements, as clones, the grid and the background, and keeps its page format; a clear keeps the
@@ -378,6 +403,13 @@ TEST_F(DiagramElements, AChangeRepaintsBothAreasAndTheViewWhenPagesChange) {
     };
     EXPECT_TRUE(bRepainted({625, 225})) << "where it was";
     EXPECT_TRUE(bRepainted({625, 25})) << "where it is";
+
+    // A silent box, as a drag sets one, repaints nothing.
+    editor.repainted.clear();
+    editor.log.clear();
+    alone.SetRectangle({600, 1500, 50, 50}, EModeBoite::Silencieux);
+    EXPECT_EQ(alone.BoiteStockee(), (CRectF{600, 1500, 50, 50}));
+    EXPECT_TRUE(editor.repainted.empty() && editor.log.empty());
 }
 
 TEST_F(DiagramElements, ElementsAreFoundByPlace) {

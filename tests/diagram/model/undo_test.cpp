@@ -296,21 +296,26 @@ TEST_F(DiagramUndo, ASelectionRefusesABoxThatOneOfItsElementsCannotTake) {
 }
 
 // As each element's own setter makes it: no resize of the editor leaves an element without width or height.
-TEST_F(DiagramUndo, ASelectionSideNotAbove0Becomes1) {
+TEST_F(DiagramUndo, ASideNotAbove0Becomes1OnAnElementAndASelection) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
+    CDiagForme& element = add(root, {200, 0, 100, 100});
     editor.selection->CopieSelection({Ref(&shape)});
     const struct {
         ChampBoite field;
         double given;
-    } cases[] = {{&CRectF::largeur, 0},
-                 {&CRectF::hauteur, -3},
-                 {&CRectF::largeur, -HUGE_VAL},
-                 {&CRectF::hauteur, std::numeric_limits<double>::quiet_NaN()}};
+    } cases[] = {{&CRectF::largeur, 0},         {&CRectF::hauteur, 0},
+                 {&CRectF::hauteur, -3},        {&CRectF::largeur, -0.0},
+                 {&CRectF::largeur, -HUGE_VAL}, {&CRectF::hauteur, std::numeric_limits<double>::quiet_NaN()}};
     for (const auto& c : cases) {
+        const auto setter = c.field == &CRectF::largeur ? bSetLargeurAvecAnnulation : bSetHauteurAvecAnnulation;
+        element.tailleAutomatique = true;
+        EXPECT_TRUE(setter(element, c.given)) << c.given;
+        EXPECT_TRUE(element.BoiteStockee().*c.field == 1 && !element.tailleAutomatique) << c.given;
         EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, c.field, c.given)) << c.given;
         EXPECT_EQ(shape.BoiteStockee().*c.field, 1) << c.given;
+        shape.CDiagForme::SetRectangle({0, 0, 100, 100});
+        element.CDiagForme::SetRectangle({200, 0, 100, 100});
     }
-    EXPECT_EQ(shape.BoiteStockee(), (CRectF{0, 0, 1, 1}));
 }
 
 // As the element's own setter, any value but 0 gives the shadow, which is stored as 1.
