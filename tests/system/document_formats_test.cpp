@@ -1130,5 +1130,18 @@ TEST_F(DocumentFormats, AThemeIsAssignedFromAnotherDocument) {
     EXPECT_EQ(steps(), before + 1);
 }
 
+// A theme part that the package keeps as bytes, as its declared type is unknown, takes the place of the one that
+// would be copied in: the copy is refused rather than dropped without a word.
+TEST(DocumentFormatsKeptAsBytes, RefuseATheme) {
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry("word/theme/theme1.xml", "<a:theme/>", "invalid-theme")
+        .relate("word/document.xml", "theme", "theme/theme1.xml");
+    const OpenedDocument document(file);
+    const Value other = create(ETypeModele::Document);
+    const int32_t before = document.steps();
+    EXPECT_EQ(document.get(ids::document::kTheme).assign(other.get(ids::document::kTheme)).errorCode(), 700001u);
+    EXPECT_EQ(document.steps(), before);
+}
+
 }  // namespace
 }  // namespace zo::host
