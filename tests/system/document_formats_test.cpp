@@ -1143,5 +1143,17 @@ TEST(DocumentFormatsKeptAsBytes, RefuseATheme) {
     EXPECT_EQ(document.steps(), before);
 }
 
+// Nor does a document whose settings are kept as bytes take the setting of distinct even and odd headers.
+TEST(DocumentFormatsKeptAsBytes, RefuseEvenAndOddHeaders) {
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry("word/settings.xml", "<w:settings/>", "invalid-settings")
+        .relate("word/document.xml", "settings", "settings.xml");
+    const OpenedDocument document(file);
+    const int32_t before = document.steps();
+    EXPECT_EQ(document.set(ids::document::kOddAndEven, 1).errorCode(), 700001u);
+    EXPECT_EQ(document.get(ids::document::kOddAndEven).integer(), 0);
+    EXPECT_EQ(document.steps(), before);
+}
+
 }  // namespace
 }  // namespace zo::host
