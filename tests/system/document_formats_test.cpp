@@ -1130,5 +1130,30 @@ TEST_F(DocumentFormats, AThemeIsAssignedFromAnotherDocument) {
     EXPECT_EQ(steps(), before + 1);
 }
 
+// A theme part that the package keeps as bytes, as its declared type is unknown, takes the place of the one that
+// would be copied in: the copy is refused rather than dropped without a word.
+TEST(DocumentFormatsKeptAsBytes, RefuseATheme) {
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry("word/theme/theme1.xml", "<a:theme/>", "invalid-theme")
+        .relate("word/document.xml", "theme", "theme/theme1.xml");
+    const OpenedDocument document(file);
+    const Value other = create(ETypeModele::Document);
+    const int32_t before = document.steps();
+    EXPECT_EQ(document.get(ids::document::kTheme).assign(other.get(ids::document::kTheme)).errorCode(), 700001u);
+    EXPECT_EQ(document.steps(), before);
+}
+
+// Nor does a document whose settings are kept as bytes take the setting of distinct even and odd headers.
+TEST(DocumentFormatsKeptAsBytes, RefuseEvenAndOddHeaders) {
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry("word/settings.xml", "<w:settings/>", "invalid-settings")
+        .relate("word/document.xml", "settings", "settings.xml");
+    const OpenedDocument document(file);
+    const int32_t before = document.steps();
+    EXPECT_EQ(document.set(ids::document::kOddAndEven, 1).errorCode(), 700001u);
+    EXPECT_EQ(document.get(ids::document::kOddAndEven).integer(), 0);
+    EXPECT_EQ(document.steps(), before);
+}
+
 }  // namespace
 }  // namespace zo::host

@@ -12,6 +12,7 @@
 #include "ooxml/wordml/editing/imports.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
+#include "runtime/errors/error.h"
 
 namespace zo {
 namespace {
@@ -263,7 +264,8 @@ bool bCopieTheme(IDocument& document, IDocument& source, CXError* erreur) {
     }
     if (!copie) return false;
     if (bEnregistre<CModifTheme>(document, std::move(copie))) return true;
-    if (erreur) bSignaleRefus(&document, *erreur);
+    // Unless the history refused it, the package did: one that keeps its theme as bytes takes no second beside it.
+    if (erreur && !bSignaleRefus(&document, *erreur)) erreur->SetErreur(EErreur::ValeurInvalide);
     return false;
 }
 

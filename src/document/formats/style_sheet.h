@@ -30,7 +30,8 @@ bool bSupprimeStylesInutilises(IDocument& document);
 /// All, used or not, outside the history and unannounced.
 void VideStyles(IDocument& document);
 
-/// Does nothing within one document, or when `source` has no theme. `erreur` says when the history refuses the step.
+/// Does nothing within one document, or when `source` has no theme. `erreur` says when the history refuses the step
+/// (700073), or the package the theme (700001), as one that keeps its own as bytes does.
 bool bCopieTheme(IDocument& document, IDocument& source, CXError* erreur = nullptr);
 
 }  // namespace zo

@@ -145,9 +145,12 @@ void CDocumentVM::SetPagesPairesImpaires(bool bDistinctes, CXError& erreur) {
     const CVerrouEcritureDocument verrou(*m_document);
     if (!m_document->bAContenu()) return;
     // The editing goes back to the body, also when the setting was already the one given; not when the history
-    // refuses the step.
-    if (!bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes) && bSignaleRefus(m_document.get(), erreur))
-        return;
+    // refuses the step, nor when the package does, as one that keeps its settings as bytes takes no second part.
+    if (!bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes)) {
+        if (bSignaleRefus(m_document.get(), erreur)) return;
+        if (m_document->pclGetPaquet()->bEntetesPairesImpaires() != bDistinctes)
+            return erreur.SetErreur(EErreur::ValeurInvalide);
+    }
     m_document->ActiveHistoire(*m_document);
 }
 
