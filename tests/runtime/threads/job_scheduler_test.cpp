@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <functional>
 #include <latch>
+#include <new>
 #include <thread>
 
 #include "runtime/text/format.h"
@@ -43,6 +44,7 @@ protected:
 
     std::string log;
     int notifications = 0;
+    int failingRanges = 0;  ///< How many of the next work objects cannot be made.
     Job a{log, "A"}, b{log, "B"}, c{log, "C"};
     CVerrouLectureEcriture lock;
     CPlanificateurTravaux scheduler{*this};
@@ -50,7 +52,13 @@ protected:
 private:
     struct Range : CObjetRefCompte<> {};
     CVerrouLectureEcriture* pGetVerrou() override { return &lock; }
-    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override { return Cree<Range>(); }
+    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override {
+        if (failingRanges > 0) {
+            --failingRanges;
+            throw std::bad_alloc();
+        }
+        return Cree<Range>();
+    }
     void vTravailArrive() override { ++notifications; }
 };
 
@@ -82,6 +90,16 @@ TEST_F(JobScheduler, ServesTheVisibleRangeFirst) {
     scheduler.AjoutePlageATraiter({});
     scheduler.AjoutePlageAVerifier({120, 5});
     EXPECT_EQ(drain(), "first layout(100,50) check(120,30) layout(0,100) layout(150,-1) ");
+}
+
+TEST_F(JobScheduler, ARangeWhoseWorkCannotBeMadeWaitsForTheNextStep) {
+    drain();
+    scheduler.SetPlageVisible({10, 5});
+    scheduler.AjoutePlageATraiter({0, 30});
+    failingRanges = 1;
+    CTravailPlanifie item;
+    EXPECT_THROW(scheduler.bTraiteTravail(item), std::bad_alloc);
+    EXPECT_EQ(drain(), "layout(10,5) layout(0,10) layout(15,15) ");
 }
 
 TEST_F(JobScheduler, PendingWorkFollowsAnEdit) {
@@ -116,13 +134,17 @@ TEST_F(JobScheduler, CancellingSparesNewRangesAndRunsQueuedJobs) {
     scheduler.AnnulePlage();
     EXPECT_EQ(drain(), "layout(9,1) ");
 
+    // Cancelling everything also forgets the visible range and the repaint request.
     scheduler.AjoutePlageATraiter();
+    scheduler.SetPlageVisible({50, 10});
+    scheduler.DemandeRedessin();
     scheduler.AjouteTache(a);
     scheduler.AjouteTache(b);
     scheduler.AjouteTravailCle(3, c);
     scheduler.AnnuleTout();
     EXPECT_EQ(std::exchange(log, {}), "BA");
-    EXPECT_EQ(drain(), "first C ");
+    scheduler.AjoutePlageATraiter({0, 100});
+    EXPECT_EQ(drain(), "first layout(0,100) C ");
 
     // An owner that stops for good runs the keyed jobs in the order in which they would have been served.
     scheduler.AjouteTravailCle(7, a);
