@@ -30,9 +30,11 @@ protected:
 
     JobScheduler() { scheduler.AjouteEcouteur(*this); }
 
-    /// Every pending item, in the order in which it is served.
+    /// Every pending item, in the order in which it is served; no more than a hundred, so that work that is served for
+    /// ever shows as a long log instead of a hang.
     std::string drain() {
-        for (CTravailPlanifie item; scheduler.bTraiteTravail(item); log += " ") {
+        CTravailPlanifie item;
+        for (int served = 0; served < 100 && scheduler.bTraiteTravail(item); ++served, log += " ") {
             constexpr const char* kNames[] = {"first", "layout", "check", "repaint", "flags", ""};
             log += kNames[static_cast<size_t>(item.nature)];
             if (item.objet) log += sFormate("(%d,%d)", item.plage.debut, item.plage.longueur);
@@ -90,6 +92,10 @@ TEST_F(JobScheduler, ServesTheVisibleRangeFirst) {
     scheduler.AjoutePlageATraiter({});
     scheduler.AjoutePlageAVerifier({120, 5});
     EXPECT_EQ(drain(), "first layout(100,50) check(120,30) layout(0,100) layout(150,-1) ");
+    // An empty visible range has nothing to serve first.
+    scheduler.SetPlageVisible({20, 0});
+    scheduler.AjoutePlageATraiter({0, 50});
+    EXPECT_EQ(drain(), "layout(0,50) ");
 }
 
 TEST_F(JobScheduler, ARangeWhoseWorkCannotBeMadeWaitsForTheNextStep) {
@@ -177,6 +183,7 @@ TEST_F(JobScheduler, AStepYieldsOnlyToMoreUrgentWork) {
     EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 70));
     scheduler.DemandeRedessin();
     EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 70));
+    EXPECT_TRUE(scheduler.bDoitCeder(Redessin, 70)) << "a repaint gives way to the one asked for since";
 }
 
 TEST_F(JobScheduler, ARangeStepYieldsToWorkLeftBehindItsPosition) {
@@ -186,6 +193,7 @@ TEST_F(JobScheduler, ARangeStepYieldsToWorkLeftBehindItsPosition) {
     ASSERT_TRUE(scheduler.bTraiteTravail(item) && scheduler.bTraiteTravail(item));
     ASSERT_EQ(item.plage, (STIntervalle{50, 10}));
     EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 55));
+    EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 200)) << "the check starts where the step is, not before";
     EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 201)) << "the check that the last step left at 200";
     // A range added meanwhile is served after the step, unless the visible range holds it; a keyed job is pending
     // as soon as it is added.
