@@ -29,6 +29,8 @@ TEST(ReferencedValue, FollowsItsProviderOnlyWhileBound) {
     b.SetIdentifiants(kAccent);
     EXPECT_EQ(a.nGetValeur(), 0xABCDEFu);
     EXPECT_TRUE(a == b);
+    b.SetIdentifiants(kAccent, 2);
+    EXPECT_FALSE(a == b) << "the second identifiers differ";
 
     a.SetValeur(3);
     EXPECT_TRUE(a == CValeurReferencee(3));

@@ -169,6 +169,11 @@ TEST_F(HostString, TheMarkerFollowsTheLastCharacter) {
     EXPECT_FALSE(text.bEstMarque());
     text.nAjoute(marked);
     EXPECT_TRUE(text.bEstMarque());
+    // An empty string that appends another takes its block, and with it the flag.
+    CXString empty;
+    empty.nAjoute(marked);
+    EXPECT_EQ(empty.data(), marked.data());
+    EXPECT_TRUE(empty.bEstMarque());
     text.Tronque(2);
     EXPECT_FALSE(text.bEstMarque());
     // Making room for fewer characters cuts too, in a private block as in a shared one.

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <functional>
 #include <latch>
+#include <new>
 #include <thread>
 
 #include "runtime/text/format.h"
@@ -29,9 +30,11 @@ protected:
 
     JobScheduler() { scheduler.AjouteEcouteur(*this); }
 
-    /// Every pending item, in the order in which it is served.
+    /// Every pending item, in the order in which it is served; no more than a hundred, so that work that is served for
+    /// ever shows as a long log instead of a hang.
     std::string drain() {
-        for (CTravailPlanifie item; scheduler.bTraiteTravail(item); log += " ") {
+        CTravailPlanifie item;
+        for (int served = 0; served < 100 && scheduler.bTraiteTravail(item); ++served, log += " ") {
             constexpr const char* kNames[] = {"first", "layout", "check", "repaint", "flags", ""};
             log += kNames[static_cast<size_t>(item.nature)];
             if (item.objet) log += sFormate("(%d,%d)", item.plage.debut, item.plage.longueur);
@@ -43,6 +46,7 @@ protected:
 
     std::string log;
     int notifications = 0;
+    int failingRanges = 0;  ///< How many of the next work objects cannot be made.
     Job a{log, "A"}, b{log, "B"}, c{log, "C"};
     CVerrouLectureEcriture lock;
     CPlanificateurTravaux scheduler{*this};
@@ -50,7 +54,13 @@ protected:
 private:
     struct Range : CObjetRefCompte<> {};
     CVerrouLectureEcriture* pGetVerrou() override { return &lock; }
-    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override { return Cree<Range>(); }
+    Ref<IObjetRefCompte> piCreeObjetTravail(STIntervalle) override {
+        if (failingRanges > 0) {
+            --failingRanges;
+            throw std::bad_alloc();
+        }
+        return Cree<Range>();
+    }
     void vTravailArrive() override { ++notifications; }
 };
 
@@ -82,6 +92,20 @@ TEST_F(JobScheduler, ServesTheVisibleRangeFirst) {
     scheduler.AjoutePlageATraiter({});
     scheduler.AjoutePlageAVerifier({120, 5});
     EXPECT_EQ(drain(), "first layout(100,50) check(120,30) layout(0,100) layout(150,-1) ");
+    // An empty visible range has nothing to serve first.
+    scheduler.SetPlageVisible({20, 0});
+    scheduler.AjoutePlageATraiter({0, 50});
+    EXPECT_EQ(drain(), "layout(0,50) ");
+}
+
+TEST_F(JobScheduler, ARangeWhoseWorkCannotBeMadeWaitsForTheNextStep) {
+    drain();
+    scheduler.SetPlageVisible({10, 5});
+    scheduler.AjoutePlageATraiter({0, 30});
+    failingRanges = 1;
+    CTravailPlanifie item;
+    EXPECT_THROW(scheduler.bTraiteTravail(item), std::bad_alloc);
+    EXPECT_EQ(drain(), "layout(10,5) layout(0,10) layout(15,15) ");
 }
 
 TEST_F(JobScheduler, PendingWorkFollowsAnEdit) {
@@ -116,13 +140,17 @@ TEST_F(JobScheduler, CancellingSparesNewRangesAndRunsQueuedJobs) {
     scheduler.AnnulePlage();
     EXPECT_EQ(drain(), "layout(9,1) ");
 
+    // Cancelling everything also forgets the visible range and the repaint request.
     scheduler.AjoutePlageATraiter();
+    scheduler.SetPlageVisible({50, 10});
+    scheduler.DemandeRedessin();
     scheduler.AjouteTache(a);
     scheduler.AjouteTache(b);
     scheduler.AjouteTravailCle(3, c);
     scheduler.AnnuleTout();
     EXPECT_EQ(std::exchange(log, {}), "BA");
-    EXPECT_EQ(drain(), "first C ");
+    scheduler.AjoutePlageATraiter({0, 100});
+    EXPECT_EQ(drain(), "first layout(0,100) C ");
 
     // An owner that stops for good runs the keyed jobs in the order in which they would have been served.
     scheduler.AjouteTravailCle(7, a);
@@ -155,6 +183,7 @@ TEST_F(JobScheduler, AStepYieldsOnlyToMoreUrgentWork) {
     EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 70));
     scheduler.DemandeRedessin();
     EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 70));
+    EXPECT_TRUE(scheduler.bDoitCeder(Redessin, 70)) << "a repaint gives way to the one asked for since";
 }
 
 TEST_F(JobScheduler, ARangeStepYieldsToWorkLeftBehindItsPosition) {
@@ -164,6 +193,7 @@ TEST_F(JobScheduler, ARangeStepYieldsToWorkLeftBehindItsPosition) {
     ASSERT_TRUE(scheduler.bTraiteTravail(item) && scheduler.bTraiteTravail(item));
     ASSERT_EQ(item.plage, (STIntervalle{50, 10}));
     EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 55));
+    EXPECT_FALSE(scheduler.bDoitCeder(MiseEnPage, 200)) << "the check starts where the step is, not before";
     EXPECT_TRUE(scheduler.bDoitCeder(MiseEnPage, 201)) << "the check that the last step left at 200";
     // A range added meanwhile is served after the step, unless the visible range holds it; a keyed job is pending
     // as soon as it is added.

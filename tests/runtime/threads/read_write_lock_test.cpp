@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <memory>
 #include <string>
@@ -115,6 +116,8 @@ TEST(ReadWriteLock, TwoReadersMayUpgradeAtOnce) {
         CVerrouLectureEcriture lock;
         std::latch bothRead{2};
         int writes = 0;
+        std::atomic<int> writing = 0;
+        std::atomic<bool> overlapped = false;
     };
     const auto shared = std::make_shared<Shared>();
     const bool ended = test::endsInTime([shared] {
@@ -122,12 +125,17 @@ TEST(ReadWriteLock, TwoReadersMayUpgradeAtOnce) {
             const CVerrouLecture read(shared->lock);
             shared->bothRead.arrive_and_wait();
             const CVerrouEcriture write(shared->lock);
+            // Long enough for the other upgrade to come in, were it let in.
+            if (++shared->writing > 1) shared->overlapped = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            --shared->writing;
             ++shared->writes;
         };
         const std::jthread a(upgrade), b(upgrade);
     });
     ASSERT_TRUE(ended) << "each upgrade waited for the other reader, which waits to upgrade too";
     EXPECT_EQ(shared->writes, 2);
+    EXPECT_FALSE(shared->overlapped) << "both upgrades wrote at once";
 }
 
 TEST(ReadWriteLock, ReadersNeverSeeHalfAWrite) {
