@@ -1139,7 +1139,7 @@ TEST(DocumentFormatsKeptAsBytes, RefuseATheme) {
     const OpenedDocument document(file);
     const Value other = create(ETypeModele::Document);
     const int32_t before = document.steps();
-    EXPECT_EQ(document.get(ids::document::kTheme).assign(other.get(ids::document::kTheme)).errorCode(), 700001u);
+    EXPECT_EQ(document.get(ids::document::kTheme).assign(other.get(ids::document::kTheme)).errorCode(), 700073u);
     EXPECT_EQ(document.steps(), before);
 }
 

@@ -265,7 +265,7 @@ bool bCopieTheme(IDocument& document, IDocument& source, CXError* erreur) {
     if (!copie) return false;
     if (bEnregistre<CModifTheme>(document, std::move(copie))) return true;
     // Unless the history refused it, the package did: one that keeps its theme as bytes takes no second beside it.
-    if (erreur && !bSignaleRefus(&document, *erreur)) erreur->SetErreur(EErreur::ValeurInvalide);
+    if (erreur && !bSignaleRefus(&document, *erreur)) erreur->SetErreur(EErreur::OperationImpossible);
     return false;
 }
 

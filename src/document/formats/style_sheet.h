@@ -31,7 +31,7 @@ bool bSupprimeStylesInutilises(IDocument& document);
 void VideStyles(IDocument& document);
 
 /// Does nothing within one document, or when `source` has no theme. `erreur` says when the history refuses the step
-/// (700073), or the package the theme (700001), as one that keeps its own as bytes does.
+/// (700073), or the package the theme, as one that keeps its own as bytes does (700073 as well).
 bool bCopieTheme(IDocument& document, IDocument& source, CXError* erreur = nullptr);
 
 }  // namespace zo

@@ -149,7 +149,7 @@ void CDocumentVM::SetPagesPairesImpaires(bool bDistinctes, CXError& erreur) {
     if (!bEnregistre<CActionPagesPairesImpaires>(*m_document, bDistinctes)) {
         if (bSignaleRefus(m_document.get(), erreur)) return;
         if (m_document->pclGetPaquet()->bEntetesPairesImpaires() != bDistinctes)
-            return erreur.SetErreur(EErreur::ValeurInvalide);
+            return erreur.SetErreur(EErreur::ValeurInvalide, static_cast<int32_t>(bDistinctes));
     }
     m_document->ActiveHistoire(*m_document);
 }
