@@ -25,6 +25,16 @@ struct Snapping : MouseTest {
         return {dragged.vGetRectangle().x, dragged.vGetRectangle().y};
     }
 
+    /// A straight link from `start` to the middle of the dragged shape's top, with its own guides out of reach.
+    CDiagLien& straightLinkFrom(CPointF start) {
+        auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
+        link.Bordure().trait.epaisseur = 10;
+        link.ModifieModeRoutage(EModeRoutage::Droit);
+        link.Debut().SetPositionEtAttache({start});
+        attach(link.Fin(), dragged, {50, 0});
+        return link;
+    }
+
     CDiagRectangle& dragged = shape({600, 500, 40, 40});
     bool held = false;
 };
@@ -328,11 +338,7 @@ TEST_F(Snapping, TheGridTakesTheFirstLinkOfTheSelection) {
 
 TEST_F(Snapping, ALinkThatStaysStraightLeavesTheGridAlone) {
     editor.vSetGrilleVisible(true);
-    auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
-    link.Bordure().trait.epaisseur = 10;  // Takes the guides of its box out of reach.
-    link.ModifieModeRoutage(EModeRoutage::Droit);
-    link.Debut().SetPositionEtAttache({{620, 100}});
-    attach(link.Fin(), dragged, {50, 0});
+    straightLinkFrom({620, 100});
     EXPECT_EQ(holdAt({604, 345}), (CPointF{600, 340}));
 }
 
@@ -340,11 +346,7 @@ TEST_F(Snapping, ALinkThatStaysStraightLeavesTheGridAlone) {
 // step from where the pointer asks.
 TEST_F(Snapping, ALinkIsStraightenedUpOrDownBeforeAcrossWithinAGridStep) {
     editor.vSetGrilleVisible(true);
-    auto& link = add<CDiagLien>(root, {0, 0, 10, 10});
-    link.Bordure().trait.epaisseur = 10;  // Takes the guides of its box out of reach.
-    link.ModifieModeRoutage(EModeRoutage::Droit);
-    link.Debut().SetPositionEtAttache({{652, 342}});
-    attach(link.Fin(), dragged, {50, 0});
+    auto& link = straightLinkFrom({652, 342});
     EXPECT_EQ(holdAt({633, 348}), (CPointF{630, 342}));
     release({653, 368});
     editor.vbAnnule();
