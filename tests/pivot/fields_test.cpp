@@ -24,6 +24,14 @@ namespace {
 
 using enum ENiveauDate;
 
+/// A hierarchy made from its text, which it must take.
+Ref<CHierarchieTCD> hierarchyOf(std::u16string_view text) {
+    auto made = Cree<CHierarchieTCD>();
+    CXError error;
+    EXPECT_TRUE(made->bDefinitTexte(text, nullptr, error)) << sVersUTF8(text);
+    return made;
+}
+
 TEST(PivotPaths, NameAnItemWithItsTypeItsIndexAndItsCaption) {
     const auto parsed = [](std::u16string_view path) {
         const auto d = CDescriptionChampTCD::pclCreeDescriptionChamp(path);
@@ -453,22 +461,16 @@ TEST(PivotPaths, AStoredHierarchyOfAnUnknownVersionOrLevelIsRefused) {
 }
 
 TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
-    CXError error;
-    const auto hierarchy = [&](std::u16string_view text) {
-        auto made = Cree<CHierarchieTCD>();
-        EXPECT_TRUE(made->bDefinitTexte(text, nullptr, error)) << sVersUTF8(text);
-        return made;
-    };
-    const auto date = hierarchy(u"Cde.DateCde:14.");
-    const auto deep = hierarchy(u"A.a..\tB.b..\tC.c..\tD.d..\tE.e..\tF.f..\tG.g..\tH.h..");
-    const auto two = hierarchy(u"A.x..\tB.y..");
-    const auto one = hierarchy(u"A.x.."), other = hierarchy(u"B.x..");
+    const auto date = hierarchyOf(u"Cde.DateCde:14.");
+    const auto deep = hierarchyOf(u"A.a..\tB.b..\tC.c..\tD.d..\tE.e..\tF.f..\tG.g..\tH.h..");
+    const auto two = hierarchyOf(u"A.x..\tB.y..");
+    const auto one = hierarchyOf(u"A.x.."), other = hierarchyOf(u"B.x..");
 
     // Dates first, even with fewer levels; then the deeper; then by text.
     EXPECT_EQ(date->nGetNbNiveaux(), 7u);
     EXPECT_LT(nCompareHierarchies(date.get(), deep.get()), 0);
     // Only the last description counts: a date followed by a quantity is no date hierarchy.
-    EXPECT_GT(nCompareHierarchies(hierarchy(u"Cde.DateCde:14.\tLigne.Qte..").get(), deep.get()), 0);
+    EXPECT_GT(nCompareHierarchies(hierarchyOf(u"Cde.DateCde:14.\tLigne.Qte..").get(), deep.get()), 0);
     EXPECT_LT(nCompareHierarchies(two.get(), one.get()), 0);
     EXPECT_LT(nCompareHierarchies(one.get(), other.get()), 0);
     EXPECT_LT(nCompareHierarchies(other.get(), nullptr), 0);
@@ -479,21 +481,21 @@ TEST(PivotPaths, HierarchiesAreOrderedNestedAndJoinedAsTheirLevelsSay) {
     EXPECT_TRUE(one->bEstPrefixeDe(*two));
     EXPECT_FALSE(two->bEstPrefixeDe(*one));
     EXPECT_FALSE(Cree<CHierarchieTCD>()->bEstPrefixeDe(*Cree<CHierarchieTCD>())) << "of a hierarchy without levels";
-    const auto descending = hierarchy(u"A.x..");
+    const auto descending = hierarchyOf(u"A.x..");
     descending->pclCreeChamp(0)->SetOrdre(false);
     EXPECT_FALSE(descending->bEstPrefixeDe(*two)) << "a level that sorts the other way";
-    EXPECT_FALSE(hierarchy(u"A.x[2]..")->bEstPrefixeDe(*two)) << "another index";
-    EXPECT_FALSE(hierarchy(u"A.x..k")->bEstPrefixeDe(*two)) << "another key item";
-    EXPECT_FALSE(hierarchy(u"A.x.l.")->bEstPrefixeDe(*two)) << "another link item";
-    EXPECT_TRUE(hierarchy(u"A.x...Caption")->bEstPrefixeDe(*two)) << "a caption is no part of a level's identity";
+    EXPECT_FALSE(hierarchyOf(u"A.x[2]..")->bEstPrefixeDe(*two)) << "another index";
+    EXPECT_FALSE(hierarchyOf(u"A.x..k")->bEstPrefixeDe(*two)) << "another key item";
+    EXPECT_FALSE(hierarchyOf(u"A.x.l.")->bEstPrefixeDe(*two)) << "another link item";
+    EXPECT_TRUE(hierarchyOf(u"A.x...Caption")->bEstPrefixeDe(*two)) << "a caption is no part of a level's identity";
 
     // The way back from the facts stops at the source named, whatever its case.
-    const auto joined = hierarchy(u"Cde.Client.CliRef.CdeRef\tClient.Nom..CliRef");
+    const auto joined = hierarchyOf(u"Cde.Client.CliRef.CdeRef\tClient.Nom..CliRef");
     EXPECT_EQ(joined->ConstruitChemin(u"cde"), u"Client:CliRef.Cde");
     EXPECT_EQ(joined->ConstruitChemin(u"Other"), u"Client:CliRef.Cde:CdeRef");
 
     // A date level is looked for among the groupings only, which end at the next description.
-    const auto dated = hierarchy(u"Cde.DateCde:14.\tLigne.Qte..");
+    const auto dated = hierarchyOf(u"Cde.DateCde:14.\tLigne.Qte..");
     dated->SupprimeNiveau(*dated->pclCreeChampNiveauDate(Annee)->pGetObjet().pclNiveau()->pclCommeRegroupement());
     EXPECT_EQ(dated->pclCreeChampNiveauDate(Annee), nullptr);
     EXPECT_EQ(dated->nGetNbNiveaux(), 7u);
@@ -558,16 +560,10 @@ TEST(PivotPaths, AFieldAnswersForItsLevelWithinItsHierarchy) {
 // Fields are equal as their hierarchies' texts and their levels are; two date fields may be asked to be equal as
 // levels of one description, whatever their level.
 TEST(PivotPaths, FieldsAreEqualAsTheirTextsLevelsOrDescriptionsAre) {
-    CXError error;
-    const auto hierarchy = [&](std::u16string_view text) {
-        auto made = Cree<CHierarchieTCD>();
-        EXPECT_TRUE(made->bDefinitTexte(text, nullptr, error)) << sVersUTF8(text);
-        return made;
-    };
-    const auto dated = hierarchy(u"Cde.DateCde:14."), same = hierarchy(u"Cde.DateCde:14.");
+    const auto dated = hierarchyOf(u"Cde.DateCde:14."), same = hierarchyOf(u"Cde.DateCde:14.");
     const auto year = dated->pclCreeChampNiveauDate(Annee), month = dated->pclCreeChampNiveauDate(Mois),
                otherYear = same->pclCreeChampNiveauDate(Annee);
-    const auto alone = hierarchy(u"A.x..")->pclCreeChamp(0), followed = hierarchy(u"A.x..\tB.y..")->pclCreeChamp(0);
+    const auto alone = hierarchyOf(u"A.x..")->pclCreeChamp(0), followed = hierarchyOf(u"A.x..\tB.y..")->pclCreeChamp(0);
     const struct {
         const char* what;
         const Ref<IChampTCD>&a, &b;
