@@ -899,11 +899,13 @@ Document withHeadings(const std::string& instruction) {
     const auto paragraph = [](const std::string& style, const std::string& content) {
         return "<p><pPr><pStyle val=\"" + style + "\"/></pPr>" + content + "</p>";
     };
+    // An outline level of 9 is that of body text, which makes no entry.
     // The table's paragraph has properties of its own, so that an undo that forgot the entries' style could not pass
     // for the removal of the properties that the style made.
     return Document(R"(<p><pPr><jc val="center"/></pPr>)" + field(instruction, "{old}") + "</p>" +
                         paragraph("H1", "{One}") + paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") +
-                        paragraph("Mine", "{Mine}") + R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
+                        paragraph("Mine", "{Mine}") +
+                        R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)" + paragraph("Body", "{Body}"),
                     [](Docx& docx) {
                         docx.with(ETypeElement::PartieStyles, fromShort(R"(
                 <style type="paragraph" styleId="H1"><name val="Heading 1"/></style>
@@ -911,7 +913,9 @@ Document withHeadings(const std::string& instruction) {
                 <style type="paragraph" styleId="H2"><name val="heading 2"/>
                   <pPr><numPr><numId val="1"/></numPr><outlineLvl val="1"/></pPr></style>
                 <style type="paragraph" styleId="Mine"><name val="My Title"/></style>
-                <style type="paragraph" styleId="TM1"/><style type="paragraph" styleId="TM2"/>)"));
+                <style type="paragraph" styleId="Body"><name val="Body"/><pPr><outlineLvl val="9"/></pPr></style>
+                <style type="paragraph" styleId="TM1"/>
+                <style type="paragraph" styleId="TM2"><pPr><ind left="1440"/></pPr></style>)"));
                         docx.with(ETypeElement::PartieNumbering, fromShort(R"(
                 <abstractNum abstractNumId="0"><lvl ilvl="0"><start val="7"/><numFmt val="decimal"/><lvlText val="%1."/></lvl>
                 </abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
@@ -934,7 +938,9 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     const std::string xml = doc.shown();
     EXPECT_EQ(count(xml, "<bookmarkStart [^>]*name=\"_Toc[0-9A-F]{32}\""), 3u) << xml;
     EXPECT_EQ(count(xml, "<hyperlink [^>]*anchor=\"_Toc"), 3u);
-    EXPECT_EQ(count(xml, "<pStyle val=\"TM2\"/><tabs><tab [^>]*left[^>]*/><tab [^>]*dot[^>]*/></tabs>"), 1u);
+    // The text after a label stands 7760 um right of the indentation that the entry's style gives: 1440 + 440 twips.
+    EXPECT_EQ(count(xml, "<pStyle val=\"TM2\"/><tabs><tab pos=\"1880\" val=\"left\"/><tab [^>]*dot[^>]*/></tabs>"), 1u)
+        << xml;
 
     ASSERT_EQ(doc.history().nGetNbAnnulations(), 1u);
     doc.undo();
