@@ -450,13 +450,25 @@ TEST(Fields, ALinkThatHeldOnlyOldResultGoesWithIt) {
     }
 }
 
+// A field's span takes in its end character: a range that meets only that character, or that stands empty before it,
+// updates the field.
 TEST(Fields, ARangeUpdatesThoseThatItMeets) {
-    const Document doc =
-        stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
-    setTitle(doc, u"X");
-    const CVerrouEcritureDocument lock(doc);
-    nMetAJourChampsPlage(doc, ~0u, {4, 6});
-    EXPECT_EQ(textOf(doc), "a*\nX*c*\n");
+    const struct {
+        STEtendue range;
+        const char* text;
+    } cases[] = {
+        {{4, 6}, "a*\nX*c*\n"},
+        {{5, 6}, "a*\nX*c*\n"},
+        {{7, 7}, "a*\nbb*X*\n"},
+    };
+    for (const auto& c : cases) {
+        const Document doc =
+            stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
+        setTitle(doc, u"X");
+        const CVerrouEcritureDocument lock(doc);
+        nMetAJourChampsPlage(doc, ~0u, c.range);
+        EXPECT_EQ(textOf(doc), c.text) << c.range.debut << "-" << c.range.fin;
+    }
 }
 
 TEST(Fields, ARangeFindsAFieldThatBeganInAnEarlierParagraph) {
