@@ -94,6 +94,8 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("title", "{old}") + field("TITLE \\* Hex", "{old}"), "old*old*"},
         {field("SUBJECT", "{old}", locked) + field("TITLE", "{old}"), "old*New*"},
         {field("TITLE", "{a}" + field("SUBJECT", "{b}", locked) + "{c}") + "{d}", "New*d"},
+        // A locked field keeps all that it holds, the fields in its result too.
+        {field("SUBJECT", "{a}" + field("TITLE", "{b}") + "{c}", locked), "ab*c*"},
         {field("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
         {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
         {field("TITLE \\* MERGEFORMAT", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
