@@ -961,6 +961,8 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     layOut(doc);
     EXPECT_EQ(doc.shown(), before);
     doc.redo();
+    layOut(doc);
+    EXPECT_EQ(doc.shown(), xml) << "redone as it was made";
     update(doc, kChampTableDesMatieres);
     layOut(doc);
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";
