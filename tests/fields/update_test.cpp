@@ -94,6 +94,8 @@ TEST(Fields, EachFormGetsItsResultAndUndoRestoresIt) {
         {field("title", "{old}") + field("TITLE \\* Hex", "{old}"), "old*old*"},
         {field("SUBJECT", "{old}", locked) + field("TITLE", "{old}"), "old*New*"},
         {field("TITLE", "{a}" + field("SUBJECT", "{b}", locked) + "{c}") + "{d}", "New*d"},
+        // A locked field keeps all that it holds, the fields in its result too.
+        {field("SUBJECT", "{a}" + field("TITLE", "{b}") + "{c}", locked), "ab*c*"},
         {field("REF x", "{a}" + simple("TITLE", "{b}") + "{c}"), "aNew*c*"},
         {field("TITLE", "{a}" + simple("AUTHOR", "{b}") + "{c}"), "New*"},
         {field("TITLE \\* MERGEFORMAT", "{a}" + field("SUBJECT", "{b}") + "{c}"), "New*"},
@@ -450,13 +452,25 @@ TEST(Fields, ALinkThatHeldOnlyOldResultGoesWithIt) {
     }
 }
 
+// A field's span takes in its end character: a range that meets only that character, or that stands empty before it,
+// updates the field.
 TEST(Fields, ARangeUpdatesThoseThatItMeets) {
-    const Document doc =
-        stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
-    setTitle(doc, u"X");
-    const CVerrouEcritureDocument lock(doc);
-    nMetAJourChampsPlage(doc, ~0u, {4, 6});
-    EXPECT_EQ(textOf(doc), "a*\nX*c*\n");
+    const struct {
+        STEtendue range;
+        const char* text;
+    } cases[] = {
+        {{4, 6}, "a*\nX*c*\n"},
+        {{5, 6}, "a*\nX*c*\n"},
+        {{7, 7}, "a*\nbb*X*\n"},
+    };
+    for (const auto& c : cases) {
+        const Document doc =
+            stale("<p>" + field("TITLE", "{a}") + "</p><p>" + field("TITLE", "{bb}") + field("TITLE", "{c}") + "</p>");
+        setTitle(doc, u"X");
+        const CVerrouEcritureDocument lock(doc);
+        nMetAJourChampsPlage(doc, ~0u, c.range);
+        EXPECT_EQ(textOf(doc), c.text) << c.range.debut << "-" << c.range.fin;
+    }
 }
 
 TEST(Fields, ARangeFindsAFieldThatBeganInAnEarlierParagraph) {
@@ -899,11 +913,13 @@ Document withHeadings(const std::string& instruction) {
     const auto paragraph = [](const std::string& style, const std::string& content) {
         return "<p><pPr><pStyle val=\"" + style + "\"/></pPr>" + content + "</p>";
     };
+    // An outline level of 9 is that of body text, which makes no entry.
     // The table's paragraph has properties of its own, so that an undo that forgot the entries' style could not pass
     // for the removal of the properties that the style made.
     return Document(R"(<p><pPr><jc val="center"/></pPr>)" + field(instruction, "{old}") + "</p>" +
                         paragraph("H1", "{One}") + paragraph("H2", kPageBreak + "{Two}") + paragraph("H1", "") +
-                        paragraph("Mine", "{Mine}") + R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)",
+                        paragraph("Mine", "{Mine}") +
+                        R"(<p><r><rPr><rStyle val="H1Char"/></rPr><t>Linked</t></r></p>)" + paragraph("Body", "{Body}"),
                     [](Docx& docx) {
                         docx.with(ETypeElement::PartieStyles, fromShort(R"(
                 <style type="paragraph" styleId="H1"><name val="Heading 1"/></style>
@@ -911,7 +927,9 @@ Document withHeadings(const std::string& instruction) {
                 <style type="paragraph" styleId="H2"><name val="heading 2"/>
                   <pPr><numPr><numId val="1"/></numPr><outlineLvl val="1"/></pPr></style>
                 <style type="paragraph" styleId="Mine"><name val="My Title"/></style>
-                <style type="paragraph" styleId="TM1"/><style type="paragraph" styleId="TM2"/>)"));
+                <style type="paragraph" styleId="Body"><name val="Body"/><pPr><outlineLvl val="9"/></pPr></style>
+                <style type="paragraph" styleId="TM1"/>
+                <style type="paragraph" styleId="TM2"><pPr><ind left="1440"/></pPr></style>)"));
                         docx.with(ETypeElement::PartieNumbering, fromShort(R"(
                 <abstractNum abstractNumId="0"><lvl ilvl="0"><start val="7"/><numFmt val="decimal"/><lvlText val="%1."/></lvl>
                 </abstractNum><num numId="1"><abstractNumId val="0"/></num>)"));
@@ -934,13 +952,17 @@ TEST(Contents, EntriesHaveLinksTabsAndTruePages) {
     const std::string xml = doc.shown();
     EXPECT_EQ(count(xml, "<bookmarkStart [^>]*name=\"_Toc[0-9A-F]{32}\""), 3u) << xml;
     EXPECT_EQ(count(xml, "<hyperlink [^>]*anchor=\"_Toc"), 3u);
-    EXPECT_EQ(count(xml, "<pStyle val=\"TM2\"/><tabs><tab [^>]*left[^>]*/><tab [^>]*dot[^>]*/></tabs>"), 1u);
+    // The text after a label stands 7760 um right of the indentation that the entry's style gives: 1440 + 440 twips.
+    EXPECT_EQ(count(xml, "<pStyle val=\"TM2\"/><tabs><tab pos=\"1880\" val=\"left\"/><tab [^>]*dot[^>]*/></tabs>"), 1u)
+        << xml;
 
     ASSERT_EQ(doc.history().nGetNbAnnulations(), 1u);
     doc.undo();
     layOut(doc);
     EXPECT_EQ(doc.shown(), before);
     doc.redo();
+    layOut(doc);
+    EXPECT_EQ(doc.shown(), xml) << "redone as it was made";
     update(doc, kChampTableDesMatieres);
     layOut(doc);
     EXPECT_EQ(contentsOf(doc), "One\t1\r\n7.\tTwo\t2\r\nLinked\t2\r\n") << "a second table replaces the first";

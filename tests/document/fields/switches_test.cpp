@@ -8,7 +8,8 @@ namespace zo::test {
 namespace {
 
 TEST(FieldSwitches, AreReadAfterTheName) {
-    std::u16string_view code = uR"( PAGEREF3 "a b"\h \@ "d M" \#0.0 \*Upper \* roman\*Lower \* MERGEFORMAT \f C:\x )";
+    std::u16string_view code =
+        uR"( PAGEREF3 "a b"\h \@ "d M" \#0.0 \*Upper \*Arabic \* roman\*Lower \* MERGEFORMAT \f C:\x )";
     EXPECT_EQ(LitMotInstruction(code), u"PAGEREF");
     STParametresChamp read;
     ASSERT_TRUE(bLitParametresChamp(code, read));
