@@ -17,10 +17,11 @@ protected:
         kLunchesLeavesMonday,
         kToMidnight,
         kBackWednesdayNoon,
+        kAwayMondayEvening,
     };
 
     GanttCalendar() {
-        for (int i = kResources; i <= kBackWednesdayNoon; ++i)
+        for (int i = kResources; i <= kAwayMondayEvening; ++i)
             model->nAjouteRessourceTexte(sFormate(u"%d", i), kALaFin);
         model->bSetPlageHoraireTravail(u"08", u"18");
         model->bSetHorairesRessourceGantt(kLunches, u"08", u"12", u"13", u"18");
@@ -32,6 +33,7 @@ protected:
         model->bSetHorairesRessourceGantt(kToMidnight, u"08", u"2359", {}, {});
         model->AjouteAbsenceRessource(kBackWednesdayNoon, march(4, 14), march(6, 12));
         model->AjouteAbsenceRessource(kBackWednesdayNoon, march(11, 14), march(13, 18));
+        model->AjouteAbsenceRessource(kAwayMondayEvening, march(4, 14), march(4, 19));
     }
 
     /// A case of `CalculeFin`.
@@ -74,6 +76,8 @@ TEST_F(GanttCalendar, EndsATask) {
         {"after lunch, gone by the evening", kLunchesLeavesMonday, march(4, 8), 10 * kHour, HeuresOuvrees,
          march(5, 15)},
         {"work that stops at 23:59", kToMidnight, march(4, 22), 3 * kHour, HeuresOuvrees, march(5, 9)},
+        {"a day's hours that reach an evening absence", kAwayMondayEvening, march(4, 8), 10 * kHour, HeuresOuvrees,
+         march(5, 12)},
         {"resumed on the afternoon of a return", kBackWednesdayNoon, march(4, 9), 6 * kHour, HeuresOuvrees,
          march(6, 13)},
         {"days over a weekend", kPlain, march(8, 8), 2 * kDay, JoursOuvres, march(11, 18)},
@@ -247,7 +251,7 @@ TEST_F(GanttCalendar, RefusedHoursTakeTheResourcesOwnAwayAndTellTheControl) {
 
     // Nothing of its own was there to lose, or no such resource.
     EXPECT_FALSE(model->bSetHorairesRessourceGantt(kPlain, u"18", u"08", {}, {}));
-    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kBackWednesdayNoon + 1, u"08", u"12", {}, {}));
+    EXPECT_FALSE(model->bSetHorairesRessourceGantt(kAwayMondayEvening + 1, u"08", u"12", {}, {}));
     EXPECT_THAT(listener.take(), testing::IsEmpty());
 }
 

@@ -68,6 +68,7 @@ TEST_F(GanttModel, WarnsOfAMilestoneAtMidnightButKeepsIt) {
         EXPECT_TRUE(model->bTacheValide(listed, &error));
         EXPECT_EQ(takeError(), code) << nanoseconds;
     }
+    model->pclGetRendezVous(0)->debut = march(4);
     model->bSetPlageHoraire(u"00", u"20");
     EXPECT_TRUE(model->bTacheValide(*model->pclGetRendezVous(0), &error));
     EXPECT_EQ(takeError(), 0u) << "the displayed hours start at midnight";
