@@ -261,6 +261,13 @@ TEST_F(BoxTree, OffsetsAndPositionsOfARunAnswerEachOther) {
         broken.AjouteMarque(ending, font, painter.get());
         EXPECT_EQ(broken.vnGetPositionDepuisX(500, false), 2u) << int(ending);
         EXPECT_EQ(broken.vnGetPositionDepuisX(500, true), 3u) << int(ending);
+        // Only a mark that ends the paragraph is left out of its count, and hangs past its right edge.
+        const bool ends = ending == EGenreSegment::SautSection;
+        EXPECT_EQ(broken.vnGetNombreCaracteres(false), ends ? 2u : 3u) << int(ending);
+        EXPECT_EQ(broken.vnGetNombreCaracteres(true), 3u) << int(ending);
+        const double glyph = broken.segments.back().dLargeurDessin();
+        ASSERT_GT(glyph, 0);
+        EXPECT_EQ(broken.vGetRectangleCouvert().largeur, broken.rectangle.largeur + (ends ? glyph : 0)) << int(ending);
     }
 }
 

@@ -184,6 +184,7 @@ TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
         {"on its text", {122, 115}, Caractere, 1},
         {"beside it, far from the main text", {220, 115}, Rien, 3},
     });
+    EXPECT_EQ(at({98, 120})->Feuille().element, CEnveloppeElement::nIdentiteDe(upper)) << "its frame names it";
     const auto result = at({122, 115});
     EXPECT_EQ(result->Feuille().element, CEnveloppeElement::nIdentiteDe(upper));
     EXPECT_TRUE(result->Feuille().bSurObjet());
