@@ -89,9 +89,11 @@ TEST_F(BoxDrawing, ARunHasBackgroundsBelowAndItsStrikeMovesWithASuperscript) {
     box.hauteurNonSurlignee = 1.6f;
     box.largeurBlancsFin = 10;
     box.hauteurBarre = 4;
+    box.epaisseurTrait = 1.7;
     box.positionVerticale = EPositionVerticale::Exposant;
     draw();
     ASSERT_EQ(painter->sequence(), "path path path text path");
+    EXPECT_EQ(painter->calls[4].pen->dGetEpaisseur(), 1) << "the strike is as thick as the line, in whole pixels down";
     EXPECT_EQ(boxesOf("path"), (std::vector<CRectF>{{5, 0, 30, 20}, {5, 0, 30, 20}, {5, 0, 30, 18}, {5, 4, 20, 0}}))
         << "the highlight takes in the blank that ends the line";
     EXPECT_EQ(painter->calls[1].fill->couleur, kGreen);

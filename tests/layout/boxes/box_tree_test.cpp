@@ -16,6 +16,7 @@ struct Walk final : ICommandeMiseEnPage {
     std::string seen;
     std::map<uint32_t, ESuiteVisite> answers;
     ESuiteVisite headerEntry = ESuiteVisite::Continue;
+    ESuiteVisite pageEntry = ESuiteVisite::Continue;
 
     ESuiteVisite note(const std::string& what) {
         seen += (seen.empty() ? "" : " ") + what;
@@ -40,6 +41,14 @@ struct Walk final : ICommandeMiseEnPage {
         return phase == EPhaseVisite::Entree ? headerEntry : ESuiteVisite::Continue;
     }
     ESuiteVisite nVisitePied(CBoiteConteneur&, EPhaseVisite) override { return note("F"); }
+    ESuiteVisite nVisitePage(CBoitePage&, EPhaseVisite phase, ESuiteVisite content) override {
+        if (phase == EPhaseVisite::Entree) {
+            note("P");
+            return pageEntry;
+        }
+        note("p" + std::to_string(int(content)));
+        return ESuiteVisite::Continue;
+    }
     ESuiteVisite nVisiteSurimpression(CElementSurimpression& item, EZonePage) override {
         return note("o" + std::to_string(item.Description().cle));
     }
@@ -90,8 +99,8 @@ TEST_F(BoxTree, APageWalksItsOverlaysAroundThePartsThatAreNotEmpty) {
     Walk painting, hitting;
     page.vnAccepte(painting, Dessin);
     page.vnAccepte(hitting, Pointage);
-    EXPECT_EQ(painting.seen, "o3 F 2 F 1 o2 o1");
-    EXPECT_EQ(hitting.seen, "o3 F 2 F 1 o1 o2");
+    EXPECT_EQ(painting.seen, "P o3 F 2 F 1 o2 o1 p0");
+    EXPECT_EQ(hitting.seen, "P o3 F 2 F 1 o1 o2 p0");
 
     // A part that the command passes over on the way in is still left: it may have saved something there to restore.
     text(page.entete, {}, 0, u"a");
@@ -103,6 +112,15 @@ TEST_F(BoxTree, APageWalksItsOverlaysAroundThePartsThatAreNotEmpty) {
         Walk walk;
         walk.headerEntry = entry;
         EXPECT_EQ(page.VisiteContenu(walk, Dessin), result) << seen;
+        EXPECT_EQ(walk.seen, seen);
+    }
+
+    // The page is left with what its content answered, unless the walk ends there or stops at the page.
+    for (const auto& [entry, seen] :
+         {std::pair{Continue, "P o3 H 0 h F 2 F 1 o2 o1 p0"}, {Passe, "P p1"}, {ArreteNiveau, "P"}, {Arrete, "P"}}) {
+        Walk walk;
+        walk.pageEntry = entry;
+        EXPECT_EQ(page.vnAccepte(walk, Dessin), entry == Passe ? Continue : entry) << seen;
         EXPECT_EQ(walk.seen, seen);
     }
 
@@ -243,6 +261,13 @@ TEST_F(BoxTree, OffsetsAndPositionsOfARunAnswerEachOther) {
         broken.AjouteMarque(ending, font, painter.get());
         EXPECT_EQ(broken.vnGetPositionDepuisX(500, false), 2u) << int(ending);
         EXPECT_EQ(broken.vnGetPositionDepuisX(500, true), 3u) << int(ending);
+        // Only a mark that ends the paragraph is left out of its count, and hangs past its right edge.
+        const bool ends = ending == EGenreSegment::SautSection;
+        EXPECT_EQ(broken.vnGetNombreCaracteres(false), ends ? 2u : 3u) << int(ending);
+        EXPECT_EQ(broken.vnGetNombreCaracteres(true), 3u) << int(ending);
+        const double glyph = broken.segments.back().dLargeurDessin();
+        ASSERT_GT(glyph, 0);
+        EXPECT_EQ(broken.vGetRectangleCouvert().largeur, broken.rectangle.largeur + (ends ? glyph : 0)) << int(ending);
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(HitTest, ZonesOfThePageChooseTheRecord) {
         {{300, -1}, 15, 2}, {{300, 801}, 15, 2}, {{-5, 20}, 1, 1},    {{300, 760}, 14, 3}, {{601, 300}, 16, 2},
         {{-1, 300}, 16, 2}, {{550, 60}, 7, 1},   {{550, 300}, 10, 2}, {{550, 720}, 13, 3}, {{95, 60}, 5, 1},
         {{95, 300}, 8, 2},  {{95, 720}, 11, 3},  {{85, 60}, 6, 1},    {{85, 300}, 9, 2},   {{85, 720}, 12, 3},
-        {{100, 60}, 2, 1},  {{300, 100}, 3, 2},  {{500, 720}, 4, 3},
+        {{100, 60}, 2, 1},  {{300, 100}, 3, 2},  {{500, 720}, 4, 3},  {{90, 300}, 9, 2},   {{90.5, 300}, 8, 2},
     };
     for (const auto& c : cases) {
         const auto result = piTestePosition(&page, c.point, 0);
@@ -160,6 +160,8 @@ TEST_F(HitTest, CellsAndRowsHaveHandles) {
         {"on the last bottom border", {150, 81}, BordBasCellule, 109},
         {"in the next row, past the handles", {111, 60}, Caractere, 110},
         {"left of a row", {-20, 30}, BandeLigne, 100},
+        {"left of a row, short of its handle", {-2, 30}, Rien, 100},
+        {"left of a row, beyond its handle", {-28, 30}, Rien, 100},
         {"in a cell", {111, 30}, Caractere, 104},
         {"in a cell, nearer to the line above", {80, 21}, Rien, 102},
         {"on a picture over a border", {199, 45}, Objet, 50},
@@ -182,6 +184,7 @@ TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
         {"on its text", {122, 115}, Caractere, 1},
         {"beside it, far from the main text", {220, 115}, Rien, 3},
     });
+    EXPECT_EQ(at({98, 120})->Feuille().element, CEnveloppeElement::nIdentiteDe(upper)) << "its frame names it";
     const auto result = at({122, 115});
     EXPECT_EQ(result->Feuille().element, CEnveloppeElement::nIdentiteDe(upper));
     EXPECT_TRUE(result->Feuille().bSurObjet());

@@ -358,13 +358,16 @@ private:
 
     void OuvreEnregistrement(const CBoiteConteneur& conteneur, bool contientLePoint) {
         CEnregistrementTravail& parent = Courant();
-        if (contientLePoint && parent.enfantCourant < 0)
-            parent.enfantCourant = static_cast<int32_t>(parent.enfants.size());
         const bool zoneTexte = conteneur.role == ERoleConteneur::ZoneTexte;
         parent.enfants.push_back({.genre = zoneTexte ? ECategorieHistoire::ZoneTexte : ECategorieHistoire::Canevas,
                                   .positionConteneur = conteneur.vnGetPosition(),
                                   .element = nIdentiteHistoireDe(conteneur)});
         m_recherches.push_back({&parent.enfants.back()});
+        // The topmost of the drawings that hold the point is the one whose record is read, even when the point
+        // misses its text: that is where a click in its empty part puts the caret. It is named once the child
+        // exists, so that the record never names a child it lacks.
+        if (contientLePoint && parent.enfantCourant < 0)
+            parent.enfantCourant = static_cast<int32_t>(parent.enfants.size() - 1);
     }
 
     ESuiteVisite nSortDe(const CBoiteConteneur& conteneur, const CRectF& cadre) {
