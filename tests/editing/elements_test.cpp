@@ -1301,6 +1301,29 @@ TEST(Tables, FillTheWidthAvailable) {
     EXPECT_NEAR(doc.nth<CElementW_tbl>(1).nGetLargeurColonne(0), 20000, 18);
 }
 
+// In a section of several columns of text, a new table is as wide as the narrowest of them; equal columns share the
+// text's width.
+TEST(Tables, FillTheNarrowestColumnOfTheSection) {
+    const struct {
+        const char* columns;
+        int32_t width;  // of each of the table's two columns
+    } cases[] = {
+        {"<cols num=\"2\"/>", 25000},
+        {"<cols num=\"4\" equalWidth=\"1\"/>", 12500},
+        {"<cols num=\"2\" equalWidth=\"0\"><col w=\"3402\"/><col w=\"1701\"/></cols>", 15000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        Edited doc(
+            std::string("<p>{ab}</p><sectPr><pgSz w=\"7938\" h=\"9000\"/><pgMar left=\"1134\" right=\"1134\"/>") +
+            c.columns + "</sectPr>");
+        ASSERT_TRUE(doc.api().EnregistreCommandeTableau(1, 2, 1));
+        for (const size_t column : {0u, 1u})
+            EXPECT_NEAR(doc.nth<CElementW_tbl>().nGetLargeurColonne(column), c.width, 18);
+        EXPECT_NEAR(doc.nth<CElementW_tc>(1).nGetLargeurCellule(), c.width, 18);
+    }
+}
+
 TEST(Tables, OneTooWideOrTooLargeForTheModelIsNotInserted) {
     Edited doc("<p>{ab}</p>");
     const std::string before = bodyXml(*doc);
