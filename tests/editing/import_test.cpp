@@ -73,6 +73,32 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
     }
 }
 
+// A paragraph's style comes with the styles that it is based on, past one that the document has already, which is
+// kept as the document has it.
+TEST(Import, BringsTheStylesOfAChainPastOneThatTheDocumentHas) {
+    const auto style = [](const std::string& id, const std::string& base, const std::string& size) {
+        return "<style type=\"paragraph\" styleId=\"" + id + "\"><name val=\"" + id + "\"/>" +
+               (base.empty() ? "" : "<basedOn val=\"" + base + "\"/>") + "<rPr><sz val=\"" + size +
+               "\"/></rPr></style>";
+    };
+    const Edited source("<p><pPr><pStyle val=\"Head\"/></pPr>{Head}</p>", [&](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(style("Head", "Middle", "40") + style("Middle", "Root", "30") + style("Root", "", "20")));
+    });
+    Edited doc("<p>{ab}</p>",
+               [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(style("Middle", "", "50"))); });
+    const auto before = partsOf(*doc);
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+    const std::string styles = partsOf(*doc).at("word/styles.xml");
+    for (const std::string id : {"Head", "Middle", "Root"}) {
+        EXPECT_EQ(nOccurrences(styles, "styleId=\"" + id + "\""), 1u) << id;
+    }
+    EXPECT_THAT(styles, HasSubstr("w:val=\"50\""));
+    EXPECT_THAT(styles, testing::Not(HasSubstr("w:val=\"30\"")));
+    doc.undo();
+    EXPECT_EQ(partsOf(*doc), before);
+}
+
 // The source's list of relationships is not copied whole: a story whose part has none, as a header may, gets those
 // that the copy names, and no relation to the source's settings or styles. A part that comes with one keeps the type
 // that it was declared with.
