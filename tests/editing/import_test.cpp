@@ -73,6 +73,45 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
     }
 }
 
+// A list comes with its definition only where the document lacks both; one that the document has by its id is used as
+// the document has it.
+TEST(Import, BringsOnlyThePartsOfAListThatTheDocumentLacks) {
+    const std::string level = "<lvl ilvl=\"0\"><numFmt val=\"decimal\"/><lvlText val=\"(%1)\"/></lvl>";
+    const struct {
+        const char* what;
+        std::string numbering;
+        size_t nums, definitions;  // with the id of the source's list, after the import
+    } cases[] = {
+        {"the definition",
+         "<abstractNum abstractNumId=\"7\">" + level +
+             "</abstractNum><num numId=\"3\"><abstractNumId val=\"7\"/></num>",
+         1, 1},
+        {"the list",
+         "<abstractNum abstractNumId=\"3\">" + level +
+             "</abstractNum><num numId=\"7\"><abstractNumId val=\"3\"/></num>",
+         1, 0},
+        {"neither",
+         "<abstractNum abstractNumId=\"3\">" + level +
+             "</abstractNum><num numId=\"3\"><abstractNumId val=\"3\"/></num>",
+         1, 1},
+    };
+    const Edited source(item("{item}", 0, 7), withList(7));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc("<p>{ab}</p>",
+                   [&](Docx& docx) { docx.with(ETypeElement::PartieNumbering, fromShort(c.numbering)); });
+        const auto before = partsOf(*doc);
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+        const std::string numbering = partsOf(*doc).at("word/numbering.xml");
+        EXPECT_EQ(nOccurrences(numbering, "w:numId=\"7\""), c.nums);
+        EXPECT_EQ(nOccurrences(numbering, "w:abstractNumId=\"7\""), c.definitions);
+        // The document's own level is kept.
+        EXPECT_EQ(nOccurrences(numbering, "(%1)"), 1u);
+        doc.undo();
+        EXPECT_EQ(partsOf(*doc), before);
+    }
+}
+
 // A paragraph's style comes with the styles that it is based on, past one that the document has already, which is
 // kept as the document has it.
 TEST(Import, BringsTheStylesOfAChainPastOneThatTheDocumentHas) {
