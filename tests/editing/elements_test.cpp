@@ -1358,16 +1358,23 @@ TEST(Tables, ARowDragStartsFromTheHeightTheRowShows) {
         const char* rule;
         int32_t shown;
         int32_t expected;
+        int32_t delta = 1000;
     } cases[] = {
-        {"auto", 30000, 31000}, {"atLeast", 30000, 31000}, {"atLeast", 5000, 11000},
-        {"atLeast", 0, 11000},  {"exact", 30000, 11000},
+        {"auto", 30000, 31000},
+        {"atLeast", 30000, 31000},
+        {"atLeast", 5000, 11000},
+        {"atLeast", 0, 11000},
+        {"exact", 30000, 11000},
+        // No row becomes lower than 2.5 mm.
+        {"exact", 0, 2500, -9000},
+        {"auto", 3000, 2500, -2000},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.rule) + " shown " + std::to_string(c.shown));
+        SCOPED_TRACE(std::string(c.rule) + " shown " + std::to_string(c.shown) + " by " + std::to_string(c.delta));
         Edited doc("<tbl><tblGrid><gridCol w='1000'/></tblGrid><tr><trPr><trHeight val='567' hRule='" +
                    std::string(c.rule) + "'/></trPr><tc><p>{a}</p></tc></tr></tbl><p/>");
         const std::string before = doc.shown();
-        doc.api().pclGetPoigneeColonne(0, uint64_t{static_cast<uint32_t>(c.shown)} << 32)->Deplace(0, 0, 0, 1000);
+        doc.api().pclGetPoigneeColonne(0, uint64_t{static_cast<uint32_t>(c.shown)} << 32)->Deplace(0, 0, 0, c.delta);
         EXPECT_EQ(doc.nth<CElementW_tr>().nGetRegleHauteur(), ERegleHauteur::Exacte);
         EXPECT_NEAR(doc.nth<CElementW_tr>().nGetHauteur(), c.expected, 18);
         doc.undo();
