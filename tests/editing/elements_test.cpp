@@ -1351,6 +1351,30 @@ TEST(Tables, ADragIsOneStepThatUndoFollowsExactly) {
     EXPECT_EQ(doc.nth<CElementW_tr>().nGetHauteur(), 20000);
 }
 
+// No column becomes narrower than 2.5 mm: the border between two columns keeps the sum of their widths, and the last
+// border moves alone.
+TEST(Tables, ADragStopsEachColumnAtItsLeast) {
+    const struct {
+        uint32_t position;
+        int32_t delta;
+        int32_t first, second;
+    } cases[] = {
+        {0, -90000, 2500, 97500},
+        {0, 90000, 97500, 2500},
+        {2, 5000, 50000, 55000},
+        {2, -90000, 50000, 2500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " by " + std::to_string(c.delta));
+        Edited doc(table({"<p>{a}</p>", "<p>{b}</p>"}) + "<p/>");
+        doc.api().pclGetPoigneeColonne(c.position, 0)->Deplace(0, 0, c.delta, 0);
+        const auto& grid = doc.nth<CElementW_tbl>();
+        EXPECT_NEAR(grid.nGetLargeurColonne(0), c.first, 18);
+        EXPECT_NEAR(grid.nGetLargeurColonne(1), c.second, 18);
+        EXPECT_NEAR(doc.nth<CElementW_tc>(1).nGetLargeurCellule(), c.second, 18);
+    }
+}
+
 // A row's border moves from where the row shows it: as laid out when its height is automatic, or at least its height
 // and shown taller; else from its height.
 TEST(Tables, ARowDragStartsFromTheHeightTheRowShows) {
