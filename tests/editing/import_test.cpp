@@ -961,6 +961,30 @@ TEST(Import, TakesFromItsOwnStory) {
     EXPECT_EQ(doc.text(), "ababcc\n");
 }
 
+/// One paragraph pasted into another leaves one paragraph, which has the pasted paragraph's properties, as it has when
+/// it is pasted into an empty one.
+TEST(Import, JoinsOneParagraphToTheOneThatItGoesInto) {
+    const Edited source(R"(<p><pPr><jc val="center"/></pPr>{x}</p>)");
+    const struct {
+        const char* target;
+        uint32_t position;
+        const char* text;
+        const char* alignment;
+    } cases[] = {
+        {"<p><pPr><jc val=\"right\"/></pPr></p>", 0, "x\n", "center"},
+        {"<p><pPr><jc val=\"right\"/></pPr>{ab}</p>", 1, "axb\n", "center"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        Edited doc(c.target);
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), c.position));
+        EXPECT_EQ(doc.text(), c.text);
+        const std::string body = partsOf(*doc).at("word/document.xml");
+        EXPECT_EQ(nOccurrences(body, "<w:jc "), 1u) << body;
+        EXPECT_THAT(body, HasSubstr(std::string("<w:jc w:val=\"") + c.alignment + "\"")) << body;
+    }
+}
+
 /// A paragraph or a table of another document goes in as its block itself would, with its list and its style, and a
 /// paragraph of a cell without the cell: it is copied first, so that the other document is not read while this one is
 /// held.
