@@ -466,21 +466,24 @@ TEST(Documents, ABatchMergesTheRepaintsOfEachPage) {
     doc->LotModifications(ELot::Debut), doc->LotModifications(ELot::Debut);
     JetonAbonnement token = doc->AjouteEcouteur(&listener);
     doc->AjouteEcouteur(&listener);  // A token that is let go at once ends only its own subscription.
-    // A rectangle without size, but at a place, is no whole page, even merged with another one.
+    // A rectangle without size, but at a place, is no whole page, even merged with another one. A whole page, before
+    // or after a part of it, covers that part.
     for (const STZoneRedessin& zone : {STZoneRedessin{1, {0, 0, 2, 2}},
                                        {2, {}},
                                        {1, {4, 4, 1, 1}},
                                        {2, {1, 1, 1, 1}},
                                        {3, {5, 5, 0, 0}},
                                        {3, {7, 7, 0, 0}},
-                                       {1, {9, 9, 0, 0}}})
+                                       {1, {9, 9, 0, 0}},
+                                       {4, {1, 1, 1, 1}},
+                                       {4, {}}})
         doc->Centre().DemandeRedessin(&zone);
     doc->LotModifications(ELot::Fin);
     EXPECT_TRUE(pages.suspended && listener.zones.empty());
     doc->LotModifications(ELot::Fin);
     EXPECT_FALSE(pages.suspended);
     EXPECT_EQ(std::exchange(listener.zones, {}),
-              (std::vector<STZoneRedessin>{{1, {0, 0, 5, 5}}, {2, {}}, {3, {5, 5, 0, 0}}}));
+              (std::vector<STZoneRedessin>{{1, {0, 0, 5, 5}}, {2, {}}, {3, {5, 5, 0, 0}}, {4, {}}}));
 
     doc->LotModifications(ELot::Debut);
     const STZoneRedessin page{1};

@@ -1301,6 +1301,29 @@ TEST(Tables, FillTheWidthAvailable) {
     EXPECT_NEAR(doc.nth<CElementW_tbl>(1).nGetLargeurColonne(0), 20000, 18);
 }
 
+// In a section of several columns of text, a new table is as wide as the narrowest of them; equal columns share the
+// text's width.
+TEST(Tables, FillTheNarrowestColumnOfTheSection) {
+    const struct {
+        const char* columns;
+        int32_t width;  // of each of the table's two columns
+    } cases[] = {
+        {"<cols num=\"2\"/>", 25000},
+        {"<cols num=\"4\" equalWidth=\"1\"/>", 12500},
+        {"<cols num=\"2\" equalWidth=\"0\"><col w=\"3402\"/><col w=\"1701\"/></cols>", 15000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        Edited doc(
+            std::string("<p>{ab}</p><sectPr><pgSz w=\"7938\" h=\"9000\"/><pgMar left=\"1134\" right=\"1134\"/>") +
+            c.columns + "</sectPr>");
+        ASSERT_TRUE(doc.api().EnregistreCommandeTableau(1, 2, 1));
+        for (const size_t column : {0u, 1u})
+            EXPECT_NEAR(doc.nth<CElementW_tbl>().nGetLargeurColonne(column), c.width, 18);
+        EXPECT_NEAR(doc.nth<CElementW_tc>(1).nGetLargeurCellule(), c.width, 18);
+    }
+}
+
 TEST(Tables, OneTooWideOrTooLargeForTheModelIsNotInserted) {
     Edited doc("<p>{ab}</p>");
     const std::string before = bodyXml(*doc);
@@ -1328,6 +1351,30 @@ TEST(Tables, ADragIsOneStepThatUndoFollowsExactly) {
     EXPECT_EQ(doc.nth<CElementW_tr>().nGetHauteur(), 20000);
 }
 
+// No column becomes narrower than 2.5 mm: the border between two columns keeps the sum of their widths, and the last
+// border moves alone.
+TEST(Tables, ADragStopsEachColumnAtItsLeast) {
+    const struct {
+        uint32_t position;
+        int32_t delta;
+        int32_t first, second;
+    } cases[] = {
+        {0, -90000, 2500, 97500},
+        {0, 90000, 97500, 2500},
+        {2, 5000, 50000, 55000},
+        {2, -90000, 50000, 2500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " by " + std::to_string(c.delta));
+        Edited doc(table({"<p>{a}</p>", "<p>{b}</p>"}) + "<p/>");
+        doc.api().pclGetPoigneeColonne(c.position, 0)->Deplace(0, 0, c.delta, 0);
+        const auto& grid = doc.nth<CElementW_tbl>();
+        EXPECT_NEAR(grid.nGetLargeurColonne(0), c.first, 18);
+        EXPECT_NEAR(grid.nGetLargeurColonne(1), c.second, 18);
+        EXPECT_NEAR(doc.nth<CElementW_tc>(1).nGetLargeurCellule(), c.second, 18);
+    }
+}
+
 // A row's border moves from where the row shows it: as laid out when its height is automatic, or at least its height
 // and shown taller; else from its height.
 TEST(Tables, ARowDragStartsFromTheHeightTheRowShows) {
@@ -1335,16 +1382,23 @@ TEST(Tables, ARowDragStartsFromTheHeightTheRowShows) {
         const char* rule;
         int32_t shown;
         int32_t expected;
+        int32_t delta = 1000;
     } cases[] = {
-        {"auto", 30000, 31000}, {"atLeast", 30000, 31000}, {"atLeast", 5000, 11000},
-        {"atLeast", 0, 11000},  {"exact", 30000, 11000},
+        {"auto", 30000, 31000},
+        {"atLeast", 30000, 31000},
+        {"atLeast", 5000, 11000},
+        {"atLeast", 0, 11000},
+        {"exact", 30000, 11000},
+        // No row becomes lower than 2.5 mm.
+        {"exact", 0, 2500, -9000},
+        {"auto", 3000, 2500, -2000},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.rule) + " shown " + std::to_string(c.shown));
+        SCOPED_TRACE(std::string(c.rule) + " shown " + std::to_string(c.shown) + " by " + std::to_string(c.delta));
         Edited doc("<tbl><tblGrid><gridCol w='1000'/></tblGrid><tr><trPr><trHeight val='567' hRule='" +
                    std::string(c.rule) + "'/></trPr><tc><p>{a}</p></tc></tr></tbl><p/>");
         const std::string before = doc.shown();
-        doc.api().pclGetPoigneeColonne(0, uint64_t{static_cast<uint32_t>(c.shown)} << 32)->Deplace(0, 0, 0, 1000);
+        doc.api().pclGetPoigneeColonne(0, uint64_t{static_cast<uint32_t>(c.shown)} << 32)->Deplace(0, 0, 0, c.delta);
         EXPECT_EQ(doc.nth<CElementW_tr>().nGetRegleHauteur(), ERegleHauteur::Exacte);
         EXPECT_NEAR(doc.nth<CElementW_tr>().nGetHauteur(), c.expected, 18);
         doc.undo();

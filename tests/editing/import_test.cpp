@@ -73,6 +73,71 @@ TEST(Import, BringsWhatItRefersToAndOneUndoTakesItAway) {
     }
 }
 
+// A list comes with its definition only where the document lacks both; one that the document has by its id is used as
+// the document has it.
+TEST(Import, BringsOnlyThePartsOfAListThatTheDocumentLacks) {
+    const std::string level = "<lvl ilvl=\"0\"><numFmt val=\"decimal\"/><lvlText val=\"(%1)\"/></lvl>";
+    const struct {
+        const char* what;
+        std::string numbering;
+        size_t nums, definitions;  // with the id of the source's list, after the import
+    } cases[] = {
+        {"the definition",
+         "<abstractNum abstractNumId=\"7\">" + level +
+             "</abstractNum><num numId=\"3\"><abstractNumId val=\"7\"/></num>",
+         1, 1},
+        {"the list",
+         "<abstractNum abstractNumId=\"3\">" + level +
+             "</abstractNum><num numId=\"7\"><abstractNumId val=\"3\"/></num>",
+         1, 0},
+        {"neither",
+         "<abstractNum abstractNumId=\"3\">" + level +
+             "</abstractNum><num numId=\"3\"><abstractNumId val=\"3\"/></num>",
+         1, 1},
+    };
+    const Edited source(item("{item}", 0, 7), withList(7));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Edited doc("<p>{ab}</p>",
+                   [&](Docx& docx) { docx.with(ETypeElement::PartieNumbering, fromShort(c.numbering)); });
+        const auto before = partsOf(*doc);
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+        const std::string numbering = partsOf(*doc).at("word/numbering.xml");
+        EXPECT_EQ(nOccurrences(numbering, "w:numId=\"7\""), c.nums);
+        EXPECT_EQ(nOccurrences(numbering, "w:abstractNumId=\"7\""), c.definitions);
+        // The document's own level is kept.
+        EXPECT_EQ(nOccurrences(numbering, "(%1)"), 1u);
+        doc.undo();
+        EXPECT_EQ(partsOf(*doc), before);
+    }
+}
+
+// A paragraph's style comes with the styles that it is based on, past one that the document has already, which is
+// kept as the document has it.
+TEST(Import, BringsTheStylesOfAChainPastOneThatTheDocumentHas) {
+    const auto style = [](const std::string& id, const std::string& base, const std::string& size) {
+        return "<style type=\"paragraph\" styleId=\"" + id + "\"><name val=\"" + id + "\"/>" +
+               (base.empty() ? "" : "<basedOn val=\"" + base + "\"/>") + "<rPr><sz val=\"" + size +
+               "\"/></rPr></style>";
+    };
+    const Edited source("<p><pPr><pStyle val=\"Head\"/></pPr>{Head}</p>", [&](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles,
+                  fromShort(style("Head", "Middle", "40") + style("Middle", "Root", "30") + style("Root", "", "20")));
+    });
+    Edited doc("<p>{ab}</p>",
+               [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(style("Middle", "", "50"))); });
+    const auto before = partsOf(*doc);
+    ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), 1));
+    const std::string styles = partsOf(*doc).at("word/styles.xml");
+    for (const std::string id : {"Head", "Middle", "Root"}) {
+        EXPECT_EQ(nOccurrences(styles, "styleId=\"" + id + "\""), 1u) << id;
+    }
+    EXPECT_THAT(styles, HasSubstr("w:val=\"50\""));
+    EXPECT_THAT(styles, testing::Not(HasSubstr("w:val=\"30\"")));
+    doc.undo();
+    EXPECT_EQ(partsOf(*doc), before);
+}
+
 // The source's list of relationships is not copied whole: a story whose part has none, as a header may, gets those
 // that the copy names, and no relation to the source's settings or styles. A part that comes with one keeps the type
 // that it was declared with.
@@ -894,6 +959,30 @@ TEST(Import, TakesFromItsOwnStory) {
     doc.undo();
     doc.api().pclInsereBloc(doc.nth<CElementW_p>(), 2);
     EXPECT_EQ(doc.text(), "ababcc\n");
+}
+
+/// One paragraph pasted into another leaves one paragraph, which has the pasted paragraph's properties, as it has when
+/// it is pasted into an empty one.
+TEST(Import, JoinsOneParagraphToTheOneThatItGoesInto) {
+    const Edited source(R"(<p><pPr><jc val="center"/></pPr>{x}</p>)");
+    const struct {
+        const char* target;
+        uint32_t position;
+        const char* text;
+        const char* alignment;
+    } cases[] = {
+        {"<p><pPr><jc val=\"right\"/></pPr></p>", 0, "x\n", "center"},
+        {"<p><pPr><jc val=\"right\"/></pPr>{ab}</p>", 1, "axb\n", "center"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        Edited doc(c.target);
+        ASSERT_TRUE(doc.api().pclInsereContenu(source->pclGetRacine(), c.position));
+        EXPECT_EQ(doc.text(), c.text);
+        const std::string body = partsOf(*doc).at("word/document.xml");
+        EXPECT_EQ(nOccurrences(body, "<w:jc "), 1u) << body;
+        EXPECT_THAT(body, HasSubstr(std::string("<w:jc w:val=\"") + c.alignment + "\"")) << body;
+    }
 }
 
 /// A paragraph or a table of another document goes in as its block itself would, with its list and its style, and a
