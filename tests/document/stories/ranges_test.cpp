@@ -198,6 +198,24 @@ TEST(Selection, GivesItsEndsInOrder) {
     }
 }
 
+// A caret, or one character selected forwards, is an empty selection to the keys that act on what is around it; only
+// the caret is a caret.
+TEST(Selection, IsEmptyAsACaretOrOneCharacterAfterIt) {
+    const struct {
+        int32_t extent;
+        bool empty, caret;
+    } cases[] = {{0, true, true}, {1, true, false}, {-1, false, false}, {2, false, false}};
+    const Document doc;
+    for (const auto& c : cases) {
+        doc.selection().SetPlage(3, c.extent);
+        bool caret = !c.caret;
+        EXPECT_EQ(doc.selection().bEstVide(caret), c.empty) << c.extent;
+        if (c.empty) {
+            EXPECT_EQ(caret, c.caret) << c.extent;
+        }
+    }
+}
+
 TEST(Selection, PublishesEachChangeOnce) {
     const Document doc;
     FakePages::of(*doc);

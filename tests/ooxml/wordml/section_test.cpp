@@ -101,7 +101,9 @@ TEST(Sections, SettersPutWhatIsMissingInItsPlace) {
                 R"(<w:pgMar w:top="1134" w:right="1701" w:bottom="2268" w:left="567" w:header="708" w:footer="708")"
                 R"( w:gutter="0"/><w:titlePg w:val="1"/><w:bidi/>)"));
     sectPr->SetTypeDebut(EDebutSection::PageSuivante);
+    sectPr->SetPremierePageDifferente(false);
     EXPECT_THAT(sectPr.xml(), testing::Not(HasSubstr("<w:type")));
+    EXPECT_THAT(sectPr.xml(), testing::Not(HasSubstr("<w:titlePg")));
 }
 
 TEST(Sections, WriteBackWhatTheyRead) {
@@ -177,7 +179,7 @@ TEST(Sections, WriteBackWhatTheyRead) {
 /// value comes back to the same twips.
 TEST(Sections, GiveTheirLengthsInTwipsWhateverTheirUnit) {
     const Parsed<CElementW_sectPr> sectPr(section(R"(<w:pgSz w:w="8.5in" w:h="11in"/><w:pgMar w:top="2.5cm")"
-                                                  R"( w:right="1in" w:bottom="1in" w:left="2.5cm" w:header="0.5in")"
+                                                  R"( w:right="1in" w:bottom="0.75in" w:left="2.5cm" w:header="0.5in")"
                                                   R"( w:footer="0.5in" w:gutter="0"/>)"));
     EXPECT_EQ(sectPr->GetTaillePage().largeur, nTwipsVersMicrons(12240));
     EXPECT_EQ(sectPr->GetMarges().haut, nTwipsVersMicrons(1417));
@@ -187,7 +189,7 @@ TEST(Sections, GiveTheirLengthsInTwipsWhateverTheirUnit) {
     sectPr->SetRectangleMarges(margins);
     sectPr->SetTaillePage(sectPr->GetTaillePage());
     EXPECT_THAT(sectPr.xml(), HasSubstr(R"(<w:pgSz w:w="8.5in" w:h="11in"/><w:pgMar w:top="2.5cm" w:right="1000")"
-                                        R"( w:bottom="1in" w:left="2.5cm" w:header="0.5in" w:footer="0.5in")"
+                                        R"( w:bottom="0.75in" w:left="2.5cm" w:header="0.5in" w:footer="0.5in")"
                                         R"( w:gutter="0"/>)"));
     EXPECT_EQ(sectPr.xmlOfClone(), sectPr.xml());
 }
@@ -233,6 +235,8 @@ TEST(Sections, ColumnEditsAreUndone) {
     const auto records = Cree<CListeRestauration>();
     records->Ajoute(columns.pclSetNombreColonnes(1));
     EXPECT_FALSE(sectPr->bMultiColonne());
+    EXPECT_EQ(columns.nCompteColonnes(), 1u);
+    EXPECT_EQ(columns.pclGetColonne(0)->largeur, 1u) << "a lower count takes the last columns away";
     records->Ajoute(columns.pclSetNombreColonnes(4));
     EXPECT_EQ(columns.pclGetColonne(3)->largeur, 708u);
     records->Ajoute(sectPr->pclSupprimeColonnes());
