@@ -259,6 +259,25 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
     EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
 }
 
+// A table without properties has no width (nil) and fits its content; one with properties but no width has none at
+// all. A style set to nothing is no style, and is not written.
+TEST(Table, AnswersForATableWithoutPropertiesAndClearsItsStyle) {
+    const Parsed<CElementW_tbl> bare("<w:tbl><w:tblGrid/>" + row(cell()) + "</w:tbl>");
+    EXPECT_EQ(bare->nGetTypeLargeur(), ETypeLargeur::Nulle);
+    EXPECT_TRUE(bare->bAjustementAuto());
+    EXPECT_EQ(bare->nGetLargeurTableau(), 0);
+    EXPECT_EQ(bare->GetStyle(), u"");
+
+    const Parsed<CElementW_tbl> tbl(table(row(cell()), R"(<w:tblLayout w:type="fixed"/>)"));
+    EXPECT_EQ(tbl->nGetTypeLargeur(), ETypeLargeur::Absente);
+    EXPECT_FALSE(tbl->bAjustementAuto());
+    tbl->SetStyle(u"Grid");
+    EXPECT_THAT(tbl.xml(), HasSubstr(R"(<w:tblStyle w:val="Grid"/>)"));
+    tbl->SetStyle(u"");
+    EXPECT_EQ(tbl->GetStyle(), u"");
+    EXPECT_THAT(tbl.xml(), Not(HasSubstr("tblStyle")));
+}
+
 // A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
 // no width, in whatever order they come.
 TEST(Table, ARowTellsTheBordersOfItsExceptions) {
