@@ -408,6 +408,21 @@ TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
     EXPECT_THAT(tbl.xml(), Not(HasSubstr("-")));
 }
 
+// A cell that nothing aligns stands at the top. Its own shading is made with the defaults of a new document, and goes
+// when it is turned off.
+TEST(Table, ACellWithoutPropertiesIsAtTheTopAndTurnsItsOwnShadingOnAndOff) {
+    const Parsed<CElementW_tbl> tbl(table(row(cell())));
+    CElementW_tc& each = *tbl->pclGetLigne(0)->pclGetCellule(0);
+    EXPECT_EQ(each.nGetAlignementVertical(), EAlignementVertical::Haut);
+    EXPECT_EQ(each.pclGetTrameCellule(), nullptr);
+    each.SetTramePropre(true);
+    EXPECT_TRUE(each.bTramePropre());
+    EXPECT_THAT(tbl.xml(), HasSubstr("<w:tcPr><w:shd "));
+    each.SetTramePropre(false);
+    EXPECT_FALSE(each.bTramePropre());
+    EXPECT_THAT(tbl.xml(), Not(HasSubstr("w:shd")));
+}
+
 // A cell has one set of properties: a second one, after the content, gives the first what it leaves out, the first
 // standing where both set a property, and what neither of their fields holds is kept, its attributes too.
 TEST(Table, ACellsSecondSetOfPropertiesGivesTheFirstWhatItLacks) {
