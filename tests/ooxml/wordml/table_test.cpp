@@ -278,8 +278,6 @@ TEST(Table, AnswersForATableWithoutPropertiesAndClearsItsStyle) {
     EXPECT_THAT(tbl.xml(), Not(HasSubstr("tblStyle")));
 }
 
-// A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
-// no width, in whatever order they come.
 TEST(Table, ARowTellsTheBordersOfItsExceptions) {
     const Parsed<CElementW_tbl> tbl(
         table(R"(<w:tr><w:tblPrEx><w:tblBorders><w:left w:val="single"/><w:insideH w:val="double"/></w:tblBorders>)"
@@ -294,6 +292,8 @@ TEST(Table, ARowTellsTheBordersOfItsExceptions) {
     EXPECT_EQ(tbl->pclGetLigne(1)->pclGetBordureExceptionLigne(ECoteBordure::Gauche), nullptr);
 }
 
+// A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
+// no width, in whatever order they come.
 TEST(Table, AColumnWidthIsToldByItsNamespace) {
     const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol xmlns:q="urn:q" w:w="567" q:w="9000"/>)"
                                           R"(<w:gridCol xmlns:q="urn:q" q:w="9000"/></w:tblGrid>)" +
@@ -395,8 +395,6 @@ TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridInTheirPlace) {
                 ElementsAre(50, 100, 150, 250, 300));
 }
 
-// A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
-// left and right where those are missing.
 // The setters that the edits and the commands share keep a cell's width and margins at 0, as the file keeps them.
 TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
     const Parsed<CElementW_tbl> tbl(table(row(cell())));
@@ -533,6 +531,8 @@ TEST(Table, ASecondSetOfATablesOrARowsPropertiesGivesTheFirstWhatItLacks) {
     }
 }
 
+// A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
+// left and right where those are missing.
 TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
                                 R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";
