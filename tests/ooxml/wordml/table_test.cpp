@@ -541,6 +541,10 @@ TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const CElementW_tc& only = *tbl->pclGetLigne(0)->pclGetCellule(0);
     EXPECT_EQ(only.nGetMarge(ECoteBordure::Gauche), nTwipsVersMicrons(567));
     EXPECT_EQ(only.nGetMarge(ECoteBordure::Droite), nTwipsVersMicrons(283));
+    // Beside a left margin, the start is only kept.
+    const Parsed<CElementW_tbl> both(
+        table(row(cell(R"(<w:tcMar><w:start w:w="567" w:type="dxa"/><w:left w:w="425" w:type="dxa"/></w:tcMar>)"))));
+    EXPECT_EQ(both->pclGetLigne(0)->pclGetCellule(0)->nGetMarge(ECoteBordure::Gauche), nTwipsVersMicrons(425));
 }
 
 class StyledTable : public testing::Test {
