@@ -94,13 +94,14 @@ TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
         size_t headerRows;
         std::vector<int> rows, cells;
         size_t leadingRows;
+        size_t leadingCells;  ///< The cell after a first column leads its row as well, as the row after a header does.
     } cases[] = {
-        {"", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2},
-        {"04A0", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2},
-        {"04A0", 3, {0x01, 0x01, 0x01, 0x40}, {0x04, 0, 0}, 4},
-        {"0000", 0, {0x40, 0x80, 0x40, 0x80}, {0x10, 0x20, 0x10}, 1},
-        {"0000", 1, {0x01, 0x40, 0x80, 0x40}, {0x10, 0x20, 0x10}, 2},
-        {"03E0", 0, {0x01, 0, 0, 0x02}, {0x04, 0x10, 0x28}, 2},
+        {"", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2, 2},
+        {"04A0", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2, 2},
+        {"04A0", 3, {0x01, 0x01, 0x01, 0x40}, {0x04, 0, 0}, 4, 2},
+        {"0000", 0, {0x40, 0x80, 0x40, 0x80}, {0x10, 0x20, 0x10}, 1, 1},
+        {"0000", 1, {0x01, 0x40, 0x80, 0x40}, {0x10, 0x20, 0x10}, 2, 1},
+        {"03E0", 0, {0x01, 0, 0, 0x02}, {0x04, 0x10, 0x28}, 2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.look + " " + std::to_string(c.headerRows));
@@ -111,7 +112,12 @@ TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
             EXPECT_EQ(tbl->pclGetLigne(i)->place.drapeaux, c.rows[i]);
             EXPECT_EQ(tbl->pclGetLigne(i)->bLigneDeTete(), i < c.leadingRows);
         }
-        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tbl->pclGetLigne(2)->pclGetCellule(i)->place.drapeaux, c.cells[i]);
+        for (size_t i = 0; i < 3; ++i) {
+            const CElementW_tc& each = *tbl->pclGetLigne(2)->pclGetCellule(i);
+            EXPECT_EQ(each.place.drapeaux, c.cells[i]);
+            EXPECT_EQ(each.bPremiereCellule(), i < c.leadingCells) << i;
+            EXPECT_EQ(each.bDerniereCellule(), i == 2) << i;
+        }
     }
 
     // A header flag that is off repeats nothing and heads nothing.
