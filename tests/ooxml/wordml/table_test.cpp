@@ -263,6 +263,28 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
 
     tbl->SetLargeurColonne(3, 20000);
     EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
+
+    // The offsets count from the page's edge only when the horizontal anchor says so.
+    for (const auto& [anchor, fromPage] : {std::pair{"page", true}, {"margin", false}, {"text", false}}) {
+        const Parsed<CElementW_tbl> floating(
+            table(row(cell()), std::string(R"(<w:tblpPr w:vertAnchor="page" w:horzAnchor=")") + anchor + R"("/>)"));
+        ASSERT_TRUE(floating->bGetPositionFlottante(position)) << anchor;
+        EXPECT_EQ(position.bHorizontalDepuisPage, fromPage) << anchor;
+    }
+}
+
+// The justifications that a table has no alignment of its own for place it at the start, as none does.
+TEST(Table, TellsItsAlignmentByItsJustification) {
+    using enum EAlignementTableau;
+    const std::pair<const char*, EAlignementTableau> cases[] = {
+        {"", Gauche},           {"start", Gauche},          {"left", Gauche},   {"end", Droite},
+        {"right", Droite},      {"center", Centre},         {"both", Justifie}, {"mediumKashida", KashidaMoyen},
+        {"distribute", Gauche}, {"thaiDistribute", Gauche},
+    };
+    for (const auto& [jc, alignment] : cases) {
+        const std::string own = *jc ? std::string(R"(<w:jc w:val=")") + jc + R"("/>)" : "";
+        EXPECT_EQ(Parsed<CElementW_tbl>(table(row(cell()), own))->nGetAlignement(), alignment) << jc;
+    }
 }
 
 // A table without properties has no width (nil) and fits its content; one with properties but no width has none at
