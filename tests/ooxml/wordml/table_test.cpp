@@ -273,6 +273,24 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
     }
 }
 
+// A width of type pct counts fiftieths of a per cent. A cell that gives no width has none, and one that spans fewer
+// than one column spans one.
+TEST(Table, CountsPercentagesInFiftiethsAndSpansAtLeastOneColumn) {
+    const Parsed<CElementW_tbl> tbl(table(row(cell(R"(<w:tcW w:w="2500" w:type="pct"/><w:gridSpan w:val="0"/>)") +
+                                              cell(R"(<w:gridSpan w:val="-3"/>)") + cell()),
+                                          R"(<w:tblW w:w="5000" w:type="pct"/>)"));
+    EXPECT_EQ(tbl->nGetTypeLargeur(), ETypeLargeur::Pourcentage);
+    EXPECT_EQ(tbl->dGetLargeurPourcent(), 100.0);
+    const CElementW_tr& tr = *tbl->pclGetLigne(0);
+    EXPECT_EQ(tr.pclGetCellule(0)->nGetTypeLargeurCellule(), ETypeLargeur::Pourcentage);
+    EXPECT_EQ(tr.pclGetCellule(0)->dGetLargeurPourcentCellule(), 50.0);
+    EXPECT_EQ(tr.pclGetCellule(2)->nGetTypeLargeurCellule(), ETypeLargeur::Absente);
+    EXPECT_EQ(tr.pclGetCellule(2)->nGetLargeurCellule(), 0);
+    EXPECT_EQ(tr.pclGetCellule(2)->dGetLargeurPourcentCellule(), 0.0);
+    for (size_t each = 0; each < 3; ++each) EXPECT_EQ(tr.pclGetCellule(each)->nGetFusionHorizontale(), 1u) << each;
+    EXPECT_EQ(tr.pclGetCellule(2)->place.colonne, 2);
+}
+
 // The justifications that a table has no alignment of its own for place it at the start, as none does.
 TEST(Table, TellsItsAlignmentByItsJustification) {
     using enum EAlignementTableau;
