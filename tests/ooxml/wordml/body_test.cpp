@@ -1,6 +1,7 @@
 // tests/ooxml/wordml/body_test.cpp: reading, writing and walking the body and its inline content.
 #include "ooxml/drawingml/objects/anchor.h"
 #include "ooxml/tree/alternate_content.h"
+#include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/document_part.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/imports.h"
@@ -460,6 +461,13 @@ TEST(Revisions, DropTheProofingErrorsOfRemovedTextUnlessAnEndStaysOutside) {
          "<tbl><tblPr/><tblGrid/><tr><tc><p>{B}</p></tc></tr></tbl><p/>"},
     };
     for (const auto& [read, shown] : cases) expectShownAndSaved(Story(read), shown, read);
+}
+
+// A new content control has properties still to be given and one empty paragraph to type in.
+TEST(ContentControl, IsMadeWithEmptyPropertiesAndOneEmptyParagraph) {
+    CElementW_sdt control;
+    control.vCreeContenuParDefaut();
+    EXPECT_EQ(xmlOf(control), "<w:sdt><w:sdtPr/><w:sdtContent><w:p/></w:sdtContent></w:sdt>");
 }
 
 /// Inserted or moved-to runs among the blocks of a content control stay in their change, as they do among the blocks of

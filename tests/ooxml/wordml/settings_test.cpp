@@ -48,6 +48,16 @@ TEST(Settings, AreKeptInOrderAndEvenHeadersGoWhereTheSchemaWants) {
     EXPECT_THAT(Saved(*package)["word/settings.xml"], HasSubstr(before + after));
 }
 
+// A file that gives the setting twice has it off only once both are gone.
+TEST(Settings, TurnEvenHeadersOffWhereTheFileGivesThemTwice) {
+    const std::string twice = R"(<w:evenAndOddHeaders/><w:evenAndOddHeaders w:val="1"/>)";
+    const auto package = Docx().with(ETypeElement::PartieSettings, twice).open();
+    ASSERT_TRUE(package->bEntetesPairesImpaires());
+    package->SetEntetesPairesImpaires(false);
+    EXPECT_FALSE(package->bEntetesPairesImpaires());
+    EXPECT_THAT(Saved(*package)["word/settings.xml"], testing::Not(HasSubstr("evenAndOddHeaders")));
+}
+
 TEST(Settings, KeepTheUnitOfTheDefaultTabStop) {
     const std::string stop = R"(<w:defaultTabStop w:val="1.25cm"/>)";
     const auto package = Docx().with(ETypeElement::PartieSettings, stop).open();

@@ -238,6 +238,9 @@ TEST(Styles, GiveTheirConditionalPartsByPriority) {
         {kDerniereLigne | kPremiereColonne, {CoinSudOuest, PremiereColonne, DerniereLigne, Tableau}},
         {kDerniereLigne | kDerniereColonne, {CoinSudEst, DerniereColonne, DerniereLigne, Tableau}},
         {kPremiereLigne, {PremiereLigne, Tableau}},
+        // A table of one column: its first cell is both corners of the first row, the north-west one first.
+        {kPremiereLigne | kPremiereColonne | kDerniereColonne,
+         {CoinNordOuest, CoinNordEst, PremiereColonne, DerniereColonne, PremiereLigne, Tableau}},
         {kDerniereLigne, {DerniereLigne, Tableau}},
         {kPremiereColonne, {PremiereColonne, Tableau}},
         {kDerniereColonne, {DerniereColonne, Tableau}},

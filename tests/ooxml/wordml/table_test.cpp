@@ -94,13 +94,14 @@ TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
         size_t headerRows;
         std::vector<int> rows, cells;
         size_t leadingRows;
+        size_t leadingCells;  ///< The cell after a first column leads its row as well, as the row after a header does.
     } cases[] = {
-        {"", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2},
-        {"04A0", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2},
-        {"04A0", 3, {0x01, 0x01, 0x01, 0x40}, {0x04, 0, 0}, 4},
-        {"0000", 0, {0x40, 0x80, 0x40, 0x80}, {0x10, 0x20, 0x10}, 1},
-        {"0000", 1, {0x01, 0x40, 0x80, 0x40}, {0x10, 0x20, 0x10}, 2},
-        {"03E0", 0, {0x01, 0, 0, 0x02}, {0x04, 0x10, 0x28}, 2},
+        {"", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2, 2},
+        {"04A0", 0, {0x01, 0x40, 0x80, 0x40}, {0x04, 0, 0}, 2, 2},
+        {"04A0", 3, {0x01, 0x01, 0x01, 0x40}, {0x04, 0, 0}, 4, 2},
+        {"0000", 0, {0x40, 0x80, 0x40, 0x80}, {0x10, 0x20, 0x10}, 1, 1},
+        {"0000", 1, {0x01, 0x40, 0x80, 0x40}, {0x10, 0x20, 0x10}, 2, 1},
+        {"03E0", 0, {0x01, 0, 0, 0x02}, {0x04, 0x10, 0x28}, 2, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.look + " " + std::to_string(c.headerRows));
@@ -111,7 +112,12 @@ TEST(Table, FlagsFollowTheLookAndTheHeaderRows) {
             EXPECT_EQ(tbl->pclGetLigne(i)->place.drapeaux, c.rows[i]);
             EXPECT_EQ(tbl->pclGetLigne(i)->bLigneDeTete(), i < c.leadingRows);
         }
-        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(tbl->pclGetLigne(2)->pclGetCellule(i)->place.drapeaux, c.cells[i]);
+        for (size_t i = 0; i < 3; ++i) {
+            const CElementW_tc& each = *tbl->pclGetLigne(2)->pclGetCellule(i);
+            EXPECT_EQ(each.place.drapeaux, c.cells[i]);
+            EXPECT_EQ(each.bPremiereCellule(), i < c.leadingCells) << i;
+            EXPECT_EQ(each.bDerniereCellule(), i == 2) << i;
+        }
     }
 
     // A header flag that is off repeats nothing and heads nothing.
@@ -257,10 +263,67 @@ TEST(Table, AnswersForItsWidthAlignmentPositionAndGrid) {
 
     tbl->SetLargeurColonne(3, 20000);
     EXPECT_THAT(tbl->grille->largeurs, ElementsAre(567, 0, 0, 1134));
+
+    // The offsets count from the page's edge only when the horizontal anchor says so.
+    for (const auto& [anchor, fromPage] : {std::pair{"page", true}, {"margin", false}, {"text", false}}) {
+        const Parsed<CElementW_tbl> floating(
+            table(row(cell()), std::string(R"(<w:tblpPr w:vertAnchor="page" w:horzAnchor=")") + anchor + R"("/>)"));
+        ASSERT_TRUE(floating->bGetPositionFlottante(position)) << anchor;
+        EXPECT_EQ(position.bHorizontalDepuisPage, fromPage) << anchor;
+    }
 }
 
-// A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
-// no width, in whatever order they come.
+// A width of type pct counts fiftieths of a per cent. A cell that gives no width has none, and one that spans fewer
+// than one column spans one.
+TEST(Table, CountsPercentagesInFiftiethsAndSpansAtLeastOneColumn) {
+    const Parsed<CElementW_tbl> tbl(table(row(cell(R"(<w:tcW w:w="2500" w:type="pct"/><w:gridSpan w:val="0"/>)") +
+                                              cell(R"(<w:gridSpan w:val="-3"/>)") + cell()),
+                                          R"(<w:tblW w:w="5000" w:type="pct"/>)"));
+    EXPECT_EQ(tbl->nGetTypeLargeur(), ETypeLargeur::Pourcentage);
+    EXPECT_EQ(tbl->dGetLargeurPourcent(), 100.0);
+    const CElementW_tr& tr = *tbl->pclGetLigne(0);
+    EXPECT_EQ(tr.pclGetCellule(0)->nGetTypeLargeurCellule(), ETypeLargeur::Pourcentage);
+    EXPECT_EQ(tr.pclGetCellule(0)->dGetLargeurPourcentCellule(), 50.0);
+    EXPECT_EQ(tr.pclGetCellule(2)->nGetTypeLargeurCellule(), ETypeLargeur::Absente);
+    EXPECT_EQ(tr.pclGetCellule(2)->nGetLargeurCellule(), 0);
+    EXPECT_EQ(tr.pclGetCellule(2)->dGetLargeurPourcentCellule(), 0.0);
+    for (size_t each = 0; each < 3; ++each) EXPECT_EQ(tr.pclGetCellule(each)->nGetFusionHorizontale(), 1u) << each;
+    EXPECT_EQ(tr.pclGetCellule(2)->place.colonne, 2);
+}
+
+// The justifications that a table has no alignment of its own for place it at the start, as none does.
+TEST(Table, TellsItsAlignmentByItsJustification) {
+    using enum EAlignementTableau;
+    const std::pair<const char*, EAlignementTableau> cases[] = {
+        {"", Gauche},           {"start", Gauche},          {"left", Gauche},   {"end", Droite},
+        {"right", Droite},      {"center", Centre},         {"both", Justifie}, {"mediumKashida", KashidaMoyen},
+        {"distribute", Gauche}, {"thaiDistribute", Gauche},
+    };
+    for (const auto& [jc, alignment] : cases) {
+        const std::string own = *jc ? std::string(R"(<w:jc w:val=")") + jc + R"("/>)" : "";
+        EXPECT_EQ(Parsed<CElementW_tbl>(table(row(cell()), own))->nGetAlignement(), alignment) << jc;
+    }
+}
+
+// A table without properties has no width (nil) and fits its content; one with properties but no width has none at
+// all. A style set to nothing is no style, and is not written.
+TEST(Table, AnswersForATableWithoutPropertiesAndClearsItsStyle) {
+    const Parsed<CElementW_tbl> bare("<w:tbl><w:tblGrid/>" + row(cell()) + "</w:tbl>");
+    EXPECT_EQ(bare->nGetTypeLargeur(), ETypeLargeur::Nulle);
+    EXPECT_TRUE(bare->bAjustementAuto());
+    EXPECT_EQ(bare->nGetLargeurTableau(), 0);
+    EXPECT_EQ(bare->GetStyle(), u"");
+
+    const Parsed<CElementW_tbl> tbl(table(row(cell()), R"(<w:tblLayout w:type="fixed"/>)"));
+    EXPECT_EQ(tbl->nGetTypeLargeur(), ETypeLargeur::Absente);
+    EXPECT_FALSE(tbl->bAjustementAuto());
+    tbl->SetStyle(u"Grid");
+    EXPECT_THAT(tbl.xml(), HasSubstr(R"(<w:tblStyle w:val="Grid"/>)"));
+    tbl->SetStyle(u"");
+    EXPECT_EQ(tbl->GetStyle(), u"");
+    EXPECT_THAT(tbl.xml(), Not(HasSubstr("tblStyle")));
+}
+
 TEST(Table, ARowTellsTheBordersOfItsExceptions) {
     const Parsed<CElementW_tbl> tbl(
         table(R"(<w:tr><w:tblPrEx><w:tblBorders><w:left w:val="single"/><w:insideH w:val="double"/></w:tblBorders>)"
@@ -275,6 +338,8 @@ TEST(Table, ARowTellsTheBordersOfItsExceptions) {
     EXPECT_EQ(tbl->pclGetLigne(1)->pclGetBordureExceptionLigne(ECoteBordure::Gauche), nullptr);
 }
 
+// A column's width is its attribute of the word-processing namespace: one of another namespace with its local name is
+// no width, in whatever order they come.
 TEST(Table, AColumnWidthIsToldByItsNamespace) {
     const Parsed<CElementW_tbl> tbl(table(R"(<w:tblGrid><w:gridCol xmlns:q="urn:q" w:w="567" q:w="9000"/>)"
                                           R"(<w:gridCol xmlns:q="urn:q" q:w="9000"/></w:tblGrid>)" +
@@ -376,8 +441,6 @@ TEST(Table, KeepsTheColumnsOfAnAlternateContentInItsGridInTheirPlace) {
                 ElementsAre(50, 100, 150, 250, 300));
 }
 
-// A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
-// left and right where those are missing.
 // The setters that the edits and the commands share keep a cell's width and margins at 0, as the file keeps them.
 TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
     const Parsed<CElementW_tbl> tbl(table(row(cell())));
@@ -387,6 +450,21 @@ TEST(Table, KeepsNoCellWidthOrMarginBelowZero) {
     EXPECT_EQ(each.nGetLargeurCellule(), 0);
     EXPECT_EQ(each.nGetMarge(ECoteBordure::Gauche), 0);
     EXPECT_THAT(tbl.xml(), Not(HasSubstr("-")));
+}
+
+// A cell that nothing aligns stands at the top. Its own shading is made with the defaults of a new document, and goes
+// when it is turned off.
+TEST(Table, ACellWithoutPropertiesIsAtTheTopAndTurnsItsOwnShadingOnAndOff) {
+    const Parsed<CElementW_tbl> tbl(table(row(cell())));
+    CElementW_tc& each = *tbl->pclGetLigne(0)->pclGetCellule(0);
+    EXPECT_EQ(each.nGetAlignementVertical(), EAlignementVertical::Haut);
+    EXPECT_EQ(each.pclGetTrameCellule(), nullptr);
+    each.SetTramePropre(true);
+    EXPECT_TRUE(each.bTramePropre());
+    EXPECT_THAT(tbl.xml(), HasSubstr("<w:tcPr><w:shd "));
+    each.SetTramePropre(false);
+    EXPECT_FALSE(each.bTramePropre());
+    EXPECT_THAT(tbl.xml(), Not(HasSubstr("w:shd")));
 }
 
 // A cell has one set of properties: a second one, after the content, gives the first what it leaves out, the first
@@ -499,6 +577,8 @@ TEST(Table, ASecondSetOfATablesOrARowsPropertiesGivesTheFirstWhatItLacks) {
     }
 }
 
+// A cell's margins name their sides by start and end too, as a table's do: those come back as read, and serve as
+// left and right where those are missing.
 TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const std::string margins = R"(<w:tcMar><w:top w:w="10" w:type="dxa"/><w:start w:w="567" w:type="dxa"/>)"
                                 R"(<w:end w:w="1134" w:type="dxa"/><w:right w:w="283" w:type="dxa"/></w:tcMar>)";
@@ -507,6 +587,10 @@ TEST(Table, ACellsMarginsKeepTheirStartAndEnd) {
     const CElementW_tc& only = *tbl->pclGetLigne(0)->pclGetCellule(0);
     EXPECT_EQ(only.nGetMarge(ECoteBordure::Gauche), nTwipsVersMicrons(567));
     EXPECT_EQ(only.nGetMarge(ECoteBordure::Droite), nTwipsVersMicrons(283));
+    // Beside a left margin, the start is only kept.
+    const Parsed<CElementW_tbl> both(
+        table(row(cell(R"(<w:tcMar><w:start w:w="567" w:type="dxa"/><w:left w:w="425" w:type="dxa"/></w:tcMar>)"))));
+    EXPECT_EQ(both->pclGetLigne(0)->pclGetCellule(0)->nGetMarge(ECoteBordure::Gauche), nTwipsVersMicrons(425));
 }
 
 class StyledTable : public testing::Test {
