@@ -346,13 +346,27 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
     const auto package =
         documentWith(definition(0, kThreeLevels + level(3, "deep")) + definition(1, value("numStyleLink", "Linked")) +
                          definition(2, value("numStyleLink", "Loop")) + list(1, 0, overriding(2, level(2, "own"))) +
-                         list(1, 9) + list(2, 1) + list(3, 2) + list(4, 9),
+                         list(1, 9) + list(2, 1) + list(3, 2) + list(4, 9) +
+                         list(5, 9, overriding(6, level(6, "first")) + overriding(6, level(6, "second"))) +
+                         list(6, 1, overriding(5, level(2, "tie"))),
                      {{0, 0}}, listStyle("Linked", 1) + listStyle("Loop", 3));
     const struct {
         int id, index;
         const char* text;
-    } cases[] = {{1, 1, "%1.%2."}, {1, 2, "own"}, {1, 3, "deep"}, {1, 8, "own"},
-                 {2, 0, "%1."},    {2, 2, "own"}, {3, 0, "none"}, {4, 0, "none"}};
+    } cases[] = {
+        {1, 1, "%1.%2."},
+        {1, 2, "own"},
+        {1, 3, "deep"},
+        {1, 8, "own"},
+        {2, 0, "%1."},
+        {2, 2, "own"},
+        {3, 0, "none"},
+        {4, 0, "none"},
+        // Of overrides for the same greater index, the first stands in; where the level found through the style has
+        // the index of the override's, the override's stands.
+        {5, 7, "first"},
+        {6, 7, "tie"},
+    };
     for (const auto& c : cases) {
         const CElementW_lvl* found = package->piGetNumerotations()->pclChercheNum(c.id)->pclGetNiveauNum(c.index);
         EXPECT_EQ(found ? sVersUTF8(found->GetTexteNiveau()) : "none", c.text) << c.id << ' ' << c.index;

@@ -168,7 +168,9 @@ TEST(Borders, TheUnitOfTheWidthDependsOnTheStyle) {
     const struct {
         EStyleBordure style;
         uint32_t widthOf4, storedFor353;
-    } cases[] = {{EStyleBordure::Simple, 176, 8}, {EStyleBordure::PremierMotif, 1410, 1}};
+    } cases[] = {{EStyleBordure::Simple, 176, 8},
+                 {EStyleBordure::PremierMotif, 1410, 1},
+                 {EStyleBordure::Personnalise, 1410, 1}};
     for (const auto& c : cases) {
         CElementW_Bordure border(ECoteBordure::Haut);
         border.SetStyle(c.style);
