@@ -326,6 +326,11 @@ TEST(Levels, SettersAnswerWhatTheyReplace) {
     level.nSetAlignementEtiquette(EJustification::Gauche);
     level.EchangeTplc(u"0409000F");
     EXPECT_EQ(parsed.xml(), original);
+
+    // A level marked as having no text loses the mark with a text, lest readers show no label.
+    const Parsed<CElementW_lvl> empty(R"(<w:lvl w:ilvl="0"><w:lvlText w:val="" w:null="1"/></w:lvl>)");
+    EXPECT_EQ(empty->EchangeTexteNiveau(u"%1"), u"");
+    EXPECT_EQ(empty.xml(), R"(<w:lvl w:ilvl="0"><w:lvlText w:val="%1"/></w:lvl>)");
 }
 
 TEST(Lists, ExchangeTheNameAndTemplateOfTheirDefinition) {
@@ -480,6 +485,13 @@ TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {
     EXPECT_EQ(blank->piGetNumerotations(), nullptr);
     EXPECT_EQ(blank->piGetOuCreeNumerotations()->CreeNum(created).identifiant, 1);
     EXPECT_EQ(Saved(*blank).reopen()->piGetNumerotations()->pclChercheNum(1)->nGetNbNiveaux(), 3);
+
+    // Below 1, the identifiers that are there leave the new ones at 1.
+    const auto negative = documentWith(definition(-2, kThreeLevels) + list(-3, -2));
+    CPartieDocx_numbering& few = *negative->piGetNumerotations();
+    CElementW_num& first = few.CreeNum(*few.pclChercheNum(-3));
+    EXPECT_EQ(first.identifiant, 1);
+    EXPECT_EQ(first.abstractNumId, 1);
 }
 
 TEST(Lists, TakeTheirDefinitionWithThemOnlyWhenLastAndComeBack) {
