@@ -119,6 +119,44 @@ TEST(DirectFormat, CopyingAFormatSetsOnlyWhatDiffers) {
     EXPECT_FALSE(run->bEgalFormatEffectif(format));
 }
 
+// Each property that the look of a text depends on tells the formats apart; language, hidden text and style do not.
+TEST(DirectFormat, IsEqualToAFormatUnlessAPropertyOfItsLookDiffers) {
+    const struct {
+        Property property;
+        ValeurCaractere value;
+        bool compared;
+    } cases[] = {
+        {Property::PoliceAscii, CXString(u"A"), true},
+        {Property::PoliceHAnsi, CXString(u"H"), true},
+        {Property::PoliceCs, CXString(u"C"), true},
+        {Property::PoliceAsieEst, CXString(u"E"), true},
+        {Property::Taille, 11.5, true},
+        {Property::Gras, true, true},
+        {Property::Italique, true, true},
+        {Property::Majuscules, true, true},
+        {Property::PetitesMajuscules, true, true},
+        {Property::Soulignement, ESoulignement::Double, true},
+        {Property::CouleurSoulignement, CouleurRVB(255, 0, 0), true},
+        {Property::Couleur, CouleurRVB(1, 2, 3), true},
+        {Property::Surlignage, CouleurRVB(0, 128, 128), true},
+        {Property::PositionVerticale, EPositionVerticale::Indice, true},
+        {Property::Barre, true, true},
+        {Property::Langue, CXString(u"de"), false},
+        {Property::Style, CXString(u"S"), false},
+        {Property::Cache, true, false},
+    };
+    for (const auto& c : cases) {
+        const RunProperties run("<w:rPr/>");
+        CMiseEnFormeCaractere format;
+        run->CopieDepuisFormatEffectif(format);
+        ASSERT_TRUE(run->bEgalFormatEffectif(format));
+        format.SetValeurCaractere(c.property, c.value);
+        EXPECT_EQ(run->bEgalFormatEffectif(format), !c.compared) << int(c.property);
+        run->SetValeurCaractere(c.property, c.value);
+        EXPECT_TRUE(run->bEgalFormatEffectif(format)) << int(c.property);
+    }
+}
+
 TEST(DirectFormat, ANewDocumentSpeaksTheHostsLanguage) {
     const RunProperties run("<w:rPr/>");
     {
