@@ -494,6 +494,17 @@ TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {
     EXPECT_EQ(first.abstractNumId, 1);
 }
 
+TEST(Lists, AreWalkedInTheOrderOfTheFile) {
+    const auto package = documentWith(list(3, 0) + definition(0, kThreeLevels) + list(1, 0) + list(2, 0) +
+                                      value("numIdMacAtCleanup", "1") + list(5, 0));
+    const CPartieDocx_numbering& lists = *package->piGetNumerotations();
+    std::vector<int32_t> walked;
+    size_t cursor = 0;
+    while (const CElementW_num* list = lists.piNumSuivante(cursor)) walked.push_back(list->identifiant);
+    EXPECT_THAT(walked, testing::ElementsAre(3, 1, 2, 5));
+    EXPECT_EQ(lists.piNumSuivante(cursor), nullptr);
+}
+
 TEST(Lists, TakeTheirDefinitionWithThemOnlyWhenLastAndComeBack) {
     const auto package = documentWith(definition(0, kThreeLevels) + definition(1, "") + list(1, 0) + list(2, 0));
     CPartieDocx_numbering& lists = *package->piGetNumerotations();
