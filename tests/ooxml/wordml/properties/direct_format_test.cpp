@@ -102,6 +102,26 @@ TEST(DirectFormat, WhatIsClearedCanBeRestored) {
     EXPECT_EQ(saved.copie, nullptr);
 }
 
+// The groups held out of line and the children go with their bits like every other property.
+TEST(DirectFormat, AMergeTakesWhatItsMaskNames) {
+    const RunProperties source(
+        R"(<w:rPr><w:rStyle w:val="S"/><w:rFonts w:ascii="A"/><w:b w:val="1"/><w:color w:val="010203"/>)"
+        R"(<w:sz w:val="30"/><w:u w:val="double" w:color="auto"/><w:bdr w:val="single" w:color="auto"/>)"
+        R"(<w:shd w:val="solid" w:color="auto" w:fill="auto"/><w:fitText w:val="200" w:id="4"/>)"
+        R"(<w:lang w:val="de"/><w:eastAsianLayout w:combineBrackets="round" w:id="3"/></w:rPr>)");
+    const RunProperties all("<w:rPr/>");
+    FusionneFormatCaractere(*all, ~uint64_t{0}, *source);
+    EXPECT_EQ(all.xml(), source.xml());
+
+    const uint64_t rare = nMasqueRun(EBitRun::Ajustement) | nMasqueRun(EBitRun::DispositionAsieEst);
+    const RunProperties some("<w:rPr/>");
+    FusionneFormatCaractere(*some, rare | nMasqueRun(EBitRun::Gras), *source);
+    EXPECT_EQ(some.xml(), R"(<w:rPr><w:b w:val="1"/><w:fitText w:val="200" w:id="4"/>)"
+                          R"(<w:eastAsianLayout w:combineBrackets="round" w:id="3"/></w:rPr>)");
+    FusionneFormatCaractere(*some, rare, CElementW_rPr());
+    EXPECT_EQ(some.xml(), R"(<w:rPr><w:b w:val="1"/></w:rPr>)");
+}
+
 TEST(DirectFormat, CopyingAFormatSetsOnlyWhatDiffers) {
     CMiseEnFormeCaractere format;
     format.SetPoliceCs(u"Times New Roman");
