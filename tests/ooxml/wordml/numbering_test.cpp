@@ -546,10 +546,10 @@ TEST(Lists, ShareTheirDefinitionWithAListWhoseIdentifierIsNoNumber) {
 }
 
 TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
-    const auto package =
-        documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +
-                     list(2, 0, overriding(1, value("startOverride", "5"))) +
-                     list(3, 1, overriding(1, level(1, "b")) + overriding(2, level(2, "c"))) + list(4, 9));
+    const auto package = documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +
+                                      list(2, 0, overriding(1, value("startOverride", "5"))) +
+                                      list(3, 1, overriding(1, level(1, "b")) + overriding(2, level(2, "c"))) +
+                                      list(4, 9) + list(5, 0, overriding(0, value("startOverride", "2"))));
     const auto num = [&](int id) { return package->piGetNumerotations()->pclChercheNum(id); };
     const std::string shared = xmlOf(*num(1)->pclGetDefinition());
 
@@ -559,9 +559,26 @@ TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
     EXPECT_EQ(num(2)->DebutForce(1), 5);
     EXPECT_EQ(xmlOf(*num(1)->pclGetDefinition()), shared);
 
+    // The overrides that were missing come in at the place of their index, each with a level of that index.
+    const auto indices = [&](int id) {
+        std::string text;
+        for (const CElementW_lvlOverride* over : num(id)->ListeEnfantsParType<CElementW_lvlOverride>())
+            text += std::to_string(*over->ilvl) + "/" + std::to_string(over->niveau->ilvl) + " ";
+        return text;
+    };
+    EXPECT_EQ(indices(2), "0/0 1/1 ");
+    num(5)->SetNiveaux(*num(3));
+    EXPECT_EQ(indices(5), "0/0 1/1 ");
+
     num(4)->SetNiveaux(*num(1));
     EXPECT_TRUE(num(4)->Enfants().empty());
     EXPECT_EQ(num(4)->piGetNiveau(2)->GetTexteNiveau(), u"(%3)");
+
+    // A list alone on its definition refills it: the former levels go.
+    num(4)->SetNiveaux(*num(3));
+    EXPECT_EQ(num(4)->pclGetDefinition()->nGetNbNiveaux(), 2);
+    EXPECT_EQ(num(4)->piGetNiveau(1)->GetTexteNiveau(), u"b");
+    EXPECT_EQ(num(4)->piGetNiveau(2), nullptr);
 }
 
 TEST(Lists, AndStylesThatChangeMoveThePositionsThatLabelsTake) {
