@@ -333,6 +333,17 @@ TEST(Levels, SettersAnswerWhatTheyReplace) {
     EXPECT_EQ(empty.xml(), R"(<w:lvl w:ilvl="0"><w:lvlText w:val="%1"/></w:lvl>)");
 }
 
+TEST(Levels, AreCopiedWhole) {
+    const Parsed<CElementW_lvl> source(
+        R"(<w:lvl w:ilvl="1" w:tplc="0409000F"><w:start w:val="3"/><w:numFmt w:val="lowerRoman"/>)"
+        R"(<w:lvlRestart w:val="0"/><w:pStyle w:val="P"/><w:isLgl w:val="1"/><w:suff w:val="space"/>)"
+        R"(<w:lvlText w:val="%2."/><w:lvlJc w:val="right"/><w:pPr><w:ind w:left="720"/></w:pPr>)"
+        R"(<w:rPr><w:b w:val="1"/></w:rPr></w:lvl>)");
+    const Parsed<CElementW_lvl> copy(R"(<w:lvl w:ilvl="1"/>)");
+    CopieNiveau(*copy, *source);
+    EXPECT_EQ(copy.xml(), source.xml());
+}
+
 TEST(Lists, ExchangeTheNameAndTemplateOfTheirDefinition) {
     const auto package =
         documentWith(definition(0, value("name", "N") + value("tmpl", "0A0B0C0D")) + list(1, 0) + list(2, 9));
