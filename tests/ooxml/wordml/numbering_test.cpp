@@ -352,6 +352,9 @@ TEST(Lists, ExchangeTheNameAndTemplateOfTheirDefinition) {
     EXPECT_EQ(list.EchangeModele(u"123456789"), u"0A0B0C0D");
     EXPECT_EQ(list.GetNomNumerotation(), u"M");
     EXPECT_EQ(list.GetModele(), u"12345678");
+    // A list made after a source whose template is longer takes it cut.
+    list.pclGetDefinition()->modele = "ABCDEF0123";
+    EXPECT_EQ(package->piGetNumerotations()->CreeNum(list).GetModele(), u"ABCDEF01");
 
     CElementW_num& orphan = *package->piGetNumerotations()->pclChercheNum(2);
     EXPECT_EQ(orphan.EchangeNomNumerotation(u"X"), u"");
