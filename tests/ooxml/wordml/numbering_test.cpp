@@ -326,6 +326,22 @@ TEST(Levels, SettersAnswerWhatTheyReplace) {
     level.nSetAlignementEtiquette(EJustification::Gauche);
     level.EchangeTplc(u"0409000F");
     EXPECT_EQ(parsed.xml(), original);
+
+    // A level marked as having no text loses the mark with a text, lest readers show no label.
+    const Parsed<CElementW_lvl> empty(R"(<w:lvl w:ilvl="0"><w:lvlText w:val="" w:null="1"/></w:lvl>)");
+    EXPECT_EQ(empty->EchangeTexteNiveau(u"%1"), u"");
+    EXPECT_EQ(empty.xml(), R"(<w:lvl w:ilvl="0"><w:lvlText w:val="%1"/></w:lvl>)");
+}
+
+TEST(Levels, AreCopiedWhole) {
+    const Parsed<CElementW_lvl> source(
+        R"(<w:lvl w:ilvl="1" w:tplc="0409000F"><w:start w:val="3"/><w:numFmt w:val="lowerRoman"/>)"
+        R"(<w:lvlRestart w:val="0"/><w:pStyle w:val="P"/><w:isLgl w:val="1"/><w:suff w:val="space"/>)"
+        R"(<w:lvlText w:val="%2."/><w:lvlJc w:val="right"/><w:pPr><w:ind w:left="720"/></w:pPr>)"
+        R"(<w:rPr><w:b w:val="1"/></w:rPr></w:lvl>)");
+    const Parsed<CElementW_lvl> copy(R"(<w:lvl w:ilvl="1"/>)");
+    CopieNiveau(*copy, *source);
+    EXPECT_EQ(copy.xml(), source.xml());
 }
 
 TEST(Lists, ExchangeTheNameAndTemplateOfTheirDefinition) {
@@ -336,6 +352,9 @@ TEST(Lists, ExchangeTheNameAndTemplateOfTheirDefinition) {
     EXPECT_EQ(list.EchangeModele(u"123456789"), u"0A0B0C0D");
     EXPECT_EQ(list.GetNomNumerotation(), u"M");
     EXPECT_EQ(list.GetModele(), u"12345678");
+    // A list made after a source whose template is longer takes it cut.
+    list.pclGetDefinition()->modele = "ABCDEF0123";
+    EXPECT_EQ(package->piGetNumerotations()->CreeNum(list).GetModele(), u"ABCDEF01");
 
     CElementW_num& orphan = *package->piGetNumerotations()->pclChercheNum(2);
     EXPECT_EQ(orphan.EchangeNomNumerotation(u"X"), u"");
@@ -346,13 +365,27 @@ TEST(Lists, FindALevelInAnOverrideADefinitionOrALinkedStyle) {
     const auto package =
         documentWith(definition(0, kThreeLevels + level(3, "deep")) + definition(1, value("numStyleLink", "Linked")) +
                          definition(2, value("numStyleLink", "Loop")) + list(1, 0, overriding(2, level(2, "own"))) +
-                         list(1, 9) + list(2, 1) + list(3, 2) + list(4, 9),
+                         list(1, 9) + list(2, 1) + list(3, 2) + list(4, 9) +
+                         list(5, 9, overriding(6, level(6, "first")) + overriding(6, level(6, "second"))) +
+                         list(6, 1, overriding(5, level(2, "tie"))),
                      {{0, 0}}, listStyle("Linked", 1) + listStyle("Loop", 3));
     const struct {
         int id, index;
         const char* text;
-    } cases[] = {{1, 1, "%1.%2."}, {1, 2, "own"}, {1, 3, "deep"}, {1, 8, "own"},
-                 {2, 0, "%1."},    {2, 2, "own"}, {3, 0, "none"}, {4, 0, "none"}};
+    } cases[] = {
+        {1, 1, "%1.%2."},
+        {1, 2, "own"},
+        {1, 3, "deep"},
+        {1, 8, "own"},
+        {2, 0, "%1."},
+        {2, 2, "own"},
+        {3, 0, "none"},
+        {4, 0, "none"},
+        // Of overrides for the same greater index, the first stands in; where the level found through the style has
+        // the index of the override's, the override's stands.
+        {5, 7, "first"},
+        {6, 7, "tie"},
+    };
     for (const auto& c : cases) {
         const CElementW_lvl* found = package->piGetNumerotations()->pclChercheNum(c.id)->pclGetNiveauNum(c.index);
         EXPECT_EQ(found ? sVersUTF8(found->GetTexteNiveau()) : "none", c.text) << c.id << ' ' << c.index;
@@ -466,6 +499,24 @@ TEST(Lists, AreCreatedWithFreeIdentifiersAndWrittenKindByKind) {
     EXPECT_EQ(blank->piGetNumerotations(), nullptr);
     EXPECT_EQ(blank->piGetOuCreeNumerotations()->CreeNum(created).identifiant, 1);
     EXPECT_EQ(Saved(*blank).reopen()->piGetNumerotations()->pclChercheNum(1)->nGetNbNiveaux(), 3);
+
+    // Below 1, the identifiers that are there leave the new ones at 1.
+    const auto negative = documentWith(definition(-2, kThreeLevels) + list(-3, -2));
+    CPartieDocx_numbering& few = *negative->piGetNumerotations();
+    CElementW_num& first = few.CreeNum(*few.pclChercheNum(-3));
+    EXPECT_EQ(first.identifiant, 1);
+    EXPECT_EQ(first.abstractNumId, 1);
+}
+
+TEST(Lists, AreWalkedInTheOrderOfTheFile) {
+    const auto package = documentWith(list(3, 0) + definition(0, kThreeLevels) + list(1, 0) + list(2, 0) +
+                                      value("numIdMacAtCleanup", "1") + list(5, 0));
+    const CPartieDocx_numbering& lists = *package->piGetNumerotations();
+    std::vector<int32_t> walked;
+    size_t cursor = 0;
+    while (const CElementW_num* list = lists.piNumSuivante(cursor)) walked.push_back(list->identifiant);
+    EXPECT_THAT(walked, testing::ElementsAre(3, 1, 2, 5));
+    EXPECT_EQ(lists.piNumSuivante(cursor), nullptr);
 }
 
 TEST(Lists, TakeTheirDefinitionWithThemOnlyWhenLastAndComeBack) {
@@ -509,10 +560,10 @@ TEST(Lists, ShareTheirDefinitionWithAListWhoseIdentifierIsNoNumber) {
 }
 
 TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
-    const auto package =
-        documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +
-                     list(2, 0, overriding(1, value("startOverride", "5"))) +
-                     list(3, 1, overriding(1, level(1, "b")) + overriding(2, level(2, "c"))) + list(4, 9));
+    const auto package = documentWith(definition(0, kThreeLevels) + definition(1, level(0, "a")) + list(1, 0) +
+                                      list(2, 0, overriding(1, value("startOverride", "5"))) +
+                                      list(3, 1, overriding(1, level(1, "b")) + overriding(2, level(2, "c"))) +
+                                      list(4, 9) + list(5, 0, overriding(0, value("startOverride", "2"))));
     const auto num = [&](int id) { return package->piGetNumerotations()->pclChercheNum(id); };
     const std::string shared = xmlOf(*num(1)->pclGetDefinition());
 
@@ -522,9 +573,26 @@ TEST(Lists, TakeLevelsWithoutChangingAnotherList) {
     EXPECT_EQ(num(2)->DebutForce(1), 5);
     EXPECT_EQ(xmlOf(*num(1)->pclGetDefinition()), shared);
 
+    // The overrides that were missing come in at the place of their index, each with a level of that index.
+    const auto indices = [&](int id) {
+        std::string text;
+        for (const CElementW_lvlOverride* over : num(id)->ListeEnfantsParType<CElementW_lvlOverride>())
+            text += std::to_string(*over->ilvl) + "/" + std::to_string(over->niveau->ilvl) + " ";
+        return text;
+    };
+    EXPECT_EQ(indices(2), "0/0 1/1 ");
+    num(5)->SetNiveaux(*num(3));
+    EXPECT_EQ(indices(5), "0/0 1/1 ");
+
     num(4)->SetNiveaux(*num(1));
     EXPECT_TRUE(num(4)->Enfants().empty());
     EXPECT_EQ(num(4)->piGetNiveau(2)->GetTexteNiveau(), u"(%3)");
+
+    // A list alone on its definition refills it: the former levels go.
+    num(4)->SetNiveaux(*num(3));
+    EXPECT_EQ(num(4)->pclGetDefinition()->nGetNbNiveaux(), 2);
+    EXPECT_EQ(num(4)->piGetNiveau(1)->GetTexteNiveau(), u"b");
+    EXPECT_EQ(num(4)->piGetNiveau(2), nullptr);
 }
 
 TEST(Lists, AndStylesThatChangeMoveThePositionsThatLabelsTake) {

@@ -102,6 +102,26 @@ TEST(DirectFormat, WhatIsClearedCanBeRestored) {
     EXPECT_EQ(saved.copie, nullptr);
 }
 
+// The groups held out of line and the children go with their bits like every other property.
+TEST(DirectFormat, AMergeTakesWhatItsMaskNames) {
+    const RunProperties source(
+        R"(<w:rPr><w:rStyle w:val="S"/><w:rFonts w:ascii="A"/><w:b w:val="1"/><w:color w:val="010203"/>)"
+        R"(<w:sz w:val="30"/><w:u w:val="double" w:color="auto"/><w:bdr w:val="single" w:color="auto"/>)"
+        R"(<w:shd w:val="solid" w:color="auto" w:fill="auto"/><w:fitText w:val="200" w:id="4"/>)"
+        R"(<w:lang w:val="de"/><w:eastAsianLayout w:combineBrackets="round" w:id="3"/></w:rPr>)");
+    const RunProperties all("<w:rPr/>");
+    FusionneFormatCaractere(*all, ~uint64_t{0}, *source);
+    EXPECT_EQ(all.xml(), source.xml());
+
+    const uint64_t rare = nMasqueRun(EBitRun::Ajustement) | nMasqueRun(EBitRun::DispositionAsieEst);
+    const RunProperties some("<w:rPr/>");
+    FusionneFormatCaractere(*some, rare | nMasqueRun(EBitRun::Gras), *source);
+    EXPECT_EQ(some.xml(), R"(<w:rPr><w:b w:val="1"/><w:fitText w:val="200" w:id="4"/>)"
+                          R"(<w:eastAsianLayout w:combineBrackets="round" w:id="3"/></w:rPr>)");
+    FusionneFormatCaractere(*some, rare, CElementW_rPr());
+    EXPECT_EQ(some.xml(), R"(<w:rPr><w:b w:val="1"/></w:rPr>)");
+}
+
 TEST(DirectFormat, CopyingAFormatSetsOnlyWhatDiffers) {
     CMiseEnFormeCaractere format;
     format.SetPoliceCs(u"Times New Roman");
@@ -117,6 +137,44 @@ TEST(DirectFormat, CopyingAFormatSetsOnlyWhatDiffers) {
     EXPECT_TRUE(run->bEgalFormatEffectif(format));
     run->SetTrame(true);
     EXPECT_FALSE(run->bEgalFormatEffectif(format));
+}
+
+// Each property that the look of a text depends on tells the formats apart; language, hidden text and style do not.
+TEST(DirectFormat, IsEqualToAFormatUnlessAPropertyOfItsLookDiffers) {
+    const struct {
+        Property property;
+        ValeurCaractere value;
+        bool compared;
+    } cases[] = {
+        {Property::PoliceAscii, CXString(u"A"), true},
+        {Property::PoliceHAnsi, CXString(u"H"), true},
+        {Property::PoliceCs, CXString(u"C"), true},
+        {Property::PoliceAsieEst, CXString(u"E"), true},
+        {Property::Taille, 11.5, true},
+        {Property::Gras, true, true},
+        {Property::Italique, true, true},
+        {Property::Majuscules, true, true},
+        {Property::PetitesMajuscules, true, true},
+        {Property::Soulignement, ESoulignement::Double, true},
+        {Property::CouleurSoulignement, CouleurRVB(255, 0, 0), true},
+        {Property::Couleur, CouleurRVB(1, 2, 3), true},
+        {Property::Surlignage, CouleurRVB(0, 128, 128), true},
+        {Property::PositionVerticale, EPositionVerticale::Indice, true},
+        {Property::Barre, true, true},
+        {Property::Langue, CXString(u"de"), false},
+        {Property::Style, CXString(u"S"), false},
+        {Property::Cache, true, false},
+    };
+    for (const auto& c : cases) {
+        const RunProperties run("<w:rPr/>");
+        CMiseEnFormeCaractere format;
+        run->CopieDepuisFormatEffectif(format);
+        ASSERT_TRUE(run->bEgalFormatEffectif(format));
+        format.SetValeurCaractere(c.property, c.value);
+        EXPECT_EQ(run->bEgalFormatEffectif(format), !c.compared) << int(c.property);
+        run->SetValeurCaractere(c.property, c.value);
+        EXPECT_TRUE(run->bEgalFormatEffectif(format)) << int(c.property);
+    }
 }
 
 TEST(DirectFormat, ANewDocumentSpeaksTheHostsLanguage) {
@@ -168,7 +226,9 @@ TEST(Borders, TheUnitOfTheWidthDependsOnTheStyle) {
     const struct {
         EStyleBordure style;
         uint32_t widthOf4, storedFor353;
-    } cases[] = {{EStyleBordure::Simple, 176, 8}, {EStyleBordure::PremierMotif, 1410, 1}};
+    } cases[] = {{EStyleBordure::Simple, 176, 8},
+                 {EStyleBordure::PremierMotif, 1410, 1},
+                 {EStyleBordure::Personnalise, 1410, 1}};
     for (const auto& c : cases) {
         CElementW_Bordure border(ECoteBordure::Haut);
         border.SetStyle(c.style);

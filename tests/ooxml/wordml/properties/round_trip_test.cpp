@@ -337,6 +337,11 @@ TEST(RunProperties, AreNormalised) {
         // A scale without its value is the text's own width, not none.
         {R"(<w:w/>)", R"(<w:w w:val="100"/>)"},
         {R"(<w:u w:val="odd"/>)", R"(<w:u w:val="none" w:color="auto"/>)"},
+        // Names are compared exactly; one that no vocabulary has reads as its none.
+        {R"(<w:highlight w:val="Yellow"/><w:effect w:val="odd"/><w:vertAlign w:val="odd"/><w:em w:val="odd"/>)",
+         R"(<w:highlight w:val="none"/><w:effect w:val="none"/><w:vertAlign w:val="baseline"/><w:em w:val="none"/>)"},
+        {R"(<w:eastAsianLayout w:combineBrackets="Round"/>)", R"(<w:eastAsianLayout w:combineBrackets="none"/>)"},
+        {R"(<w:shd w:val="Solid" w:fill="00FF00"/>)", R"(<w:shd w:val="nil" w:color="auto" w:fill="00FF00"/>)"},
         {R"(<w:shd w:fill="00FF00" w:odd="1"/>)", R"(<w:shd w:val="nil" w:color="auto" w:fill="00FF00"/>)"},
         {R"(<w:bdr w:val="odd" w:sz="0"/>)", R"(<w:bdr w:val="none" w:color="auto"/>)"},
         {R"(<w:lang w:eastAsia="ja-JP"/>)", R"(<w:lang w:eastAsia="ja-JP"/>)"},
