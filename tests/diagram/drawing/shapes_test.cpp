@@ -16,6 +16,7 @@
 #include "host/vm/machine.h"
 #include "runtime/values/value.h"
 #include "tests/diagram/drawing/drawing_support.h"
+#include "tests/diagram/recording_editor.h"
 
 namespace zo::test {
 namespace {
@@ -104,6 +105,30 @@ TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
     EXPECT_EQ(both->calls[1].box, (CRectF{20, 40, 400, 200}));
     path->Bordure().trait.epaisseur = 0;
     EXPECT_EQ(drawn(*path)->sequence(), "path");
+}
+
+// An oval hands the zoom to the painter, which widens the pen itself; a polygon and a path map their points to the
+// device, so their pen is widened by the view's scale before it is handed over.
+TEST(Shapes, WidenTheirPenByTheZoomOnlyWhereThePainterDoesNot) {
+    RecordingEditor editor;
+    editor.zoom = 200;
+    auto& oval = put<CDiagOvale>(*editor.diagram, {10, 20, 200, 100});
+    auto& polygon = put<CDiagPolygone>(*editor.diagram, {10, 20, 200, 100});
+    polygon.SetSommets(kTriangle);
+    auto& path = put<CDiagChemin>(*editor.diagram, {10, 20, 200, 100});
+    path.chemin.AjoutePolygone(kTriangle);
+    const struct {
+        CDiagForme& shape;
+        std::string drawing;
+        double width;
+    } cases[] = {{oval, "ellipse", 3}, {polygon, "polygon", 6}, {path, "path", 6}};
+    for (const auto& c : cases) {
+        c.shape.Bordure().trait.epaisseur = 3;
+        const auto calls = drawn(c.shape, zoomed(2))->all(c.drawing);
+        ASSERT_FALSE(calls.empty()) << c.drawing;
+        ASSERT_TRUE(calls.back().pen) << c.drawing;
+        EXPECT_EQ(calls.back().pen->dGetEpaisseur(), c.width) << c.drawing;
+    }
 }
 
 TEST(Shapes, CastAHaloForAShadowOrForShownAnchorPoints) {
