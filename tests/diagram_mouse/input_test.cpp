@@ -29,6 +29,10 @@ TEST_F(Input, TheBandAddsWhatLiesWhollyInside) {
     EXPECT_THAT(painted("rectangle", 0xDD0000), IsEmpty());
     drag({450, 50}, {700, 300});
     EXPECT_THAT(selected(), ElementsAre(&c));
+    // As a click would not, the band does not select what forbids it.
+    c.pclCreePermissions().Autorise(EAction::Selectionner, false);
+    drag({450, 50}, {700, 300});
+    EXPECT_THAT(selected(), IsEmpty());
 }
 
 // A band of no width or of no height is still drawn; only one of neither is not.
