@@ -224,6 +224,16 @@ TEST_F(LibraryDrag, ADropIsOneStepAndSnaps) {
     EXPECT_THAT(root.Enfants(), SizeIs(1));
 }
 
+// The copy that follows the pointer looks already as the drop will: a plain model takes the remembered style.
+TEST_F(LibraryDrag, TheProvisionalCopyTakesTheRememberedStyle) {
+    host.remembersStyle = true;
+    root.Enfants().front()->Bordure().SetCouleur(0x0000FF);
+    ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}}));
+    ASSERT_THAT(root.Enfants(), SizeIs(2));
+    EXPECT_EQ(root.Enfants()[1]->Bordure().trait.couleur, 0x0000FFu);
+    editor.vSortieGlisserModele();
+}
+
 TEST_F(LibraryDrag, EachDropHasAnchorPointsOfItsOwn) {
     for (const int x : {300, 500}) {
         editor.vbEntreeGlisserModele({.point = {x, 400}});
