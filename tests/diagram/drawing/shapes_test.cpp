@@ -247,6 +247,10 @@ TEST(Polygon, DrawsItsVerticesInPercentOfTheBox) {
     const auto painter = drawn(*polygon);
     ASSERT_EQ(painter->sequence(), "polygon");
     EXPECT_EQ(painter->calls[0].box, (CRectF{10, 20, 200, 100}));
+    // Each vertex drops its fraction, toward zero.
+    polygon->SetRectangle({-10.7, 20.6, 200, 100});
+    EXPECT_EQ(drawn(*polygon)->calls.at(0).box, (CRectF{-10, 20, 199, 100}));
+    polygon->SetRectangle({10, 20, 200, 100});
 
     polygon->RetireSommet(2);
     EXPECT_EQ(drawn(*polygon)->sequence(), "");
