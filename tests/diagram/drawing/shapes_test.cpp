@@ -95,6 +95,8 @@ TEST(Shapes, AResetGivesANewShapeOfTheirKind) {
 TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
     const auto oval = shapeIn<CDiagOvale>({0, 0, 40, 20}, kCouleurTransparente);
     EXPECT_FALSE(drawn(*oval)->calls.at(0).fill);
+    oval->Fond().couleur = kRed;
+    EXPECT_EQ(drawn(*oval)->calls.at(0).fill, CBrosseGenerique::CBrosseGeneriqueCouleur(kRed, 255));
 
     const auto path = shapeIn<CDiagChemin>({10, 20, 200, 100}, kRed);
     path->chemin.AjoutePolygone(kTriangle);
