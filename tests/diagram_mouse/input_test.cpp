@@ -172,6 +172,17 @@ TEST_F(Input, StyleCopyGoesOnWhileTheFirstModifierIsHeld) {
     EXPECT_EQ(child.Fond().couleur, 0x00FF00u);
 }
 
+// A selection emptied while the mode is armed leaves no style to copy: the next press ends the mode, which would
+// otherwise take every click.
+TEST_F(Input, StyleCopyEndsAtAPressWithNoStyleLeft) {
+    select({&a});
+    editor.vArmeCopieStyle();
+    select({});
+    click({350, 125});
+    EXPECT_EQ(hover({350, 125}), ECurseurDiagramme::Deplacement);
+    EXPECT_EQ(undoAll(), 0);
+}
+
 // The step keeps the style that it gave, not the source, which may have changed since.
 TEST_F(Input, ARedoOfAStyleCopyGivesTheStyleThatWasCopied) {
     a.Fond().couleur = 0x0000FF;
