@@ -29,6 +29,9 @@ TEST_F(Input, TheBandAddsWhatLiesWhollyInside) {
     EXPECT_THAT(painted("rectangle", 0xDD0000), IsEmpty());
     drag({450, 50}, {700, 300});
     EXPECT_THAT(selected(), ElementsAre(&c));
+    // The box itself is what lies inside, not what its selection draws around it.
+    drag({95, 95}, {205, 155});
+    EXPECT_THAT(selected(), ElementsAre(&a));
     // As a click would not, the band does not select what forbids it.
     c.pclCreePermissions().Autorise(EAction::Selectionner, false);
     drag({450, 50}, {700, 300});
