@@ -194,6 +194,19 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
     }
 }
 
+// A vertex taken off its polygon still belongs to it: moving it repaints the polygon and is a step of its own.
+TEST_F(DiagramUndo, AVertexOffItsPolygonRepaintsItAsItMoves) {
+    auto& polygon = add<CDiagPolygone>(root, {10, 20, 200, 100});
+    polygon.SetSommets(std::vector<CPointF>{{0, 0}, {100, 0}, {50, 100}});
+    const Ref<CDiagPoint> vertex = polygon.Sommets()[2];
+    polygon.RetireSommet(2);
+    editor.repainted.clear();
+    ASSERT_TRUE(vertex->bSetX(10));
+    EXPECT_FALSE(editor.repainted.empty());
+    editor.undo();
+    EXPECT_EQ(vertex->GetPourcent(), (CPointF{50, 100}));
+}
+
 // The undo of a text edit gives back the text and the box that the element had when the edit was recorded, though
 // the box has changed since outside the history.
 TEST_F(DiagramUndo, ATextEditUndoneGivesBackTheBoxOfItsStep) {
