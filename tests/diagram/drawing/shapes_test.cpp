@@ -435,6 +435,18 @@ bool placed(const CDiagChemin& path) {
 
 // Each of its points far beyond a side of 100, yet at a place that a number holds: no change of the box takes one
 // beyond, and a file's box that would is the new element's along that axis.
+// A copy takes the other path's outline, and keeps its own current point, from which it goes on drawing.
+TEST(Path, ACopyTakesTheOutlineAndKeepsItsOwnCurrentPoint) {
+    const auto path = shapeIn<CDiagChemin>({0, 0, 100, 100});
+    path->chemin.SetPointCourant({7, 8});
+    const auto other = shapeIn<CDiagChemin>({10, 20, 200, 100});
+    other->chemin.AjoutePolygone(kTriangle);
+    other->chemin.SetPointCourant({50, 60});
+    path->vCopieElement(*other);
+    EXPECT_EQ(drawn(*path)->calls.at(0).box, (CRectF{10, 20, 200, 100}));
+    EXPECT_EQ(path->chemin.GetPointCourant(), (CPointF{7, 8}));
+}
+
 TEST(Path, KeepsEveryPointAtAPlaceThroughAChangeOfItsBox) {
     const auto path = shapeIn<CDiagChemin>({0, 0, 100, 100});
     path->chemin.AjouteBezier({0, 0}, {1e306, 50}, {0, 1e306}, {100, 100});
