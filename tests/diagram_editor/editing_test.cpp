@@ -624,6 +624,28 @@ TEST_F(Editing, Restacks) {
     EXPECT_LT(a.nGetIndex(), b.nGetIndex()) << "a locked element is not passed";
 }
 
+// One step forward or backward moves each selected element by one, where a given place gathers them there.
+TEST_F(Editing, RestacksEachSelectedElementByOneStep) {
+    CDiagForme& d = shape({0, 0, 5, 5});
+    CDiagForme& e = shape({0, 0, 5, 5});
+    const struct {
+        ListeElements moved;
+        int32_t target;
+        std::vector<CDiagForme*> order;
+    } cases[] = {
+        {{Ref(&c), Ref(&e)}, 1, {&a, &c, &b, &e, &d}},
+        {{Ref(&b), Ref(&d)}, 2, {&a, &c, &b, &e, &d}},
+        {{Ref(&c), Ref(&e)}, 3, {&a, &b, &d, &c, &e}},
+        {{Ref(&b), Ref(&d)}, 3, {&a, &c, &b, &d, &e}},
+    };
+    for (const auto& test : cases) {
+        selection.CopieSelection(test.moved);
+        ChangeOrdre(selection, test.target);
+        EXPECT_EQ(root.EnfantsParIndex(), test.order) << &test - cases;
+        EXPECT_EQ(undoAll(), 1);
+    }
+}
+
 // The host hears true of a step that is one change of a selection's single element, one removal of passage points or
 // one insertion that is not a library's drop, and false of every other step.
 TEST_F(Editing, TheHostHearsOfEachKindOfStepWithItsOwnFlag) {

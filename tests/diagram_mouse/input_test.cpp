@@ -29,6 +29,13 @@ TEST_F(Input, TheBandAddsWhatLiesWhollyInside) {
     EXPECT_THAT(painted("rectangle", 0xDD0000), IsEmpty());
     drag({450, 50}, {700, 300});
     EXPECT_THAT(selected(), ElementsAre(&c));
+    // The box itself is what lies inside, not what its selection draws around it.
+    drag({95, 95}, {205, 155});
+    EXPECT_THAT(selected(), ElementsAre(&a));
+    // As a click would not, the band does not select what forbids it.
+    c.pclCreePermissions().Autorise(EAction::Selectionner, false);
+    drag({450, 50}, {700, 300});
+    EXPECT_THAT(selected(), IsEmpty());
 }
 
 // A band of no width or of no height is still drawn; only one of neither is not.
@@ -168,6 +175,17 @@ TEST_F(Input, StyleCopyGoesOnWhileTheFirstModifierIsHeld) {
     EXPECT_EQ(child.Fond().couleur, 0x00FF00u);
 }
 
+// A selection emptied while the mode is armed leaves no style to copy: the next press ends the mode, which would
+// otherwise take every click.
+TEST_F(Input, StyleCopyEndsAtAPressWithNoStyleLeft) {
+    select({&a});
+    editor.vArmeCopieStyle();
+    select({});
+    click({350, 125});
+    EXPECT_EQ(hover({350, 125}), ECurseurDiagramme::Deplacement);
+    EXPECT_EQ(undoAll(), 0);
+}
+
 // The step keeps the style that it gave, not the source, which may have changed since.
 TEST_F(Input, ARedoOfAStyleCopyGivesTheStyleThatWasCopied) {
     a.Fond().couleur = 0x0000FF;
@@ -218,6 +236,16 @@ TEST_F(LibraryDrag, ADropIsOneStepAndSnaps) {
     EXPECT_THAT(*root.Enfants()[1], HasBox(100, 340, 40, 20));
     EXPECT_EQ(undoAll(), 1);
     EXPECT_THAT(root.Enfants(), SizeIs(1));
+}
+
+// The copy that follows the pointer looks already as the drop will: a plain model takes the remembered style.
+TEST_F(LibraryDrag, TheProvisionalCopyTakesTheRememberedStyle) {
+    host.remembersStyle = true;
+    root.Enfants().front()->Bordure().SetCouleur(0x0000FF);
+    ASSERT_TRUE(editor.vbEntreeGlisserModele({.point = {700, 500}}));
+    ASSERT_THAT(root.Enfants(), SizeIs(2));
+    EXPECT_EQ(root.Enfants()[1]->Bordure().trait.couleur, 0x0000FFu);
+    editor.vSortieGlisserModele();
 }
 
 TEST_F(LibraryDrag, EachDropHasAnchorPointsOfItsOwn) {

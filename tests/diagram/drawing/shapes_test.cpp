@@ -16,6 +16,7 @@
 #include "host/vm/machine.h"
 #include "runtime/values/value.h"
 #include "tests/diagram/drawing/drawing_support.h"
+#include "tests/diagram/recording_editor.h"
 
 namespace zo::test {
 namespace {
@@ -94,6 +95,8 @@ TEST(Shapes, AResetGivesANewShapeOfTheirKind) {
 TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
     const auto oval = shapeIn<CDiagOvale>({0, 0, 40, 20}, kCouleurTransparente);
     EXPECT_FALSE(drawn(*oval)->calls.at(0).fill);
+    oval->Fond().couleur = kRed;
+    EXPECT_EQ(drawn(*oval)->calls.at(0).fill, CBrosseGenerique::CBrosseGeneriqueCouleur(kRed, 255));
 
     const auto path = shapeIn<CDiagChemin>({10, 20, 200, 100}, kRed);
     path->chemin.AjoutePolygone(kTriangle);
@@ -104,6 +107,30 @@ TEST(Shapes, DrawOnlyWhatTheirStyleHas) {
     EXPECT_EQ(both->calls[1].box, (CRectF{20, 40, 400, 200}));
     path->Bordure().trait.epaisseur = 0;
     EXPECT_EQ(drawn(*path)->sequence(), "path");
+}
+
+// An oval hands the zoom to the painter, which widens the pen itself; a polygon and a path map their points to the
+// device, so their pen is widened by the view's scale before it is handed over.
+TEST(Shapes, WidenTheirPenByTheZoomOnlyWhereThePainterDoesNot) {
+    RecordingEditor editor;
+    editor.zoom = 200;
+    auto& oval = put<CDiagOvale>(*editor.diagram, {10, 20, 200, 100});
+    auto& polygon = put<CDiagPolygone>(*editor.diagram, {10, 20, 200, 100});
+    polygon.SetSommets(kTriangle);
+    auto& path = put<CDiagChemin>(*editor.diagram, {10, 20, 200, 100});
+    path.chemin.AjoutePolygone(kTriangle);
+    const struct {
+        CDiagForme& shape;
+        std::string drawing;
+        double width;
+    } cases[] = {{oval, "ellipse", 3}, {polygon, "polygon", 6}, {path, "path", 6}};
+    for (const auto& c : cases) {
+        c.shape.Bordure().trait.epaisseur = 3;
+        const auto calls = drawn(c.shape, zoomed(2))->all(c.drawing);
+        ASSERT_FALSE(calls.empty()) << c.drawing;
+        ASSERT_TRUE(calls.back().pen) << c.drawing;
+        EXPECT_EQ(calls.back().pen->dGetEpaisseur(), c.width) << c.drawing;
+    }
 }
 
 TEST(Shapes, CastAHaloForAShadowOrForShownAnchorPoints) {
@@ -222,6 +249,10 @@ TEST(Polygon, DrawsItsVerticesInPercentOfTheBox) {
     const auto painter = drawn(*polygon);
     ASSERT_EQ(painter->sequence(), "polygon");
     EXPECT_EQ(painter->calls[0].box, (CRectF{10, 20, 200, 100}));
+    // Each vertex drops its fraction, toward zero.
+    polygon->SetRectangle({-10.7, 20.6, 200, 100});
+    EXPECT_EQ(drawn(*polygon)->calls.at(0).box, (CRectF{-10, 20, 199, 100}));
+    polygon->SetRectangle({10, 20, 200, 100});
 
     polygon->RetireSommet(2);
     EXPECT_EQ(drawn(*polygon)->sequence(), "");
@@ -404,6 +435,18 @@ bool placed(const CDiagChemin& path) {
 
 // Each of its points far beyond a side of 100, yet at a place that a number holds: no change of the box takes one
 // beyond, and a file's box that would is the new element's along that axis.
+// A copy takes the other path's outline, and keeps its own current point, from which it goes on drawing.
+TEST(Path, ACopyTakesTheOutlineAndKeepsItsOwnCurrentPoint) {
+    const auto path = shapeIn<CDiagChemin>({0, 0, 100, 100});
+    path->chemin.SetPointCourant({7, 8});
+    const auto other = shapeIn<CDiagChemin>({10, 20, 200, 100});
+    other->chemin.AjoutePolygone(kTriangle);
+    other->chemin.SetPointCourant({50, 60});
+    path->vCopieElement(*other);
+    EXPECT_EQ(drawn(*path)->calls.at(0).box, (CRectF{10, 20, 200, 100}));
+    EXPECT_EQ(path->chemin.GetPointCourant(), (CPointF{7, 8}));
+}
+
 TEST(Path, KeepsEveryPointAtAPlaceThroughAChangeOfItsBox) {
     const auto path = shapeIn<CDiagChemin>({0, 0, 100, 100});
     path->chemin.AjouteBezier({0, 0}, {1e306, 50}, {0, 1e306}, {100, 100});

@@ -10,6 +10,7 @@
 #include "diagram/model/selection_properties.h"
 #include "diagram/text/text_block.h"
 #include "tests/diagram/links/linked_shapes.h"
+#include "tests/diagram/recording_editor.h"
 #include "tests/diagram/sample_diagram.h"
 
 namespace zo::test {
@@ -373,6 +374,37 @@ TEST(LibraryCollection, AppendsOnAssignmentButNotToItself) {
     EXPECT_EQ(libraries.vpiGetItem(2, call), nullptr);
     ASSERT_EQ(libraries.vnGetNombre(), 2);
     EXPECT_EQ(libraries.Bibliotheques()[1], others.Bibliotheques()[0]);
+}
+
+// Every change that the language makes to an editor's libraries tells the editor, which tells its host.
+TEST(LibraryCollection, TellsItsEditorOfEachChangeOfTheLanguage) {
+    CXError error;
+    const STAppel call{nullptr, error};
+    const auto editor = Cree<RecordingEditor>();
+    CDiagCollectionBibliotheque libraries(editor.get()), others;
+    others.AjouteBibliotheque(Cree<CDiagBibliotheque>());
+    const auto changes = libraries.vpiGetModification();
+    uint32_t position = 0;
+    const struct {
+        const char* what;
+        std::function<EStatutVM()> change;
+    } cases[] = {
+        {"append", [&] { return changes->veAjoute(*Cree<CDiagBibliotheque>(), position, call); }},
+        {"append new", [&] { return changes->veAjouteNouveau(position, call); }},
+        {"insert", [&] { return changes->veInsere(0, *Cree<CDiagBibliotheque>(), call); }},
+        {"insert new", [&] { return changes->veInsereNouveau(1, call); }},
+        {"swap", [&] { return changes->veEchange(0, 3); }},
+        {"move", [&] { return changes->veDeplace(3, 0); }},
+        {"remove", [&] { return changes->veSupprime(1, call); }},
+        {"remove all", [&] { return changes->veSupprimeTout(call); }},
+        {"assign", [&] { return libraries.vCopieDepuis(others, call), EStatutVM::Succes; }},
+    };
+    for (const auto& c : cases) {
+        editor->log.clear();
+        ASSERT_EQ(c.change(), EStatutVM::Succes) << c.what;
+        EXPECT_THAT(editor->log, testing::Contains("libraries")) << c.what;
+    }
+    EXPECT_EQ(libraries.vnGetNombre(), 1);
 }
 
 // Finite places far enough apart are no finite width: the link's box keeps to numbers however its points get there.

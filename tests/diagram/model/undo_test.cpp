@@ -194,6 +194,33 @@ TEST_F(DiagramUndo, CommandsOnGroupedAndLinkedShapesAreUndoneAndRedoneToTheByte)
     }
 }
 
+// A vertex taken off its polygon still belongs to it: moving it repaints the polygon and is a step of its own.
+TEST_F(DiagramUndo, AVertexOffItsPolygonRepaintsItAsItMoves) {
+    auto& polygon = add<CDiagPolygone>(root, {10, 20, 200, 100});
+    polygon.SetSommets(std::vector<CPointF>{{0, 0}, {100, 0}, {50, 100}});
+    const Ref<CDiagPoint> vertex = polygon.Sommets()[2];
+    polygon.RetireSommet(2);
+    editor.repainted.clear();
+    ASSERT_TRUE(vertex->bSetX(10));
+    EXPECT_FALSE(editor.repainted.empty());
+    editor.undo();
+    EXPECT_EQ(vertex->GetPourcent(), (CPointF{50, 100}));
+}
+
+// The undo of a text edit gives back the text and the box that the element had when the edit was recorded, though
+// the box has changed since outside the history.
+TEST_F(DiagramUndo, ATextEditUndoneGivesBackTheBoxOfItsStep) {
+    CDiagForme& element = add(root, {100, 100, 200, 100});
+    element.Texte().SetTexteBrut(u"Old", {20, 10});
+    const STContenuTexte old = element.Texte().Contenu();
+    element.Texte().SetTexteBrut(u"Much longer", {80, 10});
+    editor.Portee().ExecuteCommande(Cree<CCommandeTexte>(element, old));
+    element.SetRectangle({100, 100, 260, 100});
+    editor.undo();
+    EXPECT_EQ(element.Texte().Contenu().texte, u"Old");
+    EXPECT_EQ(element.vGetRectangle(), (CRectF{100, 100, 200, 100}));
+}
+
 TEST_F(DiagramUndo, AMoveIsUndoneToTheByteWhereTheOffsetDoesNotComeBackExactly) {
     // 113.62... + 40 lies above 128, where the doubles are twice as far apart.
     const double odd = 113.62010875512068;
