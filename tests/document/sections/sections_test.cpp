@@ -92,7 +92,8 @@ TEST(SectionSetters, TurnThePageWithItsMargins) {
     Document doc(kTwoSections);
     const auto section = sectionOf(doc);
     const CElementW_sectPr& turned = *section->pclGetSection();
-    section->SetMarges({-10000, 20000, 30000, 40000, 50000, 60000, 70000});
+    // Only the top and bottom margins may be negative; a side margin takes their size.
+    section->SetMarges({-10000, 20000, -30000, 40000, 50000, 60000, 70000});
     const STTaillePage upright = turned.GetTaillePage();
 
     section->SetOrientation(EOrientation::Paysage);
