@@ -100,6 +100,8 @@ TEST(SectionSetters, TurnThePageWithItsMargins) {
     EXPECT_EQ(turned.GetTaillePage(), (STTaillePage{upright.hauteur, upright.largeur}));
     EXPECT_EQ(turned.GetMarges(), (STMargesPage{40000, 10000, 20000, 30000, 50000, 60000, 70000}));
     EXPECT_EQ(turned.nGetTypeDebut(), EDebutSection::PageSuivante);
+    // Turned back, the side margins take the size of negative top and bottom ones as well.
+    section->SetMarges({-40000, 10000, -20000, 30000, 50000, 60000, 70000});
     section->SetOrientation(EOrientation::Portrait);
     EXPECT_EQ(turned.GetMarges(), (STMargesPage{10000, 20000, 30000, 40000, 50000, 60000, 70000}));
 }
