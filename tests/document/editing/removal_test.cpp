@@ -266,7 +266,8 @@ TEST(TableRemoval, KeepsTheBookmarksWhereAColumnIsRefused) {
 
 TEST(BookmarkRemoval, ReachesHeadersAndTextBoxes) {
     const auto document = pclCreeDocumentModele();
-    const std::string body = fromShort("<p>" + marked(1, "kept", "{a}") + "</p>") + "<w:p>" +
+    // An end that no start pairs raises the next free id too.
+    const std::string body = fromShort("<p>" + marked(1, "kept", "{a}") + markEnd(9) + "</p>") + "<w:p>" +
                              textBoxRun("<p>" + marked(7, "it", "{b}") + "</p>") + "</w:p>";
     CXError error;
     ASSERT_TRUE(document->bChargeSimple(
@@ -276,7 +277,7 @@ TEST(BookmarkRemoval, ReachesHeadersAndTextBoxes) {
 
     const auto none = Cree<CCommandeSignets>(*document, u"IT");
     EXPECT_FALSE(bEnregistreAction(none));
-    EXPECT_EQ(none->nGetIdLibre(), 8);
+    EXPECT_EQ(none->nGetIdLibre(), 10);
 
     expectOneExactStep(*document, [&] { bEnregistre<CCommandeSignets>(*document, u"it"); });
     EXPECT_THAT(bodyXml(*document), testing::AllOf(HasSubstr("bookmarkEnd w:id=\"1\""), Not(HasSubstr("w:id=\"7\""))));

@@ -43,6 +43,19 @@ TEST(ParagraphNumbering, ReportsItsLabelAtItsPosition) {
     EXPECT_EQ(doc->pclGetRacine().nGetLongueur(), 8u);
 }
 
+/// Another list keeps the level that the paragraph has; a paragraph that was not numbered starts at the first.
+TEST(ParagraphNumbering, TakesAnotherListAtItsLevel) {
+    Styled doc(R"(<p><pPr><numPr><ilvl val="1"/><numId val="1"/></numPr></pPr>{a}</p><p>{b}</p>)");
+    const CLienNumerotationParagraphe second(doc, doc.nth<CElementW_p>(0));
+    const CLienNumerotationParagraphe first(doc, doc.nth<CElementW_p>(1));
+    ASSERT_EQ(second.nGetNiveau(), 2);
+    EXPECT_TRUE(bEnregistreAction(Command::PourNumerotation(second, 2)));
+    EXPECT_EQ(second.nGetNumerotation(), 2);
+    EXPECT_EQ(second.nGetNiveau(), 2);
+    EXPECT_TRUE(bEnregistreAction(Command::PourNumerotation(first, 2)));
+    EXPECT_EQ(first.nGetNiveau(), 1);
+}
+
 /// A reference that numbers nothing, to a list that is missing or to the list 0 or -1, is still the paragraph's own:
 /// ending the numbering takes it away, undoably, and "no list" reads apart from each of them.
 TEST(ParagraphNumbering, EndsAReferenceThatNumbersNothing) {

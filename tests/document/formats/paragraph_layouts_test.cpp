@@ -51,6 +51,9 @@ TEST(ParagraphLayout, RecordsNoLengthThatRoundsToTheOneThatTheParagraphHas) {
         for (const int32_t length : {10010, -10010}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(code)) + " " + std::to_string(length));
             layout->SetLongueur(code, length);
+            // Of the same size as the one before, a length of the other sign is a change; a space is never negative.
+            const bool bSpace = code == EspaceAvant || code == EspaceApres;
+            EXPECT_NEAR(layout->nGetLongueur(code), bSpace ? std::max(length, 0) : length, 18);
             const size_t steps = doc.steps();
             layout->SetLongueur(code, length);
             layout->SetLongueur(code, layout->nGetLongueur(code));

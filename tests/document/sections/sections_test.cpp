@@ -92,13 +92,16 @@ TEST(SectionSetters, TurnThePageWithItsMargins) {
     Document doc(kTwoSections);
     const auto section = sectionOf(doc);
     const CElementW_sectPr& turned = *section->pclGetSection();
-    section->SetMarges({-10000, 20000, 30000, 40000, 50000, 60000, 70000});
+    // Only the top and bottom margins may be negative; a side margin takes their size.
+    section->SetMarges({-10000, 20000, -30000, 40000, 50000, 60000, 70000});
     const STTaillePage upright = turned.GetTaillePage();
 
     section->SetOrientation(EOrientation::Paysage);
     EXPECT_EQ(turned.GetTaillePage(), (STTaillePage{upright.hauteur, upright.largeur}));
     EXPECT_EQ(turned.GetMarges(), (STMargesPage{40000, 10000, 20000, 30000, 50000, 60000, 70000}));
     EXPECT_EQ(turned.nGetTypeDebut(), EDebutSection::PageSuivante);
+    // Turned back, the side margins take the size of negative top and bottom ones as well.
+    section->SetMarges({-40000, 10000, -20000, 30000, 50000, 60000, 70000});
     section->SetOrientation(EOrientation::Portrait);
     EXPECT_EQ(turned.GetMarges(), (STMargesPage{10000, 20000, 30000, 40000, 50000, 60000, 70000}));
 }
