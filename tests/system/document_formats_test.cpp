@@ -1155,5 +1155,20 @@ TEST(DocumentFormatsKeptAsBytes, RefuseEvenAndOddHeaders) {
     EXPECT_EQ(document.steps(), before);
 }
 
+// Nor does one whose lists are kept as bytes take a list: the addition is refused, not answered as a missing key.
+TEST(DocumentFormatsKeptAsBytes, RefuseAList) {
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry("word/numbering.xml", "<w:numbering/>", "invalid-numbering")
+        .relate("word/document.xml", "numbering", "numbering.xml");
+    const OpenedDocument document(file);
+    const Value model = create(ETypeModele::DocNumerotation);
+    model.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).check();
+    const Value lists = document.get(ids::document::kLists);
+    const int32_t before = document.steps();
+    EXPECT_EQ(lists.add(model).errorCode(), 700073u);
+    EXPECT_TRUE(lists.items().empty());
+    EXPECT_EQ(document.steps(), before);
+}
+
 }  // namespace
 }  // namespace zo::host
