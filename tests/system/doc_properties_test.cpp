@@ -98,6 +98,7 @@ TEST(DocProperties, RefuseWhatAPartKeptAsBytesCannotTake) {
         EXPECT_EQ(properties.set(member, CValeurVM::DateHeure(STDateHeure::De(2024, 6, 1))).errorCode(), 700001u)
             << member;
     }
+    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
 }
 
 TEST(DocProperties, ADayWithNoTimeIsThatDayInEveryZone) {

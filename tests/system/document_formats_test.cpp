@@ -1141,6 +1141,7 @@ TEST(DocumentFormatsKeptAsBytes, RefuseATheme) {
     const int32_t before = document.steps();
     EXPECT_EQ(document.get(ids::document::kTheme).assign(other.get(ids::document::kTheme)).errorCode(), 700073u);
     EXPECT_EQ(document.steps(), before);
+    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
 }
 
 // Nor does a document whose settings are kept as bytes take the setting of distinct even and odd headers.
@@ -1153,6 +1154,23 @@ TEST(DocumentFormatsKeptAsBytes, RefuseEvenAndOddHeaders) {
     EXPECT_EQ(document.set(ids::document::kOddAndEven, 1).errorCode(), 700001u);
     EXPECT_EQ(document.get(ids::document::kOddAndEven).integer(), 0);
     EXPECT_EQ(document.steps(), before);
+    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
+}
+
+// Nor does one whose lists are kept as bytes take a list: the addition is refused, not answered as a missing key.
+TEST(DocumentFormatsKeptAsBytes, RefuseAList) {
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry("word/numbering.xml", "<w:numbering/>", "invalid-numbering")
+        .relate("word/document.xml", "numbering", "numbering.xml");
+    const OpenedDocument document(file);
+    const Value model = create(ETypeModele::DocNumerotation);
+    model.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).check();
+    const Value lists = document.get(ids::document::kLists);
+    const int32_t before = document.steps();
+    EXPECT_EQ(lists.add(model).errorCode(), 700073u);
+    EXPECT_TRUE(lists.items().empty());
+    EXPECT_EQ(document.steps(), before);
+    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 #include "document/formats/list_definitions.h"
 #include "document/objects/formats/numbering_objects.h"
 #include "document/undo/undo_manager.h"
+#include "ooxml/package/package.h"
 
 namespace zo {
 namespace {
+
+bool bAContenu(IDocument& document) {
+    const CVerrouLectureDocument verrou(document);
+    return document.pclGetPaquet()->bADocument();
+}
 
 /// Null for a value that is no docNumérotation.
 Ref<CTableNiveaux> pclModeleDe(const CValeurVM& valeur) {
@@ -80,8 +86,15 @@ EStatutVM CCollectionNumerotations::veAjouteSansCle(const CValeurVM& valeur, CVa
     Ref<CTableNiveaux> modele = pclModeleDe(valeur);
     if (!modele) return EStatutVM::Refuse;
     const std::optional<int32_t> id = m_document ? AjouteNumerotation(*m_document, std::move(modele)) : std::nullopt;
-    if (!id)
-        return m_document && bSignaleRefus(m_document.get(), appel.erreur) ? EStatutVM::Refuse : EStatutVM::Introuvable;
+    if (!id) {
+        if (!m_document) return EStatutVM::Introuvable;
+        if (bSignaleRefus(m_document.get(), appel.erreur)) return EStatutVM::Refuse;
+        // Unless the history refused it, a document with content refuses it only for its package, one that keeps its
+        // lists as bytes: it takes no second part of lists beside them.
+        if (!bAContenu(*m_document)) return EStatutVM::Introuvable;
+        appel.erreur.SetErreur(EErreur::OperationImpossible);
+        return EStatutVM::Refuse;
+    }
     cle = CValeurVM::Entier(*id);
     return EStatutVM::Succes;
 }
