@@ -262,6 +262,8 @@ TEST(PivotSums, AFirstTextDateOrTimeMakesTheSumADecimal) {
         {"a text", CValeurVM::Texte(u"12"), Decimal},
         {"an 8-bit text", CValeurVM::TexteA("12", ChaineA), Decimal},
         {"a wide text", CValeurVM::Texte(u"12", Texte), Decimal},
+        {"a character", CValeurVM::Texte(u"7", Caractere), Decimal},
+        {"an 8-bit character", CValeurVM::TexteA("7", CaractereA), Decimal},
         {"a date", CValeurVM::Texte(u"20240817", Date), Decimal},
         {"a time", CValeurVM::Texte(u"134500000", Heure), Decimal},
         {"an 8-bit date", CValeurVM::TexteA("20240817", DateA), Decimal},
