@@ -312,6 +312,7 @@ TEST(PivotSums, AnAverageOfNoValueIsEmpty) {
         {"only nulls, which do not count", EAgregation::MoyenneNonNuls, {null, null}, std::nullopt},
         {"a null and a value", EAgregation::MoyenneNonNuls, {null, CValeurVM::Reel(8)}, 8},
         {"two values", EAgregation::Moyenne, {CValeurVM::Reel(1.5), CValeurVM::Reel(2.5)}, 2},
+        {"two integers, divided as reals", EAgregation::Moyenne, {CValeurVM::Entier(1), CValeurVM::Entier(2)}, 1.5},
     };
     for (const auto& c : cases) {
         auto measure = Cree<CMesureTCD>();
@@ -2001,11 +2002,15 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
             EXPECT_EQ(refreshed, computed(pivot));
         }
     }
+    // The error names the field that is no date.
     auto undated = control();
-    undated.addRow(*undated.field(u"sales.shop."));
+    const auto shop = undated.field(u"sales.shop.");
+    shop->SetNom(u"shops");
+    undated.addRow(*shop);
     undated.compute();
     EXPECT_FALSE(undated.model().bActualise(nullptr, error));
     EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
+    EXPECT_THAT(sVersUTF8(error.sGetTexteDebug()), HasSubstr("shops"));
 }
 
 // A view has no key to read from a start on. Under a date filter, whose period its member filter applies, a refresh
