@@ -529,6 +529,8 @@ TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
     }
     auto fresh = nested();
     EXPECT_FALSE(fresh.model().bChargeDefinition(patched(withMembers, alone.size(), 121), fresh.definition()));
+    // A member table read past the end of its block is refused.
+    EXPECT_FALSE(fresh.model().bChargeDefinition(patched(withMembers, alone.size() + 4, 8), fresh.definition()));
 
     CXBuffer contained;
     original.definition().pclCreeConteneur()->bEnregistre(contained, error);
