@@ -262,6 +262,8 @@ TEST(PivotSums, AFirstTextDateOrTimeMakesTheSumADecimal) {
         {"a text", CValeurVM::Texte(u"12"), Decimal},
         {"an 8-bit text", CValeurVM::TexteA("12", ChaineA), Decimal},
         {"a wide text", CValeurVM::Texte(u"12", Texte), Decimal},
+        {"a character", CValeurVM::Texte(u"7", Caractere), Decimal},
+        {"an 8-bit character", CValeurVM::TexteA("7", CaractereA), Decimal},
         {"a date", CValeurVM::Texte(u"20240817", Date), Decimal},
         {"a time", CValeurVM::Texte(u"134500000", Heure), Decimal},
         {"an 8-bit date", CValeurVM::TexteA("20240817", DateA), Decimal},
@@ -310,6 +312,7 @@ TEST(PivotSums, AnAverageOfNoValueIsEmpty) {
         {"only nulls, which do not count", EAgregation::MoyenneNonNuls, {null, null}, std::nullopt},
         {"a null and a value", EAgregation::MoyenneNonNuls, {null, CValeurVM::Reel(8)}, 8},
         {"two values", EAgregation::Moyenne, {CValeurVM::Reel(1.5), CValeurVM::Reel(2.5)}, 2},
+        {"two integers, divided as reals", EAgregation::Moyenne, {CValeurVM::Entier(1), CValeurVM::Entier(2)}, 1.5},
     };
     for (const auto& c : cases) {
         auto measure = Cree<CMesureTCD>();
@@ -1999,11 +2002,15 @@ TEST_F(PivotTest, ARefreshEqualsARebuild) {
             EXPECT_EQ(refreshed, computed(pivot));
         }
     }
+    // The error names the field that is no date.
     auto undated = control();
-    undated.addRow(*undated.field(u"sales.shop."));
+    const auto shop = undated.field(u"sales.shop.");
+    shop->SetNom(u"shops");
+    undated.addRow(*shop);
     undated.compute();
     EXPECT_FALSE(undated.model().bActualise(nullptr, error));
     EXPECT_EQ(error.eGetCode(), EErreur::ActualisationSansDate);
+    EXPECT_THAT(sVersUTF8(error.sGetTexteDebug()), HasSubstr("shops"));
 }
 
 // A view has no key to read from a start on. Under a date filter, whose period its member filter applies, a refresh

@@ -81,6 +81,8 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
     original.model().bEnregistre(members, IModeleTCD::kAvecMembres, original.definition(), error);
     auto fewer = shopsByYear(), other = shopsByYear(), filtered = shopsByYear();
     other.addRow(*other.field(u"sales.billed."));
+    auto more = nested();
+    more.addRow(*more.field(u"sales.billed."));
     // A field held twice is two dimensions, which two fields of the pivot cannot both stand for when one differs.
     auto twice = shopsByYear(), besideOnce = shopsByYear();
     twice.addColumn(*twice.field(u"sales.shop."));
@@ -100,6 +102,7 @@ TEST_F(SavedPivot, FitsOnlyTheLayoutThatItWasSavedWith) {
         {"without its definition, on another axis", swapped, alone, true},
         {"without its definition, fewer fields", fewer, alone, false},
         {"without its definition, another field", other, alone, false},
+        {"without its definition, one more field", more, alone, false},
         {"without its definition, a field held twice", besideOnce, twiceAlone, false},
         {"without its definition, the same field twice", twice, twiceAlone, true},
     };
@@ -526,6 +529,8 @@ TEST_F(SavedPivot, EachRecordTakesTheVersionsItKnows) {
     }
     auto fresh = nested();
     EXPECT_FALSE(fresh.model().bChargeDefinition(patched(withMembers, alone.size(), 121), fresh.definition()));
+    // A member table read past the end of its block is refused.
+    EXPECT_FALSE(fresh.model().bChargeDefinition(patched(withMembers, alone.size() + 4, 8), fresh.definition()));
 
     CXBuffer contained;
     original.definition().pclCreeConteneur()->bEnregistre(contained, error);
