@@ -1374,6 +1374,38 @@ TEST_F(PivotTest, ASelectionProcedureReadsAMemberOfALanguageSourceThatHoldsAFull
     EXPECT_EQ(computed(pivot), (Cells{{"*|", "2"}, {"y|", "2"}}));
 }
 
+// A measure of a language source names its member, alone or after the source and a full stop. One that names none is
+// refused with its caption, unless it counts, which reads no member.
+TEST_F(PivotTest, ALanguageSourcesMeasureNamesItsMemberUnlessItCounts) {
+    const struct {
+        std::u16string_view name;
+        EAgregation aggregation;
+        const char* sql;  ///< Null for a refusal.
+    } cases[] = {
+        {u"amount", EAgregation::Somme, "total(amount)"},
+        {u":sales.amount", EAgregation::Somme, "total(amount)"},
+        {u"", EAgregation::Compte, "count(*)"},
+        {u"", EAgregation::Somme, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto pivot = control(u":sales");
+        pivot.addRow(*pivot.field(u":sales;client;"));
+        pivot.addColumn(*pivot.field(u":sales;day:14;;;day", Annee));
+        pivot.addMeasure(c.name, c.aggregation)->SetLibelle(u"takings");
+        if (c.sql) {
+            EXPECT_EQ(computed(pivot), groupBy("client", kYear, c.sql)) << sVersUTF8(c.name);
+            continue;
+        }
+        try {
+            pivot.compute();
+            ADD_FAILURE() << "computed without a member to read";
+        } catch (const host::Error& failure) {
+            EXPECT_EQ(failure.code(), 700066u);
+            EXPECT_THAT(failure.what(), HasSubstr("'takings'"));
+        }
+    }
+}
+
 // A database item renamed to a name that holds a full stop is read whole by the selection's parameter, and so is a
 // source that holds one: in the reader of the file and in the query's, on the dimension browsed and on another.
 TEST_F(PivotTest, ASelectionProcedureReadsADatabaseItemThatHoldsAFullStop) {
