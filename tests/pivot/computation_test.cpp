@@ -1874,6 +1874,58 @@ TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
     }
 }
 
+// A field that narrows the facts is browsed on before one whose hierarchy comes first, and is never given up for one
+// that does not. The browsed hierarchy then comes first, from its browse field's end: from its first level down, or,
+// browsed on its last level, which is no date, from that level up; the other hierarchies follow in their own order.
+TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
+    const auto fieldsOf = [&](std::u16string_view text) {
+        const auto hierarchy = Cree<CHierarchieTCD>();
+        EXPECT_TRUE(hierarchy->bDefinitTexte(text, nullptr, error));
+        hierarchy->SetAcces(&*database);
+        Dimensions fields;
+        for (uint32_t level = 0; level < hierarchy->nGetNbNiveaux(); ++level) {
+            EXPECT_TRUE(hierarchy->bValideNiveau(level, nullptr, EModeValidation::RubriqueRequise, error));
+            fields.push_back(Cree<CChampTCD>(*hierarchy, *hierarchy->pclNiveau(level)));
+        }
+        return fields;
+    };
+    const auto bound = [](CChampTCD& field, bool set) {
+        field.pclDescription()->borneInferieure = set ? CValeurVM::Entier(1) : CValeurVM();
+    };
+    // Of two fields that neither narrows, the client's hierarchy comes first.
+    const Dimensions client = fieldsOf(u"sales.client."), shop = fieldsOf(u"sales.shop.");
+    for (const bool bounded : {false, true}) {
+        bound(*shop[0], bounded);
+        for (const Dimensions& dimensions : {Dimensions{client[0], shop[0]}, Dimensions{shop[0], client[0]}}) {
+            CLecteurTableFaitQB reader(*database, u"sales");
+            Dimensions sorted = dimensions;
+            ASSERT_TRUE(reader.bChoisitChampParcours(sorted, error));
+            EXPECT_EQ(reader.pGetChampParcours(), (bounded ? shop : client)[0].get()) << bounded;
+        }
+    }
+    bound(*shop[0], false);
+
+    const Dimensions levels = fieldsOf(u"sales.shop.\tsales.client..\tsales.billed.."), day = fieldsOf(u"sales.day.");
+    const struct {
+        size_t bounded;
+        std::vector<CChampTCD*> order;
+    } cases[] = {
+        {0, {levels[0].get(), levels[1].get(), levels[2].get(), day[0].get()}},
+        {2, {levels[2].get(), levels[1].get(), levels[0].get(), day[0].get()}},
+    };
+    for (const auto& c : cases) {
+        bound(*levels[c.bounded], true);
+        CLecteurTableFaitQB reader(*database, u"sales");
+        Dimensions sorted{day[0], levels[2], levels[0], levels[1]};
+        ASSERT_TRUE(reader.bChoisitChampParcours(sorted, error));
+        EXPECT_EQ(reader.pGetChampParcours(), levels[c.bounded].get());
+        std::vector<CChampTCD*> order;
+        for (const auto& field : sorted) order.push_back(field.get());
+        EXPECT_EQ(order, c.order) << "browsed on level " << c.bounded;
+        bound(*levels[c.bounded], false);
+    }
+}
+
 // A date that only the database tells to be one has no groupings, and may then be browsed below a level that is no
 // date: its facts still reach the tree in the tree's order.
 TEST_F(PivotTest, ADateBelowAnotherLevelThatOnlyTheDatabaseTellsIsComputed) {
