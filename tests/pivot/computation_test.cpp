@@ -1844,6 +1844,19 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
 }
 
+// A measure whose item the file lacks is named with its place among the measures, from 1, and with the file.
+TEST_F(PivotTest, AMeasureThatTheFileLacksIsNamedWithItsPlace) {
+    auto pivot = shopsByYear();
+    pivot.addMeasure(u"none", EAgregation::Somme);
+    try {
+        pivot.compute();
+        ADD_FAILURE() << "computed without the measure's item";
+    } catch (const host::Error& failure) {
+        EXPECT_EQ(failure.code(), 700026u);
+        EXPECT_THAT(failure.what(), HasSubstr("'none' of value 2 does not exist in 'sales'"));
+    }
+}
+
 // Of two levels of one hierarchy that either reader could browse on, the date is taken, though it comes after the
 // other: its batches are days. The day is known for a date only once the database describes it. Of two levels that are
 // no dates, the first is taken, but by the query's reader, for which a level after it may lack its record.
