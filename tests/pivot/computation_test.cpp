@@ -1999,6 +1999,21 @@ TEST_F(PivotTest, AQueryOverTablesOfTwoDatabasesOrByAKeyWithoutTextIsRefused) {
     }
 }
 
+// A database that reads on past a key one record at a time, rather than past the rest of the key, still has the query's
+// reader fetch the facts of each key once: the records of the key just fetched are passed over.
+TEST_F(PivotTest, AQueryFetchesEachKeyOnceHoweverTheDatabaseReadsOn) {
+    OtherDatabase oneByOne(*database);
+    oneByOne.recordByRecord = true;
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.client."));
+    pivot.addColumn(*pivot.field(u"sales.day.", Annee));
+    pivot.addFilter(*pivot.field(kBilled));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().bInitContexte(&oneByOne, nullptr);
+    EXPECT_TRUE(queryOf(pivot).starts_with(u"SELECT "));
+    EXPECT_EQ(computed(pivot), groupBy("client", kYear, "total(amount)"));
+}
+
 // A procedure's parameter that names another file than the one that the facts are read from directly is refused, and
 // the trace names both.
 TEST_F(PivotTest, AParameterOfAnotherFileThanTheDirectReadersIsRefused) {
