@@ -1833,11 +1833,18 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         EXPECT_TRUE(pivot.model().bEstCalcule(error));
     }
     EXPECT_EQ(codeOf([&] { control().compute(); }), 700018u);
-    // Facts of a file that the database does not hold, browsed by a field of one that it does.
+    // Facts of a file that the database does not hold, browsed by a field of one that it does: the error names the file
+    // that it refused.
     auto nowhere = control(u"nowhere");
     nowhere.addRow(*nowhere.field(u"sales.shop."));
     nowhere.addMeasure(u"amount", EAgregation::Somme);
-    EXPECT_EQ(codeOf([&] { nowhere.compute(); }), 700024u);
+    try {
+        nowhere.compute();
+        ADD_FAILURE() << "computed from a file that the database does not hold";
+    } catch (const host::Error& failure) {
+        EXPECT_EQ(failure.code(), 700024u);
+        EXPECT_THAT(failure.what(), HasSubstr("'nowhere' is not"));
+    }
     EXPECT_EQ(codeOf([&] { control().field(u"sales.shop"); }), 700016u);
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
