@@ -1895,7 +1895,9 @@ TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
 }
 
 // A field that narrows the facts is browsed on before one whose hierarchy comes first, and is never given up for one
-// that does not. The browsed hierarchy then comes first, from its browse field's end: from its first level down, or,
+// that does not; over a source that the database does not check, a later field of the source's first key replaces one
+// that is not. The
+// browsed hierarchy then comes first, from its browse field's end: from its first level down, or,
 // browsed on its last level, which is no date, from that level up; the other hierarchies follow in their own order.
 TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
     const auto fieldsOf = [&](std::u16string_view text) {
@@ -1924,6 +1926,15 @@ TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
         }
     }
     bound(*shop[0], false);
+    OtherDatabase unchecked(*database);
+    unchecked.kinds = {{u"sales", 65}};
+    unchecked.firstKey = u"shop";
+    OtherDatabase checked(*database);
+    checked.firstKey = u"shop";
+    for (const auto& [access, browsed] : {std::pair{&unchecked, shop[0].get()}, {&checked, client[0].get()}}) {
+        const CLecteurTableFaitQB reader(*access, u"sales");
+        EXPECT_EQ(reader.pclChoisitChampParcours({client[0], shop[0]}, CLecteurFichierTCD::ECle::Requise), browsed);
+    }
 
     const Dimensions levels = fieldsOf(u"sales.shop.\tsales.client..\tsales.billed.."), day = fieldsOf(u"sales.day.");
     const struct {
