@@ -1933,7 +1933,8 @@ TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
     checked.firstKey = u"shop";
     for (const auto& [access, browsed] : {std::pair{&unchecked, shop[0].get()}, {&checked, client[0].get()}}) {
         const CLecteurTableFaitQB reader(*access, u"sales");
-        EXPECT_EQ(reader.pclChoisitChampParcours({client[0], shop[0]}, CLecteurFichierTCD::ECle::Requise), browsed);
+        EXPECT_EQ(reader.pclChoisitChampParcours({client[0], shop[0]}, CLecteurFichierTCD::ECle::Requise), browsed)
+            << (access == &unchecked ? "unchecked" : "checked");
     }
 
     const Dimensions levels = fieldsOf(u"sales.shop.\tsales.client..\tsales.billed.."), day = fieldsOf(u"sales.day.");
