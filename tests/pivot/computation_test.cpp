@@ -1377,6 +1377,38 @@ TEST_F(PivotTest, ASelectionProcedureReadsAMemberOfALanguageSourceThatHoldsAFull
     EXPECT_EQ(computed(pivot), (Cells{{"*|", "2"}, {"y|", "2"}}));
 }
 
+// A measure of a language source names its member, alone or after the source and a full stop. One that names none is
+// refused with its caption, unless it counts, which reads no member.
+TEST_F(PivotTest, ALanguageSourcesMeasureNamesItsMemberUnlessItCounts) {
+    const struct {
+        std::u16string_view name;
+        EAgregation aggregation;
+        const char* sql;  ///< Null for a refusal.
+    } cases[] = {
+        {u"amount", EAgregation::Somme, "total(amount)"},
+        {u":sales.amount", EAgregation::Somme, "total(amount)"},
+        {u"", EAgregation::Compte, "count(*)"},
+        {u"", EAgregation::Somme, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto pivot = control(u":sales");
+        pivot.addRow(*pivot.field(u":sales;client;"));
+        pivot.addColumn(*pivot.field(u":sales;day:14;;;day", Annee));
+        pivot.addMeasure(c.name, c.aggregation)->SetLibelle(u"takings");
+        if (c.sql) {
+            EXPECT_EQ(computed(pivot), groupBy("client", kYear, c.sql)) << sVersUTF8(c.name);
+            continue;
+        }
+        try {
+            pivot.compute();
+            ADD_FAILURE() << "computed without a member to read";
+        } catch (const host::Error& failure) {
+            EXPECT_EQ(failure.code(), 700066u);
+            EXPECT_THAT(failure.what(), HasSubstr("'takings'"));
+        }
+    }
+}
+
 // A database item renamed to a name that holds a full stop is read whole by the selection's parameter, and so is a
 // source that holds one: in the reader of the file and in the query's, on the dimension browsed and on another.
 TEST_F(PivotTest, ASelectionProcedureReadsADatabaseItemThatHoldsAFullStop) {
@@ -1804,15 +1836,35 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
         EXPECT_TRUE(pivot.model().bEstCalcule(error));
     }
     EXPECT_EQ(codeOf([&] { control().compute(); }), 700018u);
-    // Facts of a file that the database does not hold, browsed by a field of one that it does.
+    // Facts of a file that the database does not hold, browsed by a field of one that it does: the error names the file
+    // that it refused.
     auto nowhere = control(u"nowhere");
     nowhere.addRow(*nowhere.field(u"sales.shop."));
     nowhere.addMeasure(u"amount", EAgregation::Somme);
-    EXPECT_EQ(codeOf([&] { nowhere.compute(); }), 700024u);
+    try {
+        nowhere.compute();
+        ADD_FAILURE() << "computed from a file that the database does not hold";
+    } catch (const host::Error& failure) {
+        EXPECT_EQ(failure.code(), 700024u);
+        EXPECT_THAT(failure.what(), HasSubstr("'nowhere' is not"));
+    }
     EXPECT_EQ(codeOf([&] { control().field(u"sales.shop"); }), 700016u);
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
     EXPECT_EQ(codeOf([&] { unknown.compute(); }), 700064u);
+}
+
+// A measure whose item the file lacks is named with its place among the measures, from 1, and with the file.
+TEST_F(PivotTest, AMeasureThatTheFileLacksIsNamedWithItsPlace) {
+    auto pivot = shopsByYear();
+    pivot.addMeasure(u"none", EAgregation::Somme);
+    try {
+        pivot.compute();
+        ADD_FAILURE() << "computed without the measure's item";
+    } catch (const host::Error& failure) {
+        EXPECT_EQ(failure.code(), 700026u);
+        EXPECT_THAT(failure.what(), HasSubstr("'none' of value 2 does not exist in 'sales'"));
+    }
 }
 
 // Of two levels of one hierarchy that either reader could browse on, the date is taken, though it comes after the
@@ -1842,6 +1894,70 @@ TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
                           fields[browsed].get())
                     << sVersUTF8(c.text) << (reader == &direct ? " directly" : " by a query");
         }
+    }
+}
+
+// A field that narrows the facts is browsed on before one whose hierarchy comes first, and is never given up for one
+// that does not; over a source that the database does not check, a later field of the source's first key replaces one
+// that is not. The
+// browsed hierarchy then comes first, from its browse field's end: from its first level down, or,
+// browsed on its last level, which is no date, from that level up; the other hierarchies follow in their own order.
+TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
+    const auto fieldsOf = [&](std::u16string_view text) {
+        const auto hierarchy = Cree<CHierarchieTCD>();
+        EXPECT_TRUE(hierarchy->bDefinitTexte(text, nullptr, error));
+        hierarchy->SetAcces(&*database);
+        Dimensions fields;
+        for (uint32_t level = 0; level < hierarchy->nGetNbNiveaux(); ++level) {
+            EXPECT_TRUE(hierarchy->bValideNiveau(level, nullptr, EModeValidation::RubriqueRequise, error));
+            fields.push_back(Cree<CChampTCD>(*hierarchy, *hierarchy->pclNiveau(level)));
+        }
+        return fields;
+    };
+    const auto bound = [](CChampTCD& field, bool set) {
+        field.pclDescription()->borneInferieure = set ? CValeurVM::Entier(1) : CValeurVM();
+    };
+    // Of two fields that neither narrows, the client's hierarchy comes first.
+    const Dimensions client = fieldsOf(u"sales.client."), shop = fieldsOf(u"sales.shop.");
+    for (const bool bounded : {false, true}) {
+        bound(*shop[0], bounded);
+        for (const Dimensions& dimensions : {Dimensions{client[0], shop[0]}, Dimensions{shop[0], client[0]}}) {
+            CLecteurTableFaitQB reader(*database, u"sales");
+            Dimensions sorted = dimensions;
+            ASSERT_TRUE(reader.bChoisitChampParcours(sorted, error));
+            EXPECT_EQ(reader.pGetChampParcours(), (bounded ? shop : client)[0].get()) << bounded;
+        }
+    }
+    bound(*shop[0], false);
+    OtherDatabase unchecked(*database);
+    unchecked.kinds = {{u"sales", 65}};
+    unchecked.firstKey = u"shop";
+    OtherDatabase checked(*database);
+    checked.firstKey = u"shop";
+    for (const auto& [access, browsed] : {std::pair{&unchecked, shop[0].get()}, {&checked, client[0].get()}}) {
+        const CLecteurTableFaitQB reader(*access, u"sales");
+        EXPECT_EQ(reader.pclChoisitChampParcours({client[0], shop[0]}, CLecteurFichierTCD::ECle::Requise), browsed)
+            << (access == &unchecked ? "unchecked" : "checked");
+    }
+
+    const Dimensions levels = fieldsOf(u"sales.shop.\tsales.client..\tsales.billed.."), day = fieldsOf(u"sales.day.");
+    const struct {
+        size_t bounded;
+        std::vector<CChampTCD*> order;
+    } cases[] = {
+        {0, {levels[0].get(), levels[1].get(), levels[2].get(), day[0].get()}},
+        {2, {levels[2].get(), levels[1].get(), levels[0].get(), day[0].get()}},
+    };
+    for (const auto& c : cases) {
+        bound(*levels[c.bounded], true);
+        CLecteurTableFaitQB reader(*database, u"sales");
+        Dimensions sorted{day[0], levels[2], levels[0], levels[1]};
+        ASSERT_TRUE(reader.bChoisitChampParcours(sorted, error));
+        EXPECT_EQ(reader.pGetChampParcours(), levels[c.bounded].get());
+        std::vector<CChampTCD*> order;
+        for (const auto& field : sorted) order.push_back(field.get());
+        EXPECT_EQ(order, c.order) << "browsed on level " << c.bounded;
+        bound(*levels[c.bounded], false);
     }
 }
 
@@ -1903,6 +2019,21 @@ TEST_F(PivotTest, AQueryOverTablesOfTwoDatabasesOrByAKeyWithoutTextIsRefused) {
             EXPECT_THAT(failure.what(), HasSubstr(c.message));
         }
     }
+}
+
+// A database that reads on past a key one record at a time, rather than past the rest of the key, still has the query's
+// reader fetch the facts of each key once: the records of the key just fetched are passed over.
+TEST_F(PivotTest, AQueryFetchesEachKeyOnceHoweverTheDatabaseReadsOn) {
+    OtherDatabase oneByOne(*database);
+    oneByOne.recordByRecord = true;
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.client."));
+    pivot.addColumn(*pivot.field(u"sales.day.", Annee));
+    pivot.addFilter(*pivot.field(kBilled));
+    pivot.addMeasure(u"amount", EAgregation::Somme);
+    pivot.model().bInitContexte(&oneByOne, nullptr);
+    EXPECT_TRUE(queryOf(pivot).starts_with(u"SELECT "));
+    EXPECT_EQ(computed(pivot), groupBy("client", kYear, "total(amount)"));
 }
 
 // A procedure's parameter that names another file than the one that the facts are read from directly is refused, and

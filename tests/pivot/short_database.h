@@ -116,6 +116,10 @@ public:
     std::map<std::u16string, std::u16string, std::less<>> connections;
     std::map<std::u16string, int32_t, std::less<>> kinds;
     bool keyTexts = true;
+    /// When set, the first key item of every source.
+    std::u16string firstKey;
+    /// Reads on past a key one record at a time, as a database that does not skip the rest of the key.
+    bool recordByRecord = false;
     /// When set, the file that every item belongs to.
     Ref<IFichierHote> file;
 
@@ -129,7 +133,7 @@ public:
     bool vbLitDernier(Nom source, Nom key) override { return base_.vbLitDernier(source, key); }
     bool vbLitPremier(Nom source, Nom key) override { return base_.vbLitPremier(source, key); }
     bool vbLitSuivant(Nom source, Nom key, EOptionLecture option) override {
-        return base_.vbLitSuivant(source, key, option);
+        return base_.vbLitSuivant(source, key, recordByRecord ? EOptionLecture::Simple : option);
     }
     bool vbEstEnDehors(Nom source) override { return base_.vbEstEnDehors(source); }
     void vRetourPosition(int32_t position, ERetourPosition how) override { base_.vRetourPosition(position, how); }
@@ -172,7 +176,9 @@ public:
     std::optional<int32_t> vnCompare(Nom source, Nom item, const CValeurVM& a, const CValeurVM& b) override {
         return base_.vnCompare(source, item, a, b);
     }
-    std::u16string vsGetPremiereCle(Nom source) override { return base_.vsGetPremiereCle(source); }
+    std::u16string vsGetPremiereCle(Nom source) override {
+        return firstKey.empty() ? base_.vsGetPremiereCle(source) : firstKey;
+    }
     bool vbEstFichierDonnees(Nom name) override { return base_.vbEstFichierDonnees(name); }
     bool vbDeclareFichier(Nom name, IDescriptionFichier* description) override {
         return base_.vbDeclareFichier(name, description);
