@@ -930,6 +930,48 @@ TEST(FileFormats, ALevelGivenBackTheFormatThatItReadsKeepsIt) {
     EXPECT_EQ(document.steps(), before + 1);
 }
 
+/// Each of the language's codes of a number format and of an alignment stands for one word of the file; a code that
+/// stands for none writes no format, which counts in decimal as the file's default does, and no alignment of the
+/// level's own.
+TEST_F(DocumentFormats, ALevelsCodesAreTheWordsThatTheFileSaves) {
+    const Value first = lists().at(addList()).get(list::kLevels).at(0);
+    const auto saved = [&](const std::string& element) {
+        const std::string numbering =
+            test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/numbering.xml"];
+        const size_t start = numbering.find("<w:lvl w:ilvl=\"0\"");
+        const std::string lvl = numbering.substr(start, numbering.find("</w:lvl>", start) - start);
+        const size_t at = lvl.find("<w:" + element + " w:val=\"");
+        if (at == std::string::npos) return std::string();
+        const size_t word = at + element.size() + 11;
+        return lvl.substr(word, lvl.find('"', word) - word);
+    };
+    const struct {
+        int32_t written, read;
+        const char* word;
+    } formats[] = {{2, 2, "upperRoman"},  {1, 1, "decimal"}, {3, 3, "lowerRoman"},   {4, 4, "upperLetter"},
+                   {5, 5, "lowerLetter"}, {6, 6, "ordinal"}, {7, 7, "cardinalText"}, {8, 8, "ordinalText"},
+                   {9, 9, "bullet"},      {10, 1, ""},       {9, 9, "bullet"},       {-1, 1, ""},
+                   {2, 2, "upperRoman"},  {0, 1, ""}};
+    for (const auto& c : formats) {
+        first.set(level::kNumberFormat, c.written).check();
+        EXPECT_EQ(first.get(level::kNumberFormat).integer(), c.read) << c.written;
+        EXPECT_EQ(saved("numFmt"), c.word) << c.written;
+    }
+    const struct {
+        int32_t written, read;
+        const char* word;
+    } alignments[] = {
+        {0, 0, "left"},       {1, 1, "center"}, {2, 2, "right"},       {3, 3, "both"},       {4, 4, "mediumKashida"},
+        {5, 5, "distribute"}, {6, 6, "numTab"}, {7, 7, "highKashida"}, {8, 8, "lowKashida"}, {9, 9, "thaiDistribute"},
+        {-1, -1, ""},         {1, 1, "center"}, {-2, -1, ""},          {1, 1, "center"},     {10, -1, ""},
+        {1, 1, "center"},     {-3, -1, ""}};
+    for (const auto& c : alignments) {
+        first.set(level::kAlignment, c.written).check();
+        EXPECT_EQ(first.get(level::kAlignment).integer(), c.read) << c.written;
+        EXPECT_EQ(saved("lvlJc"), c.word) << c.written;
+    }
+}
+
 TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
     const Value normal = styles().at("Normal");
     const int32_t before = steps();
