@@ -826,6 +826,33 @@ TEST_F(DocumentFormats, AListThatLeavesTheDocumentKeepsWhatItsHistoryLeftIt) {
     }
 }
 
+/// A reset level stands for no level of the document: it starts from a new free-standing level, whose changes are no
+/// steps of the history and leave the document's levels as they were, also those of a list that the file numbers -1,
+/// the number of a level that no list holds.
+TEST(FileFormats, AResetLevelLeavesTheDocumentsLevelsAlone) {
+    test::Docx file(test::fromShort(R"(<p><pPr><numPr><ilvl val="0"/><numId val="-1"/></numPr></pPr>{a}</p>)"));
+    file.with(ETypeElement::PartieNumbering,
+              test::fromShort(R"(<abstractNum abstractNumId="1"><lvl ilvl="0"><start val="3"/><lvlText val="%1."/>)"
+                              R"(</lvl></abstractNum><num numId="-1"><abstractNumId val="1"/></num>)"));
+    const OpenedDocument document(file);
+    const Value lists = document.get(ids::document::kLists);
+    const Value first = lists.at(-1).get(list::kLevels).at(0);
+    ASSERT_EQ(first.get(level::kStart).integer(), 3);
+    first.reset().check();
+    const Value fresh = create(ETypeModele::DocNiveauNumerotation);
+    for (const uint32_t member : {level::kStart, level::kText})
+        EXPECT_EQ(first.get(member).utf8(), fresh.get(member).utf8()) << member;
+    const int32_t before = document.steps();
+    first.set(level::kStart, 5).check();
+    first.set(level::kText, "(%1)").check();
+    EXPECT_EQ(first.get(level::kStart).integer(), 5);
+    EXPECT_EQ(first.get(level::kText).utf8(), "(%1)");
+    EXPECT_EQ(document.steps(), before);
+    const Value kept = lists.at(-1).get(list::kLevels).at(0);
+    EXPECT_EQ(kept.get(level::kStart).integer(), 3);
+    EXPECT_EQ(kept.get(level::kText).utf8(), "%1.");
+}
+
 /// The numbering part keeps a list's name and a level's template as attributes: a tab outlives a save, and a character
 /// that XML cannot hold is refused before it reaches the model or the undo history.
 /// A free-standing list makes the level that it is asked for; one that the document holds has only the levels that it
