@@ -859,7 +859,10 @@ TEST(DocFunctions, RestackOnlyADrawing) {
     const int32_t steps = doc.steps();
     library().call(kRestack, {doc.element(1, 1), 3}).check();
     EXPECT_EQ(doc.steps(), steps + 1);
-    EXPECT_EQ(library().call(kRestack, {doc.element(1, 1), 5}).errorCode(), 700001u);
+    for (const int32_t mode : {0, 5, -1}) {
+        EXPECT_EQ(library().call(kRestack, {doc.element(1, 1), mode}).errorCode(), 700001u) << mode;
+        EXPECT_EQ(doc.steps(), steps + 1) << mode;
+    }
     EXPECT_EQ(library().call(kRestack, {doc.element(1, 0), 1}).errorCode(), 700074u);
 }
 

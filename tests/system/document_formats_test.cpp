@@ -826,6 +826,33 @@ TEST_F(DocumentFormats, AListThatLeavesTheDocumentKeepsWhatItsHistoryLeftIt) {
     }
 }
 
+/// A reset level stands for no level of the document: it starts from a new free-standing level, whose changes are no
+/// steps of the history and leave the document's levels as they were, also those of a list that the file numbers -1,
+/// the number of a level that no list holds.
+TEST(FileFormats, AResetLevelLeavesTheDocumentsLevelsAlone) {
+    test::Docx file(test::fromShort(R"(<p><pPr><numPr><ilvl val="0"/><numId val="-1"/></numPr></pPr>{a}</p>)"));
+    file.with(ETypeElement::PartieNumbering,
+              test::fromShort(R"(<abstractNum abstractNumId="1"><lvl ilvl="0"><start val="3"/><lvlText val="%1."/>)"
+                              R"(</lvl></abstractNum><num numId="-1"><abstractNumId val="1"/></num>)"));
+    const OpenedDocument document(file);
+    const Value lists = document.get(ids::document::kLists);
+    const Value first = lists.at(-1).get(list::kLevels).at(0);
+    ASSERT_EQ(first.get(level::kStart).integer(), 3);
+    first.reset().check();
+    const Value fresh = create(ETypeModele::DocNiveauNumerotation);
+    for (const uint32_t member : {level::kStart, level::kText})
+        EXPECT_EQ(first.get(member).utf8(), fresh.get(member).utf8()) << member;
+    const int32_t before = document.steps();
+    first.set(level::kStart, 5).check();
+    first.set(level::kText, "(%1)").check();
+    EXPECT_EQ(first.get(level::kStart).integer(), 5);
+    EXPECT_EQ(first.get(level::kText).utf8(), "(%1)");
+    EXPECT_EQ(document.steps(), before);
+    const Value kept = lists.at(-1).get(list::kLevels).at(0);
+    EXPECT_EQ(kept.get(level::kStart).integer(), 3);
+    EXPECT_EQ(kept.get(level::kText).utf8(), "%1.");
+}
+
 /// The numbering part keeps a list's name and a level's template as attributes: a tab outlives a save, and a character
 /// that XML cannot hold is refused before it reaches the model or the undo history.
 /// A free-standing list makes the level that it is asked for; one that the document holds has only the levels that it
@@ -928,6 +955,48 @@ TEST(FileFormats, ALevelGivenBackTheFormatThatItReadsKeepsIt) {
     levels.at(2).set(level::kNumberFormat, 0).check();
     EXPECT_THAT(numbering(), testing::Not(testing::HasSubstr("upperLetter")));
     EXPECT_EQ(document.steps(), before + 1);
+}
+
+/// Each of the language's codes of a number format and of an alignment stands for one word of the file; a code that
+/// stands for none writes no format, which counts in decimal as the file's default does, and no alignment of the
+/// level's own.
+TEST_F(DocumentFormats, ALevelsCodesAreTheWordsThatTheFileSaves) {
+    const Value first = lists().at(addList()).get(list::kLevels).at(0);
+    const auto saved = [&](const std::string& element) {
+        const std::string numbering =
+            test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/numbering.xml"];
+        const size_t start = numbering.find("<w:lvl w:ilvl=\"0\"");
+        const std::string lvl = numbering.substr(start, numbering.find("</w:lvl>", start) - start);
+        const size_t at = lvl.find("<w:" + element + " w:val=\"");
+        if (at == std::string::npos) return std::string();
+        const size_t word = at + element.size() + 11;
+        return lvl.substr(word, lvl.find('"', word) - word);
+    };
+    const struct {
+        int32_t written, read;
+        const char* word;
+    } formats[] = {{2, 2, "upperRoman"},  {1, 1, "decimal"}, {3, 3, "lowerRoman"},   {4, 4, "upperLetter"},
+                   {5, 5, "lowerLetter"}, {6, 6, "ordinal"}, {7, 7, "cardinalText"}, {8, 8, "ordinalText"},
+                   {9, 9, "bullet"},      {10, 1, ""},       {9, 9, "bullet"},       {-1, 1, ""},
+                   {2, 2, "upperRoman"},  {0, 1, ""}};
+    for (const auto& c : formats) {
+        first.set(level::kNumberFormat, c.written).check();
+        EXPECT_EQ(first.get(level::kNumberFormat).integer(), c.read) << c.written;
+        EXPECT_EQ(saved("numFmt"), c.word) << c.written;
+    }
+    const struct {
+        int32_t written, read;
+        const char* word;
+    } alignments[] = {
+        {0, 0, "left"},       {1, 1, "center"}, {2, 2, "right"},       {3, 3, "both"},       {4, 4, "mediumKashida"},
+        {5, 5, "distribute"}, {6, 6, "numTab"}, {7, 7, "highKashida"}, {8, 8, "lowKashida"}, {9, 9, "thaiDistribute"},
+        {-1, -1, ""},         {1, 1, "center"}, {-2, -1, ""},          {1, 1, "center"},     {10, -1, ""},
+        {1, 1, "center"},     {-3, -1, ""}};
+    for (const auto& c : alignments) {
+        first.set(level::kAlignment, c.written).check();
+        EXPECT_EQ(first.get(level::kAlignment).integer(), c.read) << c.written;
+        EXPECT_EQ(saved("lvlJc"), c.word) << c.written;
+    }
 }
 
 TEST_F(DocumentFormats, AStyleRefusesAKindThatItCannotBe) {
