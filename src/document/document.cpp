@@ -69,7 +69,6 @@ bool CDocument::bRemplaceContenu(const CPaquetDocx& paquet, const std::function<
 
 std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace, bool bFin) {
     CPremiereErreur echec;
-    const auto etape = [&](const auto& travail) { bFin ? echec.Tente(travail) : travail(); };
     const auto diffuseATous = [&](const CListeRappels<>& liste) { echec.Garde(liste.DiffuseATous()); };
     // Of a document that ends, every listener of an event is told, whatever one before it throws. Of one that is
     // reset, a listener of the announcement may still stop it, as nothing has gone yet.
@@ -94,7 +93,9 @@ std::exception_ptr CDocument::LacheContenu(const std::function<void()>& remplace
         m_annulation.Vide(false);
         // The password was that of the former content's file.
         m_sMotDePasse = {};
-        etape(remplace);
+        // What the replacement left is the content from here, whole or empty: a failure of its own, as of the host's
+        // load in place, which empties the package first, leaves it to be refreshed and told of all the same.
+        echec.Tente(remplace);
         // Another thread may have entered a story of the content that goes since the first reset, which left the lock.
         m_active.Reinitialise();
         Centre().PerimeCaches();

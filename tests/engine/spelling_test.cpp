@@ -218,6 +218,29 @@ TEST(Spelling, ACheckerThatThrowsLeavesItsRangeToTheNextEdit) {
     EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
 }
 
+// The checker's worker is a thread that the document runs and stops as it ends: a write on it holds no reference to the
+// document, which would otherwise end on the very thread that it stops and waits for.
+TEST(Spelling, TheWorkerIsAThreadThatTheDocumentRuns) {
+    struct Asking final : CObjetRefCompte<ICorrecteurOrtho> {
+        bool bEstCaractereMot(uint32_t, char16_t) override { return false; }
+        std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override {
+            (CDrapeauxThread::bEstActif(EDrapeauThread::FilDuDocument) ? marked : unmarked) += 1;
+            return word != u"wrng";
+        }
+        bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
+        void RetireEcouteur(IEcouteurCorrecteur&) override {}
+        std::atomic<int> marked = 0;
+        std::atomic<int> unmarked = 0;
+    };
+    const auto component = Cree<Asking>();
+    const ReplacedComponent<ICorrecteurOrtho> replaced(component);
+    const Editor editor("<p>{one wrng}</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
+    EXPECT_GT(component->marked, 0);
+    EXPECT_EQ(component->unmarked, 0);
+}
+
 // A checker whose component cannot take it as a listener is never made. Switching spelling on makes it under the
 // write lock: it must not leave a worker waiting for that lock, nor registrations that an edit would still call.
 TEST(Spelling, ACheckerThatItsComponentCannotListenToLeavesNothingBehind) {
