@@ -197,9 +197,21 @@ TEST(Exports, AnswerTheirConstants) {
     EXPECT_EQ(entry<ExportCheckVersion>("CheckVersion")(), 27u);
     for (const auto& [number, answer] : {std::pair{4879u, 1}, {5684, 1}, {5864, 1}, {5238, 0}, {1, 0}})
         EXPECT_EQ(execute(EMessageExecution{number}), answer) << number;
-    const std::pair<uint32_t, int64_t> fields[] = {{0, 18}, {1, 70},  {2, 15},     {3, 1},  {8, 0}, {14, 178},
-                                                   {16, 1}, {20, 64}, {29, 19461}, {32, 2}, {34, 0}};
+    const std::pair<uint32_t, int64_t> fields[] = {{0, 18},     {1, 70},   {2, 15}, {3, 1},    {5, 0},  {6, 0},
+                                                   {7, 0},      {8, 0},    {12, 0}, {14, 178}, {16, 1}, {18, 73},
+                                                   {20, 64},    {22, 117}, {23, 0}, {24, 0},   {25, 0}, {26, 0},
+                                                   {29, 19461}, {30, 0},   {31, 0}, {32, 2},   {34, 0}};
     for (const auto& [code, answer] : fields) EXPECT_EQ(info(code), answer) << code;
+    const auto* const record = reinterpret_cast<const STDescripteurComposant*>(info(33));
+    const std::pair<uint32_t, const void*> tables[] = {{13, record->constantes}, {15, record->variables},
+                                                       {17, record->types},      {19, record->typesUtilises},
+                                                       {21, record->fonctions},  {28, record->donnees}};
+    for (const auto& [code, table] : tables) {
+        EXPECT_NE(table, nullptr) << code;
+        EXPECT_EQ(info(code), reinterpret_cast<intptr_t>(table)) << code;
+    }
+    EXPECT_EQ(info(4, 0), reinterpret_cast<intptr_t>(record->libelles[0]));
+    EXPECT_EQ(info(27, 0), reinterpret_cast<intptr_t>(record->titres[0]));
 
     for (const uint32_t texts : {4, 27}) {
         EXPECT_NE(info(texts, 2), 0);
