@@ -8,6 +8,7 @@
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
 #include "platform/exports.h"
+#include "runtime/errors/error.h"
 #include "runtime/errors/messages.h"
 #include "runtime/scope_exit.h"
 #include "tests/support/forwarding_locale.h"
@@ -228,6 +229,14 @@ TEST(Exports, AnswerTheirConstants) {
     entry<ExportDeclareProxy>("DeclareProxy")(&first, &counts[0], &second, &counts[1]);
     EXPECT_TRUE(!first && !second && !counts[0] && !counts[1]);
     EXPECT_EQ(entry<ExportpQueryProxy>("pQueryProxy")(ECodeProxy{12}), nullptr);
+    // The host makes call objects in two ways, and destroys each through the object itself.
+    auto* const queried = static_cast<IComposantModule*>(entry<ExportpQueryProxy>("pQueryProxy")(ECodeProxy{60}));
+    for (IComposantModule* const component : {queried, descriptor.fabrique()}) {
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->vnGetFamille(), 70u);
+        EXPECT_FALSE(component->vpclGetErreur()->bEnErreur());
+        EXPECT_EQ(component->vnDetruit(), 0u);
+    }
 }
 
 TEST(Proxy, HandsOutTheSharedObjectOfTheDrawingComponent) {
