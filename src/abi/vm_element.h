@@ -105,9 +105,9 @@ public:
     virtual CObjetVM* vpclSiType(const ITypeVM* type) = 0;        // 14
     virtual bool vbEstLeMeme(const IElementVM* autre) const = 0;  // 15
     /// A new object of the same type with the same content, made by the host.
-    virtual Ref<IElementVM> vpiDuplique(const STAppel& appel) = 0;                    // 16
-    virtual bool bEcritDansFlux(IContexteSerialisation&, CXError&) { return false; }  // 17
-    virtual bool bLitDepuisFlux(IContexteSerialisation&, CXError&) { return false; }  // 18
+    virtual Ref<IElementVM> vpiDuplique(const STAppel& appel) = 0;                     // 16
+    virtual bool vbEcritDansFlux(IContexteSerialisation&, CXError&) { return false; }  // 17
+    virtual bool vbLitDepuisFlux(IContexteSerialisation&, CXError&) { return false; }  // 18
     ZO_CONSTANTES(19, 1, 0)
     ZO_CONSTANTES(20, 1, uint32_t(EStatutVM::Indisponible))
     ZO_CONSTANTES(21, 2, 0)
@@ -120,8 +120,8 @@ public:
     /// The name of the object's type, as the host shows it.
     virtual const char16_t* vpszNomType() = 0;  // 26
     /// Non-zero when the object can be saved into a serialisation context of that kind.
-    virtual uint32_t nGetGenreSerialisation(uint32_t /*genre*/) const { return 0; }  // 27
-    virtual void vLibere() const { vRelease(); }                                     // 28
+    virtual uint32_t vnGetGenreSerialisation(uint32_t /*genre*/) const { return 0; }  // 27
+    virtual void vLibere() const { vRelease(); }                                      // 28
     ZO_CONSTANTES(29, 1, uint32_t(EStatutVM::Indisponible))
     virtual uint32_t* vpnGetVersion(uint32_t* version) const { return &(*version = 2); }  // 30
 

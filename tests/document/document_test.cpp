@@ -651,7 +651,7 @@ TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
         const auto source = Cree<CDocumentVM>(Ref<CDocument>(written.get()));
         SerialForm form;
         CXError error;
-        ASSERT_EQ(source->bEcritDansFlux(form, error), saves);
+        ASSERT_EQ(source->vbEcritDansFlux(form, error), saves);
         if (!saves) {
             EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
             continue;
@@ -664,12 +664,12 @@ TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
         }
 
         const auto restored = Cree<CDocumentVM>();
-        ASSERT_TRUE(restored->bLitDepuisFlux(form, error));
+        ASSERT_TRUE(restored->vbLitDepuisFlux(form, error));
         EXPECT_EQ(textOf(restored->Document()), "kept\n");
         EXPECT_EQ(restored->Document().sGetMotDePasse().Vue(), password);
 
         form.bytes_[0] = 0;
-        EXPECT_FALSE(restored->bLitDepuisFlux(form, error)) << "version 0";
+        EXPECT_FALSE(restored->vbLitDepuisFlux(form, error)) << "version 0";
     }
 
     // A form of another kind is none of a document's: it writes nothing, reads nothing, and succeeds.
@@ -678,10 +678,10 @@ TEST(Documents, ALanguageDocumentSavesAndRestoresItsSerialForm) {
     SerialForm other;
     other.kind_ = 1;
     CXError error;
-    EXPECT_TRUE(object->bEcritDansFlux(other, error));
+    EXPECT_TRUE(object->vbEcritDansFlux(other, error));
     EXPECT_TRUE(other.bytes_.empty());
     other.bytes_ = {1, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_TRUE(object->bLitDepuisFlux(other, error));
+    EXPECT_TRUE(object->vbLitDepuisFlux(other, error));
     EXPECT_EQ(textOf(*kept), "kept\n");
     EXPECT_FALSE(error.bEnErreur());
 }
@@ -702,7 +702,7 @@ TEST(Documents, ALanguageDocumentRestoresTheOlderFormOfThePassword) {
     form.PrendOctets(flux.GetOctets());
     const auto restored = Cree<CDocumentVM>();
     CXError error;
-    ASSERT_TRUE(restored->bLitDepuisFlux(form, error));
+    ASSERT_TRUE(restored->vbLitDepuisFlux(form, error));
     EXPECT_EQ(textOf(restored->Document()), "kept\n");
     EXPECT_EQ(restored->Document().sGetMotDePasse().Vue(), u"s\u00e9same");
 }

@@ -8,6 +8,7 @@
 #include "host/vm/client/library.h"
 #include "host/vm/machine.h"
 #include "platform/exports.h"
+#include "runtime/errors/error.h"
 #include "runtime/errors/messages.h"
 #include "runtime/scope_exit.h"
 #include "tests/support/forwarding_locale.h"
@@ -197,9 +198,21 @@ TEST(Exports, AnswerTheirConstants) {
     EXPECT_EQ(entry<ExportCheckVersion>("CheckVersion")(), 27u);
     for (const auto& [number, answer] : {std::pair{4879u, 1}, {5684, 1}, {5864, 1}, {5238, 0}, {1, 0}})
         EXPECT_EQ(execute(EMessageExecution{number}), answer) << number;
-    const std::pair<uint32_t, int64_t> fields[] = {{0, 18}, {1, 70},  {2, 15},     {3, 1},  {8, 0}, {14, 178},
-                                                   {16, 1}, {20, 64}, {29, 19461}, {32, 2}, {34, 0}};
+    const std::pair<uint32_t, int64_t> fields[] = {{0, 18},     {1, 70},   {2, 15}, {3, 1},    {5, 0},  {6, 0},
+                                                   {7, 0},      {8, 0},    {12, 0}, {14, 178}, {16, 1}, {18, 73},
+                                                   {20, 64},    {22, 117}, {23, 0}, {24, 0},   {25, 0}, {26, 0},
+                                                   {29, 19461}, {30, 0},   {31, 0}, {32, 2},   {34, 0}};
     for (const auto& [code, answer] : fields) EXPECT_EQ(info(code), answer) << code;
+    const auto* const record = reinterpret_cast<const STDescripteurComposant*>(info(33));
+    const std::pair<uint32_t, const void*> tables[] = {{13, record->constantes}, {15, record->variables},
+                                                       {17, record->types},      {19, record->typesUtilises},
+                                                       {21, record->fonctions},  {28, record->donnees}};
+    for (const auto& [code, table] : tables) {
+        EXPECT_NE(table, nullptr) << code;
+        EXPECT_EQ(info(code), reinterpret_cast<intptr_t>(table)) << code;
+    }
+    EXPECT_EQ(info(4, 0), reinterpret_cast<intptr_t>(record->libelles[0]));
+    EXPECT_EQ(info(27, 0), reinterpret_cast<intptr_t>(record->titres[0]));
 
     for (const uint32_t texts : {4, 27}) {
         EXPECT_NE(info(texts, 2), 0);
@@ -216,6 +229,14 @@ TEST(Exports, AnswerTheirConstants) {
     entry<ExportDeclareProxy>("DeclareProxy")(&first, &counts[0], &second, &counts[1]);
     EXPECT_TRUE(!first && !second && !counts[0] && !counts[1]);
     EXPECT_EQ(entry<ExportpQueryProxy>("pQueryProxy")(ECodeProxy{12}), nullptr);
+    // The host makes call objects in two ways, and destroys each through the object itself.
+    auto* const queried = static_cast<IComposantModule*>(entry<ExportpQueryProxy>("pQueryProxy")(ECodeProxy{60}));
+    for (IComposantModule* const component : {queried, descriptor.fabrique()}) {
+        ASSERT_NE(component, nullptr);
+        EXPECT_EQ(component->vnGetFamille(), 70u);
+        EXPECT_FALSE(component->vpclGetErreur()->bEnErreur());
+        EXPECT_EQ(component->vnDetruit(), 0u);
+    }
 }
 
 TEST(Proxy, HandsOutTheSharedObjectOfTheDrawingComponent) {

@@ -75,14 +75,14 @@ TEST(SerialForms, ADocumentSavesOrRestoresWholeOrSaysThatMemoryRanOut) {
     // The host's own buffers have their room before the call, so that only the module's allocations are refused.
     BinaryForm saved;
     expectErrorsNotExceptions([&] { saved.clear(); },
-                              [&](CXError& error) { return source->bEcritDansFlux(saved, error); },
+                              [&](CXError& error) { return source->vbEcritDansFlux(saved, error); },
                               [&] { return std::to_string(saved.bytes().size() > 100); }, "0", "1");
 
     // A restore loads the document, which empties it first: one that fails leaves it without content, which is
     // where this one starts.
     Ref<CDocumentVM> restored;
     expectErrorsNotExceptions([&] { restored = Cree<CDocumentVM>(); },
-                              [&](CXError& error) { return restored->bLitDepuisFlux(saved, error); },
+                              [&](CXError& error) { return restored->vbLitDepuisFlux(saved, error); },
                               [&] { return textOf(restored->Document()); }, "", "kept in the serial form\n");
 }
 

@@ -12,6 +12,7 @@
 #include "module/session.h"
 #include "module/thread_flags.h"
 #include "module/type_handles.h"
+#include "platform/thread_id.h"
 
 namespace zo {
 namespace {
@@ -142,6 +143,30 @@ TEST(CallObject, ARequestFailsWhileAnErrorStands) {
     EXPECT_TRUE(component.vbExecuteRequete({}));
     SignaleErreur(component, EErreur::ValeurInvalide, 7);
     EXPECT_FALSE(component.vbExecuteRequete({}));
+}
+
+TEST(CallObject, KeepsTheCurrentCallAndTheThreadsThatServeIt) {
+    CComposantModule component;
+    EXPECT_EQ(std::tuple(component.vnGetVersion(), component.vnGetSousVersion(), component.vnGetFamille()),
+              std::tuple(8u, 2u, 70u));
+    EXPECT_EQ(component.nThreadProprietaire(), nThreadCourant());
+    const STEnregistrementAppel first{}, second{};
+    EXPECT_EQ(component.vpInstalleAppel(&first), nullptr);
+    EXPECT_EQ(component.vpInstalleAppel(&second), &first);
+    EXPECT_EQ(component.pAppelCourant(), &second);
+    EXPECT_EQ(component.nThreadAppelant(), nThreadCourant());
+    uint32_t other = 0;
+    std::thread([&] {
+        other = nThreadCourant();
+        EXPECT_EQ(component.vpInstalleAppel(&first), &second);
+    }).join();
+    EXPECT_EQ(component.nThreadAppelant(), other);
+    EXPECT_NE(other, nThreadCourant());
+
+    EXPECT_FALSE(component.vbSetParametre(IComposantModule::kParametreThread + 1, 42));
+    EXPECT_EQ(component.nThreadProprietaire(), nThreadCourant());
+    EXPECT_TRUE(component.vbSetParametre(IComposantModule::kParametreThread, 42));
+    EXPECT_EQ(component.nThreadProprietaire(), 42u);
 }
 
 TEST(Session, ReleasesSharedTablesAtTheLastTerminationOnly) {

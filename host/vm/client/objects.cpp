@@ -137,7 +137,7 @@ Value Value::reset() const {
 Value Value::save() const {
     return then({}, [&](Call& call) {
         BinaryContext context;
-        if (!(object() && object()->bEcritDansFlux(context, call.error())) && !call.error().bEnErreur())
+        if (!(object() && object()->vbEcritDansFlux(context, call.error())) && !call.error().bEnErreur())
             refuse(call, Fault::Refused, "the value cannot be saved");
         return CValeurVM::Buffer(context.GetOctets());
     });
@@ -146,7 +146,7 @@ Value Value::save() const {
 Value Value::restore(std::span<const uint8_t> bytes) const {
     return then({}, [&](Call& call) {
         BinaryContext context(bytes);
-        if (!(object() && object()->bLitDepuisFlux(context, call.error())) && !call.error().bEnErreur())
+        if (!(object() && object()->vbLitDepuisFlux(context, call.error())) && !call.error().bEnErreur())
             refuse(call, Fault::Refused, "the value cannot be restored");
         return std::nullopt;
     });

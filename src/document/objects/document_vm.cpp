@@ -247,21 +247,21 @@ Ref<IAccesVM> CDocumentVM::pclGetFragments() {
     return Cree<CAccesFragmentsVM>(Ref<IPorteurDocument>(this));
 }
 
-uint32_t CDocumentVM::nGetGenreSerialisation(uint32_t genre) const {
+uint32_t CDocumentVM::vnGetGenreSerialisation(uint32_t genre) const {
     return genre == IContexteSerialisation::kGenreBinaire;
 }
 
 // The host calls these two directly: what runs out of memory in them ends as the call's error.
-bool CDocumentVM::bEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) {
+bool CDocumentVM::vbEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) {
     return SansException([&] { return bEcritSerie(contexte, erreur); }, &erreur);
 }
 
-bool CDocumentVM::bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) {
+bool CDocumentVM::vbLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) {
     return SansException([&] { return bLitSerie(contexte, erreur); }, &erreur);
 }
 
 bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur) {
-    if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
+    if (!vnGetGenreSerialisation(contexte.nGetGenre())) return true;
     const CVerrouEcritureDocument verrou(*m_document);
     // The form spells the password in UTF-8, up to a zero. One that a file was opened with may hold a lone surrogate,
     // which it would write as another character, or a zero, which would end it: the package, encrypted with the true
@@ -287,7 +287,7 @@ bool CDocumentVM::bEcritSerie(IContexteSerialisation& contexte, CXError& erreur)
 }
 
 bool CDocumentVM::bLitSerie(IContexteSerialisation& contexte, CXError& erreur) {
-    if (!nGetGenreSerialisation(contexte.nGetGenre())) return true;
+    if (!vnGetGenreSerialisation(contexte.nGetGenre())) return true;
     // The bytes are the host's, so no lock is held to read them; the load takes the write lock itself, once it has
     // emptied the document and stopped its workers, which must not wait for a lock held here.
     CFluxMemoire flux(contexte.GetOctets());

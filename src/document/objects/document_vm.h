@@ -64,9 +64,9 @@ public:
     Ref<IAccesVM> pclGetFragments();
 
     /// The serial form holds the password in the clear, beside the bytes that it encrypts: it gives no secrecy.
-    bool bEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) override;
-    bool bLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) override;
-    uint32_t nGetGenreSerialisation(uint32_t genre) const override;
+    bool vbEcritDansFlux(IContexteSerialisation& contexte, CXError& erreur) override;
+    bool vbLitDepuisFlux(IContexteSerialisation& contexte, CXError& erreur) override;
+    uint32_t vnGetGenreSerialisation(uint32_t genre) const override;
 
     void vCopieDepuis(const CDocumentVM& source, const STAppel& appel) override { CopieDocument(source, appel); }
     void vReinitialise(const STAppel& appel) override { SetDocument(appel.erreur); }

@@ -101,7 +101,8 @@ public:
     }
     static CXString CXStringDepuisUTF8(std::string_view octets) { return sDepuisUTF8(octets); }
 
-    /// 105 when bytes give no character.
+    /// 105 when bytes of a code page that the system does not know give no character. A known page that gives none,
+    /// for half of a wide unit or a shift of state alone, leaves the text empty.
     int32_t nDepuisMultiOctet(std::string_view octets, uint32_t pageCode);
     /// From UTF-8.
     int32_t nDepuisCXStringA(const CXStringA& texte);
@@ -130,7 +131,7 @@ public:
 
     int32_t nAjouteOctets(Texte octets) { return nAjouteCaracteres(octets); }
 
-    /// 105 when characters give no byte.
+    /// 105 when characters give no byte in a code page that the system does not know.
     int32_t nDepuisUnicode(std::u16string_view texte, uint32_t pageCode = kPageCodeUTF8);
     /// The same; outside UTF-8, a marked text's final U+FFFF becomes the marker byte.
     int32_t nDepuisCXString(const CXString& texte, uint32_t pageCode = kPageCodeUTF8);

@@ -20,6 +20,11 @@ TEST(DynamicArray, ReportsItsCapacityBySteps) {
     CTableauDynamique<int> byOne(1), byTen(10);
     for (int i = 0; i < 102; ++i) byOne.Ajoute(i);
     EXPECT_EQ(byOne.nCapacite(), 121u);
+    // Room asked for beyond a large array of small elements comes twenty at a time, as appending does.
+    byOne.Reserve(20);
+    EXPECT_EQ(byOne.nCapacite(), 141u);
+    byOne.Reserve(39);
+    EXPECT_EQ(byOne.nCapacite(), 141u);
     byTen.Init(7, 3);
     byTen.Reserve(5);
     EXPECT_EQ(byTen.nCapacite(), 13u);
@@ -27,6 +32,23 @@ TEST(DynamicArray, ReportsItsCapacityBySteps) {
     EXPECT_THAT(byTen, ElementsAre(7, 7, 7));
     byOne.Transfere(byTen);
     EXPECT_EQ(std::tuple(byOne.size(), byTen.size(), byTen.nCapacite()), std::tuple(3u, 0u, 0u));
+}
+
+TEST(DynamicArray, ACopyHasRoomForItsElementsOnlyAndNoneOfTheSourcesRoom) {
+    CTableauDynamique<int> source(10), copy(1);
+    for (int i : {1, 2, 3}) source.Ajoute(i);
+    for (int i = 0; i < 5; ++i) copy.Ajoute(9);
+    copy.Copie(source);
+    EXPECT_EQ(std::tuple(copy.size(), copy.nCapacite()), std::tuple(3u, 3u));
+    copy[0] = 7;
+    copy.Echange(0, 2);
+    EXPECT_THAT(copy, ElementsAre(3, 2, 7));
+    EXPECT_THAT(source, ElementsAre(1, 2, 3));
+    EXPECT_EQ(copy.Supprime(2), 2u);
+    EXPECT_EQ(copy.Supprime(0), 1u);
+    EXPECT_THAT(copy, ElementsAre(2));
+    copy.Copie(CTableauDynamique<int>());
+    EXPECT_EQ(std::tuple(copy.size(), copy.nCapacite()), std::tuple(0u, 0u));
 }
 
 template <size_t kSize>
