@@ -16,15 +16,14 @@ CValeurVM CDocProprieteVM::Lit(EProprieteDocument propriete) const {
 }
 
 bool CDocProprieteVM::bEcrit(EProprieteDocument propriete, const CValeurVM& valeur) {
-    IDocument* document = nullptr;
-    {
-        const CVerrouEcritureDocument verrou(piGetHistoire());
-        document = piGetHistoire();
-        if (!document) return true;
-        if (!document->pclGetPaquet()->SetPropriete(propriete, valeur)) return false;
-    }
-    // No step records it, but the document no longer is the one in its file. Those who follow the history are told
-    // once the lock is let go, so that they may read the document from any thread.
+    // No step records it, but the document no longer is the one in its file. The steps learn it before the document is
+    // let go: an undo that another thread makes meanwhile would lead back to the state saved, and a host that heard of
+    // it could close the document without asking. Those who follow the history are told once the lock is let go, so
+    // that they may read the document from any thread.
+    const CVerrouEcritureDocument verrou(piGetHistoire());
+    IDocument* document = piGetHistoire();
+    if (!document) return true;
+    if (!document->pclGetPaquet()->SetPropriete(propriete, valeur)) return false;
     if (CGestionnaireAnnulation* annulation = pclGestionnaireDe(document)) annulation->MarqueModifie();
     return true;
 }

@@ -487,6 +487,53 @@ TEST_F(DiagramUndo, AnElementOrASelectionRefusesATurnThatPutsAnElementBeyondEver
     EXPECT_EQ(editor.done.size(), 1u);
 }
 
+// Turning is its own permission: an element that forbids it keeps its angle, and neither its lack of room nor its angle
+// stops the others; one that forbids only the other changes turns.
+TEST_F(DiagramUndo, ASelectionTurnsOnlyTheElementsThatPermitTurning) {
+    CDiagForme& free = add(root, {0, 0, 100, 100});
+    CDiagForme& locked = add(root, {0.7e308, 0, 1e308, 1e308});  // Turned, its corners would reach beyond every number.
+    locked.pclCreePermissions().Autorise(EAction::Pivoter, false);
+    editor.selection->CopieSelection({Ref(&free), Ref(&locked)});
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 45));
+    EXPECT_EQ(free.vdGetRotation(), 45);
+    EXPECT_EQ(locked.vdGetRotation(), 0);
+    EXPECT_EQ(editor.done.size(), 1u);
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 45));
+    EXPECT_EQ(editor.done.size(), 1u) << "the locked element's angle asks for no step";
+
+    free.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    free.pclCreePermissions().Autorise(EAction::Deplacer, false);
+    EXPECT_TRUE(bSetRotationSelection(*editor.selection, 90));
+    EXPECT_EQ(free.vdGetRotation(), 90);
+    EXPECT_EQ(locked.vdGetRotation(), 0);
+}
+
+// A place asks for moving, a size for resizing: an element that forbids the one keeps its box, which could not take the
+// value, without stopping the others; one that forbids only the other takes the value.
+TEST_F(DiagramUndo, ABoxFieldChangesOnlyTheElementsThatPermitItsAction) {
+    const struct {
+        const char* what;
+        ChampBoite field;
+        EAction needed, other;
+    } cases[] = {
+        {"x", &CRectF::x, EAction::Deplacer, EAction::Redimensionner},
+        {"y", &CRectF::y, EAction::Deplacer, EAction::Redimensionner},
+        {"width", &CRectF::largeur, EAction::Redimensionner, EAction::Deplacer},
+        {"height", &CRectF::hauteur, EAction::Redimensionner, EAction::Deplacer},
+    };
+    for (const auto& c : cases) {
+        CDiagForme& free = add(root, {0, 0, 100, 100});
+        CDiagForme& locked = add(root, {1e308, 1e308, 1e307, 1e307});  // Its far side would pass every number.
+        free.pclCreePermissions().Autorise(c.other, false);
+        locked.pclCreePermissions().Autorise(c.needed, false);
+        editor.selection->CopieSelection({Ref(&free), Ref(&locked)});
+        const CRectF kept = locked.vGetRectangle();
+        EXPECT_TRUE(bSetChampBoiteSelection(*editor.selection, c.field, 1.7e308)) << c.what;
+        EXPECT_EQ(free.vGetRectangle().*c.field, 1.7e308) << c.what;
+        EXPECT_TRUE(locked.vGetRectangle() == kept) << c.what;
+    }
+}
+
 TEST_F(DiagramUndo, AnAngleThatTheElementsAlreadyHoldIsNoStep) {
     CDiagForme& shape = add(root, {0, 0, 100, 100});
     CDiagForme& selected = add(root, {200, 0, 10, 10});

@@ -95,6 +95,8 @@ class Document {
 public:
     /// `header`, when given, is the content of a header part whose relationship has the id "h".
     explicit Document(const string& body, const string& header = "") : package_(build(body, header)) {}
+    /// A package with parts other than this file's.
+    explicit Document(Ref<CPaquetDocx> package) : package_(std::move(package)) {}
 
     std::vector<CElementOOXML*> all(ETypeElement type, CElementOOXML* root = nullptr) const {
         struct Collector final : IVisiteurDOM {
@@ -517,6 +519,39 @@ TEST(EffectiveFormat, TabStopsAreMergedWithThoseOfTheStyle) {
     EXPECT_EQ(format.piGetTabulation(1), same);
     format.SupprimeTabulation(IFormatParagraphe::kToutesLesTabulations);
     EXPECT_THAT(format.pclGetTabulationsEffectives(), ElementsAre(inherited));
+}
+
+// A paragraph that no source gives properties to takes a stop in properties of its own.
+TEST(EffectiveFormat, AStopGoesIntoOwnPropertiesWhenNoSourceHasAny) {
+    const Document document(Docx(paragraph()).open());
+    CElementW_p& format = document.paragraph();
+    ASSERT_EQ(format.proprietes.get(), nullptr);
+    ITabulation* stop = format.piAjouteTabulation();
+    ASSERT_NE(stop, nullptr);
+    ASSERT_NE(format.proprietes.get(), nullptr);
+    EXPECT_EQ(format.nGetNbTabulations(), 1u);
+    EXPECT_EQ(format.piGetTabulation(0), stop);
+}
+
+// Numbering set to 0 is no negative id: the list level that the style names still gives what no nearer source does.
+TEST(EffectiveFormat, ANumberingOfZeroLeavesTheLevelOfTheStyle) {
+    const string levels = R"(<w:abstractNum w:abstractNumId="3"><w:lvl w:ilvl="0">)" + tag("pPr", val("jc", "right")) +
+                          R"(</w:lvl></w:abstractNum><w:num w:numId="1">)" + val("abstractNumId", "3") + "</w:num>";
+    const struct {
+        const char* what;
+        string numbering;
+        EAlignementParagraphe expected;
+    } cases[] = {
+        {"numbering 0", list(0), EAlignementParagraphe::Droite},
+        {"a negative id", list(-1), EAlignementParagraphe::Gauche},
+    };
+    for (const auto& c : cases) {
+        const Document document(Docx(paragraph(val("pStyle", "L") + c.numbering))
+                                    .with(ETypeElement::PartieStyles, style("paragraph", "L", tag("pPr", list(1))))
+                                    .with(ETypeElement::PartieNumbering, levels)
+                                    .open());
+        EXPECT_EQ(document.paragraph().nGetAlignement(), c.expected) << c.what;
+    }
 }
 
 TEST(EffectiveFormat, NumberingNeedsAListThatExists) {
