@@ -781,13 +781,15 @@ TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
 }
 
 // An empty text in a link names no record, so a link to a key of texts keeps only the facts whose link is not empty;
-// a key of numbers has no empty text to leave out, and a fact whose link is null must stay.
+// a key of numbers or of dates has no empty text to leave out, and a fact whose link is null must stay. A date key
+// ends its hierarchy although its groupings follow it, so the facts are browsed on it.
 TEST_F(PivotTest, OnlyALinkToAKeyOfTextsLeavesOutTheEmptyLinks) {
     const struct {
         const char* type;
         const char* value;
         bool tested;
-    } cases[] = {{"TEXT", "'a'", true}, {"INTEGER", "1", false}, {"REAL", "1.5", false}};
+    } cases[] = {
+        {"TEXT", "'a'", true}, {"INTEGER", "1", false}, {"REAL", "1.5", false}, {"DATE", "'2024-01-02'", false}};
     for (const auto& c : cases) {
         // Tables of their own for each type, whose columns the database has not described before.
         run(
@@ -802,6 +804,7 @@ TEST_F(PivotTest, OnlyALinkToAKeyOfTextsLeavesOutTheEmptyLinks) {
         const std::string links = sFormate("links_%s.l", c.type);
         EXPECT_THAT(query, HasSubstr(sFormate("%s=labels_%s.k", links, c.type))) << c.type;
         EXPECT_EQ(query.find(links + "<>''") != query.npos, c.tested) << query;
+        EXPECT_EQ(computed(pivot), (Cells{{"*|", "3"}, {"A|", "3"}})) << c.type;
     }
 }
 
