@@ -781,13 +781,15 @@ TEST_F(PivotTest, AwkwardKeysAndTwoPathsToOneTable) {
 }
 
 // An empty text in a link names no record, so a link to a key of texts keeps only the facts whose link is not empty;
-// a key of numbers has no empty text to leave out, and a fact whose link is null must stay.
+// a key of numbers or of dates has no empty text to leave out, and a fact whose link is null must stay. A date key
+// ends its hierarchy although its groupings follow it, so the facts are browsed on it.
 TEST_F(PivotTest, OnlyALinkToAKeyOfTextsLeavesOutTheEmptyLinks) {
     const struct {
         const char* type;
         const char* value;
         bool tested;
-    } cases[] = {{"TEXT", "'a'", true}, {"INTEGER", "1", false}, {"REAL", "1.5", false}};
+    } cases[] = {
+        {"TEXT", "'a'", true}, {"INTEGER", "1", false}, {"REAL", "1.5", false}, {"DATE", "'2024-01-02'", false}};
     for (const auto& c : cases) {
         // Tables of their own for each type, whose columns the database has not described before.
         run(
@@ -802,6 +804,7 @@ TEST_F(PivotTest, OnlyALinkToAKeyOfTextsLeavesOutTheEmptyLinks) {
         const std::string links = sFormate("links_%s.l", c.type);
         EXPECT_THAT(query, HasSubstr(sFormate("%s=labels_%s.k", links, c.type))) << c.type;
         EXPECT_EQ(query.find(links + "<>''") != query.npos, c.tested) << query;
+        EXPECT_EQ(computed(pivot), (Cells{{"*|", "3"}, {"A|", "3"}})) << c.type;
     }
 }
 
@@ -1898,10 +1901,10 @@ TEST_F(PivotTest, OfTwoLevelsOfOneHierarchyTheDateOrElseTheFirstIsBrowsed) {
 }
 
 // A field that narrows the facts is browsed on before one whose hierarchy comes first, and is never given up for one
-// that does not; over a source that the database does not check, a later field of the source's first key replaces one
-// that is not. The
-// browsed hierarchy then comes first, from its browse field's end: from its first level down, or,
-// browsed on its last level, which is no date, from that level up; the other hierarchies follow in their own order.
+// that does not; over a source that the database does not check, a later field of the source's first key, whatever the
+// case the database names it in, replaces one that is not, and is read in that key's order. The browsed hierarchy then
+// comes first, from its browse field's end: from its first level down, or, browsed on its last level, which is no
+// date, from that level up; the other hierarchies follow in their own order.
 TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
     const auto fieldsOf = [&](std::u16string_view text) {
         const auto hierarchy = Cree<CHierarchieTCD>();
@@ -1931,13 +1934,17 @@ TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
     bound(*shop[0], false);
     OtherDatabase unchecked(*database);
     unchecked.kinds = {{u"sales", 65}};
-    unchecked.firstKey = u"shop";
+    unchecked.firstKey = u"Shop";
     OtherDatabase checked(*database);
-    checked.firstKey = u"shop";
+    checked.firstKey = u"Shop";
     for (const auto& [access, browsed] : {std::pair{&unchecked, shop[0].get()}, {&checked, client[0].get()}}) {
-        const CLecteurTableFaitQB reader(*access, u"sales");
-        EXPECT_EQ(reader.pclChoisitChampParcours({client[0], shop[0]}, CLecteurFichierTCD::ECle::Requise), browsed)
-            << (access == &unchecked ? "unchecked" : "checked");
+        const char* const kind = access == &unchecked ? "unchecked" : "checked";
+        CLecteurTableFaitQB reader(*access, u"sales");
+        Dimensions dimensions{client[0], shop[0]};
+        ASSERT_TRUE(reader.bChoisitChampParcours(dimensions, error)) << kind;
+        EXPECT_EQ(reader.pGetChampParcours(), browsed) << kind;
+        ASSERT_TRUE(reader.bInit(dimensions, {}, error)) << kind;
+        EXPECT_TRUE(reader.bParcoursParCle()) << kind;
     }
 
     const Dimensions levels = fieldsOf(u"sales.shop.\tsales.client..\tsales.billed.."), day = fieldsOf(u"sales.day.");
@@ -2046,6 +2053,20 @@ TEST_F(PivotTest, AParameterOfAnotherFileThanTheDirectReadersIsRefused) {
     EXPECT_FALSE(reader.vbGetValParamFoncQK(*parameter, value, error));
     EXPECT_EQ(error.eGetCode(), EErreur::CalculIncoherent);
     EXPECT_THAT(sVersUTF8(error.sGetTexteDebug()), HasSubstr("<customers> != <sales>"));
+}
+
+// The language's reader takes the rows in the variable's order, which no key gives: its key is the integer 0 and its
+// range the integers 0 to 100.
+TEST(PivotLanguageReader, ItsKeyAndRangeAreFixedNumbers) {
+    CLecteurTableFaitVM reader(nullptr, u"sales");
+    EXPECT_FALSE(reader.bParcoursParCle());
+    const auto integer = [](const CValeurVM& value, int32_t n) {
+        return value.Type() == ETypeVM::Entier32 && value.nEnEntier() == n;
+    };
+    EXPECT_TRUE(integer(reader.GetValeurCle(), 0));
+    const STBornesProgression bounds = reader.GetBornesProgression();
+    EXPECT_TRUE(integer(bounds.min, 0) && integer(bounds.max, 100));
+    EXPECT_EQ(bounds.type, ETypeRubrique::Inconnu);
 }
 
 // A procedure's parameter asked of the language's reader before it has found its variable, or when there is no

@@ -16,8 +16,10 @@ bool CLecteurFichierTCD::bEstMeilleur(const CChampTCD& champ, const CChampTCD& c
     // Only the browse field's bounds spare reading, so one that has some is never given up for one that has none.
     if (champ.bRestreint() != candidat.bRestreint()) return champ.bRestreint();
     if (m_bSansControle) {
+        // The database names its items whatever their case, as it does its files.
         const std::u16string cle = m_acces.vsGetPremiereCle(m_sFichier);
-        if (champ.pszGetRubriqueEffective() == cle && candidat.pszGetRubriqueEffective() != cle) return true;
+        if (bMemeNom(champ.pszGetRubriqueEffective(), cle) && !bMemeNom(candidat.pszGetRubriqueEffective(), cle))
+            return true;
     }
     if (champ.pclHierarchie() != candidat.pclHierarchie())
         return nCompareHierarchies(champ.pclHierarchie(), candidat.pclHierarchie()) < 0;
@@ -54,7 +56,7 @@ void CLecteurFichierTCD::PrepareParcours(std::u16string_view source, bool bSurCl
     m_sSourceParcours = source;
     m_sRubriqueParcours = m_champParcours->pszGetRubriqueEffective();
     m_sCle = bSurCle ? m_sRubriqueParcours : u"";
-    m_bParCle = bSurCle || m_acces.vsGetPremiereCle(source) == m_sRubriqueParcours;
+    m_bParCle = bSurCle || bMemeNom(m_acces.vsGetPremiereCle(source), m_sRubriqueParcours);
 }
 
 bool CLecteurFichierTCD::bOuvre(CXError& erreur) {

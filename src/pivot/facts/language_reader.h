@@ -15,6 +15,9 @@ public:
     /// A variable has no mapped columns.
     const CValeurVM* pLitRubrique(size_t ligne, CXError& erreur) const override;
     bool vbGetValParamFoncQK(const CParametreProcedure& parametre, CValeurVM& valeur, CXError& erreur) override;
+    /// Rows come in the variable's order, which no key gives: the key is 0 and the range 0 to 100.
+    STBornesProgression GetBornesProgression() override { return {CValeurVM::Entier(0), CValeurVM::Entier(100)}; }
+    CValeurVM GetValeurCle() const override { return CValeurVM::Entier(0); }
 
 private:
     bool vbInit(CXError& erreur) override;

@@ -91,8 +91,10 @@ bool CChampTCD::bComparaisonBase() const {
 }
 
 bool CChampTCD::bEstNiveauExtremite() const {
-    return m_niveau &&
-           (pclDescription() == m_hierarchie->pclNiveau(0) || (!bEstRegroupementDate() && !bANiveauSuivant()));
+    // The groupings of a date description follow it, so a later description ends the hierarchy when no other
+    // description comes after it.
+    return m_niveau && (pclDescription() == m_hierarchie->pclNiveau(0) ||
+                        (!bEstRegroupementDate() && !m_hierarchie->pclDescriptionSuivante(*pclDescription())));
 }
 
 bool CChampTCD::nGetCleRubrique() const {

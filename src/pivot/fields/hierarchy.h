@@ -51,6 +51,8 @@ public:
     int32_t nCompareValeurs(CNiveauTCD& niveau, const CValeurVM& a, const CValeurVM& b) const;
 
     ETypeRubrique nGetTypeDernier() const;
+    /// Null when there is none.
+    CDescriptionChampTCD* pclDescriptionSuivante(const CDescriptionChampTCD& description) const;
 
     void Sauve(CFluxMemoire& flux) const;
     bool bCharge(CFluxMemoire& flux);
@@ -75,8 +77,6 @@ private:
     bool bAnalyseTexte(CXError& erreur);
     bool bValideDescription(CDescriptionChampTCD& description, IContexteHote* hote, EModeValidation mode,
                             CXError& erreur);
-    /// Null when there is none.
-    CDescriptionChampTCD* pclDescriptionSuivante(const CDescriptionChampTCD& description) const;
 
     std::u16string m_sTexte;
     std::vector<std::unique_ptr<CNiveauTCD>> m_niveaux;
