@@ -901,6 +901,26 @@ TEST_F(PivotTest, ACopiedCustomLevelKeepsItsGrouping) {
     }
 }
 
+// Likewise the join mode, which the stored form has no place for: a clone, and a level that takes another's record,
+// join as their source does and not as the database says.
+TEST_F(PivotTest, ACopiedLevelKeepsItsJoinMode) {
+    const std::u16string text = u"sales.client.\tcustomers.name..id";
+    auto hierarchy = Cree<CHierarchieTCD>(), other = Cree<CHierarchieTCD>();
+    ASSERT_TRUE(hierarchy->bDefinitTexte(text, &*database, error));
+    ASSERT_TRUE(other->bDefinitTexte(text, &*database, error));
+    const auto source = hierarchy->pclCreeChamp(1), copy = other->pclCreeChamp(1);
+    for (const auto& [mode, before] :
+         {std::pair(EJointure::Externe, EJointure::Interne), std::pair(EJointure::Interne, EJointure::Automatique)}) {
+        source->SetJointure(mode);
+        const auto clone = hierarchy->pClone();
+        ASSERT_TRUE(clone);
+        EXPECT_EQ(clone->pclCreeChamp(1)->nGetJointure(), mode);
+        copy->SetJointure(before);
+        copy->CopieNiveau(*source);
+        EXPECT_EQ(copy->nGetJointure(), mode);
+    }
+}
+
 // Over years of every kind: a week's key holds the days of one ISO week within one calendar year, follows the
 // calendar, and shows that week's number. Only the January days of the last year's week 53 keep that number in their
 // key, and so come after their own year's last week.

@@ -13,6 +13,7 @@
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "runtime/errors/error.h"
+#include "runtime/scope_exit.h"
 
 namespace zo {
 namespace {
@@ -263,7 +264,14 @@ bool bCopieTheme(IDocument& document, IDocument& source, CXError* erreur) {
         copie = lu->pclCloneVersDocument(*document.pclGetPaquet());
     }
     if (!copie) return false;
-    if (bEnregistre<CModifTheme>(document, std::move(copie))) return true;
+    // The copy is a part of this package from here, and leaves the package's parts as it goes, which readers of the
+    // document look up under its lock. One that the history or the package refuses goes under the lock too, and not
+    // with the step that held it, once the step has let the document go.
+    const CEnSortie lache([&] {
+        const CVerrouEcritureDocument verrou(document);
+        copie = nullptr;
+    });
+    if (bEnregistre<CModifTheme>(document, copie)) return true;
     // Unless the history refused it, the package did: one that keeps its theme as bytes takes no second beside it.
     if (erreur && !bSignaleRefus(&document, *erreur)) erreur->SetErreur(EErreur::OperationImpossible);
     return false;

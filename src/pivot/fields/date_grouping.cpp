@@ -201,6 +201,10 @@ bool CRegroupementDateTCD::bLit(CFluxMemoire& flux) {
     return true;
 }
 
+void CRegroupementDateTCD::ReprendNonStocke(const CNiveauTCD& modele) {
+    personnalise = static_cast<const CRegroupementDateTCD&>(modele).personnalise;
+}
+
 bool CRegroupementDateTCD::bLitNouveau(CFluxMemoire& flux) {
     const auto version = flux.Lit<int32_t>();
     // The oldest form is the level alone.

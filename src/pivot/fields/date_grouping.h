@@ -26,6 +26,8 @@ public:
     bool bEgal(const CNiveauTCD& autre) const override;
     void Ecrit(CFluxMemoire& flux) const override;
     bool bLit(CFluxMemoire& flux) override;
+    /// The host's grouping of a custom level, which nothing could give back.
+    void ReprendNonStocke(const CNiveauTCD& modele) override;
 
 private:
     /// Reads into this level, which is a new one: `bLit` reads apart and then takes it whole.

@@ -263,6 +263,12 @@ bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
     return true;
 }
 
+// The record of a description has no place for its join mode: stored definitions and the peers that read them know the
+// record as it is, and a level read back from it joins in the automatic mode.
+void CDescriptionChampTCD::ReprendNonStocke(const CNiveauTCD& modele) {
+    jointure = static_cast<const CDescriptionChampTCD&>(modele).jointure;
+}
+
 bool CDescriptionChampTCD::bLitNouveau(CFluxMemoire& flux) {
     const auto version = flux.Lit<int32_t>();
     if (version < kVersionMin || version > kVersionMax) return false;

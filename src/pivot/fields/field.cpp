@@ -139,9 +139,9 @@ void CChampTCD::CopieNiveau(IChampTCD& source) {
     // The record brings its mask, caption and display procedure: texts made under the old ones would outlive them.
     if (!m_niveau->bLit(flux)) return;
     m_textesAffiches.clear();
-    // A custom level groups as the host's grouping does, which the record does not hold.
-    if (CRegroupementDateTCD* regroupement = m_niveau->pclCommeRegroupement())
-        regroupement->personnalise = modele->pclCommeRegroupement()->personnalise;
+    // A custom level groups as the host's grouping does, and a description joins by its mode: the record holds
+    // neither.
+    m_niveau->ReprendNonStocke(*modele);
 }
 
 void CChampTCD::Ecrit(TexteDescription texte, Texte valeur) {

@@ -230,12 +230,12 @@ Ref<IHierarchieTCD> CHierarchieTCD::pClone() const {
     flux.Rembobine();
     auto clone = Cree<CHierarchieTCD>();
     clone->bCharge(flux);
-    // The host's grouping of a custom level is no part of the stored form, and nothing could give it to the clone
-    // again: without it, that level would group by years.
+    // What the stored form does not hold, a custom level's grouping by the host and a description's join mode, comes
+    // over level by level: without it, that level would group by years, and that description join as the database
+    // says.
     for (size_t i = 0; i < std::min(m_niveaux.size(), clone->m_niveaux.size()); ++i) {
-        const CRegroupementDateTCD* regroupement = m_niveaux[i]->pclCommeRegroupement();
-        CRegroupementDateTCD* copie = clone->m_niveaux[i]->pclCommeRegroupement();
-        if (regroupement && copie) copie->personnalise = regroupement->personnalise;
+        if (m_niveaux[i]->nGetGenre() == clone->m_niveaux[i]->nGetGenre())
+            clone->m_niveaux[i]->ReprendNonStocke(*m_niveaux[i]);
     }
     return clone;
 }

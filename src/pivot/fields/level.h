@@ -42,6 +42,9 @@ public:
 
     virtual void Ecrit(CFluxMemoire& flux) const = 0;
     virtual bool bLit(CFluxMemoire& flux) = 0;
+    /// After the record of `modele`, a level of the same kind, was read into this one, takes what the record does not
+    /// hold, so that a copy made through the record is a whole copy.
+    virtual void ReprendNonStocke(const CNiveauTCD& modele) = 0;
 
 protected:
     // The stored bounds are followed by a text that is no longer used.

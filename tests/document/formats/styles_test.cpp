@@ -1,6 +1,7 @@
 // tests/document/formats/styles_test.cpp: applying, changing, adding and removing styles; the theme.
 #include <map>
 #include <string>
+#include <thread>
 
 #include "document/editing/rich_text.h"
 #include "document/formats/free_style.h"
@@ -605,6 +606,33 @@ TEST(Theme, SharedByTwoRelationshipsComesBackWhole) {
         doc.redo();
         EXPECT_EQ(saved(), swapped);
     }
+}
+
+/// A copy that the package refuses, as it keeps its own theme as bytes, lets the copied part go under the document's
+/// lock: another thread that holds the document to read it reads the package's parts meanwhile.
+TEST(Theme, RefusedLetsItsCopyGoUnderTheDocumentsLock) {
+    CXError error;
+    Document source;
+    ASSERT_TRUE(source->bNouveau(error));
+    Docx file("<w:p/>");
+    file.entry("word/theme/theme1.xml", "<a:theme/>", "invalid-theme")
+        .relate("word/document.xml", "theme", "theme/theme1.xml");
+    const Document doc(file.bytes());
+    std::atomic<bool> done = false;
+    std::jthread reader([&] {
+        while (!done) {
+            const CVerrouLectureDocument verrou(*doc);
+            size_t parts = 0;
+            doc->pclGetPaquet()->Parties().PourChaque([&](CPartieOOXML&) { ++parts; });
+            EXPECT_GT(parts, 0u);
+        }
+    });
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        CXError refusal;
+        EXPECT_FALSE(bCopieTheme(*doc, source, &refusal));
+        EXPECT_EQ(refusal.eGetCode(), EErreur::OperationImpossible);
+    }
+    done = true;
 }
 
 /// A change that the language asks for while the document's listeners hear of a step is refused whole: it says so
