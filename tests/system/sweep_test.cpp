@@ -743,21 +743,21 @@ const std::vector<Documented>& documented() {
          .why = "any non-zero truth value but 2, which leaves the value as it is, is stored as 1"},
         // docTabulation, docSection, __docSectionEntete
         {.member = "docMiseEnPage.528",
-         .writes = {12.5, 7.25},
-         .reads = {12.345, 7.054},
-         .why = "border spacing is kept in whole points"},
+         .writes = {10.5, 7.25},
+         .reads = {10.229, 7.054},
+         .why = "border spacing is kept in whole points, at most 31 of them"},
         {.member = "docMiseEnPage.529",
-         .writes = {12.5, 7.25},
-         .reads = {12.345, 7.054},
-         .why = "border spacing is kept in whole points"},
+         .writes = {10.5, 7.25},
+         .reads = {10.229, 7.054},
+         .why = "border spacing is kept in whole points, at most 31 of them"},
         {.member = "docMiseEnPage.530",
-         .writes = {12.5, 7.25},
-         .reads = {12.345, 7.054},
-         .why = "border spacing is kept in whole points"},
+         .writes = {10.5, 7.25},
+         .reads = {10.229, 7.054},
+         .why = "border spacing is kept in whole points, at most 31 of them"},
         {.member = "docMiseEnPage.531",
-         .writes = {12.5, 7.25},
-         .reads = {12.345, 7.054},
-         .why = "border spacing is kept in whole points"},
+         .writes = {10.5, 7.25},
+         .reads = {10.229, 7.054},
+         .why = "border spacing is kept in whole points, at most 31 of them"},
         {.member = "docTabulation.516", .writes = {".", "_"}, .why = "a leader is one of a few characters"},
         {.member = "docNumérotation.566",
          .writes = {"0409041B", "FFFFFFFF"},
@@ -1455,6 +1455,9 @@ struct Bounded {
 
 /// One past the most micrometres that a length holds, in millimetres.
 constexpr double kPastLongest = 2147483.648;
+/// The first distance of a border from its text that comes to more than the 31 points that the file allows, in
+/// millimetres.
+constexpr double kPastBorderSpacing = 11.287;
 /// The offset of a drawing that rounds to one micrometre past what the file's 32-bit EMU holds, in millimetres.
 constexpr double kPastFarthest = 59652.3235;
 
@@ -1479,10 +1482,10 @@ const std::vector<Bounded>& bounded() {
         {"docMiseEnPage.524", {-1, 3}},
         {"docMiseEnPage.525", {-kPastLongest, kPastLongest}},
         {"docMiseEnPage.533", {0x1000000, -1, kNone}},
-        {"docMiseEnPage.528", {-0.01, kPastLongest}},
-        {"docMiseEnPage.529", {-0.01, kPastLongest}},
-        {"docMiseEnPage.530", {-0.01, kPastLongest}},
-        {"docMiseEnPage.531", {-0.01, kPastLongest}},
+        {"docMiseEnPage.528", {-0.01, kPastBorderSpacing, kPastLongest}},
+        {"docMiseEnPage.529", {-0.01, kPastBorderSpacing, kPastLongest}},
+        {"docMiseEnPage.530", {-0.01, kPastBorderSpacing, kPastLongest}},
+        {"docMiseEnPage.531", {-0.01, kPastBorderSpacing, kPastLongest}},
         {"docSection.536", {-1, 2}},
         {"docSection.537", {-kPastLongest, kPastLongest}},
         {"docSection.538", {-kPastLongest, kPastLongest}},

@@ -155,6 +155,17 @@ TEST_F(BoxDrawing, APictureIsCroppedMirroredAndTurnedOrElseCrossedOut) {
     ASSERT_EQ(painter->sequence(), "save transform image restore");
     EXPECT_EQ(painter->calls[2].source, (CRectangle2D{20, 10, 160, 80}));
 
+    box.rotation = 0;
+    for (const STRognage crop : {STRognage{60, 0, 40, 0}, {0, 70, 0, 50}, {80, 0, 45, 0}}) {
+        box.rognage = crop;
+        draw();
+        EXPECT_EQ(painter->sequence(), "")
+            << "crops that meet or overlap leave nothing to draw, not a negative source: " << crop.gauche << " "
+            << crop.haut << " " << crop.droite << " " << crop.bas;
+    }
+    box.rognage = {10, 10, 10, 10};
+    box.rotation = dEnRadians(90);
+
     box.bMiroirH = true;
     const BitmapCanvas canvas({40, 40});
     draw(canvas.painter);

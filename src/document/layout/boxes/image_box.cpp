@@ -58,6 +58,10 @@ void CBoiteImage::DessineDans(IPeintre& peintre, const CRectF& cadre, const STPa
             return decodee->vpiRasterise({pixels.largeur, pixels.hauteur}, erreur);
         });
     if (!decodee) return DessineImageAbsente(peintre, pixels, parametres.opacite);
+    // Crops that meet or overlap, as a file may hold, leave no part of the picture to draw.
+    const bool bRogne = rognage != STRognage{};
+    const CRectangle2D source = bRogne ? PartieVisible(*decodee, rognage) : CRectangle2D{};
+    if (bRogne && (source.largeur <= 0 || source.hauteur <= 0)) return;
 
     std::optional<CSauvegardeEtatPeintre> etat;
     if (rotation != 0) {
@@ -68,10 +72,10 @@ void CBoiteImage::DessineDans(IPeintre& peintre, const CRectF& cadre, const STPa
     CStyleImage style(kImageEtiree | kImageHauteQualite, parametres.opacite);
     style.vSetMode(1);
     style.vSetMiroirs(bMiroirH, bMiroirV);
-    if (rognage == STRognage{})
-        peintre.vDessineImageStyle(*decodee, style, pixels);
+    if (bRogne)
+        peintre.vDessineImageStyle(*decodee, style, source, pixels);
     else
-        peintre.vDessineImageStyle(*decodee, style, PartieVisible(*decodee, rognage), pixels);
+        peintre.vDessineImageStyle(*decodee, style, pixels);
 }
 
 }  // namespace zo

@@ -8,6 +8,7 @@
 #include "document/undo/undo_manager.h"
 #include "module/boundary.h"
 #include "module/object_creation.h"
+#include "ooxml/wordml/properties/border.h"
 #include "ooxml/wordml/tables/cell.h"
 #include "runtime/geometry/millimetres.h"
 #include "runtime/scope_exit.h"
@@ -144,7 +145,9 @@ double CDocMiseEnPageVM::dGetEspacementBordure(ECoteBordure cote) const {
 }
 
 void CDocMiseEnPageVM::SetEspacementBordure(ECoteBordure cote, double espace, CXError& erreur) {
-    if (bEcrivable(erreur)) pclMiseEnPage()->SetEspacementBordure(cote, std::max(nMicronsArrondis(espace), 0));
+    const auto microns = static_cast<uint32_t>(std::max(nMicronsArrondis(espace), 0));
+    if (!bEspaceBordurePermis(microns)) return erreur.SetErreur(EErreur::ValeurInvalide, espace);
+    if (bEcrivable(erreur)) pclMiseEnPage()->SetEspacementBordure(cote, microns);
 }
 
 ERegleInterligne CDocMiseEnPageVM::nGetRegleInterligne() const {

@@ -48,6 +48,7 @@ constexpr STAttribut kAttributs[] = {
     Attribut<&CElementW_Bordure::espace>("w:space").SaufSi(0), Attribut<&CElementW_Bordure::cadre>("w:frame"),
 };
 
+constexpr uint32_t kEspaceMaxPoints = 31;
 constexpr double kPointsParMicron = static_cast<double>(0.002835f);
 constexpr double kHuitiemesParMicron = static_cast<double>(0.02268f);
 
@@ -65,6 +66,10 @@ uint32_t nMicronsVersPoints(uint32_t microns) {
 
 uint32_t nEspaceBordureGarde(uint32_t microns) {
     return nPointsVersMicrons(nMicronsVersPoints(microns));
+}
+
+bool bEspaceBordurePermis(uint32_t microns) {
+    return nMicronsVersPoints(microns) <= kEspaceMaxPoints;
 }
 
 bool IBordure::bEgal(const IBordure* autre) const {

@@ -85,6 +85,8 @@ protected:
 /// What a distance from the text in micrometres reads back as once a border keeps it in whole points: a distance that
 /// comes to the points already kept is the one there, and setting it changes nothing.
 uint32_t nEspaceBordureGarde(uint32_t microns);
+/// Whether a distance from the text in micrometres comes to no more than the 31 points that the file allows a border.
+bool bEspaceBordurePermis(uint32_t microns);
 
 /// In a table of children: `Emplacement<&C::haut, ECoteBordure::Haut>("w:top")`.
 class CElementW_Bordure final
