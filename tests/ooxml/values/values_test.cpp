@@ -184,7 +184,7 @@ TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
 }
 
 TEST(Forms, ReadEverySpellingOfAValue) {
-    for (const char* on : {"1", "TRUE", "t", "on", " 1 ", "\ttrue\n"})
+    for (const char* on : {"1", "TRUE", "t", "T", "on", " 1 ", "\ttrue\n"})
         EXPECT_EQ(reread(kNaturel, on, false), "1") << on;
     for (const char* off : {"0", "false", "off", ""}) EXPECT_EQ(reread(kNaturel, off, true), "0") << off;
     for (const char* half : {"50000", "50%", "50.0", "50.000000%"})
