@@ -58,6 +58,8 @@ TEST(DrawingColours, EveryTransform) {
         {"alphaOff", "20%", "102030", 0x99102030},
         {"alphaMod", "50%", "102030", 0x33102030},
         {"hue", "14400000", "FF0000", 0x660000FF},
+        {"hue", "-5400000", "00FF00", 0x66FF0000},  // A hue outside a turn is kept to its ends, not wrapped.
+        {"hue", "27000000", "0000FF", 0x66FF0000},
         {"hueOff", "18000000", "00FF00", 0x66FF0000},  // Stops at a full turn.
         {"hueMod", "50%", "0000FF", 0x6600FF00},
         {"sat", "0%", "FF0000", 0x667F7F7F},

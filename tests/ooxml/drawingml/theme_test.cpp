@@ -47,6 +47,8 @@ TEST(Theme, ANewDocumentHasTheDefaultOneAndSavesIt) {
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Accent1), kAccent1);
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Fond1), kCouleurBlanche);
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Texte2), CouleurRVB(0x44, 0x54, 0x6A));
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Fond2), CouleurRVB(0xE7, 0xE6, 0xE6));
+    EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::Texte1), kCouleurNoire);
     EXPECT_EQ(theme.CouleurDuSchema(ECouleurTheme::LienVisite), CouleurRVB(0x95, 0x4F, 0x72));
     EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MajeureHAnsi), u"Calibri Light");
     EXPECT_EQ(*theme.GetPoliceTheme(EPoliceTheme::MineureAscii), u"Calibri");

@@ -184,7 +184,7 @@ TEST(Forms, LeaveAFieldAloneWhenTheTextIsBad) {
 }
 
 TEST(Forms, ReadEverySpellingOfAValue) {
-    for (const char* on : {"1", "TRUE", "t", "on", " 1 ", "\ttrue\n"})
+    for (const char* on : {"1", "TRUE", "t", "T", "on", " 1 ", "\ttrue\n"})
         EXPECT_EQ(reread(kNaturel, on, false), "1") << on;
     for (const char* off : {"0", "false", "off", ""}) EXPECT_EQ(reread(kNaturel, off, true), "0") << off;
     for (const char* half : {"50000", "50%", "50.0", "50.000000%"})
@@ -366,6 +366,20 @@ TEST(ThemeColours, AreTintedOrShaded) {
         ResoutCouleurTheme(colour, *package->pclGetPartieDocument());
         // The conversion back from lightness cuts each channel.
         for (const int shift : {0, 8, 16}) EXPECT_NEAR(colour.nAffichee() >> shift & 0xFF, expected >> shift & 0xFF, 1);
+    }
+
+    // A stored colour within a step of every channel of what the theme gives is the producer's rounding of it, and
+    // is shown; two steps off, it is another colour, and the theme's is shown.
+    STCouleurOOXML far{7, ECouleurTheme::Accent1, 0x66};
+    ResoutCouleurTheme(far, *package->pclGetPartieDocument());
+    const uint32_t theme = far.nAffichee();
+    ASSERT_NE(theme, 7u);
+    for (const auto& [stored, shown] :
+         {std::pair{theme - 0x010100, theme - 0x010100}, std::pair{theme - 0x020000, theme}, std::pair{theme, theme}}) {
+        STCouleurOOXML colour{stored, ECouleurTheme::Accent1, 0x66};
+        ResoutCouleurTheme(colour, *package->pclGetPartieDocument());
+        EXPECT_EQ(colour.nAffichee(), shown) << std::hex << stored;
+        EXPECT_EQ(colour.couleur, stored);
     }
 }
 

@@ -98,6 +98,35 @@ TEST(FontTable, AnswersTheLastFontOfAName) {
     EXPECT_EQ(fonts.piCherchePolice(u"")->nGetPageCode(), 42u);
 }
 
+// Each family and pitch is known by its first letters, compared by case; any other text is the default.
+TEST(FontTable, TellsTheFamilyAndThePitchByTheirFirstLetters) {
+    using enum EFamillePoliceDocument;
+    const std::pair<const char*, EFamillePoliceDocument> families[] = {
+        {"auto", Auto},     {"decorative", Decorative}, {"modern", Moderne}, {"roman", Romaine},
+        {"script", Script}, {"swiss", Suisse},          {"Swiss", Auto},     {"s", Auto},
+    };
+    for (const auto& [family, expected] : families) {
+        const auto package = Docx()
+                                 .with(ETypeElement::PartieFontTable,
+                                       sFormate(R"(<w:font w:name="F"><w:family w:val="%s"/></w:font>)", family))
+                                 .open();
+        EXPECT_EQ(package->piGetTablePolices()->piCherchePolice(u"F")->nGetFamille(), expected) << family;
+    }
+    const std::pair<const char*, EPasPoliceDocument> pitches[] = {
+        {"fixed", EPasPoliceDocument::Fixe},
+        {"variable", EPasPoliceDocument::Variable},
+        {"default", EPasPoliceDocument::Defaut},
+        {"Fixed", EPasPoliceDocument::Defaut},
+    };
+    for (const auto& [pitch, expected] : pitches) {
+        const auto package = Docx()
+                                 .with(ETypeElement::PartieFontTable,
+                                       sFormate(R"(<w:font w:name="F"><w:pitch w:val="%s"/></w:font>)", pitch))
+                                 .open();
+        EXPECT_EQ(package->piGetTablePolices()->piCherchePolice(u"F")->nGetPas(), expected) << pitch;
+    }
+}
+
 // A character set that is no hexadecimal number names no known set, and is written back as the file gave it.
 TEST(FontTable, KeepsACharacterSetAsItWasRead) {
     const struct {
