@@ -165,6 +165,25 @@ TEST_F(ResourcePlanning, AnAppointmentOfAMarkedTextBringsTheResourceThatItNames)
     EXPECT_EQ(model.nIndiceRessource(second), 0);
 }
 
+/// Between the markers, a backslash and n is a line feed, two backslashes are one, and a backslash and 0 ends the name;
+/// the second text is what lies outside them. A text without two markers is both its name and its second text.
+TEST_F(ResourcePlanning, ANameBetweenMarkersIsUnescaped) {
+    const struct {
+        std::u16string_view text, name, second;
+    } cases[] = {
+        {u"A\x1BKB\\n\x1BKC", u"B\n", u"AC"},        {u"\x1BKa\\\\nb\x1BK", u"a\\nb", u""},
+        {u"\x1BKab\\0cd\x1BKe", u"ab", u"e"},        {u"\x1BKa\\tb\\\x1BK", u"a\\tb\\", u""},
+        {u"A\x1BKB\x1BKC\x1BKD", u"B", u"AC\x1BKD"}, {u"A\x1BKB\\n", u"A\x1BKB\\n", u"A\x1BKB\\n"},
+    };
+    for (const auto& c : cases) {
+        const int32_t row = model.nAjouteRessourceTexte(c.text, kALaFin);
+        const CEnregistrementRessource& made = *model.pclGetRessource(row);
+        EXPECT_EQ(made.nom.Vue(), c.name) << row;
+        EXPECT_EQ(made.texte2.Vue(), c.second) << row;
+        EXPECT_EQ(made.texteComplet.Vue(), c.text) << row;
+    }
+}
+
 /// An addition of several that fails takes back the rows that it brought, but not one that a listener has put an
 /// appointment of its own on since: that appointment stays, and would stand on no row.
 TEST_F(ResourcePlanning, AFailedAdditionKeepsARowThatAListenersAppointmentStandsOn) {
@@ -225,6 +244,7 @@ TEST_F(ResourcePlanning, AResourceFallsBackOnTheModelsHours) {
     EXPECT_THAT(pieces(job),
                 ElementsAre("03-04 10:00 to 03-04 20:00", "03-05 07:00 to 03-05 20:00", "03-06 07:00 to 03-06 15:00"));
     heard.take();
+    model.SetModeHoraire(0);
     model.SetModeHoraire(0);
     EXPECT_FALSE(model.bSetHorairesRessource(1, u"10", u"12", {}, {}, 2));
     EXPECT_TRUE(model.bSetHorairesRessource(0, u"10", u"12", {}, {}, 2));
@@ -463,6 +483,7 @@ TEST_F(ResourcePlanning, ANumericAxisCountsInItsOwnUnit) {
         model.SetEchelle(c.scale, march(1), 0);
         model.SetPasTemps(2500, kPas2);
         EXPECT_EQ(cell(kPas2), c.of2500);
+        EXPECT_FALSE(model.bPasEnJours()) << "a step of 2500 units is no day";
 
         STDateHeurePlanning date, limit;
         CValeurVM value;
