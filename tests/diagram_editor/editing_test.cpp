@@ -347,6 +347,15 @@ TEST_F(Editing, ANewLinkJoinsTheSelectedShapesInTurn) {
     }
 }
 
+TEST_F(Editing, ANewLinkJoinsNoPairThatHoldsALink) {
+    CDiagLien& link = join(root, a, c);
+    select({&a, &link, &b, &c});
+    editor->bInsereElement(Cree<CDiagLien>(), true);
+    ASSERT_EQ(count(), 5);
+    EXPECT_THAT(endsOf(last()), Pair(&b, &c));
+    EXPECT_THAT(endsOf(link), Pair(&a, &c));
+}
+
 TEST_F(Editing, AVetoedInsertionLeavesNoStepAndUndoesNoOther) {
     diagram.SetGrille(20);
     host.refused = {"insert"};
@@ -458,14 +467,21 @@ TEST_F(Editing, DuplicateAndLinkMakesACopyOrJoinsTheNeighbour) {
 
     const auto library = Cree<CDiagBibliotheque>();
     add<CDiagLien>(library->Contenu(), {0, 0, 50, 50});
-    add<CDiagLien>(library->Contenu(), {0, 0, 50, 50}).Bordure().trait.couleur = 0xFF;
+    CDiagLien& model = add<CDiagLien>(library->Contenu(), {0, 0, 50, 50});
+    model.Bordure().trait.couleur = 0xFF;
+    model.CreeCollectionPointsDePassage().Remplace(std::array<CPointF, 1>{{{25, 25}}});
     editor->Bibliotheques().AjouteBibliotheque(library);
+    // The first library that holds a link gives the model: the later ones are not looked at.
+    const auto later = Cree<CDiagBibliotheque>();
+    add<CDiagLien>(later->Contenu(), {0, 0, 50, 50}).Bordure().trait.couleur = 0xFF00;
+    editor->Bibliotheques().AjouteBibliotheque(later);
     editor->vDupliqueEtRelie(1, 0);
     ASSERT_EQ(count(), 5);
     CDiagForme& copy = *root.Enfants()[3];
     EXPECT_EQ(cornerOf(copy), (CPointF{220, 40}));
     EXPECT_THAT(endsOf(last()), Pair(&a, &copy));
     EXPECT_EQ(last().Bordure().trait.couleur, 0xFF);
+    EXPECT_TRUE(last().vpclCommeLien()->PointsDePassage().empty()) << "the model's passage points stay behind";
     EXPECT_THAT(selected(), ElementsAre(&copy));
 
     select({&copy});
@@ -476,6 +492,13 @@ TEST_F(Editing, DuplicateAndLinkMakesACopyOrJoinsTheNeighbour) {
     EXPECT_EQ(count(), 3);
     EXPECT_THAT(a.PointsDAttache(), IsEmpty());
     EXPECT_THAT(c.PointsDAttache(), IsEmpty());
+
+    // A shape that overlaps the original is no neighbour, though it reaches where the copy goes.
+    shape({130, 45, 100, 50});
+    select({&a});
+    editor->vDupliqueEtRelie(1, 0);
+    ASSERT_EQ(count(), 6);
+    EXPECT_THAT(endsOf(last()), Pair(&a, root.Enfants()[4].get()));
 }
 
 TEST_F(Editing, DeleteFreesOrTakesTheLinksAndUndoPutsAllBack) {
