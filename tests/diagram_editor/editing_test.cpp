@@ -28,6 +28,9 @@ protected:
 
 TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
     forbid(a, EAction::Selectionner);
+    // What the program selected goes first, though the user may not select it.
+    select({&a});
+    ASSERT_THAT(selected(), ElementsAre(&a));
     host.script = [&](std::string_view, IElementVM* element) { return element != &c; };
     editor->vSelectionneTout();
     EXPECT_THAT(selected(), ElementsAre(&b));
