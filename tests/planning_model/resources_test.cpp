@@ -389,6 +389,8 @@ TEST_F(ResourcePlanning, AProgramMayChooseADateThatTheScaleWouldMove) {
     EXPECT_FALSE(model.bRecalculeEtendue());
     model.SetDateReference(march(5), kDateParProgramme);
     EXPECT_EQ(displayed(), "03-05 07:00 to 03-06 20:00");
+    model.SetDateReference(march(10, 10), kDateParProgramme);
+    EXPECT_EQ(displayed(), "03-10 10:00 to 03-11 20:00") << "the start itself is not after the start";
     model.SetDateReference(march(20), kDateParProgramme);
     EXPECT_EQ(displayed(), "03-10 07:00 to 03-11 20:00");
 
