@@ -121,6 +121,14 @@ TEST_F(ResourcePlanning, ARowThatAListenerTakesOutIsNotToldOfAgain) {
     model.RetireEcouteurRessources(*after);
 }
 
+TEST_F(ResourcePlanning, AnUnknownModeOfSearchLooksAtTheFullTexts) {
+    model.nAjouteRessourceTexte(u"A\x1BKname\x1BKB", kALaFin);
+    const std::u16string_view full = u"a\x1BKNAME\x1BKb";
+    EXPECT_EQ(model.nChercheRessource(full, ERechercheRessource(7)), 0);
+    EXPECT_EQ(model.nChercheRessource(u"name", ERechercheRessource(7)), -1);
+    EXPECT_EQ(model.nChercheRessource(u"name", ERechercheRessource::Nom), 0);
+}
+
 TEST_F(ResourcePlanning, OfTwoNamesakesTheFirstIsFound) {
     for (const auto name : {u"X", u"x", u"X"}) model.nAjouteRessourceTexte(name, kALaFin);
     for (const int row : {2, 0}) {
@@ -353,6 +361,26 @@ TEST_F(ResourcePlanning, APeriodStartsAtTheDisplayedHoursToTheMicrosecond) {
     }
     model.SetDateReference(STDateHeurePlanning(march(13, 6, 59), 999'999), 0);
     EXPECT_EQ(displayed(), "03-13 07:00 to 03-15 20:00");
+}
+
+/// The first displayed date is the reference date held within the period, at the grid's start when the step is of days.
+TEST_F(ResourcePlanning, TheFirstDisplayedDateLiesWithinThePeriod) {
+    const auto first = [&] {
+        STDateHeurePlanning date;
+        model.GetPremierJourAffiche(date);
+        return text(date);
+    };
+    model.SetEchelle(EEchelle::Jour, march(13), 0);
+    model.SetDateReference(march(13, 15), 0);
+    EXPECT_EQ(first(), "03-13 15:00");
+    model.SetPasTemps(1440, kPas2);
+    EXPECT_EQ(displayed(), "03-13 07:00 to 03-13 20:00");
+    EXPECT_EQ(first(), "03-13 07:00") << "within the period, at the grid's start";
+    // A step of 30 days shows 30 days from the first of the month: the 31st lies after them.
+    model.SetPasTemps(43200, kPas2);
+    model.SetDateReference(march(31, 15), 0);
+    EXPECT_EQ(displayed(), "03-01 00:00 to 03-30 20:00");
+    EXPECT_EQ(first(), "03-30 20:00") << "after the period, its end";
 }
 
 TEST_F(ResourcePlanning, ShowsWholeDaysFromMidnightToItsLastMinute) {
