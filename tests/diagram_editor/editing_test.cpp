@@ -536,6 +536,10 @@ TEST_F(Editing, RemovesOnePassagePointOrAll) {
     EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200}));
     editor->vSupprimePointDePassageSurvole();
     EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200})) << "the point under the menu is gone";
+    select({&link, &a});
+    editor->vSupprimePointsDePassage();
+    EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200})) << "only a link selected alone";
+    select({&link});
     editor->vSupprimePointsDePassage();
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
     EXPECT_EQ(undoAll(), 2);
@@ -551,6 +555,7 @@ TEST_F(Editing, InsertsAPictureAtItsOwnSizeNoWiderThanMostOfTheView) {
     } cases[] = {
         {"a small picture", {800, 600}, {64, 48}, {333, 44, 64, 48}},
         {"a wide one", {800, 600}, {1000, 500}, {333, 44, 640, 320}},
+        {"a tall one, whose height is not held to the view", {800, 600}, {100, 1000}, {333, 44, 100, 1000}},
         {"a view of no width, which shrinks nothing", {0, 0}, {1000, 500}, {333, 44, 1000, 500}},
     };
     for (const auto& c : cases) {
