@@ -492,6 +492,12 @@ TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
         EXPECT_EQ(model.nGetEchelle(), c.scale) << c.day;
         EXPECT_EQ(model.nGetNbJoursEchelle(), c.days) << c.day;
     }
+    // Room that grows to a working week shows the week of the reference date from its first day, where no scale of
+    // weeks has moved the date.
+    control->day = 0;
+    model.SetDateReference(march(13), 0);
+    control->day = 150;
+    EXPECT_EQ(displayed(), "03-11 07:00 to 03-15 20:00");
     // Room for no more days than the scale shows leaves it, though fewer of the automatic choices would fit.
     model.SetNbJoursPersonnalise(4);
     control->day = 240;
