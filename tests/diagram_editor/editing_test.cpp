@@ -322,6 +322,17 @@ TEST_F(Editing, PlainNewElementsTakeTheRememberedStyleWithoutItsRotation) {
     styled->Fond().couleur = 0x00FF00;
     editor->bInsereElement(styled, true);
     EXPECT_EQ(styled->Fond().couleur, 0x00FF00);
+
+    // The style remembered is the last one set: a fill or a border taken away once does not stay away for good.
+    a.Fond().SetCouleur(kCouleurTransparente);
+    a.Bordure().SetCouleur(kCouleurTransparente);
+    editor->bInsereElement(Cree<CDiagOvale>(), true);
+    EXPECT_THAT(std::pair(last().Bordure().trait.couleur, last().Fond().couleur),
+                Pair(kCouleurTransparente, kCouleurTransparente));
+    b.Fond().SetCouleur(0xFF0000);
+    b.Bordure().SetCouleur(0x00FFFF);
+    editor->bInsereElement(Cree<CDiagOvale>(), true);
+    EXPECT_THAT(std::pair(last().Bordure().trait.couleur, last().Fond().couleur), Pair(0x00FFFF, 0xFF0000));
 }
 
 TEST_F(Editing, TheLinkAddedLastIsTheModelOfNewOnes) {
