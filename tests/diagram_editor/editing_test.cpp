@@ -28,6 +28,9 @@ protected:
 
 TEST_F(Editing, SelectsAllThatPermitsItAndThatTheHostAccepts) {
     forbid(a, EAction::Selectionner);
+    // What the program selected goes first, though the user may not select it.
+    select({&a});
+    ASSERT_THAT(selected(), ElementsAre(&a));
     host.script = [&](std::string_view, IElementVM* element) { return element != &c; };
     editor->vSelectionneTout();
     EXPECT_THAT(selected(), ElementsAre(&b));
@@ -319,6 +322,17 @@ TEST_F(Editing, PlainNewElementsTakeTheRememberedStyleWithoutItsRotation) {
     styled->Fond().couleur = 0x00FF00;
     editor->bInsereElement(styled, true);
     EXPECT_EQ(styled->Fond().couleur, 0x00FF00);
+
+    // The style remembered is the last one set: a fill or a border taken away once does not stay away for good.
+    a.Fond().SetCouleur(kCouleurTransparente);
+    a.Bordure().SetCouleur(kCouleurTransparente);
+    editor->bInsereElement(Cree<CDiagOvale>(), true);
+    EXPECT_THAT(std::pair(last().Bordure().trait.couleur, last().Fond().couleur),
+                Pair(kCouleurTransparente, kCouleurTransparente));
+    b.Fond().SetCouleur(0xFF0000);
+    b.Bordure().SetCouleur(0x00FFFF);
+    editor->bInsereElement(Cree<CDiagOvale>(), true);
+    EXPECT_THAT(std::pair(last().Bordure().trait.couleur, last().Fond().couleur), Pair(0x00FFFF, 0xFF0000));
 }
 
 TEST_F(Editing, TheLinkAddedLastIsTheModelOfNewOnes) {
@@ -345,6 +359,15 @@ TEST_F(Editing, ANewLinkJoinsTheSelectedShapesInTurn) {
         b.PourChaqueLienAttache([](CDiagLien&, EBoutLien) { FAIL() << "a removed link still hangs on"; });
         editor->vbRefait();
     }
+}
+
+TEST_F(Editing, ANewLinkJoinsNoPairThatHoldsALink) {
+    CDiagLien& link = join(root, a, c);
+    select({&a, &link, &b, &c});
+    editor->bInsereElement(Cree<CDiagLien>(), true);
+    ASSERT_EQ(count(), 5);
+    EXPECT_THAT(endsOf(last()), Pair(&b, &c));
+    EXPECT_THAT(endsOf(link), Pair(&a, &c));
 }
 
 TEST_F(Editing, AVetoedInsertionLeavesNoStepAndUndoesNoOther) {
@@ -458,14 +481,21 @@ TEST_F(Editing, DuplicateAndLinkMakesACopyOrJoinsTheNeighbour) {
 
     const auto library = Cree<CDiagBibliotheque>();
     add<CDiagLien>(library->Contenu(), {0, 0, 50, 50});
-    add<CDiagLien>(library->Contenu(), {0, 0, 50, 50}).Bordure().trait.couleur = 0xFF;
+    CDiagLien& model = add<CDiagLien>(library->Contenu(), {0, 0, 50, 50});
+    model.Bordure().trait.couleur = 0xFF;
+    model.CreeCollectionPointsDePassage().Remplace(std::array<CPointF, 1>{{{25, 25}}});
     editor->Bibliotheques().AjouteBibliotheque(library);
+    // The first library that holds a link gives the model: the later ones are not looked at.
+    const auto later = Cree<CDiagBibliotheque>();
+    add<CDiagLien>(later->Contenu(), {0, 0, 50, 50}).Bordure().trait.couleur = 0xFF00;
+    editor->Bibliotheques().AjouteBibliotheque(later);
     editor->vDupliqueEtRelie(1, 0);
     ASSERT_EQ(count(), 5);
     CDiagForme& copy = *root.Enfants()[3];
     EXPECT_EQ(cornerOf(copy), (CPointF{220, 40}));
     EXPECT_THAT(endsOf(last()), Pair(&a, &copy));
     EXPECT_EQ(last().Bordure().trait.couleur, 0xFF);
+    EXPECT_TRUE(last().vpclCommeLien()->PointsDePassage().empty()) << "the model's passage points stay behind";
     EXPECT_THAT(selected(), ElementsAre(&copy));
 
     select({&copy});
@@ -476,6 +506,13 @@ TEST_F(Editing, DuplicateAndLinkMakesACopyOrJoinsTheNeighbour) {
     EXPECT_EQ(count(), 3);
     EXPECT_THAT(a.PointsDAttache(), IsEmpty());
     EXPECT_THAT(c.PointsDAttache(), IsEmpty());
+
+    // A shape that overlaps the original is no neighbour, though it reaches where the copy goes.
+    shape({130, 45, 100, 50});
+    select({&a});
+    editor->vDupliqueEtRelie(1, 0);
+    ASSERT_EQ(count(), 6);
+    EXPECT_THAT(endsOf(last()), Pair(&a, root.Enfants()[4].get()));
 }
 
 TEST_F(Editing, DeleteFreesOrTakesTheLinksAndUndoPutsAllBack) {
@@ -510,6 +547,10 @@ TEST_F(Editing, RemovesOnePassagePointOrAll) {
     EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200}));
     editor->vSupprimePointDePassageSurvole();
     EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200})) << "the point under the menu is gone";
+    select({&link, &a});
+    editor->vSupprimePointsDePassage();
+    EXPECT_THAT(link.PositionsDePassage(), ElementsAre(CPointF{220, 200})) << "only a link selected alone";
+    select({&link});
     editor->vSupprimePointsDePassage();
     EXPECT_THAT(link.PositionsDePassage(), IsEmpty());
     EXPECT_EQ(undoAll(), 2);
@@ -525,6 +566,7 @@ TEST_F(Editing, InsertsAPictureAtItsOwnSizeNoWiderThanMostOfTheView) {
     } cases[] = {
         {"a small picture", {800, 600}, {64, 48}, {333, 44, 64, 48}},
         {"a wide one", {800, 600}, {1000, 500}, {333, 44, 640, 320}},
+        {"a tall one, whose height is not held to the view", {800, 600}, {100, 1000}, {333, 44, 100, 1000}},
         {"a view of no width, which shrinks nothing", {0, 0}, {1000, 500}, {333, 44, 1000, 500}},
     };
     for (const auto& c : cases) {

@@ -121,6 +121,14 @@ TEST_F(ResourcePlanning, ARowThatAListenerTakesOutIsNotToldOfAgain) {
     model.RetireEcouteurRessources(*after);
 }
 
+TEST_F(ResourcePlanning, AnUnknownModeOfSearchLooksAtTheFullTexts) {
+    model.nAjouteRessourceTexte(u"A\x1BKname\x1BKB", kALaFin);
+    const std::u16string_view full = u"a\x1BKNAME\x1BKb";
+    EXPECT_EQ(model.nChercheRessource(full, ERechercheRessource(7)), 0);
+    EXPECT_EQ(model.nChercheRessource(u"name", ERechercheRessource(7)), -1);
+    EXPECT_EQ(model.nChercheRessource(u"name", ERechercheRessource::Nom), 0);
+}
+
 TEST_F(ResourcePlanning, OfTwoNamesakesTheFirstIsFound) {
     for (const auto name : {u"X", u"x", u"X"}) model.nAjouteRessourceTexte(name, kALaFin);
     for (const int row : {2, 0}) {
@@ -163,6 +171,25 @@ TEST_F(ResourcePlanning, AnAppointmentOfAMarkedTextBringsTheResourceThatItNames)
     EXPECT_EQ(row.texte2.Vue(), u"AB");
     EXPECT_EQ(model.nIndiceRessource(first), 0);
     EXPECT_EQ(model.nIndiceRessource(second), 0);
+}
+
+/// Between the markers, a backslash and n is a line feed, two backslashes are one, and a backslash and 0 ends the name;
+/// the second text is what lies outside them. A text without two markers is both its name and its second text.
+TEST_F(ResourcePlanning, ANameBetweenMarkersIsUnescaped) {
+    const struct {
+        std::u16string_view text, name, second;
+    } cases[] = {
+        {u"A\x1BKB\\n\x1BKC", u"B\n", u"AC"},        {u"\x1BKa\\\\nb\x1BK", u"a\\nb", u""},
+        {u"\x1BKab\\0cd\x1BKe", u"ab", u"e"},        {u"\x1BKa\\tb\\\x1BK", u"a\\tb\\", u""},
+        {u"A\x1BKB\x1BKC\x1BKD", u"B", u"AC\x1BKD"}, {u"A\x1BKB\\n", u"A\x1BKB\\n", u"A\x1BKB\\n"},
+    };
+    for (const auto& c : cases) {
+        const int32_t row = model.nAjouteRessourceTexte(c.text, kALaFin);
+        const CEnregistrementRessource& made = *model.pclGetRessource(row);
+        EXPECT_EQ(made.nom.Vue(), c.name) << row;
+        EXPECT_EQ(made.texte2.Vue(), c.second) << row;
+        EXPECT_EQ(made.texteComplet.Vue(), c.text) << row;
+    }
 }
 
 /// An addition of several that fails takes back the rows that it brought, but not one that a listener has put an
@@ -225,6 +252,7 @@ TEST_F(ResourcePlanning, AResourceFallsBackOnTheModelsHours) {
     EXPECT_THAT(pieces(job),
                 ElementsAre("03-04 10:00 to 03-04 20:00", "03-05 07:00 to 03-05 20:00", "03-06 07:00 to 03-06 15:00"));
     heard.take();
+    model.SetModeHoraire(0);
     model.SetModeHoraire(0);
     EXPECT_FALSE(model.bSetHorairesRessource(1, u"10", u"12", {}, {}, 2));
     EXPECT_TRUE(model.bSetHorairesRessource(0, u"10", u"12", {}, {}, 2));
@@ -335,6 +363,26 @@ TEST_F(ResourcePlanning, APeriodStartsAtTheDisplayedHoursToTheMicrosecond) {
     EXPECT_EQ(displayed(), "03-13 07:00 to 03-15 20:00");
 }
 
+/// The first displayed date is the reference date held within the period, at the grid's start when the step is of days.
+TEST_F(ResourcePlanning, TheFirstDisplayedDateLiesWithinThePeriod) {
+    const auto first = [&] {
+        STDateHeurePlanning date;
+        model.GetPremierJourAffiche(date);
+        return text(date);
+    };
+    model.SetEchelle(EEchelle::Jour, march(13), 0);
+    model.SetDateReference(march(13, 15), 0);
+    EXPECT_EQ(first(), "03-13 15:00");
+    model.SetPasTemps(1440, kPas2);
+    EXPECT_EQ(displayed(), "03-13 07:00 to 03-13 20:00");
+    EXPECT_EQ(first(), "03-13 07:00") << "within the period, at the grid's start";
+    // A step of 30 days shows 30 days from the first of the month: the 31st lies after them.
+    model.SetPasTemps(43200, kPas2);
+    model.SetDateReference(march(31, 15), 0);
+    EXPECT_EQ(displayed(), "03-01 00:00 to 03-30 20:00");
+    EXPECT_EQ(first(), "03-30 20:00") << "after the period, its end";
+}
+
 TEST_F(ResourcePlanning, ShowsWholeDaysFromMidnightToItsLastMinute) {
     const struct {
         uint32_t start, end;
@@ -369,6 +417,8 @@ TEST_F(ResourcePlanning, AProgramMayChooseADateThatTheScaleWouldMove) {
     EXPECT_FALSE(model.bRecalculeEtendue());
     model.SetDateReference(march(5), kDateParProgramme);
     EXPECT_EQ(displayed(), "03-05 07:00 to 03-06 20:00");
+    model.SetDateReference(march(10, 10), kDateParProgramme);
+    EXPECT_EQ(displayed(), "03-10 10:00 to 03-11 20:00") << "the start itself is not after the start";
     model.SetDateReference(march(20), kDateParProgramme);
     EXPECT_EQ(displayed(), "03-10 07:00 to 03-11 20:00");
 
@@ -442,6 +492,12 @@ TEST_F(ResourcePlanning, TheAutomaticScaleFillsTheControl) {
         EXPECT_EQ(model.nGetEchelle(), c.scale) << c.day;
         EXPECT_EQ(model.nGetNbJoursEchelle(), c.days) << c.day;
     }
+    // Room that grows to a working week shows the week of the reference date from its first day, where no scale of
+    // weeks has moved the date.
+    control->day = 0;
+    model.SetDateReference(march(13), 0);
+    control->day = 150;
+    EXPECT_EQ(displayed(), "03-11 07:00 to 03-15 20:00");
     // Room for no more days than the scale shows leaves it, though fewer of the automatic choices would fit.
     model.SetNbJoursPersonnalise(4);
     control->day = 240;
@@ -463,6 +519,7 @@ TEST_F(ResourcePlanning, ANumericAxisCountsInItsOwnUnit) {
         model.SetEchelle(c.scale, march(1), 0);
         model.SetPasTemps(2500, kPas2);
         EXPECT_EQ(cell(kPas2), c.of2500);
+        EXPECT_FALSE(model.bPasEnJours()) << "a step of 2500 units is no day";
 
         STDateHeurePlanning date, limit;
         CValeurVM value;

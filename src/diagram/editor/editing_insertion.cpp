@@ -198,7 +198,9 @@ void CEditionDiagramme::RelieSelection(CDiagLien& lien) {
 
 void CEditionDiagramme::MemoriseStyle(const CDiagForme& element) {
     if (m_editeur.bAUnHote() && !m_editeur.Hote().vbStyleMemorise()) return;
-    m_prototype->CopieStyle(element, true);
+    // The whole style, a missing border or fill included: kept empty here, the prototype would keep the first border
+    // or fill that was taken away, and hand it to every new element whatever was set since.
+    m_prototype->CopieStyle(element, false);
     m_prototype->SetRotation(0);
 }
 
