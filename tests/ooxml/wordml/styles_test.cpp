@@ -273,6 +273,10 @@ TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
                   ->piGetStyles()
                   ->ChargeStylesEnTetePiedDePage(true),
               "En-tte");
+    // A style of the built-in identifier serves under any name, and no second one is added.
+    const auto renamed = withStyles(style("En-tte", R"(<w:name w:val="Kopfzeile"/>)"));
+    EXPECT_EQ(renamed->piGetStyles()->ChargeStylesEnTetePiedDePage(true), "En-tte");
+    EXPECT_EQ(ids(renamed->piGetStyles()->pclEnumereStyles()), "En-tte ");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.pclChercheStyleParNom("header")->nGetNbTabulations(), 2u);
@@ -323,6 +327,10 @@ TEST(Styles, ForTablesAreAddedOnlyWhenNoneHasTheirName) {
         {normal + grid, "", "TableGrid", ""},
         {normal, "Grilledutableau ", "Grilledutableau", "TableNormal"},
         {style("Grid", R"(<w:name w:val="table grid"/>)", R"(w:type="table")"), "TableauNormal ", "Grid", ""},
+        // The built-in identifiers come before the names, whatever names they carry.
+        {grid + style("Grilledutableau", R"(<w:name w:val="Raster"/>)", R"(w:type="table")") +
+             style("TableauNormal", R"(<w:name w:val="Plain"/>)", R"(w:type="table" w:default="1")"),
+         "", "Grilledutableau", ""},
         // A paragraph style of that name is no table style, and one without an identifier can be named by no table.
         {style("P", R"(<w:name w:val="Table Grid"/>)") +
              R"(<w:style w:type="table"><w:name w:val="Table Grid"/></w:style>)",
@@ -342,7 +350,7 @@ TEST(Styles, ForTablesAreAddedOnlyWhenNoneHasTheirName) {
         EXPECT_EQ(styles.piAssureStylesTableau(&added), table);
         EXPECT_EQ(ids(added), c.added);
         EXPECT_EQ(styles.pclEnumereStyles().size(), before + added.size());
-        if (c.grid == std::string("Grilledutableau")) {
+        if (ids(added).find("Grilledutableau") != std::string::npos) {
             EXPECT_THAT(xmlOf(*table), HasSubstr("<w:insideV "));
         }
         EXPECT_NE(styles.pclGetStyleParDefaut(ETypeStyle::Tableau), nullptr);
