@@ -198,8 +198,8 @@ TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
 }
 
 TEST(Styles, EndAChainOfBasesThatComesBackOnItself) {
-    const auto package =
-        withStyles(style("A", basedOn("B")) + style("B", basedOn("C")) + style("C", basedOn("B")) + style("D"));
+    const auto package = withStyles(style("A", basedOn("B")) + style("B", basedOn("C")) + style("C", basedOn("B")) +
+                                    style("D") + style("E", basedOn("D")));
     CPartieDocx_styles& styles = *package->piGetStyles();
     std::string met;
     EXPECT_FALSE(styles.pclChercheStyle("A")->pclChercheDansHeritage([&](const CElementW_style& each) {
@@ -207,6 +207,9 @@ TEST(Styles, EndAChainOfBasesThatComesBackOnItself) {
         return false;
     }));
     EXPECT_EQ(met, "ABC");
+    // Without the bases, only the style itself goes.
+    EXPECT_TRUE(styles.bSupprimeStyle("E", false));
+    EXPECT_EQ(ids(styles.pclEnumereStyles()), "A B C D ");
     EXPECT_TRUE(styles.bSupprimeStyle("A", true));
     EXPECT_EQ(ids(styles.pclEnumereStyles()), "D ");
     EXPECT_FALSE(styles.bSupprimeStyle("A", true));
