@@ -175,7 +175,11 @@ TEST(Styles, GoBackWhereTheyWereTakenFrom) {
 TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
     const auto source =
         withStyles(style("Normal", R"(<w:name w:val="Other"/>)") + style("X", R"(<w:name w:val="Normal"/>)") +
-                   style("Y", R"(<w:name w:val="Why"/><w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:b/></w:rPr>)"));
+                   style("Y",
+                         R"(<w:name w:val="Why"/><w:aliases w:val="a"/><w:basedOn w:val="X"/><w:next w:val="N"/>)"
+                         R"(<w:link w:val="L"/><w:hidden/><w:uiPriority w:val="7"/><w:unhideWhenUsed/>)"
+                         R"(<w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:b/></w:rPr>)",
+                         R"(w:type="character" w:default="1")"));
     const auto target = newPackage();
     const auto copy = [&](const char* id) {
         return target->piGetStyles()->piAjouteCopieStyle(*source->piGetStyles()->pclChercheStyle(id));
@@ -192,7 +196,16 @@ TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
 
     CElementW_style byInterface;
     CopieStyle(byInterface, original);
-    EXPECT_EQ(byInterface.GetNomStyle(), u"Why");
+    // Each of the eleven properties that a style of no document is given through the setters.
+    const auto properties = [](const IStyleDocument& each) {
+        return std::tuple(std::string(each.pszGetNomStyle()), std::string(each.pszGetAlias()), each.nGetTypeStyle(),
+                          std::string(each.pszGetBaseSur()), std::string(each.pszGetStyleLie()), each.nGetPrioriteUI(),
+                          each.bEstCache(), each.bAfficheSiUtilise(), each.bEstParDefaut(),
+                          std::string(each.pszGetIdentifiant()), std::string(each.pszGetSuivant()));
+    };
+    EXPECT_EQ(properties(byInterface), properties(original));
+    EXPECT_EQ(properties(byInterface),
+              std::tuple("Why", "a", ETypeStyle::Caractere, "X", "L", 7, true, true, true, "Y", "N"));
     EXPECT_TRUE(byInterface.bGetGras());
     EXPECT_EQ(byInterface.nGetAlignement(), EAlignementParagraphe::Droite);
 }
