@@ -407,10 +407,14 @@ TEST(StyleEdits, ShowInTheFileAndAreUndone) {
 }
 
 TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
-    const auto package = withStyles(style("A", "<w:rPr/>"));
+    const auto package = withStyles(style("A", R"(<w:pPr><w:jc w:val="center"/></w:pPr><w:rPr><w:b/></w:rPr>)"));
     CPartieDocx_styles& styles = *package->piGetStyles();
     CElementW_style* subject = styles.pclChercheStyle("A");
+    // A format that the style has already is kept.
+    const std::string formats = xmlOf(*subject);
     EXPECT_FALSE(subject->pclCreeFormatCaractere());
+    EXPECT_FALSE(subject->pclCreeFormatParagraphe());
+    EXPECT_EQ(xmlOf(*subject), formats);
 
     const auto renaming = subject->pclSetNomStyle(u"Name");
     const auto rekeying = subject->pclSetIdentifiant(u"B");
