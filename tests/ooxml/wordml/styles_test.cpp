@@ -175,7 +175,11 @@ TEST(Styles, GoBackWhereTheyWereTakenFrom) {
 TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
     const auto source =
         withStyles(style("Normal", R"(<w:name w:val="Other"/>)") + style("X", R"(<w:name w:val="Normal"/>)") +
-                   style("Y", R"(<w:name w:val="Why"/><w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:b/></w:rPr>)"));
+                   style("Y",
+                         R"(<w:name w:val="Why"/><w:aliases w:val="a"/><w:basedOn w:val="X"/><w:next w:val="N"/>)"
+                         R"(<w:link w:val="L"/><w:hidden/><w:uiPriority w:val="7"/><w:unhideWhenUsed/>)"
+                         R"(<w:pPr><w:jc w:val="right"/></w:pPr><w:rPr><w:b/></w:rPr>)",
+                         R"(w:type="character" w:default="1")"));
     const auto target = newPackage();
     const auto copy = [&](const char* id) {
         return target->piGetStyles()->piAjouteCopieStyle(*source->piGetStyles()->pclChercheStyle(id));
@@ -192,14 +196,23 @@ TEST(Styles, AreCopiedUnlessTheirIdentifierOrNameIsTaken) {
 
     CElementW_style byInterface;
     CopieStyle(byInterface, original);
-    EXPECT_EQ(byInterface.GetNomStyle(), u"Why");
+    // Each of the eleven properties that a style of no document is given through the setters.
+    const auto properties = [](const IStyleDocument& each) {
+        return std::tuple(std::string(each.pszGetNomStyle()), std::string(each.pszGetAlias()), each.nGetTypeStyle(),
+                          std::string(each.pszGetBaseSur()), std::string(each.pszGetStyleLie()), each.nGetPrioriteUI(),
+                          each.bEstCache(), each.bAfficheSiUtilise(), each.bEstParDefaut(),
+                          std::string(each.pszGetIdentifiant()), std::string(each.pszGetSuivant()));
+    };
+    EXPECT_EQ(properties(byInterface), properties(original));
+    EXPECT_EQ(properties(byInterface),
+              std::tuple("Why", "a", ETypeStyle::Caractere, "X", "L", 7, true, true, true, "Y", "N"));
     EXPECT_TRUE(byInterface.bGetGras());
     EXPECT_EQ(byInterface.nGetAlignement(), EAlignementParagraphe::Droite);
 }
 
 TEST(Styles, EndAChainOfBasesThatComesBackOnItself) {
-    const auto package =
-        withStyles(style("A", basedOn("B")) + style("B", basedOn("C")) + style("C", basedOn("B")) + style("D"));
+    const auto package = withStyles(style("A", basedOn("B")) + style("B", basedOn("C")) + style("C", basedOn("B")) +
+                                    style("D") + style("E", basedOn("D")));
     CPartieDocx_styles& styles = *package->piGetStyles();
     std::string met;
     EXPECT_FALSE(styles.pclChercheStyle("A")->pclChercheDansHeritage([&](const CElementW_style& each) {
@@ -207,6 +220,9 @@ TEST(Styles, EndAChainOfBasesThatComesBackOnItself) {
         return false;
     }));
     EXPECT_EQ(met, "ABC");
+    // Without the bases, only the style itself goes.
+    EXPECT_TRUE(styles.bSupprimeStyle("E", false));
+    EXPECT_EQ(ids(styles.pclEnumereStyles()), "A B C D ");
     EXPECT_TRUE(styles.bSupprimeStyle("A", true));
     EXPECT_EQ(ids(styles.pclEnumereStyles()), "D ");
     EXPECT_FALSE(styles.bSupprimeStyle("A", true));
@@ -273,6 +289,10 @@ TEST(Styles, ThatTheEditorNeedsAreAddedOnce) {
                   ->piGetStyles()
                   ->ChargeStylesEnTetePiedDePage(true),
               "En-tte");
+    // A style of the built-in identifier serves under any name, and no second one is added.
+    const auto renamed = withStyles(style("En-tte", R"(<w:name w:val="Kopfzeile"/>)"));
+    EXPECT_EQ(renamed->piGetStyles()->ChargeStylesEnTetePiedDePage(true), "En-tte");
+    EXPECT_EQ(ids(renamed->piGetStyles()->pclEnumereStyles()), "En-tte ");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.ChargeStylesEnTetePiedDePage(true), "En-tte");
     EXPECT_EQ(styles.pclChercheStyleParNom("header")->nGetNbTabulations(), 2u);
@@ -323,6 +343,10 @@ TEST(Styles, ForTablesAreAddedOnlyWhenNoneHasTheirName) {
         {normal + grid, "", "TableGrid", ""},
         {normal, "Grilledutableau ", "Grilledutableau", "TableNormal"},
         {style("Grid", R"(<w:name w:val="table grid"/>)", R"(w:type="table")"), "TableauNormal ", "Grid", ""},
+        // The built-in identifiers come before the names, whatever names they carry.
+        {grid + style("Grilledutableau", R"(<w:name w:val="Raster"/>)", R"(w:type="table")") +
+             style("TableauNormal", R"(<w:name w:val="Plain"/>)", R"(w:type="table" w:default="1")"),
+         "", "Grilledutableau", ""},
         // A paragraph style of that name is no table style, and one without an identifier can be named by no table.
         {style("P", R"(<w:name w:val="Table Grid"/>)") +
              R"(<w:style w:type="table"><w:name w:val="Table Grid"/></w:style>)",
@@ -342,7 +366,7 @@ TEST(Styles, ForTablesAreAddedOnlyWhenNoneHasTheirName) {
         EXPECT_EQ(styles.piAssureStylesTableau(&added), table);
         EXPECT_EQ(ids(added), c.added);
         EXPECT_EQ(styles.pclEnumereStyles().size(), before + added.size());
-        if (c.grid == std::string("Grilledutableau")) {
+        if (ids(added).find("Grilledutableau") != std::string::npos) {
             EXPECT_THAT(xmlOf(*table), HasSubstr("<w:insideV "));
         }
         EXPECT_NE(styles.pclGetStyleParDefaut(ETypeStyle::Tableau), nullptr);
@@ -383,10 +407,14 @@ TEST(StyleEdits, ShowInTheFileAndAreUndone) {
 }
 
 TEST(StyleEdits, KeepTheIndexAndOutliveTheirStyle) {
-    const auto package = withStyles(style("A", "<w:rPr/>"));
+    const auto package = withStyles(style("A", R"(<w:pPr><w:jc w:val="center"/></w:pPr><w:rPr><w:b/></w:rPr>)"));
     CPartieDocx_styles& styles = *package->piGetStyles();
     CElementW_style* subject = styles.pclChercheStyle("A");
+    // A format that the style has already is kept.
+    const std::string formats = xmlOf(*subject);
     EXPECT_FALSE(subject->pclCreeFormatCaractere());
+    EXPECT_FALSE(subject->pclCreeFormatParagraphe());
+    EXPECT_EQ(xmlOf(*subject), formats);
 
     const auto renaming = subject->pclSetNomStyle(u"Name");
     const auto rekeying = subject->pclSetIdentifiant(u"B");
