@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
@@ -123,12 +124,13 @@ void CElementW_num::SetNiveaux(INumerotation& source) {
     if (&source == this || !partie) return;
     if (!bRemplitDefinition()) return SurchargeNiveaux(source);
 
-    if (!pclGetDefinition()) {
-        auto definition = std::make_unique<CElementW_abstractNum>();
-        definition->identifiant = *abstractNumId;
-        partie->AjouteEnFin(std::move(definition));
-    }
-    pclGetDefinition()->RemplitDepuis(source);
+    if (CElementW_abstractNum* definition = pclGetDefinition()) return definition->RemplitDepuis(source);
+    // The new definition stands in the part while it fills, so that the levels find the part's picture bullets; the
+    // journal takes it out again when memory runs out meanwhile, rather than leave it empty.
+    CJournalEdition journal;
+    auto definition = std::make_unique<CElementW_abstractNum>();
+    definition->identifiant = *abstractNumId;
+    journal.Insere(STPlace::EnFin(*partie), std::move(definition)).RemplitDepuis(source);
 }
 
 void CElementW_num::SurchargeNiveaux(INumerotation& source) {
