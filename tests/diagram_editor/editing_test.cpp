@@ -6,6 +6,7 @@
 #include "diagram/model/selection_properties.h"
 #include "host/controls/diagram_clipboard.h"
 #include "host/vm/call.h"
+#include "host/vm/machine.h"
 #include "runtime/geometry/rectangles.h"
 #include "runtime/text/encoding.h"
 #include "tests/diagram/drawing/drawing_support.h"
@@ -750,6 +751,17 @@ TEST_F(Editing, TheHostHearsOfEachKindOfStepWithItsOwnFlag) {
         EXPECT_THAT(log, Contains("undo 0")) << what;
         EXPECT_THAT(log, Not(Contains("undo 1"))) << what;
     }
+}
+
+/// A built-in library that the host cannot give in a readable form is left out, and the others still come.
+TEST_F(EditorTest, ABuiltInLibraryThatCannotBeReadLeavesTheOthers) {
+    auto& files = host::machine().application.files;
+    files[u"KORVANQMT_02-Fleches.zvdiag"] = {1, 2, 3};
+    editor->ChargeBibliothequesIntegrees(&host::machine());
+    files.clear();
+    std::vector<std::string> names;
+    for (const auto& library : editor->Bibliotheques().Bibliotheques()) names.push_back(sVersUTF8(library->sGetNom()));
+    EXPECT_THAT(names, ElementsAre("General", "Computing", "Miscellaneous"));
 }
 
 }  // namespace

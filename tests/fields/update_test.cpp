@@ -1129,6 +1129,10 @@ TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
         {"last section",
          heading + "<p><pPr>" + section(1440, 720) + "</pPr></p>" + table + heading + section(2880, 1440),
          12240 - 2880 - 1440},
+        {"a text box in the last section",
+         heading + "<p><pPr>" + section(1440, 720) + "</pPr></p>" + textBoxParagraph(field("TOC", "{old}")) + heading +
+             section(2880, 1440),
+         12240 - 2880 - 1440},
         // Where the text is laid out: the least room of 10 mm between margins wider than the page, and a new
         // document's width, 11906, on a page that gives none.
         {"margins wider than the page", table + heading + heading + section(12240, 12240), 567},

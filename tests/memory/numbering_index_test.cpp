@@ -7,7 +7,9 @@
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "runtime/errors/error.h"
+#include "runtime/text/encoding.h"
 #include "tests/memory/heap.h"
+#include "tests/memory/old_or_new.h"
 
 namespace zo::test {
 namespace {
@@ -106,6 +108,58 @@ TEST(NumberingIndex, KeepsADefinitionWholeWhenItsLevelsCannotBeReplaced) {
             break;
         }
     }
+}
+
+/// A list that names a definition which the part lacks gets it, filled, from the levels that it is given, or the part
+/// stays as it was: never an empty definition.
+TEST(NumberingIndex, AddsAMissingDefinitionWholeOrNotAtAll) {
+    Ref<CPartieDocx_numbering> numbering;
+    const auto fresh = [&] {
+        numbering = Cree<CPartieDocx_numbering>();
+        CXError erreur;
+        ASSERT_TRUE(numbering->bAnalyseTexte(
+            R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+            R"(<w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
+            R"(<w:lvl w:ilvl="1"><w:lvlText w:val="%2."/></w:lvl></w:abstractNum>)"
+            R"(<w:num w:numId="1"><w:abstractNumId w:val="5"/></w:num>)"
+            R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num></w:numbering>)",
+            erreur));
+    };
+    const auto seen = [&] {
+        const CElementW_abstractNum* definition = numbering->pclChercheAbstractNum(5);
+        return std::to_string(numbering->nGetNombreEnfants()) + " children, " +
+               (definition ? std::to_string(definition->nGetNbNiveaux()) + " levels" : "no definition");
+    };
+    expectOldOrNewAfterEachFailure(
+        fresh, [&] { numbering->pclChercheNum(1)->SetNiveaux(*numbering->pclChercheNum(2)); }, seen,
+        std::string("3 children, no definition"), std::string("4 children, 2 levels"));
+}
+
+/// A list with levels of its own takes all of the levels that it is given over its definition's, or none.
+TEST(NumberingIndex, OverridesAllTheLevelsOrNone) {
+    Ref<CPartieDocx_numbering> numbering;
+    const auto fresh = [&] {
+        numbering = Cree<CPartieDocx_numbering>();
+        CXError erreur;
+        ASSERT_TRUE(numbering->bAnalyseTexte(
+            R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+            R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:lvlText w:val="a"/></w:lvl>)"
+            R"(<w:lvl w:ilvl="1"><w:lvlText w:val="b"/></w:lvl></w:abstractNum>)"
+            R"(<w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
+            R"(<w:lvl w:ilvl="1"><w:lvlText w:val="%2."/></w:lvl></w:abstractNum>)"
+            R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/><w:lvlOverride w:ilvl="0"><w:lvl w:ilvl="0">)"
+            R"(<w:lvlText w:val="own"/></w:lvl></w:lvlOverride></w:num>)"
+            R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num></w:numbering>)",
+            erreur));
+    };
+    const auto seen = [&] {
+        CElementW_num& list = *numbering->pclChercheNum(1);
+        return sVersUTF8(list.piGetNiveau(0)->GetTexteNiveau()) + " " +
+               sVersUTF8(list.piGetNiveau(1)->GetTexteNiveau());
+    };
+    expectOldOrNewAfterEachFailure(
+        fresh, [&] { numbering->pclChercheNum(1)->SetNiveaux(*numbering->pclChercheNum(2)); }, seen,
+        std::string("own b"), std::string("%1. %2."));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ooxml/wordml/inline/hyperlink.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
 #include "ooxml/wordml/sections/section_interface.h"
+#include "ooxml/wordml/sections/section_marker.h"
 #include "ooxml/wordml/styles/style.h"
 #include "ooxml/wordml/styles/styles_part.h"
 #include "platform/guid.h"
@@ -118,10 +119,13 @@ class CRedactionTOC {
 public:
     CRedactionTOC(IDocument& histoire, ICaractereChamp& fin, const STOptionsTOC& options, uint32_t position)
         : m_histoire(histoire), m_document(*histoire.pclGetDocumentPrincipal()), m_fin(fin), m_options(options) {
-        const bool bCorps = &histoire == &m_document;
         // A tab stop counts from the left margin: the page numbers end at the right one, where the text is laid out,
-        // also on a page that gives no size or between margins wider than it.
-        if (const auto* section = pclSectionAPosition(m_document.pclGetRacine(), bCorps ? position : 0)) {
+        // also on a page that gives no size or between margins wider than it. A field in a text box is in the section
+        // of the box's anchor; one in a header, which several sections may share, takes the first.
+        const ISectionDocument* section =
+            &histoire == &m_document ? pclSectionAPosition(m_document.pclGetRacine(), position) : pclSectionDe(fin);
+        if (!section) section = pclSectionAPosition(m_document.pclGetRacine(), 0);
+        if (section) {
             const STRectangleMarges marges = MargesDuTexte(section, {});
             m_nDroite = TailleLue(*section).largeur - marges.gauche - marges.droite;
         }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ooxml/tree/tables.h"
+#include "ooxml/wordml/editing/journal.h"
 #include "ooxml/wordml/numbering/definition.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
@@ -123,28 +125,53 @@ void CElementW_num::SetNiveaux(INumerotation& source) {
     if (&source == this || !partie) return;
     if (!bRemplitDefinition()) return SurchargeNiveaux(source);
 
-    if (!pclGetDefinition()) {
-        auto definition = std::make_unique<CElementW_abstractNum>();
-        definition->identifiant = *abstractNumId;
-        partie->AjouteEnFin(std::move(definition));
-    }
-    pclGetDefinition()->RemplitDepuis(source);
+    if (CElementW_abstractNum* definition = pclGetDefinition()) return definition->RemplitDepuis(source);
+    // The new definition stands in the part while it fills, so that the levels find the part's picture bullets; the
+    // journal takes it out again when memory runs out meanwhile, rather than leave it empty.
+    CJournalEdition journal;
+    auto definition = std::make_unique<CElementW_abstractNum>();
+    definition->identifiant = *abstractNumId;
+    journal.Insere(STPlace::EnFin(*partie), std::move(definition)).RemplitDepuis(source);
 }
 
 void CElementW_num::SurchargeNiveaux(INumerotation& source) {
+    // Each level is copied first, into a copy of the one that it replaces, and only then do they all go in: running
+    // out of memory leaves the list's own levels as they were. The copies know where they are to go, so that they
+    // find the part's picture bullets.
+    struct STCopie {
+        CElementW_lvlOverride* surcharge;  ///< Null for one to add.
+        std::unique_ptr<CElementW_lvlOverride> nouvelle;
+        std::unique_ptr<CElementW_lvl> niveau;
+        size_t indice;
+    };
+    std::vector<STCopie> copies;
+    size_t nNouvelles = 0;
     // A source may answer a level for any index, so its count is what ends the loop.
     const int32_t nombre = source.nGetNbNiveaux();
     for (int32_t indice = 0; indice < nombre; ++indice) {
         INiveauNumerotation* original = source.piGetNiveau(indice);
         if (!original) break;
-        CElementW_lvlOverride* surcharge = pclChercheSurcharge(indice);
-        if (!surcharge) {
-            surcharge = &InsereElementTableau(static_cast<size_t>(indice), std::make_unique<CElementW_lvlOverride>());
-            surcharge->ilvl = indice;
+        STCopie copie{pclChercheSurcharge(indice), nullptr, nullptr, static_cast<size_t>(indice)};
+        if (!copie.surcharge) {
+            copie.nouvelle = pclCree<CElementW_lvlOverride>();
+            copie.nouvelle->ilvl = indice;
+            ++nNouvelles;
         }
-        CElementW_lvl& niveau = surcharge->Assure(surcharge->niveau);
-        niveau.ilvl = indice;
-        CopieNiveau(niveau, *original);
+        CElementW_lvlOverride& surcharge = copie.surcharge ? *copie.surcharge : *copie.nouvelle;
+        copie.niveau = surcharge.niveau ? Transtype<CElementW_lvl>(surcharge.niveau->pclClone(&surcharge))
+                                        : surcharge.pclCree<CElementW_lvl>();
+        copie.niveau->ilvl = indice;
+        CopieNiveau(*copie.niveau, *original);
+        copies.push_back(std::move(copie));
+    }
+    PrevoitEnfants(nNouvelles);
+    for (STCopie& copie : copies) {
+        if (copie.surcharge) {
+            copie.surcharge->pclPlace(copie.surcharge->niveau, std::move(copie.niveau));
+        } else {
+            copie.nouvelle->pclPlace(copie.nouvelle->niveau, std::move(copie.niveau));
+            InsereElementTableau(copie.indice, std::move(copie.nouvelle));
+        }
     }
 }
 
