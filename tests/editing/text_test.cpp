@@ -659,8 +659,10 @@ TEST(DocumentProperties, AWrittenOneLeavesTheDocumentToSave) {
 TEST(Typing, MergesWordsAndNumbers) {
     // A vowel sign that follows its consonant is alphabetic, as the C library classes it; an accent that goes with any
     // letter is not.
-    const std::pair<std::u16string, uint32_t> cases[] = {
-        {u"abc", 1}, {u"a b", 3}, {u"aé", 1}, {u"12", 1}, {u"a1", 2}, {u"\u0915\u093F\u0915", 1}, {u"e\u0301", 2}};
+    const std::pair<std::u16string, uint32_t> cases[] = {{u"abc", 1},    {u"a b", 3}, {u"aé", 1},
+                                                         {u"12", 1},     {u"09", 1},  {u"9:", 2},
+                                                         {u"/0", 2},     {u"a1", 2},  {u"\u0915\u093F\u0915", 1},
+                                                         {u"e\u0301", 2}};
     for (const auto& [keys, steps] : cases) {
         Edited doc;
         doc.type(keys);

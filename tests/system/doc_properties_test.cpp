@@ -148,6 +148,8 @@ TEST_F(DocContents, RewritesItsField) {
         {{u"heading 1", u"heading 2", u"heading 3"}, R"( \o "1-3" \t "Far;12")"},
         {{u"heading 1", u"heading 2,Title", u"", u"heading 4"}, R"( \o "1-2" \t "Title;2;heading 4;4;Far;12")"},
         {{u"heading 3\n"}, R"( \t "heading 3;1;;1;Far;12")"},
+        // A heading's style is known by its name as spelt: another case is a style of its own.
+        {{u"Heading 1", u"heading 2"}, R"( \o "2-2" \t "Heading 1;1;Far;12")"},
         {{u"", u"", u"", u"", u"", u"", u"", u"", u"", u"heading 10"}, R"( \t "heading 10;10;Far;12")"},
     };
     for (const auto& c : cases) {

@@ -299,6 +299,30 @@ TEST(SectionSetters, KeepWhatAnUndoOnAnotherThreadTookBack) {
     EXPECT_EQ(section->dGetLongueur(ELongueurSection::Haut), 10);
 }
 
+// A length goes to the nearest micrometre, half a micrometre up, and the file keeps it in twips: each of these lies
+// where that half micrometre decides the twip, and so what the section reads back.
+TEST(SectionSetters, RoundLengthsToTheNearestMicrometre) {
+    const struct {
+        ELongueurSection length;
+        double millimetres;
+        int32_t readBack;  // In micrometres.
+    } cases[] = {
+        {ELongueurSection::Haut, 19.9915, 20000},      {ELongueurSection::Gauche, 25.0005, 25009},
+        {ELongueurSection::Haut, -1.0146, -1023},      {ELongueurSection::Entete, 12.4955, 12504},
+        {ELongueurSection::Largeur, 210.0085, 210018}, {ELongueurSection::Hauteur, 297.0105, 297019},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.millimetres);
+        Document doc(kTwoSections);
+        const auto section = Cree<CDocSectionVM>();
+        section->Attache(doc.get(), doc.nth<CElementW_sectPr>(0));
+        CXError error;
+        section->SetLongueur(c.length, c.millimetres, error);
+        ASSERT_FALSE(error.bEnErreur());
+        EXPECT_EQ(section->dGetLongueur(c.length), c.readBack / 1000.0);
+    }
+}
+
 // Objects over one header share its holder, as a copy does, a copy onto itself included; once the document has new
 // content, none of them names a story.
 TEST(SectionHeaders, ShareTheHolderOfTheirStoryUntilTheContentGoes) {
