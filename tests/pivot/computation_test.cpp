@@ -1968,6 +1968,25 @@ TEST_F(PivotTest, TheBrowseFieldNarrowsTheFactsAndItsHierarchyRunsFromIt) {
     }
 }
 
+// Read directly, two levels of one record are one however the case of their names differs, as a query takes them:
+// the later level's value is the record's own, and the file is not searched for it.
+TEST_F(PivotTest, TwoLevelsOfOneRecordReadDirectlyAreOneWhateverTheirCase) {
+    OtherDatabase files(*database);
+    files.dataFiles = true;
+    for (const std::u16string_view text :
+         {u"sales.shop.client\tsales.client..client", u"sales.shop.client\tSALES.client..CLIENT"}) {
+        host::PivotControl pivot{*Cree<CFabriqueElementsTCD>(), {}, u"sales"};
+        const auto hierarchy = Cree<CFabriqueElementsTCD>()->pclCreeDescriptionChamps();
+        ASSERT_TRUE(hierarchy->bDefinit(std::u16string(text), nullptr, error));
+        pivot.addRow(*hierarchy->pclCreeChamp(0));
+        pivot.addColumn(*hierarchy->pclCreeChamp(1));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.model().bInitContexte(&files, nullptr);
+        EXPECT_EQ(queryOf(pivot), u"sales") << sVersUTF8(text);
+        EXPECT_EQ(computed(pivot), groupBy("shop", "client", "sum(amount)")) << sVersUTF8(text);
+    }
+}
+
 // A date that only the database tells to be one has no groupings, and may then be browsed below a level that is no
 // date: its facts still reach the tree in the tree's order.
 TEST_F(PivotTest, ADateBelowAnotherLevelThatOnlyTheDatabaseTellsIsComputed) {

@@ -122,6 +122,8 @@ public:
     bool recordByRecord = false;
     /// When set, the file that every item belongs to.
     Ref<IFichierHote> file;
+    /// Every source is a data file, whose facts are read directly however their fields link.
+    bool dataFiles = false;
 
     Ref<IRubriqueHote> vpiDecritRubrique(Nom source, Nom item) override {
         auto found = base_.vpiDecritRubrique(source, item);
@@ -179,7 +181,7 @@ public:
     std::u16string vsGetPremiereCle(Nom source) override {
         return firstKey.empty() ? base_.vsGetPremiereCle(source) : firstKey;
     }
-    bool vbEstFichierDonnees(Nom name) override { return base_.vbEstFichierDonnees(name); }
+    bool vbEstFichierDonnees(Nom name) override { return dataFiles || base_.vbEstFichierDonnees(name); }
     bool vbDeclareFichier(Nom name, IDescriptionFichier* description) override {
         return base_.vbDeclareFichier(name, description);
     }

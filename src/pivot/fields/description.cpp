@@ -263,6 +263,18 @@ bool CDescriptionChampTCD::bLit(CFluxMemoire& flux) {
     return true;
 }
 
+bool CDescriptionChampTCD::bMemeEnregistrementQue(const CDescriptionChampTCD& precedente) const {
+    const auto& memo = m_memeEnregistrement;
+    if (!memo || memo->cle != rubriqueCle || memo->liaisonPrecedente != precedente.rubriqueLiaison ||
+        memo->source != sSourceEffective() || memo->sourcePrecedente != precedente.sSourceEffective()) {
+        const bool bMeme = bMemeNom(precedente.rubriqueLiaison, rubriqueCle) &&
+                           bMemeNom(precedente.sSourceEffective(), sSourceEffective());
+        m_memeEnregistrement = STMemeEnregistrement{sSourceEffective(), rubriqueCle, precedente.sSourceEffective(),
+                                                    precedente.rubriqueLiaison, bMeme};
+    }
+    return memo->bMeme;
+}
+
 // The record of a description has no place for its join mode: stored definitions and the peers that read them know the
 // record as it is, and a level read back from it joins in the automatic mode.
 void CDescriptionChampTCD::ReprendNonStocke(const CNiveauTCD& modele) {

@@ -47,6 +47,10 @@ public:
     IRubriqueHote* piRubrique() const { return m_piRubrique.get(); }
     void OublieRubrique() { m_piRubrique = nullptr; }
     bool bCompareParLaBase() const { return !m_bComparaisonGenerique; }
+    /// Whether this level is read from the record of `precedente`, the description before it: the same source, and the
+    /// key item the previous link item, whatever the case of either name, as the database names them and the query
+    /// joins them. The answer is kept with the names it was given for, so the facts after the first ask no host.
+    bool bMemeEnregistrementQue(const CDescriptionChampTCD& precedente) const;
 
     /// Its value in the source's current record.
     bool bLitValeur(CValeurVM& valeur) const { return m_piRubrique && m_piRubrique->vbLitValeur(valeur, indice); }
@@ -73,6 +77,11 @@ private:
     ETypeRubrique m_eTypeLiaison = ETypeRubrique::Inconnu;
     bool m_bComparaisonGenerique = true;
     Ref<IRubriqueHote> m_piRubrique;
+    struct STMemeEnregistrement {
+        std::u16string source, cle, sourcePrecedente, liaisonPrecedente;
+        bool bMeme;
+    };
+    mutable std::optional<STMemeEnregistrement> m_memeEnregistrement;
 };
 
 /// A cheap test that is true only of equal values, though not of all: copies of one value mostly pass it.

@@ -169,8 +169,7 @@ bool CHierarchieTCD::bCalculeValeur(CNiveauTCD& niveau, CValeurVM& valeur) const
     };
     for (const CDescriptionChampTCD* depart = &m_niveaux.front()->Description(); depart != &cible;) {
         const CDescriptionChampTCD& arrivee = *pclDescriptionSuivante(*depart);
-        const bool bMemeEnregistrement = depart->rubriqueLiaison == arrivee.rubriqueCle &&
-                                         bMemeNom(depart->sSourceEffective(), arrivee.sSourceEffective());
+        const bool bMemeEnregistrement = arrivee.bMemeEnregistrementQue(*depart);
         const bool bSuivie =
             bMemeEnregistrement ? arrivee.bLitValeur(valeur) : depart->bLitValeur(valeur) && bSuitLiaison(arrivee);
         if (!bSuivie || !pclDescriptionSuivante(arrivee)) return bSuivie;
