@@ -154,8 +154,8 @@ TEST(Html, Paragraphs) {
     const std::string dots(16, '.');
     const std::pair<const char*, std::string> cases[] = {
         {"", "&nbsp;"},
-        {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;(</t></r>)",
-         "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>("},
+        {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;([&#x2009;&gt;   d</t></r>)",
+         "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>(<wbr>[&thinsp;&gt; &nbsp; d"},
         {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /><span style=\"padding-left: 1em;\"></span>"},
         {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
          "<span style=\"font-weight:bold;\">a</span><span style=\"padding-left: 1em;\"></span>b"},
@@ -1048,11 +1048,15 @@ TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
     const std::string body = bodyOf(
         Document("<p><pPr>" + dark + "</pPr>{a}</p><p>{b}</p><p><r><rPr>" + dark + "</rPr><t>c</t></r>{d}</p>" +
                  "<tbl><tr><tc><p><pPr>" + dark + "</pPr>{e}</p><p>{f}</p></tc><tc><tcPr>" + dark + "</tcPr><p><pPr>" +
-                 light + "</pPr>{g}</p><p><r><rPr>" + light + "</rPr><t>h</t></r>{i}</p></tc></tr></tbl><p/>"));
+                 light + "</pPr>{g}</p><p><r><rPr>" + light + "</rPr><t>h</t></r>{i}</p></tc></tr></tbl><p/>" +
+                 // A fill is dark below a lightness of 50 in 255.
+                 R"(<p><pPr><shd val="clear" fill="313131"/></pPr>{j}</p>)" +
+                 R"(<p><pPr><shd val="clear" fill="323232"/></pPr>{k}</p>)"));
     for (const char* part :
          {"#FFFFFF;\">a", "margin:0;\">b", "<span style=\"color:#FFFFFF;background-color:#000000;\">c</span>d",
           "#FFFFFF;\">e", "margin:0;\">f", "#FFFF00;\">g</p>",
-          "<span style=\"background-color:#FFFF00;\">h</span><span style=\"color:#FFFFFF;\">i"})
+          "<span style=\"background-color:#FFFF00;\">h</span><span style=\"color:#FFFFFF;\">i",
+          "#313131;\"><span style=\"color:#FFFFFF;\">j", "#323232;\">k</p>"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -1062,10 +1066,11 @@ TEST(Html, AShadingShowsWhatCoversItsFill) {
         bodyOf(Document(R"(<p><pPr><shd val="solid" color="00FF00" fill="FFFFFF"/></pPr>{a}</p>)"
                         R"(<p><pPr><shd val="solid" color="auto"/></pPr>{b}</p>)"
                         R"(<p><pPr><shd val="pct50" color="000000" fill="FFFFFF"/></pPr>{c}</p>)"
-                        R"(<p><pPr><shd val="horzStripe" color="000000" fill="FFFF00"/></pPr>{d}</p>)"));
+                        R"(<p><pPr><shd val="horzStripe" color="000000" fill="FFFF00"/></pPr>{d}</p>)"
+                        R"(<p><pPr><shd val="pct5" color="000000" fill="FFFFFF"/></pPr>{e}</p>)"));
     for (const char* part :
          {"background-color:#00FF00;\">a", "background-color:#000000;\"><span style=\"color:#FFFFFF;\">b",
-          "background-color:#7F7F7F;\">c", "background-color:#FFFF00;\">d"})
+          "background-color:#7F7F7F;\">c", "background-color:#FFFF00;\">d", "background-color:#F3F3F3;\">e"})
         EXPECT_HOLDS(body, part) << part;
 }
 
