@@ -497,6 +497,13 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_HOLDS(inlined, "text-indent:0.0pt;margin-left:20.0pt;") << "its style's declarations end with their \";\"";
     for (const std::string& page : {page, inlined}) EXPECT_EQ(page.find(";;"), page.npos) << page;
 
+    // Inline, a character style that sets nothing opens no span; the run's own formatting opens its own.
+    const Document plain(R"(<p><r><rPr><rStyle val="Plain"/><b/></rPr><t>p</t></r></p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="character" styleId="Plain"/>)"));
+    });
+    EXPECT_EQ(bodyOf(plain, kHTMLStylesEnLigne),
+              "<p style=\"margin:0;\"><span style=\"font-weight:bold;\">p</span></p>");
+
     // A paragraph in a cell has no bottom margin: the style element says so in class mode, the paragraph inline.
     const Document cell(R"(<tbl><tr><tc><p><pPr><pStyle val="Normal"/></pPr>{t}</p></tc></tr></tbl><p/>)", withStyles);
     EXPECT_HOLDS(bodyOf(cell, kHTMLStylesEnLigne), "text-indent:0.0pt;margin-bottom:0pt\">t</p></td>");
@@ -1132,6 +1139,24 @@ TEST(Html, AStyleWhoseBaseIsMissingTakesItsClassName) {
                   fromShort(R"(<style type="paragraph" styleId="Child"><basedOn val="No Such"/></style>)"));
     });
     EXPECT_HOLDS(bodyOf(doc), "<p class=\"No_0020Such Child\">");
+}
+
+// A long chain of styles does not make each class list hold every name above it: past a bound, a style's list starts
+// again from its base's class.
+TEST(Html, AClassListIsBoundedOnALongChainOfStyles) {
+    std::string styles;
+    const auto id = [](int n) { return "Style" + std::to_string(n) + std::string(40, 'x'); };
+    for (int n = 0; n < 100; ++n) {
+        styles += R"(<style type="paragraph" styleId=")" + id(n) + '"' + ">" +
+                  (n ? R"(<basedOn val=")" + id(n - 1) + R"("/>)" : "") + "</style>";
+    }
+    const Document doc("<p><pPr><pStyle val=\"" + id(99) + "\"/></pPr>{a}</p>",
+                       [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(styles)); });
+    const std::string body = bodyOf(doc);
+    const size_t end = body.find("\">a");
+    ASSERT_NE(end, body.npos) << body;
+    EXPECT_LT(end, 2048 + 3 * id(99).size());
+    EXPECT_EQ(body.substr(end - id(99).size() - 1, id(99).size() + 1), ' ' + id(99));
 }
 
 TEST(Html, StylesThatComeBackOnThemselvesAreWrittenOnce) {
