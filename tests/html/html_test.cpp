@@ -790,6 +790,11 @@ TEST(Html, BorderedParagraphsShareADiv) {
     const std::string body = bodyOf(Document(bordered + bordered + "<p/>"));
     EXPECT_EQ(between(body, "border-top:1pt dashed #FF0000;\">", "</div>"),
               "<p style=\"margin:0;\">&nbsp;</p><p style=\"margin:0;\">&nbsp;</p>");
+
+    // A table ends the div, which its cells would otherwise close inside them.
+    const std::string page = pageOf(Document(bordered + "<tbl><tr><tc><p>{a}</p></tc></tr></tbl>" + bordered));
+    EXPECT_EQ(malformed(page), "");
+    EXPECT_HOLDS(page, "</div>\r\n<table");
 }
 
 TEST(Html, Tables) {
