@@ -535,6 +535,15 @@ TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
     // The level of body text is no heading's.
     EXPECT_HOLDS(page, "<p class=\"Normal Body\">");
     EXPECT_HOLDS(page, ".Body {\r\n\ttext-align:right;\r\n\tmargin-top:0.0pt;\r\n\tmargin-right:20.0pt;\r\n\t");
+
+    // A style that spaces its paragraphs by nothing takes the spaces of the defaults.
+    const Document spaced("<p>{a}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <docDefaults><pPrDefault><pPr><spacing before="100" after="200"/></pPr></pPrDefault></docDefaults>
+        <style type="paragraph" styleId="Normal" default="1"><pPr><ind left="20"/></pPr></style>)"));
+    });
+    EXPECT_HOLDS(pageOf(spaced),
+                 ".Normal {\r\n\tmargin-top:5.0pt;\r\n\tmargin-right:0.0pt;\r\n\tmargin-bottom:10.0pt;");
 }
 
 // A run writes what is off as well as what is on, against the class of its paragraph; an automatic spacing is left to
@@ -791,10 +800,12 @@ TEST(Html, BorderedParagraphsShareADiv) {
     EXPECT_EQ(between(body, "border-top:1pt dashed #FF0000;\">", "</div>"),
               "<p style=\"margin:0;\">&nbsp;</p><p style=\"margin:0;\">&nbsp;</p>");
 
-    // A table ends the div, which its cells would otherwise close inside them.
-    const std::string page = pageOf(Document(bordered + "<tbl><tr><tc><p>{a}</p></tc></tr></tbl>" + bordered));
+    // A table ends the div, which its cells would otherwise close inside them; a cell ends the div that it opened.
+    const std::string page =
+        pageOf(Document(bordered + "<tbl><tr><tc><p>{a}</p></tc><tc>" + bordered + "</tc></tr></tbl>" + bordered));
     EXPECT_EQ(malformed(page), "");
     EXPECT_HOLDS(page, "</div>\r\n<table");
+    EXPECT_HOLDS(page, "&nbsp;</p>\r\n</div>\r\n</td>");
 }
 
 TEST(Html, Tables) {
