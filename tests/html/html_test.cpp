@@ -185,6 +185,9 @@ TEST(Html, Paragraphs) {
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline ;background-color:#FF0000;\">a</span>"},
+        // The baseline is written, as are the other positions; a white highlight is one.
+        {R"(<r><rPr><vertAlign val="baseline"/><highlight val="white"/></rPr><t>a</t></r>)",
+         "<span style=\"vertical-align:baseline;background-color:#FFFFFF;\">a</span>"},
         {R"(<r><rPr><u val="single"/><strike/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline line-through ;\">a</span>"},
         {R"(<hyperlink anchor="x">{a}</hyperlink><bookmarkStart id="1" name="x"/>)", "a<a name=\"x\"></a>"},
@@ -540,8 +543,12 @@ TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
     const Document spaced("<p>{a}</p>", [](Docx& docx) {
         docx.with(ETypeElement::PartieStyles, fromShort(R"(
         <docDefaults><pPrDefault><pPr><spacing before="100" after="200"/></pPr></pPrDefault></docDefaults>
-        <style type="paragraph" styleId="Normal" default="1"><pPr><ind left="20"/></pPr></style>)"));
+        <style type="paragraph" styleId="Normal" default="1"><pPr><ind left="20"/></pPr></style>
+        <style type="character" styleId="Off"><rPr><b val="0"/><i val="0"/><caps val="0"/><strike val="0"/></rPr>
+          </style>)"));
     });
+    // What a style turns off is left to what it stands on: its rule says nothing of it.
+    EXPECT_HOLDS(pageOf(spaced), ".Off {\r\n}");
     EXPECT_HOLDS(pageOf(spaced),
                  ".Normal {\r\n\tmargin-top:5.0pt;\r\n\tmargin-right:0.0pt;\r\n\tmargin-bottom:10.0pt;");
 }
