@@ -436,8 +436,9 @@ TEST(Html, NoSizeIsOneThatCSSCannotHold) {
 }
 
 TEST(Html, ALinkIsNoScriptOnceThePageHasDroppedWhatItCannotHold) {
-    for (const char16_t* target : {u"java\u0080script:alert(1)", u"java\u007Fscript:alert(1)",
-                                   u"java\uFFFEscript:alert(1)", u"\uFDD0data:text/html,x", u"\u009F javascript:x"}) {
+    for (const char16_t* target :
+         {u"java\u0080script:alert(1)", u"java\u007Fscript:alert(1)", u"java\uFFFEscript:alert(1)",
+          u"\uFDD0data:text/html,x", u"\u009F javascript:x", u" VBScript:msgbox(1)"}) {
         const Document doc("<p><hyperlink r:id=\"a\">{a}</hyperlink></p>",
                            [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true); });
         doc.nth<CElementW_hyperlink>().pclSetCibleTelleQuelle(target);
