@@ -172,8 +172,11 @@ TEST(Html, Paragraphs) {
          R"(<t>&#xF0A7;</t></r>)",
          "<span style=\"font-family:Webdings;font-size:30pt;line-height:0;\">.</span>"
          "<span style=\"font-family:Wingdings;\">\uF0A7</span>"},
-        // A stop that clears none of its style's is none itself.
+        // A stop that clears none of its style's is none itself, nor is one before the margin, as in the layout.
         {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
+         "<r><tab/></r>",
+         "abcd" + dots},
+        {R"(<pPr><tabs><tab val="left" pos="-300"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
          "<r><tab/></r>",
          "abcd" + dots},
         {R"(<r><rPr><rFonts ascii=""/></rPr><t>a</t></r>)", "a"},
