@@ -773,6 +773,10 @@ TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
     EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""),
               "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>4.&nbsp;<span style=\"font-family:Symbol\">A</span></p>"
               "5.&nbsp;<span style=\"padding-left: 1em;\"></span>d</p>6.&nbsp;<br />e</p>");
+
+    // In a table the label is written at once, so an empty item shows it before the blank that keeps its line.
+    const std::string cell = bodyOf(Document("<tbl><tr><tc>" + item + "</p></tc></tr></tbl><p/>", withList));
+    EXPECT_HOLDS(cell, "<p style=\"margin:0;\">1.&nbsp;&nbsp;</p>");
 }
 
 TEST(Html, ALabelComesBeforeTheLinkThatItsParagraphStartsWith) {
