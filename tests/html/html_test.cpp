@@ -154,8 +154,8 @@ TEST(Html, Paragraphs) {
     const std::string dots(16, '.');
     const std::pair<const char*, std::string> cases[] = {
         {"", "&nbsp;"},
-        {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;(</t></r>)",
-         "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>("},
+        {R"(<r><t xml:space="preserve">a  b&lt;c &amp;lt;&#x2014;([&#x2009;&gt;   d</t></r>)",
+         "a &nbsp;b<wbr>&lt;c &amp;lt;&mdash;<wbr>(<wbr>[&thinsp;&gt; &nbsp; d"},
         {"{a}<r><noBreakHyphen/><br/><tab/></r>", "a\u2011<br /><span style=\"padding-left: 1em;\"></span>"},
         {"<r><rPr><b/></rPr><t>a</t><tab/></r>{b}",
          "<span style=\"font-weight:bold;\">a</span><span style=\"padding-left: 1em;\"></span>b"},
@@ -172,8 +172,11 @@ TEST(Html, Paragraphs) {
          R"(<t>&#xF0A7;</t></r>)",
          "<span style=\"font-family:Webdings;font-size:30pt;line-height:0;\">.</span>"
          "<span style=\"font-family:Wingdings;\">\uF0A7</span>"},
-        // A stop that clears none of its style's is none itself.
+        // A stop that clears none of its style's is none itself, nor is one before the margin, as in the layout.
         {R"(<pPr><tabs><tab val="clear" pos="750"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
+         "<r><tab/></r>",
+         "abcd" + dots},
+        {R"(<pPr><tabs><tab val="left" pos="-300"/><tab val="left" leader="dot" pos="1505"/></tabs></pPr>{abcd})"
          "<r><tab/></r>",
          "abcd" + dots},
         {R"(<r><rPr><rFonts ascii=""/></rPr><t>a</t></r>)", "a"},
@@ -185,6 +188,9 @@ TEST(Html, Paragraphs) {
          "<span style=\"font-weight:bold;\">ab</span>c"},
         {R"(<r><rPr><u val="single"/><strike val="0"/><highlight val="red"/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline ;background-color:#FF0000;\">a</span>"},
+        // The baseline is written, as are the other positions; a white highlight is one.
+        {R"(<r><rPr><vertAlign val="baseline"/><highlight val="white"/></rPr><t>a</t></r>)",
+         "<span style=\"vertical-align:baseline;background-color:#FFFFFF;\">a</span>"},
         {R"(<r><rPr><u val="single"/><strike/></rPr><t>a</t></r>)",
          "<span style=\"text-decoration:underline line-through ;\">a</span>"},
         {R"(<hyperlink anchor="x">{a}</hyperlink><bookmarkStart id="1" name="x"/>)", "a<a name=\"x\"></a>"},
@@ -433,8 +439,9 @@ TEST(Html, NoSizeIsOneThatCSSCannotHold) {
 }
 
 TEST(Html, ALinkIsNoScriptOnceThePageHasDroppedWhatItCannotHold) {
-    for (const char16_t* target : {u"java\u0080script:alert(1)", u"java\u007Fscript:alert(1)",
-                                   u"java\uFFFEscript:alert(1)", u"\uFDD0data:text/html,x", u"\u009F javascript:x"}) {
+    for (const char16_t* target :
+         {u"java\u0080script:alert(1)", u"java\u007Fscript:alert(1)", u"java\uFFFEscript:alert(1)",
+          u"\uFDD0data:text/html,x", u"\u009F javascript:x", u" VBScript:msgbox(1)"}) {
         const Document doc("<p><hyperlink r:id=\"a\">{a}</hyperlink></p>",
                            [](Docx& docx) { docx.relate("word/document.xml", "hyperlink", "http://a/", "a", true); });
         doc.nth<CElementW_hyperlink>().pclSetCibleTelleQuelle(target);
@@ -497,6 +504,13 @@ TEST(Html, StylesAreClassesOrInline) {
     EXPECT_HOLDS(inlined, "text-indent:0.0pt;margin-left:20.0pt;") << "its style's declarations end with their \";\"";
     for (const std::string& page : {page, inlined}) EXPECT_EQ(page.find(";;"), page.npos) << page;
 
+    // Inline, a character style that sets nothing opens no span; the run's own formatting opens its own.
+    const Document plain(R"(<p><r><rPr><rStyle val="Plain"/><b/></rPr><t>p</t></r></p>)", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(<style type="character" styleId="Plain"/>)"));
+    });
+    EXPECT_EQ(bodyOf(plain, kHTMLStylesEnLigne),
+              "<p style=\"margin:0;\"><span style=\"font-weight:bold;\">p</span></p>");
+
     // A paragraph in a cell has no bottom margin: the style element says so in class mode, the paragraph inline.
     const Document cell(R"(<tbl><tr><tc><p><pPr><pStyle val="Normal"/></pPr>{t}</p></tc></tr></tbl><p/>)", withStyles);
     EXPECT_HOLDS(bodyOf(cell, kHTMLStylesEnLigne), "text-indent:0.0pt;margin-bottom:0pt\">t</p></td>");
@@ -528,6 +542,19 @@ TEST(Html, TheDefaultsGoIntoTheRootStylesRulesAndHeadingsStopAtSix) {
     // The level of body text is no heading's.
     EXPECT_HOLDS(page, "<p class=\"Normal Body\">");
     EXPECT_HOLDS(page, ".Body {\r\n\ttext-align:right;\r\n\tmargin-top:0.0pt;\r\n\tmargin-right:20.0pt;\r\n\t");
+
+    // A style that spaces its paragraphs by nothing takes the spaces of the defaults.
+    const Document spaced("<p>{a}</p>", [](Docx& docx) {
+        docx.with(ETypeElement::PartieStyles, fromShort(R"(
+        <docDefaults><pPrDefault><pPr><spacing before="100" after="200"/></pPr></pPrDefault></docDefaults>
+        <style type="paragraph" styleId="Normal" default="1"><pPr><ind left="20"/></pPr></style>
+        <style type="character" styleId="Off"><rPr><b val="0"/><i val="0"/><caps val="0"/><strike val="0"/></rPr>
+          </style>)"));
+    });
+    // What a style turns off is left to what it stands on: its rule says nothing of it.
+    EXPECT_HOLDS(pageOf(spaced), ".Off {\r\n}");
+    EXPECT_HOLDS(pageOf(spaced),
+                 ".Normal {\r\n\tmargin-top:5.0pt;\r\n\tmargin-right:0.0pt;\r\n\tmargin-bottom:10.0pt;");
 }
 
 // A run writes what is off as well as what is on, against the class of its paragraph; an automatic spacing is left to
@@ -746,6 +773,10 @@ TEST(Html, LabelsCountOnAndStayInTheirParagraph) {
     EXPECT_EQ(sRemplaceTout(body, "<p style=\"margin:0;\">", ""),
               "1.&nbsp;a</p>&nbsp;</p>b</p>3.&nbsp;\u2011c</p>4.&nbsp;<span style=\"font-family:Symbol\">A</span></p>"
               "5.&nbsp;<span style=\"padding-left: 1em;\"></span>d</p>6.&nbsp;<br />e</p>");
+
+    // In a table the label is written at once, so an empty item shows it before the blank that keeps its line.
+    const std::string cell = bodyOf(Document("<tbl><tr><tc>" + item + "</p></tc></tr></tbl><p/>", withList));
+    EXPECT_HOLDS(cell, "<p style=\"margin:0;\">1.&nbsp;&nbsp;</p>");
 }
 
 TEST(Html, ALabelComesBeforeTheLinkThatItsParagraphStartsWith) {
@@ -783,6 +814,13 @@ TEST(Html, BorderedParagraphsShareADiv) {
     const std::string body = bodyOf(Document(bordered + bordered + "<p/>"));
     EXPECT_EQ(between(body, "border-top:1pt dashed #FF0000;\">", "</div>"),
               "<p style=\"margin:0;\">&nbsp;</p><p style=\"margin:0;\">&nbsp;</p>");
+
+    // A table ends the div, which its cells would otherwise close inside them; a cell ends the div that it opened.
+    const std::string page =
+        pageOf(Document(bordered + "<tbl><tr><tc><p>{a}</p></tc><tc>" + bordered + "</tc></tr></tbl>" + bordered));
+    EXPECT_EQ(malformed(page), "");
+    EXPECT_HOLDS(page, "</div>\r\n<table");
+    EXPECT_HOLDS(page, "&nbsp;</p>\r\n</div>\r\n</td>");
 }
 
 TEST(Html, Tables) {
@@ -1048,11 +1086,15 @@ TEST(Html, AutomaticTextIsWhiteOnTheDarkFillUnderIt) {
     const std::string body = bodyOf(
         Document("<p><pPr>" + dark + "</pPr>{a}</p><p>{b}</p><p><r><rPr>" + dark + "</rPr><t>c</t></r>{d}</p>" +
                  "<tbl><tr><tc><p><pPr>" + dark + "</pPr>{e}</p><p>{f}</p></tc><tc><tcPr>" + dark + "</tcPr><p><pPr>" +
-                 light + "</pPr>{g}</p><p><r><rPr>" + light + "</rPr><t>h</t></r>{i}</p></tc></tr></tbl><p/>"));
+                 light + "</pPr>{g}</p><p><r><rPr>" + light + "</rPr><t>h</t></r>{i}</p></tc></tr></tbl><p/>" +
+                 // A fill is dark below a lightness of 50 in 255.
+                 R"(<p><pPr><shd val="clear" fill="313131"/></pPr>{j}</p>)" +
+                 R"(<p><pPr><shd val="clear" fill="323232"/></pPr>{k}</p>)"));
     for (const char* part :
          {"#FFFFFF;\">a", "margin:0;\">b", "<span style=\"color:#FFFFFF;background-color:#000000;\">c</span>d",
           "#FFFFFF;\">e", "margin:0;\">f", "#FFFF00;\">g</p>",
-          "<span style=\"background-color:#FFFF00;\">h</span><span style=\"color:#FFFFFF;\">i"})
+          "<span style=\"background-color:#FFFF00;\">h</span><span style=\"color:#FFFFFF;\">i",
+          "#313131;\"><span style=\"color:#FFFFFF;\">j", "#323232;\">k</p>"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -1062,10 +1104,11 @@ TEST(Html, AShadingShowsWhatCoversItsFill) {
         bodyOf(Document(R"(<p><pPr><shd val="solid" color="00FF00" fill="FFFFFF"/></pPr>{a}</p>)"
                         R"(<p><pPr><shd val="solid" color="auto"/></pPr>{b}</p>)"
                         R"(<p><pPr><shd val="pct50" color="000000" fill="FFFFFF"/></pPr>{c}</p>)"
-                        R"(<p><pPr><shd val="horzStripe" color="000000" fill="FFFF00"/></pPr>{d}</p>)"));
+                        R"(<p><pPr><shd val="horzStripe" color="000000" fill="FFFF00"/></pPr>{d}</p>)"
+                        R"(<p><pPr><shd val="pct5" color="000000" fill="FFFFFF"/></pPr>{e}</p>)"));
     for (const char* part :
          {"background-color:#00FF00;\">a", "background-color:#000000;\"><span style=\"color:#FFFFFF;\">b",
-          "background-color:#7F7F7F;\">c", "background-color:#FFFF00;\">d"})
+          "background-color:#7F7F7F;\">c", "background-color:#FFFF00;\">d", "background-color:#F3F3F3;\">e"})
         EXPECT_HOLDS(body, part) << part;
 }
 
@@ -1127,6 +1170,24 @@ TEST(Html, AStyleWhoseBaseIsMissingTakesItsClassName) {
                   fromShort(R"(<style type="paragraph" styleId="Child"><basedOn val="No Such"/></style>)"));
     });
     EXPECT_HOLDS(bodyOf(doc), "<p class=\"No_0020Such Child\">");
+}
+
+// A long chain of styles does not make each class list hold every name above it: past a bound, a style's list starts
+// again from its base's class.
+TEST(Html, AClassListIsBoundedOnALongChainOfStyles) {
+    std::string styles;
+    const auto id = [](int n) { return "Style" + std::to_string(n) + std::string(40, 'x'); };
+    for (int n = 0; n < 100; ++n) {
+        styles += R"(<style type="paragraph" styleId=")" + id(n) + '"' + ">" +
+                  (n ? R"(<basedOn val=")" + id(n - 1) + R"("/>)" : "") + "</style>";
+    }
+    const Document doc("<p><pPr><pStyle val=\"" + id(99) + "\"/></pPr>{a}</p>",
+                       [&](Docx& docx) { docx.with(ETypeElement::PartieStyles, fromShort(styles)); });
+    const std::string body = bodyOf(doc);
+    const size_t end = body.find("\">a");
+    ASSERT_NE(end, body.npos) << body;
+    EXPECT_LT(end, 2048 + 3 * id(99).size());
+    EXPECT_EQ(body.substr(end - id(99).size() - 1, id(99).size() + 1), ' ' + id(99));
 }
 
 TEST(Html, StylesThatComeBackOnThemselvesAreWrittenOnce) {

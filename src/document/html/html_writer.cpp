@@ -112,9 +112,10 @@ EVisite CEcrivainHTML::vDebutParagraphe(IParagrapheDocument& paragraphe) {
         const CTabulationsParagraphe tabulations(0, format);
         std::ranges::copy_if(tabulations.Taquets() | std::views::reverse, std::back_inserter(m_paragraphe.taquets),
                              [](const STTaquet& taquet) {
-                                 // A clearing stop that clears none of its style's stays in the list, but is no stop.
+                                 // A clearing stop that clears none of its style's stays in the list, but is no stop;
+                                 // nor is one before the margin, which the layout passes over as well.
                                  return taquet.genre != EGenreTabulation::Barre &&
-                                        taquet.genre != EGenreTabulation::Efface;
+                                        taquet.genre != EGenreTabulation::Efface && taquet.position >= 0;
                              });
     }
 

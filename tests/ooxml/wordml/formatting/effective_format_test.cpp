@@ -459,6 +459,7 @@ TEST(EffectiveFormat, AParagraphFormatIsCopiedBothWays) {
                               R"(<w:ind w:left="30" w:right="40" w:hanging="50"/>)";
     CFormatParagraphe value;
     value.CopieDepuis(Document(paragraph(properties)).paragraph());
+    EXPECT_EQ(value.nGetRegleInterligne(), ERegleInterligne::Exacte);
     const Document target(paragraph(R"(<w:ind w:firstLine="1"/>)" + val("jc", "right")));
     target.paragraph().CopieDepuis(value);
     EXPECT_EQ(xmlOf(*target.paragraph().proprietes), tag("pPr", properties));

@@ -4,6 +4,7 @@
 
 #include "ooxml/wordml/formatting/character_format_value.h"
 #include "ooxml/wordml/properties/paragraph_properties.h"
+#include "ooxml/wordml/properties/tabs.h"
 #include "runtime/errors/messages.h"
 #include "runtime/scope_exit.h"
 #include "tests/ooxml/support/xml_fixture.h"
@@ -219,6 +220,29 @@ TEST(ParagraphProperties, DefineOnlyWhatTheirFieldsSet) {
                 << c.xml << " property " << int{code};
         }
         EXPECT_TRUE(properties->bProprieteParagrapheDefinie(Quelconque));
+    }
+}
+
+// The words of a stop's kind and leader name what the layout and the page draw; a round trip alone would not show two
+// of them swapped.
+TEST(Tabs, ReadTheKindAndLeaderThatTheirWordsName) {
+    const struct {
+        const char* xml;
+        EGenreTabulation genre;
+        EPointille pointille;
+    } cases[] = {
+        {R"(w:val="start" w:leader="none")", EGenreTabulation::Gauche, EPointille::Aucun},
+        {R"(w:val="center" w:leader="dot")", EGenreTabulation::Centre, EPointille::Points},
+        {R"(w:val="end" w:leader="hyphen")", EGenreTabulation::Droite, EPointille::Tirets},
+        {R"(w:val="decimal" w:leader="underscore")", EGenreTabulation::Decimale, EPointille::Souligne},
+        {R"(w:val="bar" w:leader="heavy")", EGenreTabulation::Barre, EPointille::Epais},
+        {R"(w:val="num" w:leader="middleDot")", EGenreTabulation::Numero, EPointille::PointsMedians},
+        {R"(w:val="clear")", EGenreTabulation::Efface, EPointille::Aucun},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tab> tab(std::string(R"(<w:tab w:pos="720" )") + c.xml + "/>");
+        EXPECT_EQ(tab->nGetGenre(), c.genre) << c.xml;
+        EXPECT_EQ(tab->nGetPointille(), c.pointille) << c.xml;
     }
 }
 

@@ -205,14 +205,15 @@ TEST(Properties, ASecondSetGivesTheFirstWhatItLacksWherever) {
     // one.
     const std::string p1 = R"(<w:pPr w:mark="1"><w:pBdr><w:top w:val="single"/></w:pBdr><w:spacing w:before="100"/>)"
                            R"(<w:ind w:left="100" w:firstLine="20"/><w:jc w:val="center"/></w:pPr>)";
-    const std::string p2 =
-        "<w:pPr" + kept +
-        R"(><w:keepNext/><w:pBdr><w:top w:val="double"/><w:left w:val="dotted"/></w:pBdr>)"
-        R"(<w:spacing w:before="300" w:after="200"/><w:ind w:left="300" w:right="40" w:hanging="50"/>)"
-        R"(<w:jc w:val="right"/><w:other/></w:pPr>)";
+    const std::string p2 = "<w:pPr" + kept +
+                           R"(><w:keepNext/><w:pBdr><w:top w:val="double"/><w:left w:val="dotted"/></w:pBdr>)"
+                           R"(<w:spacing w:before="300" w:after="200" w:line="360" w:lineRule="auto"/>)"
+                           R"(<w:ind w:left="300" w:right="40" w:hanging="50"/>)"
+                           R"(<w:jc w:val="right"/><w:other/></w:pPr>)";
     const std::string pMerged =
         R"(<w:pPr w:mark="1" w14:note="3"><w:keepNext w:val="1"/><w:pBdr><w:top w:val="single" w:color="auto"/>)"
-        R"(<w:left w:val="dotted" w:color="auto"/></w:pBdr><w:spacing w:before="100" w:after="200"/>)"
+        R"(<w:left w:val="dotted" w:color="auto"/></w:pBdr>)"
+        R"(<w:spacing w:before="100" w:after="200" w:line="360" w:lineRule="auto"/>)"
         R"(<w:ind w:left="100" w:right="40" w:firstLine="20"/><w:jc w:val="center"/><w:other/></w:pPr>)";
     const std::string text = "<w:r><w:t>x</w:t></w:r>";
     const std::string table = R"(<w:tbl><w:tblPr><w:tblStyle w:val="T"/><w:tblLook w:val="04A0"/></w:tblPr>)"
