@@ -1987,6 +1987,51 @@ TEST_F(PivotTest, TwoLevelsOfOneRecordReadDirectlyAreOneWhateverTheirCase) {
     }
 }
 
+// Whether two levels are of one record is decided again once either of their names is changed: a level renamed after
+// a computation is read as its new names say, whichever of the two was renamed and whichever way the answer turns.
+TEST_F(PivotTest, TwoLevelsOfOneRecordAreDecidedAgainAfterARename) {
+    OtherDatabase files(*database);
+    files.dataFiles = true;
+    struct Pivot {
+        std::unique_ptr<host::PivotControl> control;
+        Ref<IChampTCD> row, column;
+    };
+    const auto pivotOf = [&](std::u16string_view text) {
+        Pivot pivot{std::make_unique<host::PivotControl>(*Cree<CFabriqueElementsTCD>(), STContexteTCD{}, u"sales")};
+        const auto hierarchy = Cree<CFabriqueElementsTCD>()->pclCreeDescriptionChamps();
+        EXPECT_TRUE(hierarchy->bDefinit(std::u16string(text), nullptr, error));
+        pivot.row = hierarchy->pclCreeChamp(0);
+        pivot.column = hierarchy->pclCreeChamp(1);
+        pivot.control->addRow(*pivot.row);
+        pivot.control->addColumn(*pivot.column);
+        pivot.control->addMeasure(u"amount", EAgregation::Somme);
+        pivot.control->model().bInitContexte(&files, nullptr);
+        return pivot;
+    };
+    const struct {
+        std::u16string_view before;
+        Ref<IChampTCD> Pivot::*renamed;
+        void (IChampTCD::*setter)(std::u16string_view);
+        std::u16string_view name, after;
+    } cases[] = {
+        {u"sales.shop.client\tsales.client..client", &Pivot::column, &IChampTCD::SetRubriqueCle, u"shop",
+         u"sales.shop.client\tsales.client..shop"},
+        {u"sales.shop.client\tsales.client..client", &Pivot::row, &IChampTCD::SetRubriqueLiaison, u"shop",
+         u"sales.shop.shop\tsales.client..client"},
+        {u"sales.shop.client\tsales.client..shop", &Pivot::column, &IChampTCD::SetRubriqueCle, u"CLIENT",
+         u"sales.shop.client\tsales.client..CLIENT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sVersUTF8(c.after));
+        const Pivot pivot = pivotOf(c.before);
+        const Cells before = computed(*pivot.control);
+        ((*(pivot.*c.renamed)).*c.setter)(c.name);
+        const Cells expected = computed(*pivotOf(c.after).control);
+        ASSERT_NE(before, expected);
+        EXPECT_EQ(computed(*pivot.control), expected);
+    }
+}
+
 // A date that only the database tells to be one has no groupings, and may then be browsed below a level that is no
 // date: its facts still reach the tree in the tree's order.
 TEST_F(PivotTest, ADateBelowAnotherLevelThatOnlyTheDatabaseTellsIsComputed) {
