@@ -368,6 +368,9 @@ TEST_F(DocSections, HaveEqualOrIndividualColumns) {
     const Value columns = first.get(kTextColumns);
     EXPECT_EQ(columns.get(kMode).integer(), 0);
     columns.set(kCount, 3).check();
+    // What the section already has records no step.
+    columns.set(kCount, 3).check();
+    columns.set(kMode, 1).check();
     columns.set(kSpacing, 10.0).check();
     columns.set(kSpacing, 10.09).check();
     EXPECT_EQ(columns.get(kSpacing).real(), 10.0) << "less than 0.1 mm apart";

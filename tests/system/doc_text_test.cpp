@@ -492,6 +492,11 @@ TEST(DocElement, TellsItsKindAndClimbsToTheBody) {
         given.push_back(piece.get(element::kKind).integer());
     }
     EXPECT_THAT(given, ElementsAre(0, 1, 4, 10, 6));
+    // A table of contents is a field: asked to be a formula, it already is one, and stays a table of contents.
+    const Value contents = doc.element(1, 3);
+    contents.set(element::kKind, 4).check();
+    EXPECT_EQ(contents.get(element::kKind).integer(), 10);
+    EXPECT_TRUE(contents.get(element::kContents).ok());
     for (const uint32_t other :
          {element::kImage, element::kField, element::kCell, element::kLink, element::kTextBox, element::kContents})
         EXPECT_EQ(doc.element(1, 0).get(other).errorCode(), 700074u) << other;
