@@ -1,6 +1,7 @@
 // tests/memory/numbering_index_test.cpp: lists and definitions that memory runs out for keep their part sound.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ooxml/wordml/numbering/definition.h"
@@ -19,6 +20,16 @@ std::unique_ptr<CElementW_num> list(int32_t id) {
     num->identifiant = id;
     num->abstractNumId = id;
     return num;
+}
+
+/// A numbering part read from the children given, inside the numbering element.
+Ref<CPartieDocx_numbering> numberingOf(const std::string& children) {
+    auto numbering = Cree<CPartieDocx_numbering>();
+    CXError erreur;
+    const std::string text = R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                             children + "</w:numbering>";
+    EXPECT_TRUE(numbering->bAnalyseTexte(text, erreur));
+    return numbering;
 }
 
 /// Lists and definitions share identifiers, so that a child taken out must not take a namesake's entry with it.
@@ -78,15 +89,11 @@ TEST(NumberingIndex, FilesAgainWithoutMemoryTheListsThatComeBack) {
 /// Four new levels fill the room that they were given, so that keeping the other child needs more.
 TEST(NumberingIndex, KeepsADefinitionWholeWhenItsLevelsCannotBeReplaced) {
     for (size_t allowed = 0;; ++allowed) {
-        const auto numbering = Cree<CPartieDocx_numbering>();
-        CXError erreur;
-        ASSERT_TRUE(numbering->bAnalyseTexte(
-            R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+        const auto numbering = numberingOf(
             R"(<w:abstractNum w:abstractNumId="1"><w:name w:val="old"/><w:lvl w:ilvl="0"/><w:kept/><w:lvl w:ilvl="1"/>)"
             R"(</w:abstractNum><w:abstractNum w:abstractNumId="2"><w:name w:val="new"/><w:lvl w:ilvl="0"/>)"
             R"(<w:lvl w:ilvl="1"/><w:lvl w:ilvl="2"/><w:lvl w:ilvl="3"/></w:abstractNum>)"
-            R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num></w:numbering>)",
-            erreur));
+            R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)");
         CElementW_abstractNum& definition = *numbering->pclChercheAbstractNum(1);
         bool felt;
         {
@@ -115,15 +122,11 @@ TEST(NumberingIndex, KeepsADefinitionWholeWhenItsLevelsCannotBeReplaced) {
 TEST(NumberingIndex, AddsAMissingDefinitionWholeOrNotAtAll) {
     Ref<CPartieDocx_numbering> numbering;
     const auto fresh = [&] {
-        numbering = Cree<CPartieDocx_numbering>();
-        CXError erreur;
-        ASSERT_TRUE(numbering->bAnalyseTexte(
-            R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-            R"(<w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
-            R"(<w:lvl w:ilvl="1"><w:lvlText w:val="%2."/></w:lvl></w:abstractNum>)"
-            R"(<w:num w:numId="1"><w:abstractNumId w:val="5"/></w:num>)"
-            R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num></w:numbering>)",
-            erreur));
+        numbering =
+            numberingOf(R"(<w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
+                        R"(<w:lvl w:ilvl="1"><w:lvlText w:val="%2."/></w:lvl></w:abstractNum>)"
+                        R"(<w:num w:numId="1"><w:abstractNumId w:val="5"/></w:num>)"
+                        R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)");
     };
     const auto seen = [&] {
         const CElementW_abstractNum* definition = numbering->pclChercheAbstractNum(5);
@@ -139,18 +142,14 @@ TEST(NumberingIndex, AddsAMissingDefinitionWholeOrNotAtAll) {
 TEST(NumberingIndex, OverridesAllTheLevelsOrNone) {
     Ref<CPartieDocx_numbering> numbering;
     const auto fresh = [&] {
-        numbering = Cree<CPartieDocx_numbering>();
-        CXError erreur;
-        ASSERT_TRUE(numbering->bAnalyseTexte(
-            R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-            R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:lvlText w:val="a"/></w:lvl>)"
-            R"(<w:lvl w:ilvl="1"><w:lvlText w:val="b"/></w:lvl></w:abstractNum>)"
-            R"(<w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
-            R"(<w:lvl w:ilvl="1"><w:lvlText w:val="%2."/></w:lvl></w:abstractNum>)"
-            R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/><w:lvlOverride w:ilvl="0"><w:lvl w:ilvl="0">)"
-            R"(<w:lvlText w:val="own"/></w:lvl></w:lvlOverride></w:num>)"
-            R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num></w:numbering>)",
-            erreur));
+        numbering =
+            numberingOf(R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:lvlText w:val="a"/></w:lvl>)"
+                        R"(<w:lvl w:ilvl="1"><w:lvlText w:val="b"/></w:lvl></w:abstractNum>)"
+                        R"(<w:abstractNum w:abstractNumId="2"><w:lvl w:ilvl="0"><w:lvlText w:val="%1."/></w:lvl>)"
+                        R"(<w:lvl w:ilvl="1"><w:lvlText w:val="%2."/></w:lvl></w:abstractNum>)"
+                        R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/><w:lvlOverride w:ilvl="0"><w:lvl w:ilvl="0">)"
+                        R"(<w:lvlText w:val="own"/></w:lvl></w:lvlOverride></w:num>)"
+                        R"(<w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num>)");
     };
     const auto seen = [&] {
         CElementW_num& list = *numbering->pclChercheNum(1);
