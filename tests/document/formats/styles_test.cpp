@@ -9,6 +9,7 @@
 #include "document/formats/style_commands.h"
 #include "document/formats/style_properties.h"
 #include "document/formats/style_sheet.h"
+#include "document/guarded_document.h"
 #include "document/objects/formats/numbering_collection.h"
 #include "document/objects/formats/numbering_objects.h"
 #include "document/objects/formats/paragraph_numbering_object.h"
@@ -631,6 +632,41 @@ TEST(Theme, RefusedLetsItsCopyGoUnderTheDocumentsLock) {
         CXError refusal;
         EXPECT_FALSE(bCopieTheme(*doc, source, &refusal));
         EXPECT_EQ(refusal.eGetCode(), EErreur::OperationImpossible);
+    }
+    done = true;
+}
+
+/// The former theme that the host's replacement hands it leaves the package's parts under the document's lock: the host
+/// may let it go on any thread while another reads the package's parts under the read lock.
+TEST(Theme, ReplacedByTheHostLeavesThePackageUnderTheDocumentsLock) {
+    CXError error;
+    Document source;
+    ASSERT_TRUE(source->bNouveau(error));
+    const Document doc(Docx("<w:p/>").bytes());
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    IPaquetDocx& package = *host->pclGetPaquet();
+    std::atomic<bool> done = false;
+    std::jthread reader([&] {
+        while (!done) {
+            const CVerrouLectureDocument verrou(*doc);
+            size_t parts = 0;
+            doc->pclGetPaquet()->Parties().PourChaque([&](CPartieOOXML&) { ++parts; });
+            EXPECT_GT(parts, 0u);
+        }
+    });
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Ref<ITheme> copy;
+        {
+            const CVerrouEcritureDocument verrou(*doc);
+            copy = source->pclGetPaquet()->piGetTheme()->pclCloneVersDocument(*doc->pclGetPaquet());
+        }
+        EXPECT_TRUE(copy);
+        if (!copy) break;
+        // Past the first, the theme that the host replaces is the copy before; it lets go of it on its own thread,
+        // holding no lock.
+        Ref<ITheme> former = package.piRemplaceTheme(copy.get());
+        EXPECT_EQ(former != nullptr, attempt > 0);
+        former = nullptr;
     }
     done = true;
 }

@@ -125,9 +125,16 @@ TEST(Theme, IsReplacedByTheCloneOfAnother) {
     ITheme* former = target->piGetTheme();
     EXPECT_FALSE(target->piRemplaceTheme(source->piGetTheme()));
     const Ref<ITheme> clone = source->piGetTheme()->pclCloneVersDocument(*target);
-    EXPECT_EQ(target->piRemplaceTheme(clone.get()).get(), former);
+    const std::string formerXml = xmlOf(*former->elements);
+    const Ref<ITheme> returned = target->piRemplaceTheme(clone.get());
+    EXPECT_EQ(returned.get(), former);
     EXPECT_EQ(xmlOf(*target->piGetTheme()->elements), xmlOf(*source->piGetTheme()->elements));
     EXPECT_EQ(Saved(*target).reopen()->piGetTheme()->CouleurDuSchema(ECouleurTheme::Accent1), kAccent1);
+    // The former stands alone once handed over, and may be made the theme again.
+    EXPECT_EQ(returned->pclGetPaquet(), nullptr);
+    EXPECT_EQ(target->piRemplaceTheme(returned.get()).get(), clone.get());
+    EXPECT_EQ(target->piGetTheme(), former);
+    EXPECT_EQ(xmlOf(*Saved(*target).reopen()->piGetTheme()->elements), formerXml);
 }
 
 TEST(StyleReferences, PickALineAndAFillInTheirOwnColour) {

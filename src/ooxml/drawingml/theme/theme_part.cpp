@@ -83,7 +83,13 @@ ITheme* CPaquetDocx::piGetTheme() const {
 }
 
 Ref<ITheme> CPaquetDocx::piRemplaceTheme(ITheme* theme) {
-    return theme ? EnTheme(pclRemplaceTheme(*theme)) : nullptr;
+    if (!theme) return nullptr;
+    const Ref<CPartieOOXML> ancien = pclRemplaceTheme(*theme);
+    // The former theme is the caller's from here, which may let it go on any thread, outside the lock of the document
+    // that reads this package's parts: it leaves them now, under the lock of this change, and stands alone. It may
+    // still be made the theme again.
+    if (ancien) m_parties.Oublie(*ancien);
+    return EnTheme(ancien);
 }
 
 }  // namespace zo
