@@ -75,6 +75,8 @@ constexpr auto kProprietesColonne = Membres(
     Propriete<kReel, &Colonne::dGetEspacementApres, Dans<plage::kLongueurColonne, &Colonne::SetEspacementApres>>(
         662, 0xAEDDE5B6));
 
+// The column kind takes no range here: its setter refuses one outside 0 to 2 with the code that it answers for every
+// value that it refuses, as the count and the spacing do below their range.
 constexpr auto kProprietesColonnes = Membres(
     kDrapeaux,  //
     Propriete<kEntier, &Colonnes::nGetMode, &Colonnes::SetMode>(664, 0x7C88A1CA),
