@@ -580,6 +580,19 @@ TEST_F(DocumentFormats, AClearingTabStopMadeAgainByRedoHasItsObjectBack) {
     EXPECT_EQ(positionOf(clearing), 10.0);
 }
 
+/// A border's distance from the text past what a new border may keep is refused, but the one that a file holds is
+/// given back as it was read, changing nothing.
+TEST(FileFormats, ABorderSpacingThatTheFileHoldsIsGivenBack) {
+    const OpenedDocument document(R"(<p><pPr><pBdr><top val="single" space="40"/></pBdr></pPr>{a}</p>)");
+    const Value layoutOf = document.get(ids::document::kParagraphs).at(0).get(ids::paragraph::kLayout);
+    const Value held = layoutOf.get(layout::kTopBorderSpace);
+    const int32_t before = document.steps();
+    EXPECT_EQ(layoutOf.set(layout::kTopBorderSpace, held).errorCode(), 0u);
+    EXPECT_EQ(layoutOf.set(layout::kTopBorderSpace, held.real() + 1).errorCode(), 700001u);
+    EXPECT_EQ(layoutOf.get(layout::kTopBorderSpace).real(), held.real());
+    EXPECT_EQ(document.steps(), before);
+}
+
 /// A heavy leader reads as dots: given back, or copied to another stop, it stays heavy, where it became dots. Dots
 /// copied from a dotted stop are dots.
 TEST(FileFormats, AHeavyLeaderGivenBackOrCopiedStaysHeavy) {

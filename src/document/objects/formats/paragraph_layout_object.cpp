@@ -146,7 +146,10 @@ double CDocMiseEnPageVM::dGetEspacementBordure(ECoteBordure cote) const {
 
 void CDocMiseEnPageVM::SetEspacementBordure(ECoteBordure cote, double espace, CXError& erreur) {
     const auto microns = static_cast<uint32_t>(std::max(nMicronsArrondis(espace), 0));
-    if (!bEspaceBordurePermis(microns)) return erreur.SetErreur(EErreur::ValeurInvalide, espace);
+    // A distance past what a border keeps is refused, except the one that the side holds already: a file may hold
+    // more, and giving back what was read changes nothing.
+    const bool bInchange = pclMiseEnPage() && pclMiseEnPage()->nGetEspacementBordure(cote) == microns;
+    if (!bInchange && !bEspaceBordurePermis(microns)) return erreur.SetErreur(EErreur::ValeurInvalide, espace);
     if (bEcrivable(erreur)) pclMiseEnPage()->SetEspacementBordure(cote, microns);
 }
 
