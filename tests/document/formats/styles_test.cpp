@@ -609,6 +609,23 @@ TEST(Theme, SharedByTwoRelationshipsComesBackWhole) {
     }
 }
 
+/// A thread that reads a document's package parts under its read lock, over and over, for as long as it lives.
+class PartsReader {
+public:
+    explicit PartsReader(CDocument& document)
+        : m_thread([&document](const std::stop_token& stop) {
+              while (!stop.stop_requested()) {
+                  const CVerrouLectureDocument verrou(document);
+                  size_t parts = 0;
+                  document.pclGetPaquet()->Parties().PourChaque([&](CPartieOOXML&) { ++parts; });
+                  EXPECT_GT(parts, 0u);
+              }
+          }) {}
+
+private:
+    std::jthread m_thread;
+};
+
 /// A copy that the package refuses, as it keeps its own theme as bytes, lets the copied part go under the document's
 /// lock: another thread that holds the document to read it reads the package's parts meanwhile.
 TEST(Theme, RefusedLetsItsCopyGoUnderTheDocumentsLock) {
@@ -619,21 +636,12 @@ TEST(Theme, RefusedLetsItsCopyGoUnderTheDocumentsLock) {
     file.entry("word/theme/theme1.xml", "<a:theme/>", "invalid-theme")
         .relate("word/document.xml", "theme", "theme/theme1.xml");
     const Document doc(file.bytes());
-    std::atomic<bool> done = false;
-    std::jthread reader([&] {
-        while (!done) {
-            const CVerrouLectureDocument verrou(*doc);
-            size_t parts = 0;
-            doc->pclGetPaquet()->Parties().PourChaque([&](CPartieOOXML&) { ++parts; });
-            EXPECT_GT(parts, 0u);
-        }
-    });
+    const PartsReader reader(*doc);
     for (int attempt = 0; attempt < 20; ++attempt) {
         CXError refusal;
         EXPECT_FALSE(bCopieTheme(*doc, source, &refusal));
         EXPECT_EQ(refusal.eGetCode(), EErreur::OperationImpossible);
     }
-    done = true;
 }
 
 /// The former theme that the host's replacement hands it leaves the package's parts under the document's lock: the host
@@ -645,15 +653,7 @@ TEST(Theme, ReplacedByTheHostLeavesThePackageUnderTheDocumentsLock) {
     const Document doc(Docx("<w:p/>").bytes());
     const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
     IPaquetDocx& package = *host->pclGetPaquet();
-    std::atomic<bool> done = false;
-    std::jthread reader([&] {
-        while (!done) {
-            const CVerrouLectureDocument verrou(*doc);
-            size_t parts = 0;
-            doc->pclGetPaquet()->Parties().PourChaque([&](CPartieOOXML&) { ++parts; });
-            EXPECT_GT(parts, 0u);
-        }
-    });
+    const PartsReader reader(*doc);
     for (int attempt = 0; attempt < 20; ++attempt) {
         Ref<ITheme> copy;
         {
@@ -668,7 +668,6 @@ TEST(Theme, ReplacedByTheHostLeavesThePackageUnderTheDocumentsLock) {
         EXPECT_EQ(former != nullptr, attempt > 0);
         former = nullptr;
     }
-    done = true;
 }
 
 /// A change that the language asks for while the document's listeners hear of a step is refused whole: it says so
