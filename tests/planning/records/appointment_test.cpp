@@ -53,6 +53,13 @@ TEST(AppointmentRecord, NormalisesItsBounds) {
     item->finAuPlusTot = moment("20240306");
     EXPECT_EQ(bounds(*item), "20240304 2300 - 20240306 0000");
     EXPECT_EQ(bounds(*item->pclClone()), "20240304 2300 - 20240305 0030");
+
+    // A reset record is a new one, but for its serial number: the last scheduling's earliest end goes too.
+    item->Reinitialise();
+    item->debut = moment("20240304 23");
+    item->duree = 90 * kMsParMinute;
+    item->uniteDuree = EUniteDuree::TempsEcoule;
+    EXPECT_EQ(bounds(*item), "20240304 2300 - 20240305 0030");
 }
 
 // A length that would take the end past the calendar ends it on the last day: at the time of day that it would have
