@@ -164,8 +164,14 @@ TEST(AppointmentRecord, AnOccurrenceKeepsItsSourceAlive) {
 TEST(AppointmentRecord, KnowsItsResourceByNameOrByNumber) {
     Record item;
     EXPECT_EQ(item.nGetNumeroTexte(), 0);
-    item.ressource = u"12b";
-    EXPECT_EQ(item.nGetNumeroTexte(), 12);
+    const struct {
+        const char16_t* text;
+        int32_t number;
+    } numbers[] = {{u"12b", 12}, {u"9", 9}, {u"0", 0}, {u"/1", -1}, {u":1", -1}, {u" 1", -1}};
+    for (const auto& n : numbers) {
+        item.ressource = n.text;
+        EXPECT_EQ(item.nGetNumeroTexte(), n.number) << sVersUTF8(n.text);
+    }
     item.ressource = u"<b>\x1BKRoom\\n\\\\1\\0 ignored\x1BK</b>";
     EXPECT_EQ(item.nGetNumeroTexte(), -1);
     EXPECT_TRUE(item.bEstDeRessource(u"ROOM\n\\1"));
