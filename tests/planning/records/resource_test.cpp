@@ -164,6 +164,13 @@ TEST(ResourceRecord, LoadsItsPictureFromBytesOrByName) {
     named.SetNom(u"other");
     EXPECT_EQ(width(named, &loader), -1);
 
+    // Without an image there is nothing to load: the picture stays.
+    CEnregistrementRessource imageless;
+    const Ref<IImagePNT> drawn = piCreeImage();
+    imageless.dessin = drawn;
+    imageless.ChargeImageRessource(&loader);
+    EXPECT_EQ(imageless.dessin, drawn);
+
     // Emptied, a resource keeps no picture, nor any of its texts.
     const auto emptied = Cree<CRessource>();
     emptied->SetTexte2Ressource(CXString(u"Ann"));
