@@ -42,6 +42,9 @@ void CEnregistrementRendezVous::Reinitialise() {
     const uint32_t numeroSerie = m_nNumeroSerie;
     Copie({});
     m_nNumeroSerie = numeroSerie;
+    // A copy leaves it alone, but a new record has none: a task's earliest end from the last scheduling would hold
+    // back the end of what the record now is.
+    finAuPlusTot = {};
 }
 
 Ref<CEnregistrementRendezVous> CEnregistrementRendezVous::pclClone() const {

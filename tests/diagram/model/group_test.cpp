@@ -439,13 +439,15 @@ TEST_F(DiagramGroups, GrowToHoldWhatTheLanguageAppends) {
     auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
     const Bytes empty = diagram.Octets();
     const auto first = Cree<CDiagOvale>(), second = Cree<CDiagOvale>();
-    first->SetRectangle({100, 100, 50, 50});
-    second->SetRectangle({40, 120, 20, 60});
+    // The second lies left of and above the first, which moves back by each step in its group's frame.
+    first->SetRectangle({100, 80, 50, 50});
+    second->SetRectangle({40, 60, 20, 60});
     ASSERT_EQ(append(group, *first), EStatutVM::Succes);
     ASSERT_EQ(append(group, *second), EStatutVM::Succes);
-    EXPECT_THAT(sides(group.vGetRectangle()), ElementsAre(40, 100, 110, 80));
-    EXPECT_THAT(sides(first->vGetRectangle()), ElementsAre(60, 0, 50, 50));
-    EXPECT_THAT(sides(second->vGetRectangle()), ElementsAre(0, 20, 20, 60));
+    EXPECT_THAT(sides(group.vGetRectangle()), ElementsAre(40, 60, 110, 70));
+    EXPECT_THAT(sides(first->vGetRectangle()), ElementsAre(60, 20, 50, 50));
+    EXPECT_THAT(sides(first->GetRectangleAbsolu()), ElementsAre(100, 80, 50, 50));
+    EXPECT_THAT(sides(second->vGetRectangle()), ElementsAre(0, 0, 20, 60));
 
     const Bytes full = diagram.Octets();
     editor.undo(), editor.undo();
@@ -838,6 +840,17 @@ TEST_F(DiagramGroups, ALinkOnAShapeThatIsOutComesBackWhereItWasFromADelete) {
         editor.undo();
         EXPECT_TRUE(diagram.Octets() == before);
     }
+}
+
+TEST_F(DiagramGroups, AStyleCopiedOntoAGroupReachesEveryChild) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    auto& inner = add<CDiagGroupe>(group, {20, 20, 50, 50});
+    const std::array<const CDiagForme*, 4> styled{&group, &add(group, {0, 0, 10, 10}), &inner,
+                                                  &add(inner, {0, 0, 10, 10})};
+    CDiagForme& source = add(root, {200, 0, 10, 10});
+    source.opacite = 40;
+    group.CopieStyle(source, false);
+    for (const CDiagForme* element : styled) EXPECT_EQ(element->opacite, 40u);
 }
 
 TEST_F(DiagramGroups, AChangeOfStyleRepaintsAChildOutsideTheBox) {

@@ -53,6 +53,13 @@ TEST(AppointmentRecord, NormalisesItsBounds) {
     item->finAuPlusTot = moment("20240306");
     EXPECT_EQ(bounds(*item), "20240304 2300 - 20240306 0000");
     EXPECT_EQ(bounds(*item->pclClone()), "20240304 2300 - 20240305 0030");
+
+    // A reset record is a new one, but for its serial number: the last scheduling's earliest end goes too.
+    item->Reinitialise();
+    item->debut = moment("20240304 23");
+    item->duree = 90 * kMsParMinute;
+    item->uniteDuree = EUniteDuree::TempsEcoule;
+    EXPECT_EQ(bounds(*item), "20240304 2300 - 20240305 0030");
 }
 
 // A length that would take the end past the calendar ends it on the last day: at the time of day that it would have
@@ -157,8 +164,14 @@ TEST(AppointmentRecord, AnOccurrenceKeepsItsSourceAlive) {
 TEST(AppointmentRecord, KnowsItsResourceByNameOrByNumber) {
     Record item;
     EXPECT_EQ(item.nGetNumeroTexte(), 0);
-    item.ressource = u"12b";
-    EXPECT_EQ(item.nGetNumeroTexte(), 12);
+    const struct {
+        const char16_t* text;
+        int32_t number;
+    } numbers[] = {{u"12b", 12}, {u"9", 9}, {u"0", 0}, {u"/1", -1}, {u":1", -1}, {u" 1", -1}};
+    for (const auto& n : numbers) {
+        item.ressource = n.text;
+        EXPECT_EQ(item.nGetNumeroTexte(), n.number) << sVersUTF8(n.text);
+    }
     item.ressource = u"<b>\x1BKRoom\\n\\\\1\\0 ignored\x1BK</b>";
     EXPECT_EQ(item.nGetNumeroTexte(), -1);
     EXPECT_TRUE(item.bEstDeRessource(u"ROOM\n\\1"));

@@ -17,6 +17,8 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
     resource.AjouteIndisponibilite(moment("20240513 10"), moment("20240515 12"));
     resource.AjouteIndisponibilite(moment("20240520 10"), moment("20240521 2330"));
     resource.AjouteIndisponibilite(moment("20240527 01"), moment("20240528 01"));
+    // The end's time counts in whole seconds: half a second past midnight is midnight, and takes the day whole.
+    resource.AjouteIndisponibilite(moment("20240603 10"), moment("20240604 000000500"));
     const struct {
         const char* when;
         bool instant, wholeDay;
@@ -35,6 +37,7 @@ TEST(ResourceRecord, AnAbsenceCoversMomentsOrWholeDays) {
         // From 01:00 on, an absence begins or ends in the course of its day.
         {"20240527 01", true, false, "20240527 0100", ""},
         {"20240528 00", true, false, "", "20240528 0100"},
+        {"20240604 12", true, true, "", "20240604 235959"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
@@ -111,12 +114,13 @@ TEST(ResourceRecord, EachFontChangeIsNotedByItsOwnBit) {
         const char* change;
         std::function<void(CEnregistrementRessource&)> make;
         uint32_t noted, style;
+        double size = 12;
     } cases[] = {
         {"bold", [](auto& r) { r.SetStylePolice(true, STDescPolice::kGras); }, 2, STDescPolice::kGras},
         {"no italic", [](auto& r) { r.SetStylePolice(false, STDescPolice::kItalique); }, 4, 0},
         {"underline", [](auto& r) { r.SetStylePolice(true, STDescPolice::kSouligne); }, 8, STDescPolice::kSouligne},
         {"strike", [](auto& r) { r.SetStylePolice(true, STDescPolice::kBarre); }, 16, STDescPolice::kBarre},
-        {"size", [](auto& r) { r.SetTaillePolice(10.7); }, 32, 0},
+        {"size", [](auto& r) { r.SetTaillePolice(10.7); }, 32, 0, 10},
         {"name", [](auto& r) { r.SetNomPolice(u"Serif"); }, 1, 0},
         {"a font of the default colour", [&](auto& r) { r.CopiePolice(&plain); }, 127, 0},
         {"a coloured font", [&](auto& r) { r.CopiePolice(&coloured); }, 0x2007F, 0},
@@ -127,6 +131,7 @@ TEST(ResourceRecord, EachFontChangeIsNotedByItsOwnBit) {
         EXPECT_EQ(resource.modificationsPolice, c.noted) << c.change;
         ASSERT_TRUE(resource.police) << c.change;
         EXPECT_EQ(resource.police->style, STDescPolice::kStyleDefini | c.style) << c.change;
+        EXPECT_EQ(resource.police->taille, c.size) << c.change;
     }
     CEnregistrementRessource untouched;
     untouched.CopiePolice(nullptr);
@@ -158,6 +163,13 @@ TEST(ResourceRecord, LoadsItsPictureFromBytesOrByName) {
     EXPECT_EQ(width(named, nullptr), -1);
     named.SetNom(u"other");
     EXPECT_EQ(width(named, &loader), -1);
+
+    // Without an image there is nothing to load: the picture stays.
+    CEnregistrementRessource imageless;
+    const Ref<IImagePNT> drawn = piCreeImage();
+    imageless.dessin = drawn;
+    imageless.ChargeImageRessource(&loader);
+    EXPECT_EQ(imageless.dessin, drawn);
 
     // Emptied, a resource keeps no picture, nor any of its texts.
     const auto emptied = Cree<CRessource>();
