@@ -9,6 +9,18 @@
 
 namespace zo {
 
+/// An interface of the host that puts another operation before its counting, as values of code 83 hold it. The library
+/// counts it and never asks it for another interface.
+class IInterfaceHote {
+public:
+    virtual int32_t vnDemandeInterface(const void* identifiant, void** interface) = 0;  // 0
+    virtual uint32_t vnAjouteReference() = 0;                                           // 1
+    virtual uint32_t vnLibereReference() = 0;                                           // 2
+
+protected:
+    ~IInterfaceHote() = default;
+};
+
 /// The first two operations of every counted interface. Only `Ref` and the boundary call them.
 class IObjetRefCompte {
 public:

@@ -104,7 +104,10 @@ enum class EGenreValeurVM : uint8_t {
     HeureA,
     Numerique,
     Bloc,
-    Reference,   ///< A counted object or an interface, held and released.
+    Reference,  ///< A counted object or an interface, held and released.
+    /// An interface of the host whose first operation is not its counting: held through its second, released through
+    /// its third.
+    InterfaceHote,
     ValeurHote,  ///< A reference that the type service's value factory makes.
 };
 
@@ -159,7 +162,7 @@ inline constexpr auto kTypesVM = [] {
         {Compte50, G::Reference, F::Aucune},
         {Police, G::Reference, F::Aucune},
         {Caractere, G::Caractere, F::Native},
-        {Interface83, G::Reference, F::Aucune},
+        {Interface83, G::InterfaceHote, F::Aucune},
         {PointeurObjet, G::Reference, F::Aucune},
         {Texte, G::Texte, F::Donnees},
         {Objet, G::Reference, F::Aucune},
@@ -207,9 +210,14 @@ constexpr const STTypeVM& DescriptionTypeVM(ETypeVM type) {
 }
 
 /// Whether the payload is a reference to an `IObjetRefCompte`.
-constexpr bool bEstTypeReference(ETypeVM type) {
+constexpr bool bEstTypeObjetCompte(ETypeVM type) {
     const EGenreValeurVM genre = DescriptionTypeVM(type).genre;
     return genre == EGenreValeurVM::Reference || genre == EGenreValeurVM::ValeurHote;
+}
+
+/// Whether the payload is a reference that the value holds, to a counted object or to an interface of the host.
+constexpr bool bEstTypeReference(ETypeVM type) {
+    return bEstTypeObjetCompte(type) || DescriptionTypeVM(type).genre == EGenreValeurVM::InterfaceHote;
 }
 
 /// Whether the type is one of the texts and characters, dates and times left aside.

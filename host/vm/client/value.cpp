@@ -74,7 +74,7 @@ bool Value::isNull() const {
     if (const auto* array = std::get_if<Ref<ITableauVM>>(&check().content_)) return !*array;
     if (const auto* collection = std::get_if<Ref<ICollectionBaseVM>>(&content_)) return !*collection;
     const auto* value = std::get_if<CValeurVM>(&content_);
-    return value && (value->bEstVide() || (bEstTypeReference(value->Type()) && !value->pObjet<IObjetRefCompte>()));
+    return value && (value->bEstVide() || (bEstTypeReference(value->Type()) && !value->Charge().Lit<const void*>()));
 }
 
 void throwFault(Fault fault, std::string_view message) {

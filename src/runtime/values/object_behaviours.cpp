@@ -45,6 +45,35 @@ protected:
     }
 };
 
+/// Holds one reference to an interface of the host, through its own counting operations, which come second and third.
+class CComportementInterfaceHote final : public CComportementValeur {
+public:
+    constexpr CComportementInterfaceHote() : CComportementValeur(sizeof(IInterfaceHote*)) {}
+
+    void vLibere(Charge& charge) const override { Remplace(charge, nullptr); }
+
+    int32_t vnLitNatif(const Charge& charge, void* natif) const override {
+        auto* interface = charge.Lit<IInterfaceHote*>();
+        if (interface) interface->vnAjouteReference();
+        std::memcpy(natif, &interface, sizeof interface);
+        return kOk;
+    }
+
+    int32_t vnSetNatif(Charge& charge, const void* natif) const override {
+        Remplace(charge, pPointeurNatif<IInterfaceHote>(natif));
+        return kOk;
+    }
+
+private:
+    /// The new interface is held before the old one goes, which may be the same.
+    static void Remplace(Charge& charge, IInterfaceHote* nouvelle) {
+        if (nouvelle) nouvelle->vnAjouteReference();
+        auto* ancienne = charge.Lit<IInterfaceHote*>();
+        charge.Ecrit(nouvelle);
+        if (ancienne) ancienne->vnLibereReference();
+    }
+};
+
 class CComportementValeurHote final : public CComportementReference {
 public:
     /// An object that the host cannot make is a shortage, not a value that holds none.
@@ -128,6 +157,7 @@ private:
 };
 
 constexpr CComportementReference kReference;
+constexpr CComportementInterfaceHote kInterfaceHote;
 constexpr CComportementValeurHote kValeurHote;
 constexpr CComportementNumerique kNumerique;
 constexpr CComportementBloc kBloc;
@@ -140,6 +170,7 @@ const CComportementValeur* pComportementObjet(EGenreValeurVM genre) {
         case Numerique: return &kNumerique;
         case Bloc: return &kBloc;
         case Reference: return &kReference;
+        case InterfaceHote: return &kInterfaceHote;
         case ValeurHote: return &kValeurHote;
         default: return nullptr;
     }

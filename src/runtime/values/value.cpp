@@ -280,7 +280,7 @@ std::span<const uint8_t> CValeurVM::Octets() const {
 }
 
 IObjetRefCompte* CValeurVM::piReference() const {
-    return bEstTypeReference(Type()) ? m_charge.Lit<IObjetRefCompte*>() : nullptr;
+    return bEstTypeObjetCompte(Type()) ? m_charge.Lit<IObjetRefCompte*>() : nullptr;
 }
 
 int32_t CValeurVM::nGetChaine(CXString& texte) const {

@@ -121,7 +121,8 @@ public:
     std::optional<std::string_view> VueTexteA() const;
     /// The bytes that the value stands for, without a terminator; empty for a reference.
     std::span<const uint8_t> Octets() const;
-    /// The object that a reference type holds; null for other types, or when it is no `T`.
+    /// The object that a reference type holds; null for other types, an interface of the host included, or when it is
+    /// no `T`.
     template <class T>
     T* pObjet() const {
         return dynamic_cast<T*>(piReference());

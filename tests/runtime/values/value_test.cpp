@@ -286,6 +286,28 @@ TEST(Value, CopiesShareStringsAndObjectsAndReleaseThem) {
     EXPECT_EQ(host::services().allocator.liveBlocks(), blocks);
 }
 
+TEST(Value, AnInterfaceOfTheHostIsCountedByItsOwnOperations) {
+    struct Interface final : IInterfaceHote {
+        int references = 1, questions = 0;
+        int32_t vnDemandeInterface(const void*, void**) override { return ++questions, -1; }
+        uint32_t vnAjouteReference() override { return static_cast<uint32_t>(++references); }
+        uint32_t vnLibereReference() override { return static_cast<uint32_t>(--references); }
+    } interface;
+    {
+        const CValeurVM value = CValeurVM::DepuisNatif(Interface83, &interface);
+        EXPECT_EQ(interface.references, 2);
+        CValeurVM copy = value;
+        EXPECT_EQ(interface.references, 3);
+        copy.Affecte(copy).Affecte(value);
+        EXPECT_EQ(interface.references, 3);
+        EXPECT_EQ(copy.pObjet<IObjetRefCompte>(), nullptr);
+        copy.SetType(Entier32);
+        EXPECT_EQ(interface.references, 2);
+    }
+    EXPECT_EQ(interface.references, 1);
+    EXPECT_EQ(interface.questions, 0);
+}
+
 TEST(Value, MayBeAssignedFromInsideTheObjectThatItHolds) {
     struct Holder : CObjetRefCompte<> {
         CValeurVM inner = CValeurVM::Texte(u"kept", Texte);
