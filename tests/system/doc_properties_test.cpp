@@ -267,6 +267,37 @@ TEST(DocContentsOfLevelsPastTheList, KeepThemUntilTheListReachesThem) {
               R"(TOC \h \z \u  \t "FAR;2" \n)");
 }
 
+/// A style that the style switch names twice is listed at its later level, which the object reads; the earlier pair
+/// stays as the field spells it while the style keeps that level, and goes once it would take the style elsewhere.
+TEST(DocContentsOfAStyleNamedTwice, KeepTheEarlierPairWhileTheLevelStands) {
+    const struct {
+        const char* switches;
+        const char* kept;  ///< After a change of the page numbers alone.
+    } cases[] = {
+        {R"(\t "Twice;1;Twice;2")", R"(\t "Twice;1;Twice;2")"},
+        {R"(\t "Twice;3,Other;1,twice;2")", R"(\t "Twice;3;Other;1;Twice;2")"},
+        {R"(\o "1-2" \t "heading 1;3;heading 1;1")", R"(\o "1-2")"},
+    };
+    for (const auto& c : cases) {
+        const OpenedDocument document("<p>" + test::complexField(std::string(" TOC ") + c.switches, "{x}") + "</p>");
+        const auto instruction = [&] {
+            return document.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8();
+        };
+        const Value contents = document.element(1, 0).get(ids::element::kContents).check();
+        contents.set(ids::contents::kPageNumbers, false).check();
+        EXPECT_EQ(instruction(), std::string(R"(TOC \h \z \u  )") + c.kept + " \\n") << c.switches;
+    }
+
+    // Moved to another level, the style leaves the earlier pair behind, which would otherwise decide nothing.
+    const OpenedDocument document("<p>" + test::complexField(R"( TOC \t "Twice;1;Twice;2")", "{x}") + "</p>");
+    const Value contents = document.element(1, 0).get(ids::element::kContents).check();
+    EXPECT_EQ(contents.get(ids::contents::kLevels).at(1).utf8(), "Twice");
+    const CTableauCXString moved{CXString(u""), CXString(u""), CXString(u"Twice")};
+    contents.set(ids::contents::kLevels, moved).check();
+    EXPECT_EQ(document.element(1, 0).get(ids::element::kField).get(ids::field::kInstruction).utf8(),
+              R"(TOC \h \z \u  \t "Twice;3")");
+}
+
 TEST(DocContentsReadFromAFile, RewritesANameAsItStands) {
     // A name may hold a tab or a line end, which a level's text cannot tell from two names.
     const OpenedDocument document("<p>" + test::complexField(" TOC \\t \"Tab\tbed;1;Line\nend;2\"", "{x}") + "</p>");

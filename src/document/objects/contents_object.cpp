@@ -36,6 +36,37 @@ struct STResteDuChamp {
     /// same, so a write of the other settings keeps them, as the field spells them, unless the list reaches that level
     /// or names that style itself: the update takes a style's last level, which would then be the kept one.
     std::vector<std::pair<std::u16string, std::u16string>> stylesHorsListe;
+    /// The pairs of the style switch whose style a later pair names again, in any case, each with the level that the
+    /// update takes for that style. They decide nothing, and the object does not show them; a write of the other
+    /// settings keeps them, before the switch's other pairs, while the style keeps that level there.
+    struct STPaireMasquee {
+        std::u16string nom;
+        std::u16string niveau;
+        uint32_t nNiveauLu = 0;
+    };
+    std::vector<STPaireMasquee> stylesMasques;
+
+    /// Those that `code`, written without them, leaves as they are: the style switch names each style, at the level
+    /// that it was read at, and a pair put before that switch's own decides nothing either. Each pair after a
+    /// semicolon but the first.
+    std::u16string sStylesMasques(std::u16string_view code) const {
+        if (stylesMasques.empty()) return {};
+        STParametresChamp parametres;
+        LitMotInstruction(code);
+        if (!bLitParametresChamp(code, parametres)) return {};
+        const auto* liste = parametres.autres.pclCherche(u"t");
+        if (!liste) return {};
+        CEnsembleChaines nommes;
+        for (const auto& [nom, niveau] : PairesStyles(*liste)) nommes.pclTrouveOuAjoute(nom);
+        const STOptionsTOC options = LitOptionsTOC(parametres);
+        std::u16string texte;
+        for (const STPaireMasquee& paire : stylesMasques) {
+            const uint32_t* niveau = options.niveaux.pclCherche(paire.nom);
+            if (!nommes.bContient(paire.nom) || !niveau || *niveau != paire.nNiveauLu) continue;
+            texte += (texte.empty() ? u"" : u";") + paire.nom + u";" + paire.niveau;
+        }
+        return texte;
+    }
 
     /// Those that a list of `nNiveaux` entries, which names `nommes`, leaves as they are, each pair after a semicolon
     /// but the first.
@@ -69,9 +100,18 @@ std::optional<STResteDuChamp> ResteDuChamp(std::u16string_view instruction) {
     if (const auto* niveaux = parametres.autres.pclCherche(u"n"); niveaux && !niveaux->empty())
         reste.sansNumeros = sansNumeros;
     if (const auto* styles = parametres.autres.pclCherche(u"t")) {
-        for (const auto& [nom, niveau] : PairesStyles(*styles)) {
-            if (const int32_t n = nTexteVersEntier(niveau); n < 1 || n > kNbNiveauxTOC)
+        const std::vector<STPaireStyle> paires = PairesStyles(*styles);
+        CEnsembleChaines suivants;  // The styles of the pairs after the one read, with how often each is named.
+        for (const STPaireStyle& paire : paires) ++*suivants.pclTrouveOuAjoute(paire.nom);
+        const STOptionsTOC options = LitOptionsTOC(parametres);
+        for (const auto& [nom, niveau] : paires) {
+            uint32_t& nReste = *suivants.pclTrouveOuAjoute(nom);
+            if (--nReste > 0) {
+                const uint32_t* lu = options.niveaux.pclCherche(nom);
+                reste.stylesMasques.push_back({std::u16string(nom), std::u16string(niveau), lu ? *lu : 0});
+            } else if (const int32_t n = nTexteVersEntier(niveau); n < 1 || n > kNbNiveauxTOC) {
                 reste.stylesHorsListe.emplace_back(nom, niveau);
+            }
         }
     }
     reste.bNiveauxImplicites = !parametres.autres.bContient(u"o") && !parametres.autres.bContient(u"t") &&
@@ -157,8 +197,8 @@ bool CDocTableDesMatieresVM::bNiveauxDesTitres() const {
 }
 
 std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u16string_view sansNumeros,
-                                                      std::u16string_view arguments,
-                                                      std::u16string_view stylesGardes) const {
+                                                      std::u16string_view arguments, std::u16string_view stylesGardes,
+                                                      std::u16string_view stylesAvant) const {
     std::u16string styles;
     std::vector<int32_t> titres;  // The levels that list their own heading style, in order.
     for (int32_t niveau = 1; bAvecNiveaux && niveau <= std::ssize(m_niveaux); ++niveau) {
@@ -177,6 +217,7 @@ std::u16string CDocTableDesMatieresVM::sConstruitCode(bool bAvecNiveaux, std::u1
     while (nSuivis < titres.size() && titres[nSuivis] == titres.front() + static_cast<int32_t>(nSuivis)) ++nSuivis;
     for (const int32_t niveau : std::span(titres).subspan(nSuivis)) AjouteStyle(styles, sStyleTitre(niveau), niveau);
     if (!stylesGardes.empty()) styles += (styles.empty() ? u"" : u";") + std::u16string(stylesGardes);
+    if (!styles.empty() && !stylesAvant.empty()) styles = std::u16string(stylesAvant) + u";" + styles;
 
     std::u16string code = u"TOC" + std::u16string(arguments) + u" \\h \\z \\u ";
     if (nSuivis > 0) code += sFormate(uR"( \o "%d-%d")", titres.front(), titres[nSuivis - 1]);
@@ -200,10 +241,13 @@ bool CDocTableDesMatieresVM::bAppliqueCode(bool& bIllisible) {
         if (m_niveaux[i].empty()) continue;
         for (const std::u16string_view nom : Noms(i)) nommes.pclTrouveOuAjoute(nom);
     }
-    STEcrits ecrits{sConstruitCode(!(reste.bNiveauxImplicites && bNiveauxDesTitres()), reste.sansNumeros,
-                                   reste.arguments, reste.sStylesHorsListe(m_niveaux.size(), nommes)) +
-                        reste.commutateurs,
-                    m_bNumerosPage, m_niveaux, m_nomsLus};
+    const bool bAvecNiveaux = !(reste.bNiveauxImplicites && bNiveauxDesTitres());
+    const std::u16string gardes = reste.sStylesHorsListe(m_niveaux.size(), nommes);
+    const std::u16string masques =
+        reste.sStylesMasques(sConstruitCode(bAvecNiveaux, reste.sansNumeros, reste.arguments, gardes));
+    STEcrits ecrits{
+        sConstruitCode(bAvecNiveaux, reste.sansNumeros, reste.arguments, gardes, masques) + reste.commutateurs,
+        m_bNumerosPage, m_niveaux, m_nomsLus};
     std::u16string code = ecrits.code;
     if (!bEnregistreInstruction(*histoire, *champ, code)) return false;
     m_sCode = std::move(code);

@@ -46,9 +46,10 @@ private:
 
     void LitCode(std::u16string_view code) const;
     /// Without levels, only the switches of the links and of the page numbers; `sansNumeros` leaves the page numbers
-    /// out, `arguments` follow the field's name, and `stylesGardes` end the style switch as they are spelt.
+    /// out, `arguments` follow the field's name, and `stylesGardes` end the style switch as they are spelt, while
+    /// `stylesAvant` begin it, when it has other pairs.
     std::u16string sConstruitCode(bool bAvecNiveaux, std::u16string_view sansNumeros, std::u16string_view arguments,
-                                  std::u16string_view stylesGardes) const;
+                                  std::u16string_view stylesGardes, std::u16string_view stylesAvant = {}) const;
     /// Whether each of the nine levels lists its heading style alone, as a field that names none is read.
     bool bNiveauxDesTitres() const;
     /// The names of a level: those that it read from its field while its text is the one that they made, else the

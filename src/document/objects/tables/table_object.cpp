@@ -106,9 +106,12 @@ public:
             // An empty collection has nothing to clear, whatever else the table holds.
             if (Axe::nNombre(tableau) == 0) return true;
             if (!Axe::bToutAtteint(tableau)) return false;
-            const CPorteeGroupe groupe(histoire);
+            // A removal refused partway takes back those before it: a failure leaves the table as it was.
+            CPorteeGroupe groupe(histoire);
             for (size_t reste = Axe::nNombre(tableau); reste > 0; --reste) {
-                if (!Axe::bSupprime(histoire, tableau, 0)) return false;
+                if (Axe::bSupprime(histoire, tableau, 0)) continue;
+                groupe.Abandonne();
+                return false;
             }
             return true;
         });
