@@ -457,6 +457,8 @@ TEST(Tabs, GoToTheirStops) {
         {"right", para("{a}" + kTab + "{123}", stops(stop("right", 200))), "a@0,16 123@170,16"},
         {"centre", para(kTab + "{ab}", stops(stop("center", 100))), "ab@90,16"},
         {"decimal", para(kTab + "{-12" + point + "5}", stops(stop("decimal", 100))), "-12" + point + "5@70,16"},
+        {"decimal, a minus after a digit ends the whole part", para(kTab + "{12-3}", stops(stop("decimal", 100))),
+         "12-3@80,16"},
         {"past the column", para(kTab + "{abcd}", stops(stop("left", 190))), "abcd@165,16"},
         {"a stop serves once", para(kTab + kTab + "{a}", stops(stop("right", 120))), "a@150,16"},
         {"hanging", para("{a}" + kTab + "{b}", R"(<ind left="1050" hanging="1050"/>)"), "a@0,16 b@70,16"},
@@ -478,6 +480,13 @@ TEST(Tabs, GoToTheirStops) {
          "a@30,16"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+    const std::pair<std::string, std::string> leaders[] = {
+        {"heavy", "."}, {"hyphen", "\u2010"}, {"underscore", "_"}, {"middleDot", "\u00B7"}};
+    for (const auto& [kind, mark] : leaders) {
+        EXPECT_EQ(Paged(para(kTab + "{a}", stops("<tab val='left' leader='" + kind + "' pos='525'/>"))).shown(),
+                  mark + "@15,16 " + mark + "@5,16 a@35,16")
+            << kind;
+    }
     EXPECT_EQ(
         Paged(para("{a}" + kTab + "{b}"),
               [](Docx& file) { file.with(ETypeElement::PartieSettings, fromShort(R"(<defaultTabStop val="0"/>)")); })
