@@ -34,6 +34,8 @@ TEST(Pages, StartWhereTheyShould) {
         {"a break and a section are one", para("{a}" + kPageBreak) + para("", section()) + para("{b}"), "a|b"},
         {"an odd page", first + para("{b}") + section(R"(<type val="oddPage"/>)"), "a||b"},
         {"an even page", first + para("{b}") + section(R"(<type val="evenPage"/>)"), "a|b"},
+        {"the first section starts on the first page whatever its kind",
+         para("{a}") + section(R"(<type val="evenPage"/>)"), "a"},
         {"continuous", first + para("{b}") + section(kContinuous), "a/b"},
         {"lines taller than the page", para("{a}<r><br/></r>{b}", R"(<spacing line="9000" lineRule="exact"/>)"), "a|b"},
     };

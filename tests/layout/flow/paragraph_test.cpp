@@ -411,6 +411,9 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"contextual, styles of the same name but for its case",
          para("{a}", contextual + R"(<pStyle val="Quote"/>)") + para("{b}", contextual + R"(<pStyle val="quote"/>)"),
          "a@0,16 b@0,56"},
+        {"contextual, styles of the same name but for the blanks at its ends",
+         para("{a}", contextual + R"(<pStyle val="Quote"/>)") + para("{b}", contextual + R"(<pStyle val=" Quote "/>)"),
+         "a@0,16 b@0,36"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
 }
@@ -633,6 +636,13 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     EXPECT_EQ(box(1)->couleurTexte, kCouleurNoire);
     EXPECT_DOUBLE_EQ(box(2)->descente, 6);
     EXPECT_DOUBLE_EQ(box(3)->descente, 6);
+    // Words are underlined each on its own, and the strike-through stands the first font's descent above the baseline.
+    const Paged words(para(run(R"(<u val="words"/><strike/>)") + run(R"(<sz val="60"/><u val="words"/>)")));
+    const auto wordBoxes = words.boxes(EGenreBoite::Paragraphe);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(0))->descente, 4);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(1))->descente, 8);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(0))->hauteurBarre, 4);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(1))->hauteurBarre, 0);
     EXPECT_EQ(box(4)->couleurTexte, CouleurRVB(0, 0, 255));
     EXPECT_EQ(box(5)->couleurTexte, kCouleurNoire) << "a link in a table of contents";
     // The underline stands a font's descent below the baseline, at least 2 px, and is a 24th of its size thick, at
