@@ -1,5 +1,6 @@
 // tests/layout/flow/paragraph_test.cpp: lines, spacing, tabs, labels, frames and the look of runs.
 #include "document/layout/boxes/border_box.h"
+#include "document/layout/boxes/label_box.h"
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/drawing/hit_test.h"
 #include "document/layout/drawing/range_shapes.h"
@@ -549,6 +550,13 @@ TEST(Labels, StandBeforeTheirStartByTheirAlignment) {
     };
     for (const auto& [alignment, shown] : cases)
         EXPECT_EQ(Paged(para("{a}", kListed), listed(alignment)).shown(), shown) << alignment;
+
+    // The label takes the mark's look but its underline, which would run under its tab too.
+    const Paged underlined(para("{a}", kListed + R"(<rPr><u val="single"/><b/></rPr>)"));
+    const auto labels = underlined.boxes(EGenreBoite::Libelle);
+    ASSERT_THAT(labels, testing::SizeIs(1));
+    const CBoiteParagraphe& text = *static_cast<const CBoiteLibelleNumerotation*>(labels[0])->pclGetTexte();
+    EXPECT_EQ(text.soulignement, ESoulignement::Aucun);
 }
 
 TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
