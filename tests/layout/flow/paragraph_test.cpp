@@ -393,6 +393,7 @@ TEST(Lines, AreAlignedAndSpaced) {
          "a@0,16 b@0,36"},
         {"at least", para(twoLines, R"(<spacing line="600" lineRule="atLeast"/>)"), "a@0,32 b@0,72"},
         {"double", para(twoLines, R"(<spacing line="480" lineRule="auto"/>)"), "a@0,16 b@0,56"},
+        {"half", para(twoLines, R"(<spacing line="120" lineRule="auto"/>)"), "a@0,8 b@0,18"},
         {"one baseline", para("{b}" + run(R"(<sz val="60"/>)")), "b@0,32 a@10,32"},
         // A label raises its line's ascent, but its descent does not push the next line down.
         {"a taller label", para(twoLines, kListed + R"(<rPr><sz val="60"/></rPr>)"), "1.@0,32 a@50,32 b@40,52"},
