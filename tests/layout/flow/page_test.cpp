@@ -174,6 +174,21 @@ TEST(Headers, PushTheBodyWhenTheyAreTall) {
     EXPECT_EQ(paged.shown(1), "h@0,-14 i@0,6 j@0,26 l3@0,46 l4@0,66");
 }
 
+// A page notes whether its section takes the header and footer of the one before: the first section has none to take.
+TEST(Headers, AreNotedAsTakenFromTheSectionBeforeButOnTheFirst) {
+    const Paged paged(para("{a}", section()) +
+                          para("{b}", section(R"(<footerReference type="default" r:id="footer"/>)")) + para("{c}") +
+                          section(R"(<headerReference type="default" r:id="header"/>)"),
+                      [](Docx& file) {
+                          file.with(ETypeElement::PartieHeader, fromShort(para("{h}")), "header");
+                          file.with(ETypeElement::PartieFooter, fromShort(para("{f}")), "footer");
+                      });
+    ASSERT_EQ(paged.pages.size(), 3u);
+    std::vector<std::pair<bool, bool>> taken;
+    for (const auto& page : paged.pages) taken.emplace_back(page.boite->infos.bAEntete, page.boite->infos.bAPied);
+    EXPECT_EQ(taken, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}, {false, true}}));
+}
+
 // A header or a footer taller than the page stops where it would leave the body less room than the margins must leave
 // it, 10 mm, and the other its band: the text pushed below the foot would show on no page.
 TEST(Headers, LeaveTheBodyItsRoomHoweverTallTheyAre) {
