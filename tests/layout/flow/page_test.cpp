@@ -40,6 +40,8 @@ TEST(Pages, StartWhereTheyShould) {
         {"lines taller than the page", para("{a}<r><br/></r>{b}", R"(<spacing line="9000" lineRule="exact"/>)"), "a|b"},
     };
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;
+    EXPECT_EQ(Paged(table({60}, row(cell(para("{a}" + kPageBreak) + para("{b}"))))).shown(), "a@0,16 b@0,56")
+        << "in a cell, a page break ends its line at once, and the paragraph's mark takes the next";
 }
 
 TEST(Pages, AreA4UnlessTheSectionSays) {
