@@ -387,6 +387,13 @@ TEST_F(BoxDrawing, ALabelPutsItsSuffixAfterItsPictures) {
     draw();
     ASSERT_EQ(painter->sequence(), "image image image text");
     EXPECT_NEAR(painter->calls[3].box.x, 7 + 6 * 12.6236, 1e-3);
+
+    // A copy draws its pictures as many times, after which its text stands.
+    const CBoiteLibelleNumerotation copy(box);
+    painter->calls.clear();
+    copy.Dessine(*painter, {}, true);
+    ASSERT_EQ(painter->sequence(), "image image image text");
+    EXPECT_NEAR(painter->calls[3].box.x, 7 + 6 * 12.6236, 1e-3);
 }
 
 /// A painter, its device, that device's collector and its destination in one.

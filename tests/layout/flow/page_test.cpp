@@ -34,10 +34,14 @@ TEST(Pages, StartWhereTheyShould) {
         {"a break and a section are one", para("{a}" + kPageBreak) + para("", section()) + para("{b}"), "a|b"},
         {"an odd page", first + para("{b}") + section(R"(<type val="oddPage"/>)"), "a||b"},
         {"an even page", first + para("{b}") + section(R"(<type val="evenPage"/>)"), "a|b"},
+        {"the first section starts on the first page whatever its kind",
+         para("{a}") + section(R"(<type val="evenPage"/>)"), "a"},
         {"continuous", first + para("{b}") + section(kContinuous), "a/b"},
         {"lines taller than the page", para("{a}<r><br/></r>{b}", R"(<spacing line="9000" lineRule="exact"/>)"), "a|b"},
     };
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).words(), c.words) << c.what;
+    EXPECT_EQ(Paged(table({60}, row(cell(para("{a}" + kPageBreak) + para("{b}"))))).shown(), "a@0,16 b@0,56")
+        << "in a cell, a page break ends its line at once, and the paragraph's mark takes the next";
 }
 
 TEST(Pages, AreA4UnlessTheSectionSays) {
@@ -170,6 +174,21 @@ TEST(Headers, PushTheBodyWhenTheyAreTall) {
     const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));
     EXPECT_EQ(paged.shown(1), "h@0,-14 i@0,6 j@0,26 l3@0,46 l4@0,66");
+}
+
+// A page notes whether its section takes the header and footer of the one before: the first section has none to take.
+TEST(Headers, AreNotedAsTakenFromTheSectionBeforeButOnTheFirst) {
+    const Paged paged(para("{a}", section()) +
+                          para("{b}", section(R"(<footerReference type="default" r:id="footer"/>)")) + para("{c}") +
+                          section(R"(<headerReference type="default" r:id="header"/>)"),
+                      [](Docx& file) {
+                          file.with(ETypeElement::PartieHeader, fromShort(para("{h}")), "header");
+                          file.with(ETypeElement::PartieFooter, fromShort(para("{f}")), "footer");
+                      });
+    ASSERT_EQ(paged.pages.size(), 3u);
+    std::vector<std::pair<bool, bool>> taken;
+    for (const auto& page : paged.pages) taken.emplace_back(page.boite->infos.bAEntete, page.boite->infos.bAPied);
+    EXPECT_EQ(taken, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}, {false, true}}));
 }
 
 // A header or a footer taller than the page stops where it would leave the body less room than the margins must leave

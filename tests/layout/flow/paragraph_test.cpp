@@ -1,5 +1,6 @@
 // tests/layout/flow/paragraph_test.cpp: lines, spacing, tabs, labels, frames and the look of runs.
 #include "document/layout/boxes/border_box.h"
+#include "document/layout/boxes/label_box.h"
 #include "document/layout/boxes/paragraph_box.h"
 #include "document/layout/drawing/hit_test.h"
 #include "document/layout/drawing/range_shapes.h"
@@ -392,6 +393,7 @@ TEST(Lines, AreAlignedAndSpaced) {
          "a@0,16 b@0,36"},
         {"at least", para(twoLines, R"(<spacing line="600" lineRule="atLeast"/>)"), "a@0,32 b@0,72"},
         {"double", para(twoLines, R"(<spacing line="480" lineRule="auto"/>)"), "a@0,16 b@0,56"},
+        {"half", para(twoLines, R"(<spacing line="120" lineRule="auto"/>)"), "a@0,8 b@0,18"},
         {"one baseline", para("{b}" + run(R"(<sz val="60"/>)")), "b@0,32 a@10,32"},
         // A label raises its line's ascent, but its descent does not push the next line down.
         {"a taller label", para(twoLines, kListed + R"(<rPr><sz val="60"/></rPr>)"), "1.@0,32 a@50,32 b@40,52"},
@@ -411,6 +413,9 @@ TEST(Lines, AreAlignedAndSpaced) {
         {"contextual, styles of the same name but for its case",
          para("{a}", contextual + R"(<pStyle val="Quote"/>)") + para("{b}", contextual + R"(<pStyle val="quote"/>)"),
          "a@0,16 b@0,56"},
+        {"contextual, styles of the same name but for the blanks at its ends",
+         para("{a}", contextual + R"(<pStyle val="Quote"/>)") + para("{b}", contextual + R"(<pStyle val=" Quote "/>)"),
+         "a@0,16 b@0,36"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
 }
@@ -457,6 +462,8 @@ TEST(Tabs, GoToTheirStops) {
         {"right", para("{a}" + kTab + "{123}", stops(stop("right", 200))), "a@0,16 123@170,16"},
         {"centre", para(kTab + "{ab}", stops(stop("center", 100))), "ab@90,16"},
         {"decimal", para(kTab + "{-12" + point + "5}", stops(stop("decimal", 100))), "-12" + point + "5@70,16"},
+        {"decimal, a minus after a digit ends the whole part", para(kTab + "{12-3}", stops(stop("decimal", 100))),
+         "12-3@80,16"},
         {"past the column", para(kTab + "{abcd}", stops(stop("left", 190))), "abcd@165,16"},
         {"a stop serves once", para(kTab + kTab + "{a}", stops(stop("right", 120))), "a@150,16"},
         {"hanging", para("{a}" + kTab + "{b}", R"(<ind left="1050" hanging="1050"/>)"), "a@0,16 b@70,16"},
@@ -478,6 +485,13 @@ TEST(Tabs, GoToTheirStops) {
          "a@30,16"},
     };
     for (const Case& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.expected) << c.what;
+    const std::pair<std::string, std::string> leaders[] = {
+        {"heavy", "."}, {"hyphen", "\u2010"}, {"underscore", "_"}, {"middleDot", "\u00B7"}};
+    for (const auto& [kind, mark] : leaders) {
+        EXPECT_EQ(Paged(para(kTab + "{a}", stops("<tab val='left' leader='" + kind + "' pos='525'/>"))).shown(),
+                  mark + "@15,16 " + mark + "@5,16 a@35,16")
+            << kind;
+    }
     EXPECT_EQ(
         Paged(para("{a}" + kTab + "{b}"),
               [](Docx& file) { file.with(ETypeElement::PartieSettings, fromShort(R"(<defaultTabStop val="0"/>)")); })
@@ -537,6 +551,13 @@ TEST(Labels, StandBeforeTheirStartByTheirAlignment) {
     };
     for (const auto& [alignment, shown] : cases)
         EXPECT_EQ(Paged(para("{a}", kListed), listed(alignment)).shown(), shown) << alignment;
+
+    // The label takes the mark's look but its underline, which would run under its tab too.
+    const Paged underlined(para("{a}", kListed + R"(<rPr><u val="single"/><b/></rPr>)"));
+    const auto labels = underlined.boxes(EGenreBoite::Libelle);
+    ASSERT_THAT(labels, testing::SizeIs(1));
+    const CBoiteParagraphe& text = *static_cast<const CBoiteLibelleNumerotation*>(labels[0])->pclGetTexte();
+    EXPECT_EQ(text.soulignement, ESoulignement::Aucun);
 }
 
 TEST(ParagraphFrames, MergeWhenBordersAndIndentsAgree) {
@@ -624,6 +645,13 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     EXPECT_EQ(box(1)->couleurTexte, kCouleurNoire);
     EXPECT_DOUBLE_EQ(box(2)->descente, 6);
     EXPECT_DOUBLE_EQ(box(3)->descente, 6);
+    // Words are underlined each on its own, and the strike-through stands the first font's descent above the baseline.
+    const Paged words(para(run(R"(<u val="words"/><strike/>)") + run(R"(<sz val="60"/><u val="words"/>)")));
+    const auto wordBoxes = words.boxes(EGenreBoite::Paragraphe);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(0))->descente, 4);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(1))->descente, 8);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(0))->hauteurBarre, 4);
+    EXPECT_DOUBLE_EQ(pclGetBoiteParagraphe(wordBoxes.at(1))->hauteurBarre, 0);
     EXPECT_EQ(box(4)->couleurTexte, CouleurRVB(0, 0, 255));
     EXPECT_EQ(box(5)->couleurTexte, kCouleurNoire) << "a link in a table of contents";
     // The underline stands a font's descent below the baseline, at least 2 px, and is a 24th of its size thick, at
