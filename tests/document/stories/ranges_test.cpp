@@ -130,6 +130,27 @@ TEST(Ranges, OutliveTheirContentAndTheirDocument) {
     EXPECT_EQ(spanOf(*Cree<CPlageDocument>(*last)), Span(3, 4));
 }
 
+TEST(Ranges, ACopyHasTheSourcesPlaceAndMarkButStandsApart) {
+    const Document doc("<p>{abcdef}</p>");
+    const STMarquePlage mark{EGenreMarque::Ondulation, 0x112233, 255};
+    const auto source = pclCreePlageSignee(doc.get(), 4, -3);
+    source->SetMarque(mark);
+    const auto copy = Cree<CPlageDocument>(*source);
+    EXPECT_NE(copy->nGetIdentite(), source->nGetIdentite());
+    EXPECT_EQ(copy->piGetHistoire(), doc.get());
+    EXPECT_EQ(copy->Etendue(), source->Etendue());
+    EXPECT_EQ(copy->Marque(), mark);
+
+    copy->SetMarque({});
+    copy->SetPlage(0, 1);
+    EXPECT_EQ(source->Marque(), mark);
+    EXPECT_EQ(source->Etendue(), (STEtendue{1, 4}));
+    // Each follows the text on its own.
+    const Ref<IRestauration> record = doc.selection().NotifieModification({0, 0, 2});
+    EXPECT_EQ(source->Etendue(), (STEtendue{3, 6}));
+    EXPECT_EQ(copy->Etendue(), (STEtendue{0, 3}));
+}
+
 TEST(Ranges, AMarkIsDrawnAgainOnlyWhenItChanges) {
     const Document doc;
     const FakePages& pages = FakePages::of(*doc);
