@@ -165,8 +165,9 @@ std::optional<int> compare(const CValeurVM& boxedA, const CValeurVM& boxedB) {
 
 bool areEqual(const CValeurVM& a, const CValeurVM& b) {
     if (const auto order = compare(a, b)) return *order == 0;
+    // By what the payload points at: an interface of code 83 is no counted object, and two of them are not alike.
     return unboxed(a).Type() == unboxed(b).Type() &&
-           unboxed(a).pObjet<IObjetRefCompte>() == unboxed(b).pObjet<IObjetRefCompte>();
+           unboxed(a).Charge().Lit<const void*>() == unboxed(b).Charge().Lit<const void*>();
 }
 
 bool areLooselyEqual(const CValeurVM& a, const CValeurVM& b) {

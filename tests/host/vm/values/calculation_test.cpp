@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "abi/ref.h"
 #include "host/services/services.h"
+#include "host/vm/client/value.h"
 #include "runtime/text/encoding.h"
 #include "runtime/values/value.h"
 
@@ -201,6 +203,29 @@ TEST_F(HostValues, AnObjectEqualsOnlyItself) {
     EXPECT_EQ(CValeurVM::nCompare(a, b, order), kMauvaisType);
     EXPECT_TRUE(a.bEstEgale(CValeurVM(a)));
     EXPECT_FALSE(a.bEstEgale(b) || CValeurVM(Objet).bEstEgale(CValeurVM()));
+}
+
+/// An interface of the host (code 83) is no counted object of the library: it is itself alone, and null only without
+/// one.
+TEST_F(HostValues, AnInterfaceOfTheHostEqualsOnlyItself) {
+    struct Interface final : IInterfaceHote {
+        int references = 1;
+        int32_t vnDemandeInterface(const void*, void**) override { return -1; }
+        uint32_t vnAjouteReference() override { return static_cast<uint32_t>(++references); }
+        uint32_t vnLibereReference() override { return static_cast<uint32_t>(--references); }
+    } first, second;
+    {
+        const auto a = CValeurVM::DepuisNatif(ETypeVM::Interface83, &first);
+        const auto b = CValeurVM::DepuisNatif(ETypeVM::Interface83, &second);
+        EXPECT_TRUE(a.bEstEgale(CValeurVM(a)));
+        EXPECT_FALSE(a.bEstEgale(b));
+        EXPECT_FALSE(Value(a).isNull());
+        CValeurVM none;
+        none.SetType(ETypeVM::Interface83);
+        EXPECT_TRUE(Value(none).isNull());
+        EXPECT_FALSE(none.bEstEgale(a));
+    }
+    EXPECT_EQ(std::pair(first.references, second.references), std::pair(1, 1));
 }
 
 }  // namespace
