@@ -50,6 +50,7 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     pivot.definition().pclListeMesures()->pclMesure(0)->SetTexte2(u"Lowest");
     const auto same = pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes);
     EXPECT_TRUE(same->pclAxeLignes().bCommeAvant(0, 5));
+    EXPECT_FALSE(same->pclAxeLignes().bCommeAvant(0, 4)) << "the first total merges with no position before it";
     EXPECT_FALSE(same->pclAxeLignes().bCommeAvant(1, 5)) << "nothing merges on the measures' level";
     EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
 
@@ -113,8 +114,13 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     EXPECT_EQ(shown(), all);
     EXPECT_TRUE(billed->pGetObjet().etat->bEstVide());
 
-    rows.MarqueChemin(1, 2);
-    rows.MarqueChampChemin(0, 0);
+    // A path marked twice is held once.
+    for (int twice = 0; twice < 2; ++twice) {
+        rows.MarqueChemin(1, 2);
+        rows.MarqueChampChemin(0, 0);
+    }
+    EXPECT_EQ(billed->pGetObjet().etat->masques.size(), 1u);
+    EXPECT_EQ(shop->pGetObjet().exclus.size(), 1u);
     EXPECT_EQ(shown(), (Cells{{"1/1|", "15"}, {"1/2|", "7"}, {"2/2|", "-4"}, {"*/*|", "20.5"}}));
     EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"2/2|", "-4"}, {"*/*|", "-1.5"}}));
 
