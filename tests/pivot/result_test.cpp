@@ -715,6 +715,19 @@ TEST_F(PivotTest, EachDerivedMeasureFollowsItsOwnBase) {
     EXPECT_EQ(cellsOf(*descending), ascending);
 }
 
+// The periods lie on the rows when any row field is a date, the first or not.
+TEST_F(PivotTest, TheVariationsRunAlongTheRowsThatHoldADateBelowAnotherField) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.day.", Annee));
+    pivot.addMeasure(u"amount", EAgregation::Somme)->SetLibelle(u"sum");
+    const auto sum = pivot.definition().pclListeMesures()->pclMesure(0);
+    pivot.definition().pclAjouteMesureDerivee(*sum, EDerivation::Ecart)->SetLibelle(u"change");
+    const Cells cells = computed(pivot, IParcoursTCD::kVariations);
+    EXPECT_EQ(cells.at("1/2024|change"), "-2");
+    EXPECT_EQ(cells.at("2/2024|change"), "-6.5");
+}
+
 // A collapsed member's total comes once for each piece of its detail; its variation is that of the one cell it shows,
 // whichever way the years sort, and when a year is collapsed too.
 TEST_F(PivotTest, ACollapsedMemberHasTheVariationOfItsTotal) {
