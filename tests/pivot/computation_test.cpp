@@ -2309,6 +2309,22 @@ TEST_F(PivotTest, ARefreshOverPeriodsOutOfTheDaysOrderEqualsARebuild) {
     }
 }
 
+// A custom date level is made only over a date that begins its hierarchy.
+TEST_F(PivotTest, ACustomDateLevelGoesOnlyIntoAHierarchyThatBeginsWithItsDate) {
+    struct Halves : CObjetRefCompte<IRegroupementPersonnalise> {
+        int32_t vnGroupe(const CValeurVM& date) override { return date.EnDateHeure()->mois > 6; }
+        std::u16string vsLibelle(int32_t group) override { return sFormate(u"%d", group); }
+    };
+    auto pivot = control();
+    const auto path = Cree<CListeChampsTCD>();
+    ASSERT_TRUE(path->bAjouteChemin(&*database, u"sales.shop.\tsales.day.", error));
+    const auto dayAfterShop = path->pclChamp(1);
+    ASSERT_TRUE(dayAfterShop->pGetObjet().bEstDate());
+    EXPECT_FALSE(pivot.model().pclAjouteChampDate(*dayAfterShop, Cree<Halves>()));
+    EXPECT_FALSE(pivot.model().pclAjouteChampDate(*pivot.field(u"sales.shop."), Cree<Halves>()));
+    EXPECT_TRUE(pivot.model().pclAjouteChampDate(*pivot.field(u"sales.day.", Mois), Cree<Halves>()));
+}
+
 TEST_F(PivotTest, TheControlSeesEachFactsOwnColumnsAndMayCancel) {
     struct Control : IRappelLigneTCD, IRecepteurLigneTCD, IProgressionTCD {
         CHorlogeFixee clock{{.annee = 2024, .mois = 1, .jour = 1}};

@@ -50,6 +50,7 @@ TEST_F(PivotTest, TwoMeasuresTakeTwoPositionsForEachKey) {
     pivot.definition().pclListeMesures()->pclMesure(0)->SetTexte2(u"Lowest");
     const auto same = pivot.layOut(kTotals | IParcoursTCD::kMesuresEnLignes);
     EXPECT_TRUE(same->pclAxeLignes().bCommeAvant(0, 5));
+    EXPECT_FALSE(same->pclAxeLignes().bCommeAvant(0, 4)) << "the first total merges with no position before it";
     EXPECT_FALSE(same->pclAxeLignes().bCommeAvant(1, 5)) << "nothing merges on the measures' level";
     EXPECT_TRUE(cellsOf(*pivot.layOut(kTotals | IParcoursTCD::kEntetesSeuls)).empty());
 
@@ -113,8 +114,13 @@ TEST_F(PivotTest, MembersAreCollapsedHiddenExcludedAndFiltered) {
     EXPECT_EQ(shown(), all);
     EXPECT_TRUE(billed->pGetObjet().etat->bEstVide());
 
-    rows.MarqueChemin(1, 2);
-    rows.MarqueChampChemin(0, 0);
+    // A path marked twice is held once.
+    for (int twice = 0; twice < 2; ++twice) {
+        rows.MarqueChemin(1, 2);
+        rows.MarqueChampChemin(0, 0);
+    }
+    EXPECT_EQ(billed->pGetObjet().etat->masques.size(), 1u);
+    EXPECT_EQ(shop->pGetObjet().exclus.size(), 1u);
     EXPECT_EQ(shown(), (Cells{{"1/1|", "15"}, {"1/2|", "7"}, {"2/2|", "-4"}, {"*/*|", "20.5"}}));
     EXPECT_EQ(computed(pivot, IParcoursTCD::kLigneTotal), (Cells{{"2/2|", "-4"}, {"*/*|", "-1.5"}}));
 
@@ -707,6 +713,19 @@ TEST_F(PivotTest, EachDerivedMeasureFollowsItsOwnBase) {
     const auto descending = pivot.layOut(IParcoursTCD::kVariations | IParcoursTCD::kColonneTotal);
     EXPECT_EQ(descending->pclAxeColonnes().ValeurEntete(0, 0).sEnChaine(), u"2024");
     EXPECT_EQ(cellsOf(*descending), ascending);
+}
+
+// The periods lie on the rows when any row field is a date, the first or not.
+TEST_F(PivotTest, TheVariationsRunAlongTheRowsThatHoldADateBelowAnotherField) {
+    auto pivot = control();
+    pivot.addRow(*pivot.field(u"sales.shop."));
+    pivot.addRow(*pivot.field(u"sales.day.", Annee));
+    pivot.addMeasure(u"amount", EAgregation::Somme)->SetLibelle(u"sum");
+    const auto sum = pivot.definition().pclListeMesures()->pclMesure(0);
+    pivot.definition().pclAjouteMesureDerivee(*sum, EDerivation::Ecart)->SetLibelle(u"change");
+    const Cells cells = computed(pivot, IParcoursTCD::kVariations);
+    EXPECT_EQ(cells.at("1/2024|change"), "-2");
+    EXPECT_EQ(cells.at("2/2024|change"), "-6.5");
 }
 
 // A collapsed member's total comes once for each piece of its detail; its variation is that of the one cell it shows,

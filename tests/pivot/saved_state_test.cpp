@@ -349,6 +349,31 @@ TEST_F(PivotTest, AStoredDefinitionLeavesTheFoldedDatesAlone) {
     EXPECT_EQ(headersOf(fresh.layOut(0)->pclAxeColonnes()), unfolded);
 }
 
+// A field takes the member states of the stored one at its place only when the two are equal.
+TEST_F(PivotTest, AStoredDefinitionGivesItsMemberStatesOnlyToEqualFields) {
+    const auto byShop = [&](const char16_t* second) {
+        auto pivot = control();
+        pivot.addRow(*pivot.field(u"sales.shop."));
+        pivot.addRow(*pivot.field(second));
+        pivot.addMeasure(u"amount", EAgregation::Somme);
+        pivot.compute();
+        return pivot;
+    };
+    auto original = byShop(u"sales.billed.");
+    original.layOut(0)->pclAxeLignes().RepliePosition(0, 0);
+    const std::string folded = headersOf(original.layOut(0)->pclAxeLignes());
+    CXBuffer bytes;
+    ASSERT_TRUE(original.model().bEnregistreDefinition(original.definition(), bytes, error));
+
+    auto same = byShop(u"sales.billed."), other = byShop(u"sales.client.");
+    const std::string unfolded = headersOf(other.layOut(0)->pclAxeLignes());
+    ASSERT_NE(folded, headersOf(same.layOut(0)->pclAxeLignes()));
+    ASSERT_TRUE(same.model().bChargeDefinition(bytes, same.definition()));
+    EXPECT_EQ(headersOf(same.layOut(0)->pclAxeLignes()), folded);
+    ASSERT_TRUE(other.model().bChargeDefinition(bytes, other.definition()));
+    EXPECT_EQ(headersOf(other.layOut(0)->pclAxeLignes()), unfolded);
+}
+
 TEST_F(PivotTest, ARemovedLevelNeverLeavesBytesThatDoNotReadBack) {
     auto pivot = shopsByYear();
     const auto columns = pivot.definition().pclListeColonnes();
