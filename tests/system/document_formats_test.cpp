@@ -1212,47 +1212,49 @@ TEST_F(DocumentFormats, AThemeIsAssignedFromAnotherDocument) {
     EXPECT_EQ(steps(), before + 1);
 }
 
+/// A document one of whose parts the package keeps as bytes, as its declared type is unknown.
+test::Docx keptAsBytes(const char* part, const char* xml, const char* relation) {
+    test::Docx file(test::fromShort("<p/>"));
+    file.entry(std::string("word/") + part, xml, std::string("invalid-") + relation)
+        .relate("word/document.xml", relation, part);
+    return file;
+}
+
+/// What a refusal leaves: no step, and the document as unmodified as it was.
+void expectUnchanged(const OpenedDocument& document, int32_t stepsBefore) {
+    EXPECT_EQ(document.steps(), stepsBefore);
+    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
+}
+
 // A theme part that the package keeps as bytes, as its declared type is unknown, takes the place of the one that
 // would be copied in: the copy is refused rather than dropped without a word.
 TEST(DocumentFormatsKeptAsBytes, RefuseATheme) {
-    test::Docx file(test::fromShort("<p/>"));
-    file.entry("word/theme/theme1.xml", "<a:theme/>", "invalid-theme")
-        .relate("word/document.xml", "theme", "theme/theme1.xml");
-    const OpenedDocument document(file);
+    const OpenedDocument document(keptAsBytes("theme/theme1.xml", "<a:theme/>", "theme"));
     const Value other = create(ETypeModele::Document);
     const int32_t before = document.steps();
     EXPECT_EQ(document.get(ids::document::kTheme).assign(other.get(ids::document::kTheme)).errorCode(), 700073u);
-    EXPECT_EQ(document.steps(), before);
-    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
+    expectUnchanged(document, before);
 }
 
 // Nor does a document whose settings are kept as bytes take the setting of distinct even and odd headers.
 TEST(DocumentFormatsKeptAsBytes, RefuseEvenAndOddHeaders) {
-    test::Docx file(test::fromShort("<p/>"));
-    file.entry("word/settings.xml", "<w:settings/>", "invalid-settings")
-        .relate("word/document.xml", "settings", "settings.xml");
-    const OpenedDocument document(file);
+    const OpenedDocument document(keptAsBytes("settings.xml", "<w:settings/>", "settings"));
     const int32_t before = document.steps();
     EXPECT_EQ(document.set(ids::document::kOddAndEven, 1).errorCode(), 700001u);
     EXPECT_EQ(document.get(ids::document::kOddAndEven).integer(), 0);
-    EXPECT_EQ(document.steps(), before);
-    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
+    expectUnchanged(document, before);
 }
 
 // Nor does one whose lists are kept as bytes take a list: the addition is refused, not answered as a missing key.
 TEST(DocumentFormatsKeptAsBytes, RefuseAList) {
-    test::Docx file(test::fromShort("<p/>"));
-    file.entry("word/numbering.xml", "<w:numbering/>", "invalid-numbering")
-        .relate("word/document.xml", "numbering", "numbering.xml");
-    const OpenedDocument document(file);
+    const OpenedDocument document(keptAsBytes("numbering.xml", "<w:numbering/>", "numbering"));
     const Value model = create(ETypeModele::DocNumerotation);
     model.get(list::kLevels).add(create(ETypeModele::DocNiveauNumerotation)).check();
     const Value lists = document.get(ids::document::kLists);
     const int32_t before = document.steps();
     EXPECT_EQ(lists.add(model).errorCode(), 700073u);
     EXPECT_TRUE(lists.items().empty());
-    EXPECT_EQ(document.steps(), before);
-    EXPECT_FALSE(document.get(ids::document::kModified).boolean());
+    expectUnchanged(document, before);
 }
 
 }  // namespace
