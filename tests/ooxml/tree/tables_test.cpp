@@ -253,7 +253,11 @@ std::string alternatives(const std::string& required) {
 
 // Its copy keeps every branch, and the attributes that it was read with.
 TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
-    const std::pair<const char*, uint32_t> cases[] = {{"wps", 2}, {"wpg wpc", 2}, {"wps w14", 3}, {"zz", 3}, {"", 3}};
+    // The prefixes are a list between any blanks of XML.
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"wps", 2}, {"wpg wpc", 2}, {" wpg  wpc ", 2}, {"wps&#9;wpg&#10;wpc", 2}, {"wps w14", 3}, {"wps  w14", 3},
+        {"zz", 3},  {"", 3},        {"  ", 3},
+    };
     for (const auto& [required, length] : cases) {
         const Parsed<Holder> parsed(holder(alternatives(required)));
         EXPECT_EQ(parsed->nGetLongueur(), length) << required;
