@@ -976,6 +976,17 @@ TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     }
 }
 
+// The default namespace reaches no attribute: one of the namespace that a file declares only as its default is written
+// with a prefix, bound where it is needed.
+TEST(Namespaces, GiveAnAttributeOfTheDefaultNamespaceAPrefix) {
+    const std::string xml =
+        sFormate(R"(<document xmlns="%s"><body><p><pPr><jc val="center"/></pPr></p></body></document>)",
+                 sUriEspaceNoms(EEspaceNoms::W));
+    const std::string saved = Saved(*Docx().entry(kDocument, xml).open())[kDocument];
+    EXPECT_THAT(saved, HasSubstr(sFormate(R"(<jc xmlns:w="%s" w:val="center"/>)", sUriEspaceNoms(EEspaceNoms::W))))
+        << saved;
+}
+
 // An alternate content is one of the compatibility namespace, whatever its prefix. An element of another namespace that
 // has its local name is kept as it was read, with all it holds, wherever it stands.
 TEST(Namespaces, TellAnAlternateContentByItsNamespace) {
