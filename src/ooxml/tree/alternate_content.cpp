@@ -21,14 +21,20 @@ constexpr STEnfant kBranches[] = {
     Emplacement<&CElementMc_AlternateContent::repli>("mc:Fallback"),
 };
 
+/// The prefixes are a list between blanks of XML, any number of them, as the reader takes them too; a list with none
+/// requires nothing that is understood.
 bool bPrefixesCompris(const CPartieOOXML& partie, std::string_view prefixes) {
-    for (;;) {
-        const size_t fin = prefixes.find(' ');
-        const EEspaceNoms espace = partie.eEspaceNomsDuPrefixe(prefixes.substr(0, fin));
+    constexpr std::string_view kBlancs = " \t\r\n";
+    bool bUnPrefixe = false;
+    for (size_t debut = prefixes.find_first_not_of(kBlancs); debut != std::string_view::npos;
+         debut = prefixes.find_first_not_of(kBlancs, debut)) {
+        const size_t fin = std::min(prefixes.find_first_of(kBlancs, debut), prefixes.size());
+        const EEspaceNoms espace = partie.eEspaceNomsDuPrefixe(prefixes.substr(debut, fin - debut));
         if (espace != EEspaceNoms::Wps && espace != EEspaceNoms::Wpc && espace != EEspaceNoms::Wpg) return false;
-        if (fin == std::string_view::npos) return true;
-        prefixes.remove_prefix(fin + 1);
+        bUnPrefixe = true;
+        debut = fin;
     }
+    return bUnPrefixe;
 }
 
 /// Whether a Choice of `alternatives` other than `branche` is understood, and so stands before `branche` does.

@@ -976,6 +976,31 @@ TEST(Namespaces, KeepTheirMeaningWhenPrefixesAreRebound) {
     }
 }
 
+// A document whose root stands in a namespace that the model does not know, or in none, is read as if the root stood
+// in its own, with all that shares the root's namespace, and saved so that it reads the same.
+TEST(Namespaces, OfARootThatTheModelDoesNotKnowAreTakenForItsOwn) {
+    for (const char* xml : {
+             R"(<w:document xmlns:w="urn:draft"><w:body><w:p><w:r><w:t>hi</w:t></w:r></w:p></w:body></w:document>)",
+             "<document><body><p><r><t>hi</t></r></p></body></document>",
+         }) {
+        const Ref<CPaquetDocx> package = Docx().entry(kDocument, xml).open();
+        EXPECT_EQ(sVersUTF8(package->GetTexteBrut()), "hi") << xml;
+        const std::string saved = Saved(*package)[kDocument];
+        EXPECT_EQ(sVersUTF8(Docx().entry(kDocument, saved).open()->GetTexteBrut()), "hi") << saved;
+    }
+}
+
+// The default namespace reaches no attribute: one of the namespace that a file declares only as its default is written
+// with a prefix, bound where it is needed.
+TEST(Namespaces, GiveAnAttributeOfTheDefaultNamespaceAPrefix) {
+    const std::string xml =
+        sFormate(R"(<document xmlns="%s"><body><p><pPr><jc val="center"/></pPr></p></body></document>)",
+                 sUriEspaceNoms(EEspaceNoms::W));
+    const std::string saved = Saved(*Docx().entry(kDocument, xml).open())[kDocument];
+    EXPECT_THAT(saved, HasSubstr(sFormate(R"(<jc xmlns:w="%s" w:val="center"/>)", sUriEspaceNoms(EEspaceNoms::W))))
+        << saved;
+}
+
 // An alternate content is one of the compatibility namespace, whatever its prefix. An element of another namespace that
 // has its local name is kept as it was read, with all it holds, wherever it stands.
 TEST(Namespaces, TellAnAlternateContentByItsNamespace) {

@@ -69,6 +69,27 @@ TEST(KeptAttributes, TakeThoseMissingFromAnother) {
     }
 }
 
+// An attribute given a value is one of its name, last; one taken away leaves those of its local name in another
+// namespace. A name twice would make the element unreadable.
+TEST(KeptAttributes, HoldEachNameOnceAsTheyChange) {
+    const STNomLu a{{EEspaceNoms::W, "a"}}, b{{EEspaceNoms::W, "b"}}, rB{{EEspaceNoms::R, "b"}};
+    const struct {
+        const char* what;
+        void (*change)(CAttributsConserves&);
+        std::string left;
+    } cases[] = {
+        {"one given a value", [](CAttributsConserves& list) { list.Definit("w:a", "9"); }, "b=2 b=3 a=9 "},
+        {"a new one given a value", [](CAttributsConserves& list) { list.Definit("w:c", "9"); }, "a=1 b=2 b=3 c=9 "},
+        {"one removed", [](CAttributsConserves& list) { list.Retire("w:b"); }, "a=1 b=3 "},
+        {"one absent removed", [](CAttributsConserves& list) { list.Retire("w:c"); }, "a=1 b=2 b=3 "},
+    };
+    for (const auto& c : cases) {
+        CAttributsConserves list = listOf({{a, "1"}, {b, "2"}, {rB, "3"}});
+        c.change(list);
+        EXPECT_EQ(textOf(list), c.left) << c.what;
+    }
+}
+
 // A long list that has taken attributes, then changes in any other way, goes on taking exactly those that it lacks.
 TEST(KeptAttributes, TakeThoseMissingAfterAnyOtherChange) {
     const STNomLu pad{{EEspaceNoms::W, "pad"}}, a{{EEspaceNoms::W, "a"}}, b{{EEspaceNoms::W, "b"}};

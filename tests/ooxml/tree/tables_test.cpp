@@ -253,7 +253,11 @@ std::string alternatives(const std::string& required) {
 
 // Its copy keeps every branch, and the attributes that it was read with.
 TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
-    const std::pair<const char*, uint32_t> cases[] = {{"wps", 2}, {"wpg wpc", 2}, {"wps w14", 3}, {"zz", 3}, {"", 3}};
+    // The prefixes are a list between any blanks of XML.
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"wps", 2}, {"wpg wpc", 2}, {" wpg  wpc ", 2}, {"wps&#9;wpg&#10;wpc", 2}, {"wps w14", 3}, {"wps  w14", 3},
+        {"zz", 3},  {"", 3},        {"  ", 3},
+    };
     for (const auto& [required, length] : cases) {
         const Parsed<Holder> parsed(holder(alternatives(required)));
         EXPECT_EQ(parsed->nGetLongueur(), length) << required;
@@ -263,11 +267,33 @@ TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
     }
 }
 
+// Every child of the branch taken comes in its place, in order; with no branch to take, nothing does.
 TEST(AlternateContent, IsReplacedByItsBranchWhenUnwrapped) {
-    const Parsed<Holder> parsed(holder(alternatives("wps")));
-    DepileAlternateContent(*parsed, *parsed->RetireElementTableau(0)->pclEn<CElementMc_AlternateContent>());
-    ASSERT_EQ(parsed->nGetNombreEnfants(), 2u);
-    EXPECT_EQ(parsed->Enfant(1).pclEn<Text>()->text, "b");
+    const auto texts = [](const std::string& content) { return "<w:t>" + content + "</w:t>"; };
+    const struct {
+        std::string branches;
+        std::vector<std::string> taken;
+    } cases[] = {
+        {R"(<mc:Choice Requires="wps">)" + texts("a") + texts("b") + texts("c") + "</mc:Choice><mc:Fallback>" +
+             texts("old") + "</mc:Fallback>",
+         {"a", "b", "c"}},
+        {R"(<mc:Choice Requires="zz">)" + texts("new") + "</mc:Choice><mc:Fallback>" + texts("old") + "</mc:Fallback>",
+         {"old"}},
+        {R"(<mc:Choice Requires="zz">)" + texts("new") + "</mc:Choice>", {}},
+        {"<mc:Fallback/>", {}},
+    };
+    for (const auto& c : cases) {
+        const Parsed<Holder> parsed(holder("<mc:AlternateContent>" + c.branches + "</mc:AlternateContent>"));
+        ElementPossede wrapper = parsed->RetireElementTableau(0);
+        ASSERT_TRUE(wrapper && wrapper->pclEn<CElementMc_AlternateContent>()) << c.branches;
+        DepileAlternateContent(*parsed, *wrapper->pclEn<CElementMc_AlternateContent>());
+        std::vector<std::string> found;
+        for (const ElementPossede& child : parsed->Enfants()) {
+            const Text* text = child->pclEn<Text>();
+            found.push_back(text ? text->text : "not a text");
+        }
+        EXPECT_EQ(found, c.taken) << c.branches;
+    }
 }
 
 }  // namespace
