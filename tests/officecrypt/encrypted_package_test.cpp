@@ -264,6 +264,7 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         {"saltValue=\"", "saltValue=\"AAAA", 700101},
         {"spinCount=\"100000\" saltSize=\"16", "spinCount=\"100000\" saltSize=\"17", 700101},
         {"blockSize=\"16", "blockSize=\"15", 700101},
+        {"blockSize=\"16", "blockSize=\"0", 700101},
         {"keyBits=\"256", "keyBits=\"-8", 700101},
         {"<dataIntegrity", "<other", 700101},
         {"<encryption", "<!DOCTYPE e []><encryption", 700101},
