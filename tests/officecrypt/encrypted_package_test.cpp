@@ -11,6 +11,7 @@
 #include "runtime/base64.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "tests/officecrypt/agile_fixture.h"
 #include "tests/officecrypt/compound_fixture.h"
 #include "tests/officecrypt/standard_fixture.h"
 #include "tests/support/failing_stream.h"
@@ -297,6 +298,15 @@ TEST(EncryptedPackage, NoTruncatedFileOpens) {
     const Bytes file = compoundFile(protectedStreams());
     for (size_t size = 0; size < file.size() - 512; size += size < 5000 ? 256 : 9000)
         EXPECT_NE(open(Bytes(file.begin(), file.begin() + size)).result, EResultatPaquet::Succes) << size;
+}
+
+// Its keys, vectors and HMAC come from another derivation than this library's, so that a fault that its reader and
+// writer share shows here.
+TEST(AgileEncryption, OpensWhatAnotherWriterMade) {
+    const Bytes plain = noise(5000);
+    const Bytes file = compoundFile(agileStreams(plain));
+    EXPECT_EQ(open(file, u"pass"), (Opened{EResultatPaquet::Succes, 0, plain}));
+    EXPECT_EQ(open(file, u"Pass"), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
 }
 
 TEST(StandardEncryption, OpensWithAes128Only) {
