@@ -313,6 +313,9 @@ TEST(StandardEncryption, OpensWithAes128Only) {
     Streams streams = standardStreams(kPlain, 0x660E, 128);
     EXPECT_EQ(open(compoundFile(streams), u"pass"), kDecrypted);
     EXPECT_EQ(open(compoundFile(streams), u"Pass"), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
+    Streams major4 = streams;
+    poke(major4[1].second, 0, 0x00020004);
+    EXPECT_EQ(open(compoundFile(major4), u"pass"), kDecrypted) << "major version 4";
     EXPECT_EQ(open(compoundFile(standardStreams(kPlain, 0x6610, 256)), u"pass"),
               (Opened{EResultatPaquet::Illisible, 700103}));
 
