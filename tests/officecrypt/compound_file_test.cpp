@@ -155,6 +155,21 @@ std::vector<std::u16string> namesInTreeOrder(LoadedFile& loaded, const std::u16s
     return inOrder;
 }
 
+/// The middle child hangs under its storage, those before it each to the left of the next, those after it each to the
+/// right of the one before; every entry that the file made is black.
+void expectChainsFromTheMiddle(LoadedFile& loaded, const std::u16string& storage,
+                               const std::vector<std::u16string>& names) {
+    const auto entry = [&](size_t i) { return loaded.file.pclChercheEntree(storage + u"\\" + names[i]); };
+    const size_t middle = names.size() / 2;
+    EXPECT_EQ(loaded.file.pclChercheEntree(storage)->enfant, entry(middle)->identifiant);
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(entry(i)->gauche, i > 0 && i <= middle ? entry(i - 1)->identifiant : kAucuneEntree) << i;
+        EXPECT_EQ(entry(i)->droite, i >= middle && i + 1 < names.size() ? entry(i + 1)->identifiant : kAucuneEntree)
+            << i;
+        EXPECT_TRUE(entry(i)->bNoire) << i;
+    }
+}
+
 TEST(CompoundFile, WritesEachStoragesChildrenAsATreeInTheDirectorysOrder) {
     const std::u16string spaces = u"\006DataSpaces";
     LoadedFile loaded(compoundFile({{u"EncryptedPackage", {}},
@@ -172,6 +187,9 @@ TEST(CompoundFile, WritesEachStoragesChildrenAsATreeInTheDirectorysOrder) {
     EXPECT_EQ(namesInTreeOrder(loaded, u"", root), root);
     const std::vector<std::u16string> children = {u"Version", u"DataSpaceMap", u"DataSpaceInfo", u"TransformInfo"};
     EXPECT_EQ(namesInTreeOrder(loaded, spaces, children), children);
+    expectChainsFromTheMiddle(loaded, u"", root);
+    expectChainsFromTheMiddle(loaded, spaces, children);
+    expectChainsFromTheMiddle(loaded, spaces + u"\\TransformInfo", {u"t"});
 }
 
 TEST(CompoundFile, AReadAtTheEndDeliversWhatIsLeft) {

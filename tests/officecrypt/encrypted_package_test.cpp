@@ -11,6 +11,7 @@
 #include "runtime/base64.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/host_string.h"
+#include "tests/officecrypt/agile_fixture.h"
 #include "tests/officecrypt/compound_fixture.h"
 #include "tests/officecrypt/standard_fixture.h"
 #include "tests/support/failing_stream.h"
@@ -264,6 +265,7 @@ TEST(EncryptedPackage, RefusesAChangedDescriptor) {
         {"saltValue=\"", "saltValue=\"AAAA", 700101},
         {"spinCount=\"100000\" saltSize=\"16", "spinCount=\"100000\" saltSize=\"17", 700101},
         {"blockSize=\"16", "blockSize=\"15", 700101},
+        {"blockSize=\"16", "blockSize=\"0", 700101},
         {"keyBits=\"256", "keyBits=\"-8", 700101},
         {"<dataIntegrity", "<other", 700101},
         {"<encryption", "<!DOCTYPE e []><encryption", 700101},
@@ -298,10 +300,22 @@ TEST(EncryptedPackage, NoTruncatedFileOpens) {
         EXPECT_NE(open(Bytes(file.begin(), file.begin() + size)).result, EResultatPaquet::Succes) << size;
 }
 
+// Its keys, vectors and HMAC come from another derivation than this library's, so that a fault that its reader and
+// writer share shows here.
+TEST(AgileEncryption, OpensWhatAnotherWriterMade) {
+    const Bytes plain = noise(5000);
+    const Bytes file = compoundFile(agileStreams(plain));
+    EXPECT_EQ(open(file, u"pass"), (Opened{EResultatPaquet::Succes, 0, plain}));
+    EXPECT_EQ(open(file, u"Pass"), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
+}
+
 TEST(StandardEncryption, OpensWithAes128Only) {
     Streams streams = standardStreams(kPlain, 0x660E, 128);
     EXPECT_EQ(open(compoundFile(streams), u"pass"), kDecrypted);
     EXPECT_EQ(open(compoundFile(streams), u"Pass"), (Opened{EResultatPaquet::MotDePasseFaux, 700105}));
+    Streams major4 = streams;
+    poke(major4[1].second, 0, 0x00020004);
+    EXPECT_EQ(open(compoundFile(major4), u"pass"), kDecrypted) << "major version 4";
     EXPECT_EQ(open(compoundFile(standardStreams(kPlain, 0x6610, 256)), u"pass"),
               (Opened{EResultatPaquet::Illisible, 700103}));
 

@@ -127,6 +127,7 @@ EResultatPaquet CInfoChiffrementAgile::nDechiffrePaquet(IFluxOctets& paquet, std
 
     auto donnees = CAtelier::Pour(crypto.get(), m_descripteur.donnees, ESensChiffrement::Dechiffre, erreur);
     if (!donnees) return EResultatPaquet::Illisible;
+    // The key is the key data's size for the HMAC as for the package: both were encrypted under the same key.
     AjusteLongueur(cle, donnees->nTailleCle());
     if (!bVerifieIntegrite(*donnees, cle, paquet, erreur)) return EResultatPaquet::Illisible;
 
