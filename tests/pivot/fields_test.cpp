@@ -720,6 +720,9 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"1");
     sameCustomer->SetMasque(u"00");
     EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"01");
+    // And another format service, or none: each answers the text that it makes, not the one made before it.
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), nullptr), u"1");
+    EXPECT_EQ(customer->FormateValeur(CValeurVM::Entier(1), &formats), u"01");
 }
 
 // The name that the host resolved at a validation is the source's as it was then named: a level given another source

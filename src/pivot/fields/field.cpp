@@ -215,23 +215,28 @@ int32_t CChampTCD::nCompareValeurs(const CValeurVM& a, const STApercuTexte& aper
     return ordre ? sens * *ordre : nCompareValeurs(a, b, mode);
 }
 
-bool CChampTCD::bTextesAJour() const {
+bool CChampTCD::bTextesAJour(IServiceFormat* format) const {
     if (!m_niveau) return true;
     const CDescriptionChampTCD& description = *pclDescription();
     const STOrigineTextes& origine = m_origineTextes;
-    return origine.procedure == m_niveau->procedureAffichage.sGetNom() && origine.masque == m_niveau->masque &&
-           origine.source == description.sSourceEffective() && origine.rubrique == description.rubrique &&
-           origine.libelle == description.libelle;
+    return origine.format == format && origine.procedure == m_niveau->procedureAffichage.sGetNom() &&
+           origine.masque == m_niveau->masque && origine.source == description.sSourceEffective() &&
+           origine.rubrique == description.rubrique && origine.libelle == description.libelle;
 }
 
 std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {
     // The level is shared by every field over it, and its display procedure is renamed through the call itself: what
-    // changed since, through any of them, makes other texts, and those made before would be shown for good.
-    if (!bTextesAJour()) {
+    // changed since, through any of them, makes other texts, and those made before would be shown for good. So does
+    // another format service, which turns the same date or number into another text.
+    if (!bTextesAJour(format)) {
         m_textesAffiches.clear();
         const CDescriptionChampTCD& description = *pclDescription();
-        m_origineTextes = {m_niveau->procedureAffichage.sGetNom(), m_niveau->masque, description.sSourceEffective(),
-                           description.rubrique, description.libelle};
+        m_origineTextes = {m_niveau->procedureAffichage.sGetNom(),
+                           m_niveau->masque,
+                           description.sSourceEffective(),
+                           description.rubrique,
+                           description.libelle,
+                           format};
     }
     const CXString cle = valeur.sEnChaine();
     if (const auto connu = m_textesAffiches.find(cle); connu != m_textesAffiches.end()) return connu->second;

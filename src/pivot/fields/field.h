@@ -166,9 +166,11 @@ private:
     struct STOrigineTextes {
         CXString procedure;
         std::u16string masque, source, rubrique, libelle;
+        /// The service the texts were formatted with: another one formats the same value otherwise.
+        IServiceFormat* format = nullptr;
     };
-    /// Whether the level still holds what the display texts were made from.
-    bool bTextesAJour() const;
+    /// Whether the level still holds what the display texts were made from, with `format` as their service.
+    bool bTextesAJour(IServiceFormat* format) const;
 
     STOrigineTextes m_origineTextes;
     CChampGardeTCD m_garde{*this};

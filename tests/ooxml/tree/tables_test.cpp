@@ -98,6 +98,8 @@ TEST(Tables, ReadAndWriteAttributes) {
         {R"(sz="7" w:color="ff0001" w:themeTint="3")", R"(w:sz="7" w:color="FF0001")"},
         {R"(w:sz="65536" w:themeShade="b" w:themeColor="text2")",
          R"(w:color="auto" w:themeColor="text2" w:themeShade="0B")"},
+        {R"(w:color="FBD4B4" w:themeColor="none" w:themeTint="66")", R"(w:color="FBD4B4")"},
+        {R"(w:color="FBD4B4" w:themeColor="bogus" w:themeTint="66")", R"(w:color="FBD4B4")"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(rewritten<Edge>(sFormate("<w:shd %s><w:x/></w:shd>", in)), sFormate("<w:shd %s/>", out));
