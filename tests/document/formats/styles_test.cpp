@@ -670,6 +670,24 @@ TEST(Theme, ReplacedByTheHostLeavesThePackageUnderTheDocumentsLock) {
     }
 }
 
+/// No step records the theme that the host puts in the package, and the steps before it, which a theme copy is one
+/// of, are dropped: an undo would put back a theme over one that the history never knew.
+TEST(Theme, ReplacedByTheHostDropsTheStepsBefore) {
+    CXError error;
+    Document source;
+    ASSERT_TRUE(source->bNouveau(error));
+    const Document doc(Docx("<w:p/>").bytes());
+    ASSERT_TRUE(bCopieTheme(*doc, source));
+    ASSERT_GT(pclGestionnaireDe(doc.get())->nGetNbAnnulations(), 0u);
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    IPaquetDocx& package = *host->pclGetPaquet();
+    const Ref<ITheme> copy = source->pclGetPaquet()->piGetTheme()->pclCloneVersDocument(package);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(package.piRemplaceTheme(copy.get()));
+    EXPECT_EQ(pclGestionnaireDe(doc.get())->nGetNbAnnulations(), 0u);
+    EXPECT_EQ(doc->pclGetPaquet()->piGetTheme(), copy.get());
+}
+
 /// The host copies a theme that leads to a part of its own into a document, and lets copies and former themes go, on
 /// its own thread and holding no lock: the parts that this lists in the package, and takes out of it as they go, are
 /// listed and taken out under the document's lock, which another thread holds to read the package's parts.
