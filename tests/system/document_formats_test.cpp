@@ -1257,5 +1257,17 @@ TEST(DocumentFormatsKeptAsBytes, RefuseAList) {
     expectUnchanged(document, before);
 }
 
+// Nor does one whose styles are kept as bytes take a style: the refusal says why, as for a list.
+TEST(DocumentFormatsKeptAsBytes, RefuseAStyle) {
+    const OpenedDocument document(keptAsBytes("styles.xml", "<w:styles/>", "styles"));
+    const Value model = create(ETypeModele::DocStyle);
+    model.set(style::kId, "Loud").check();
+    model.set(style::kName, "Loud").check();
+    const Value styles = document.get(ids::document::kStyles);
+    const int32_t before = document.steps();
+    EXPECT_EQ(styles.add(model).errorCode(), 700073u);
+    expectUnchanged(document, before);
+}
+
 }  // namespace
 }  // namespace zo::host

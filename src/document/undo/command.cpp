@@ -9,6 +9,9 @@
 namespace zo {
 namespace {
 
+/// An undo reports what it does to the text, last step first: each entry of the step turned round, so that what it
+/// inserted is reported removed and what it removed inserted. Listeners move their positions by an entry's change in
+/// length; the step's own entries, handed back as they were made, would move them the way the step did, not back.
 STModification Inverse(STModification modification) {
     if (modification.longueur != kLongueurJusquALaFin) {
         const int64_t longueur = int64_t{modification.longueur} + modification.delta;

@@ -6,6 +6,7 @@
 
 #include "module/components.h"
 #include "module/xml_reading.h"
+#include "ooxml/package/document_locks.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/reader.h"
@@ -49,7 +50,12 @@ CPartieOOXML::CPartieOOXML(const CPartieOOXML& source)
 
 CPartieOOXML::~CPartieOOXML() {
     InvalidePoignees();
-    if (m_pPaquet) m_pPaquet->Parties().Oublie(*this);
+    if (!m_pPaquet) return;
+    // The last hold on a part may be let go on any thread, holding no lock: a copy or a former theme that the host was
+    // handed, or a part that only such a one leads to. It leaves the package's parts under the lock of the document
+    // that holds the package, which readers of those parts hold; a thread that holds it already takes it again.
+    const TVerrouPaquet<CVerrouEcriture> verrou(*m_pPaquet);
+    m_pPaquet->Parties().Oublie(*this);
 }
 
 bool CPartieOOXML::bAnalysePartie(const CXBuffer& octets, CXError& erreur, std::u16string_view nomFichier) {

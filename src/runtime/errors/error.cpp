@@ -37,7 +37,8 @@ bool bSansManque(Travail travail) noexcept {
     }
 }
 
-/// Whether `valeur` is something, and held as parameters of that kind are.
+/// Whether `valeur` is something, and held as parameters of that kind are. Kinds 34 and 35 are held in no form: no
+/// value of theirs is known to be text, number, object or pointer, and so none is kept, as for kinds beyond the last.
 bool bConvientAuGenre(uint32_t genre, const ValeurParametreErreur& valeur) {
     constexpr uint32_t kDernierGenre = 47;
     const auto bParmi = [genre](std::initializer_list<uint32_t> genres) {

@@ -670,6 +670,62 @@ TEST(Theme, ReplacedByTheHostLeavesThePackageUnderTheDocumentsLock) {
     }
 }
 
+/// No step records the theme that the host puts in the package, and the steps before it, which a theme copy is one
+/// of, are dropped: an undo would put back a theme over one that the history never knew.
+TEST(Theme, ReplacedByTheHostDropsTheStepsBefore) {
+    CXError error;
+    Document source;
+    ASSERT_TRUE(source->bNouveau(error));
+    const Document doc(Docx("<w:p/>").bytes());
+    ASSERT_TRUE(bCopieTheme(*doc, source));
+    ASSERT_GT(pclGestionnaireDe(doc.get())->nGetNbAnnulations(), 0u);
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    IPaquetDocx& package = *host->pclGetPaquet();
+    const Ref<ITheme> copy = source->pclGetPaquet()->piGetTheme()->pclCloneVersDocument(package);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(package.piRemplaceTheme(copy.get()));
+    EXPECT_EQ(pclGestionnaireDe(doc.get())->nGetNbAnnulations(), 0u);
+    EXPECT_EQ(doc->pclGetPaquet()->piGetTheme(), copy.get());
+}
+
+/// The host copies a theme that leads to a part of its own into a document, and lets copies and former themes go, on
+/// its own thread and holding no lock: the parts that this lists in the package, and takes out of it as they go, are
+/// listed and taken out under the document's lock, which another thread holds to read the package's parts.
+TEST(Theme, CopiedAndLetGoByTheHostTouchesThePackagesPartsUnderTheDocumentsLock) {
+    Docx file("<w:p/>");
+    file.entry("word/theme/theme1.xml",
+               R"(<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main")"
+               R"( name="Linked"><a:themeElements/></a:theme>)",
+               "application/vnd.openxmlformats-officedocument.theme+xml")
+        .relate("word/document.xml", "theme", "theme/theme1.xml")
+        .entry("word/media/image1.png", "not a picture", "image/png")
+        .relate("word/theme/theme1.xml", "image", "../media/image1.png");
+    const Document source(file.bytes());
+    ITheme* theme = source->pclGetPaquet()->piGetTheme();
+    ASSERT_TRUE(theme);
+    ASSERT_TRUE(theme->pclGetRelations());
+    const Document doc(Docx("<w:p/>").bytes());
+    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+    IPaquetDocx& package = *host->pclGetPaquet();
+    const PartsReader reader(*doc);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Ref<ITheme> copy = theme->pclCloneVersDocument(package);
+        ASSERT_TRUE(copy);
+        ASSERT_TRUE(copy->pclGetRelations());
+        if (attempt % 2 == 0) {
+            copy = nullptr;
+            continue;
+        }
+        // The document has no theme of its own at first.
+        Ref<ITheme> former = package.piRemplaceTheme(copy.get());
+        EXPECT_EQ(former != nullptr, attempt > 1);
+        copy = nullptr;
+        former = nullptr;
+    }
+    // The last copy is the theme, and its picture is saved with it.
+    EXPECT_EQ(Saved(*doc->pclGetPaquet()).reopen()->piGetTheme()->nom, "Linked");
+}
+
 /// A change that the language asks for while the document's listeners hear of a step is refused whole: it says so
 /// (700073) and records nothing, where a refusal for the style's or the list's own sake says why as before, and a key
 /// that names nothing, or nothing to remove, answers as it does at any other time.

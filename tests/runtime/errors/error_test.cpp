@@ -89,7 +89,7 @@ TEST(Error, ParametersAreHeldByKind) {
     error.SetParametre(kParametreNomFichier, u"new");
     error.SetParametre(kParametreNomFichier, 3);
     EXPECT_EQ(std::get<CChaineW>(*error.pGetParametre(kParametreNomFichier)), u"new");
-    for (const uint32_t kind : {0, 48, 12}) {
+    for (const uint32_t kind : {0, 48, 12, 34, 35}) {
         error.SetParametre(kind, u"text");
         EXPECT_EQ(error.pGetParametre(kind), nullptr);
     }

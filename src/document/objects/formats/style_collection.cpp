@@ -100,8 +100,13 @@ EStatutVM CCollectionStyles::veSupprimeTout(const STAppel& appel) {
 EStatutVM CCollectionStyles::veAjouteSansCle(const CValeurVM& valeur, CValeurVM& cle, const STAppel& appel) {
     if (!m_document) return EStatutVM::Introuvable;
     const auto* source = valeur.bEstAbsente() ? nullptr : pclObjetDe<CDocStyleVM>(valeur.pObjet<IElementVM>());
-    // A document read without a styles part keeps none: the addition is refused, and no part is made for it.
-    if (!pclGetFeuille() || !source || !source->Style().bExiste<IStyleDocument>()) return EStatutVM::Refuse;
+    if (!source || !source->Style().bExiste<IStyleDocument>()) return EStatutVM::Refuse;
+    // A document read without a styles part keeps none, and one whose package keeps them as bytes takes no second part
+    // beside them: the addition is refused, and says so, and no part is made for it.
+    if (!pclGetFeuille()) {
+        appel.erreur.SetErreur(EErreur::OperationImpossible);
+        return EStatutVM::Refuse;
+    }
     // The key before the style: a host that has no room for it gets an error, and the document no new style.
     CValeurVM nouvelle = CValeurVM::Texte(source->Style().Lit<IStyleDocument>(&IStyleDocument::GetIdentifiant));
     // The sheet finds its styles by identifier, and so does this collection.

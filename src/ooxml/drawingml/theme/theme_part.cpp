@@ -1,6 +1,9 @@
 // ooxml/drawingml/theme/theme_part.cpp: the theme part, its default content, and the package's operations on it.
 #include "ooxml/drawingml/theme/theme_part.h"
 
+#include <optional>
+
+#include "ooxml/package/document_locks.h"
 #include "ooxml/package/package.h"
 #include "ooxml/tree/tables.h"
 #include "runtime/errors/error.h"
@@ -44,7 +47,22 @@ const STSchema CPartieDocx_theme::kSchema{.attributs = kAttributsTheme, .enfants
 
 Ref<ITheme> CPartieDocx_theme::pclCloneVersDocument(IPaquetDocx& cible) const {
     CPaquetDocx* paquet = cible.pclGetPaquetDocx();
-    return paquet ? EnTheme(pclClonePartie(*paquet)) : nullptr;
+    if (!paquet) return nullptr;
+    // The host may ask from any thread, holding no lock. The theme is read under the lock of the document that holds
+    // it, into a package of its own, and only then copied into the target under the target's: holding both at once
+    // would let a copy the other way wait for this one.
+    const auto reserve = Cree<CPaquetDocx>();
+    Ref<CPartieOOXML> lue;
+    {
+        const CPaquetDocx* source = pclGetPaquet();
+        std::optional<TVerrouPaquet<CVerrouLecture>> verrou;
+        if (source) verrou.emplace(*source);
+        lue = pclClonePartie(*reserve);
+    }
+    if (!lue) return nullptr;
+    // The copy's parts are listed in the target's, which another thread may walk under the target's lock.
+    const TVerrouPaquet<CVerrouEcriture> verrou(*paquet);
+    return EnTheme(lue->pclClonePartie(*paquet));
 }
 
 void CPartieDocx_theme::ChargeThemeParDefaut() {
