@@ -539,6 +539,10 @@ TEST(ParagraphEdits, ApplyStylesAndLanguages) {
             {"a language", "<p>" + r(kBold + R"(<lang val="de-DE"/>)", "<t>a</t>") + "</p>",
              [](auto& s) { return s.node().pclSetLangue(u"fr-FR"); },
              p(R"(<rPr><lang val="fr-FR" eastAsia="fr-FR" bidi="fr-FR"/></rPr>)", r(kBold, "<t>a</t>"))},
+            {"a language over the mark's own, which undo gives back",
+             p(R"(<rPr>)" + kBold + R"(<lang val="de-DE"/></rPr>)", "{a}"),
+             [](auto& s) { return s.node().pclSetLangue(u"fr-FR"); },
+             p(R"(<rPr>)" + kBold + R"(<lang val="fr-FR" eastAsia="fr-FR" bidi="fr-FR"/></rPr>)", "{a}")},
         },
         withStyles);
 }
