@@ -431,6 +431,7 @@ TEST(ParagraphEdits, SplitAndMove) {
          [](auto& s) {
              const STScission split = s.node().pclScindeAvant(s.t(1));
              EXPECT_FALSE(split.bACote);
+             EXPECT_EQ(split.premierTexte, s.t(1)) << "the first text of the second half, not a later one";
              return split.restauration;
          },
          p(kLeft, "{a}") + p(kLeft + section("1"), "{b}{c}") + "<p/>"},
