@@ -599,6 +599,7 @@ TEST(Imports, AddWhatIsMissingAndUndoIt) {
     undo.Ajoute(pclFusionneDeclarations(styles, document));
     EXPECT_FALSE(pclCreeAnnulationAjoutStyle(styles, *source.styles()->pclChercheStyle("P")));
     EXPECT_FALSE(pclCopieRelationsPartie(styles, *document.pclGetRelations()));
+    EXPECT_FALSE(pclFusionneDeclarations(styles, document)) << "nothing is left to merge";
     const auto state = [&] {
         return std::array{styles.pclChercheStyle("P") != nullptr, types.sTypeContenuDe(u"a.png") == "image/png",
                           styles.pclChercheRelationParId("link") != nullptr,
