@@ -228,6 +228,11 @@ TEST(StoryEdits, RemoveNodes) {
         {"a link", "<p><hyperlink>{a}</hyperlink></p>",
          [](const Subject& s) { return pclSupprimeNoeud(s.nth<CElementW_hyperlink>()); }, "<p/>"},
         {"a paragraph is no such node", "<p/>", [](auto& s) { return pclSupprimeNoeud(s.p()); }, ""},
+        {"a bookmark's start", "<p>{a}" + kStart + kMark + "</p>",
+         [](const Subject& s) { return pclSupprimeNoeud(s.nth<CElementW_bookmarkStart>()); },
+         "<p>{a}" + kMark + "</p>"},
+        {"its end", "<p>" + kStart + "{a}" + kMark + "</p>",
+         [](const Subject& s) { return pclSupprimeNoeud(s.nth<CElementW_bookmarkEnd>()); }, "<p>" + kStart + "{a}</p>"},
         {"a field, from its beginning", nested, field(0), "<p>{a}{b}</p>"},
         {"from its separator", nested, field(3), "<p>{a}{b}</p>"},
         {"the inner one, from its end", nested, field(2), "<p>{a}" + kBegin + kSeparate + "{y}" + kEnd + "{b}</p>"},
@@ -426,6 +431,7 @@ TEST(ParagraphEdits, SplitAndMove) {
          [](auto& s) {
              const STScission split = s.node().pclScindeAvant(s.t(1));
              EXPECT_FALSE(split.bACote);
+             EXPECT_EQ(split.premierTexte, s.t(1)) << "the first text of the second half, not a later one";
              return split.restauration;
          },
          p(kLeft, "{a}") + p(kLeft + section("1"), "{b}{c}") + "<p/>"},
@@ -539,6 +545,10 @@ TEST(ParagraphEdits, ApplyStylesAndLanguages) {
             {"a language", "<p>" + r(kBold + R"(<lang val="de-DE"/>)", "<t>a</t>") + "</p>",
              [](auto& s) { return s.node().pclSetLangue(u"fr-FR"); },
              p(R"(<rPr><lang val="fr-FR" eastAsia="fr-FR" bidi="fr-FR"/></rPr>)", r(kBold, "<t>a</t>"))},
+            {"a language over the mark's own, which undo gives back",
+             p(R"(<rPr>)" + kBold + R"(<lang val="de-DE"/></rPr>)", "{a}"),
+             [](auto& s) { return s.node().pclSetLangue(u"fr-FR"); },
+             p(R"(<rPr>)" + kBold + R"(<lang val="fr-FR" eastAsia="fr-FR" bidi="fr-FR"/></rPr>)", "{a}")},
         },
         withStyles);
 }
@@ -589,6 +599,7 @@ TEST(Imports, AddWhatIsMissingAndUndoIt) {
     undo.Ajoute(pclFusionneDeclarations(styles, document));
     EXPECT_FALSE(pclCreeAnnulationAjoutStyle(styles, *source.styles()->pclChercheStyle("P")));
     EXPECT_FALSE(pclCopieRelationsPartie(styles, *document.pclGetRelations()));
+    EXPECT_FALSE(pclFusionneDeclarations(styles, document)) << "nothing is left to merge";
     const auto state = [&] {
         return std::array{styles.pclChercheStyle("P") != nullptr, types.sTypeContenuDe(u"a.png") == "image/png",
                           styles.pclChercheRelationParId("link") != nullptr,

@@ -732,6 +732,28 @@ TEST(TableEdits, ANewRowKeepsOnlyTheFormattingOfItsModel) {
     EXPECT_FALSE(tbl->pclSupprimeColonne(0));
 }
 
+// A row without a cell is not one that the file allows.
+TEST(TableEdits, AnAppendedRowHasANewCellForEachColumnOfTheGridAndOneAtLeast) {
+    const std::string tc = cell(R"(<w:tcW w:w="1701" w:type="dxa"/>)");
+    const struct {
+        const char* what;
+        std::string grid;
+        std::string added;
+    } cases[] = {
+        {"two columns", R"(<w:tblGrid><w:gridCol w:w="567"/><w:gridCol w:w="567"/></w:tblGrid>)", row(tc + tc)},
+        {"an empty grid", "<w:tblGrid/>", row(tc)},
+        {"no grid", "", row(tc)},
+    };
+    for (const auto& c : cases) {
+        const Parsed<CElementW_tbl> tbl(table(c.grid + row(cell())));
+        const STEdition<CElementW_tr> edit = tbl->pclAjouteLigne();
+        ASSERT_EQ(edit.element, tbl->pclGetLigne(1)) << c.what;
+        EXPECT_EQ(xmlOf(*edit.element), c.added) << c.what;
+        edit.restauration->Restaure();
+        EXPECT_EQ(tbl->pclGetLigne(1), nullptr) << c.what;
+    }
+}
+
 // The first paragraph of a cell and the first run of a paragraph may stand in a content control: a copy takes their
 // formatting as it does that of any other.
 TEST(TableEdits, ANewRowKeepsTheFormattingThatAContentControlHolds) {
