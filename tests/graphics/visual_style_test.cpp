@@ -464,21 +464,26 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_FALSE(accented.bEgal(fullStyle())) << "case does not count, accents do";
     common.GardeCommun(fullStyle(), accented);
     EXPECT_EQ(common.sGetNomPolice(), u"");
+    CStyleVisuel first = fullStyle();
+    first.degrade->angle = other.degrade->angle = {30};
     other.taillePolice.valeur = 1, other.cssLibre = u"x", other.degrade->VideArrets(), other.coins.rayons[0] = {};
     common.taillePolice = {7, Pixel}, common.cssLibre = u"y";
-    common.GardeCommun(fullStyle(), other);
+    common.GardeCommun(first, other);
     EXPECT_EQ(common.sGetNomPolice(), u"ARIAL");
     EXPECT_EQ(common.taillePolice.valeur, 7);
     EXPECT_EQ(common.cssLibre, u"");
-    EXPECT_EQ(common.degrade, CDegradeLineaire{EDirectionDegrade::Droite});
+    EXPECT_EQ(common.degrade, (CDegradeLineaire{EDirectionDegrade::Droite, {30}})) << "the direction and angle agree";
     EXPECT_EQ(common.genreFond, EGenreFondCSS::Degrade) << "from a style that showed no gradient";
     EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
     EXPECT_EQ(common.bordures, other.bordures);
     EXPECT_FALSE(common.ombresBoite.bDefinie());
 
-    other = fullStyle(), other.degrade->direction = EDirectionDegrade::Haut;
-    common.GardeCommun(fullStyle(), other);
-    EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, fullStyle().degrade->arrets})) << "the stops alone agree";
+    for (const auto& [direction, angle] :
+         {std::pair(EDirectionDegrade::Haut, CAngleCSS{30}), std::pair(EDirectionDegrade::Droite, CAngleCSS{45})}) {
+        other = fullStyle(), other.degrade->direction = direction, other.degrade->angle = angle;
+        common.GardeCommun(first, other);
+        EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, first.degrade->arrets})) << "the stops alone agree";
+    }
 }
 
 TEST(VisualStyle, CompareSeesEachPropertyByItsOwnEquality) {
@@ -1233,6 +1238,9 @@ TEST(VisualStyle, LogFontAndHtmlFontTakeTheLinesWeightAndCharacterSet) {
                       std::tuple(lfWeight, 1, 1, 0xA2))
                 << static_cast<int>(weight) << ": the character set's low byte";
         }
+        STPoliceHTML html;
+        style.RemplitPoliceHTML(html);
+        EXPECT_EQ(html.gras, weight == EGraisseCSS::Grasse) << static_cast<int>(weight) << ": only bold is bold";
     }
     const std::u16string face(250, u'f');
     style.SetNomPolice(face);
