@@ -373,6 +373,9 @@ TEST(VisualStyle, MergeAndSubtractAreOpposites) {
     merged.RetireEgaux(fullStyle());
     EXPECT_EQ(merged.nNombreValeurs(), 2u) << "the weight, and the gradient, which is never subtracted";
     EXPECT_EQ(merged.bordures[1].largeur.valeur, 9);
+    EXPECT_EQ(std::tuple(merged.apparence, merged.decoupeFond, merged.origineFond),
+              std::tuple(EApparenceCSS{}, EBoiteFondCSS{}, EBoiteFondCSS{}))
+        << "the uncounted codes go too";
 
     CStyleVisuel second = fullStyle();
     second.Fusionne(own, second);
@@ -443,10 +446,14 @@ TEST(VisualStyle, KeepCommonOfTwoKindsOfBackgroundIsNoPicture) {
 
 TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
     CStyleVisuel style;
+    // Values without a unit, and one equal to the base's: a pair or an extra length changes its unit alone.
+    style.taillePolice.valeur = 5, style.autresLongueurs[0].valeur = 7, style.retrait = fullStyle().retrait;
     style.RetireEgaux(fullStyle());
     EXPECT_EQ(style.sGetNomPolice(), kTexteSurcharge);
     EXPECT_EQ(style.opacite, kSurcharge<EOpaciteCSS>);
-    EXPECT_EQ(style.taillePolice.unite, Surcharge);
+    EXPECT_TRUE(style.taillePolice.bIdentique({5, Surcharge}));
+    EXPECT_TRUE(style.autresLongueurs[0].bIdentique({7, Surcharge}));
+    EXPECT_TRUE(style.retrait.bIdentique({fullStyle().retrait.valeur, Aucune}));
     EXPECT_EQ(style.apparence, EApparenceCSS::NonDefinie);
     EXPECT_TRUE(style.largeurFond.bIdentique({-1}));
     EXPECT_EQ(style.couleurFond.nGetValeur(), couleur_style::kTransparente);
