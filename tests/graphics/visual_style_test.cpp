@@ -1179,6 +1179,7 @@ TEST(VisualStyle, FontSizes) {
                  {{0, EUniteCSS{24}}, kDoc, -48, u""},
                  {{0, MoinsUn}, kDoc, -13, u""},
                  {{0, MoinsSix}, kControl, -9, u""},
+                 {{0, EUniteCSS{31}}, kControl, 0, u""},  // Past the last step: no size.
                  {{0, Aucune}, kDoc, -16, u""},
                  {{0, Aucune}, kControl, -13, u""},
                  {{0, Heritee}, kDoc, 0, u""}};
