@@ -557,6 +557,7 @@ TEST(VisualStyle, APairIsTheSameOnlyInItsOwnUnit) {
     CStyleVisuel pixels, ems;
     pixels.retrait = {0, Pixel}, ems.retrait = {0, Em};
     pixels.autresLongueurs[0] = {0, Pixel}, ems.autresLongueurs[0] = {0, Em};
+    pixels.coins.rayons[0] = {0, Pixel}, ems.coins.rayons[0] = {0, Em};
     EXPECT_FALSE(pixels.bEgal(ems));
 
     CStyleVisuel kept;
@@ -564,6 +565,7 @@ TEST(VisualStyle, APairIsTheSameOnlyInItsOwnUnit) {
     kept.GardeCommun(pixels, ems);
     EXPECT_TRUE(kept.retrait.bIdentique({2, Point})) << "they differ, so it stays";
     EXPECT_TRUE(kept.autresLongueurs[0].bIdentique({0, Em}));
+    EXPECT_TRUE(kept.coins.rayons[0].bIdentique({0, Pixel})) << "the corners are the first style's where they agree";
 
     CStyleVisuel subtracted = pixels;
     subtracted.RetireEgaux(ems);
