@@ -787,6 +787,28 @@ TEST(VisualStyle, ColoursReadBackKeepTheProvider) {
     }
 }
 
+// A colour that the block reads into keeps its own provider; the text colour's goes only to those that have none.
+TEST(VisualStyle, AColourReadBackKeepsItsOwnProvider) {
+    struct Palette : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
+        Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
+        uint32_t vnGetValeur() const override { return 0x123456; }
+    } palette;
+    Theme theme;
+    CStyleVisuel style = fullStyle();
+    style.couleurFond.SetIdentifiants(1), style.bordures[0].couleur.SetIdentifiants(1);
+    style.ombresTexte.elements[0].couleur.SetIdentifiants(1);
+    for (IFournisseurValeurs* text :
+         {static_cast<IFournisseurValeurs*>(&theme), static_cast<IFournisseurValeurs*>(nullptr)}) {
+        CStyleVisuel read;
+        read.couleurTexte.SetFournisseur(text);
+        read.couleurFond.SetFournisseur(&palette), read.bordures[0].couleur.SetFournisseur(&palette);
+        ASSERT_TRUE(load(read, bytesOf(style)));
+        EXPECT_EQ(read.couleurFond.nGetValeur(), 0x123456u) << "the background's own palette";
+        EXPECT_EQ(read.bordures[0].couleur.nGetValeur(), 0x123456u) << "a line's own palette";
+        EXPECT_EQ(read.ombresTexte.elements[0].couleur.nGetValeur(), text ? 0xABCDEFu : 3u) << "a new shadow's";
+    }
+}
+
 TEST(VisualStyle, WhatIsSetAndWhatCounts) {
     const struct {
         const char* what;
