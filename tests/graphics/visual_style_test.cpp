@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "abi/painting/log_font.h"
@@ -847,6 +848,82 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
         set(style);
         EXPECT_EQ(style.bUneValeur(), any) << what;
         EXPECT_EQ(style.nNombreValeurs(), count) << what;
+    }
+}
+
+// Each property alone, on a style where nothing else is set, is seen by every operation that takes two styles.
+TEST(VisualStyle, EachPropertyAloneIsComparedMergedKeptAndSubtracted) {
+    using Set = std::function<void(CStyleVisuel&)>;
+    const CStyleVisuel full = fullStyle();
+    struct Case {
+        std::string what;
+        Set set;
+        bool list = false;  ///< Keep-common leaves lists alone.
+    };
+    std::vector<Case> cases = {
+        {"face", [](CStyleVisuel& s) { s.SetNomPolice(u"Arial"); }},
+        {"free css", [](CStyleVisuel& s) { s.cssLibre = u"top:0"; }},
+        {"picture", [](CStyleVisuel& s) { s.imageFond = u"a.png"; }},
+        {"font size", [&](CStyleVisuel& s) { s.taillePolice = full.taillePolice; }},
+        {"font style", [&](CStyleVisuel& s) { s.stylePolice = full.stylePolice; }},
+        {"variant", [&](CStyleVisuel& s) { s.variante = full.variante; }},
+        {"weight", [&](CStyleVisuel& s) { s.graisse = full.graisse; }},
+        {"letter spacing", [&](CStyleVisuel& s) { s.espacementLettres = full.espacementLettres; }},
+        {"line height", [&](CStyleVisuel& s) { s.hauteurLigne = full.hauteurLigne; }},
+        {"indent", [&](CStyleVisuel& s) { s.retrait = full.retrait; }},
+        {"align", [&](CStyleVisuel& s) { s.alignement = full.alignement; }},
+        {"decoration", [&](CStyleVisuel& s) { s.decoration = full.decoration; }},
+        {"transform", [&](CStyleVisuel& s) { s.casse = full.casse; }},
+        {"vertical align", [&](CStyleVisuel& s) { s.alignementVertical = full.alignementVertical; }},
+        {"word wrap", [&](CStyleVisuel& s) { s.coupureMots = full.coupureMots; }},
+        {"text colour", [&](CStyleVisuel& s) { s.couleurTexte = full.couleurTexte; }},
+        {"background colour", [&](CStyleVisuel& s) { s.couleurFond = full.couleurFond; }},
+        {"attachment", [&](CStyleVisuel& s) { s.attacheFond = full.attacheFond; }},
+        {"repeat", [&](CStyleVisuel& s) { s.repetitionFond = full.repetitionFond; }},
+        {"position x", [&](CStyleVisuel& s) { s.positionFondX = full.positionFondX; }},
+        {"position y", [&](CStyleVisuel& s) { s.positionFondY = full.positionFondY; }},
+        {"size width", [&](CStyleVisuel& s) { s.largeurFond = full.largeurFond; }},
+        {"size height", [&](CStyleVisuel& s) { s.hauteurFond = full.hauteurFond; }},
+        {"clip", [&](CStyleVisuel& s) { s.decoupeFond = full.decoupeFond; }},
+        {"origin", [&](CStyleVisuel& s) { s.origineFond = full.origineFond; }},
+        {"appearance", [&](CStyleVisuel& s) { s.apparence = full.apparence; }},
+        {"cursor", [&](CStyleVisuel& s) { s.curseur = full.curseur; }},
+        {"opacity", [&](CStyleVisuel& s) { s.opacite = full.opacite; }},
+        {"radius", [&](CStyleVisuel& s) { s.coins.rayons[5] = full.coins.rayons[5]; }},
+        {"outline offset", [&](CStyleVisuel& s) { s.contour.decalage = full.contour.decalage; }},
+        {"box shadows", [&](CStyleVisuel& s) { s.ombresBoite = full.ombresBoite; }, true},
+        {"text shadows", [&](CStyleVisuel& s) { s.ombresTexte = full.ombresTexte; }, true},
+        {"transitions", [&](CStyleVisuel& s) { s.transitions = full.transitions; }, true},
+        {"transforms", [&](CStyleVisuel& s) { s.transformations = full.transformations; }, true},
+        {"animations", [&](CStyleVisuel& s) { s.animations = full.animations; }, true},
+    };
+    for (size_t i = 0; i < full.autresLongueurs.size(); ++i)
+        cases.push_back({"extra length " + std::to_string(i),
+                         [&, i](CStyleVisuel& s) { s.autresLongueurs[i] = full.autresLongueurs[i]; }});
+    for (size_t line = 0; line <= CStyleVisuel::kNbCotes; ++line) {
+        const auto of = [line](CStyleVisuel& s) -> CTraitBordure& {
+            return line < CStyleVisuel::kNbCotes ? s.bordures[line] : s.contour.trait;
+        };
+        const std::string name = "line " + std::to_string(line);
+        cases.push_back({name + " colour", [=](CStyleVisuel& s) { of(s).couleur = CValeurReferencee(7); }});
+        cases.push_back({name + " width", [=](CStyleVisuel& s) { of(s).largeur = {2, Pixel}; }});
+        cases.push_back({name + " style", [=](CStyleVisuel& s) { of(s).style = EStyleTraitCSS::Tirets; }});
+    }
+    const CStyleVisuel empty;
+    for (const auto& [what, set, list] : cases) {
+        CStyleVisuel style;
+        set(style);
+        EXPECT_TRUE(style.bUneValeur()) << what;
+        EXPECT_FALSE(style.bEgal(empty) || empty.bEgal(style)) << what;
+        CStyleVisuel merged;
+        merged.Fusionne(empty, style);
+        EXPECT_TRUE(merged.bEgal(style)) << what;
+        CStyleVisuel kept;
+        kept.GardeCommun(style, style);
+        EXPECT_EQ(kept.bEgal(style), !list) << what;
+        CStyleVisuel subtracted = style;
+        subtracted.RetireEgaux(style);
+        EXPECT_FALSE(subtracted.bUneValeur()) << what;
     }
 }
 
