@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "abi/painting/log_font.h"
@@ -373,6 +374,9 @@ TEST(VisualStyle, MergeAndSubtractAreOpposites) {
     merged.RetireEgaux(fullStyle());
     EXPECT_EQ(merged.nNombreValeurs(), 2u) << "the weight, and the gradient, which is never subtracted";
     EXPECT_EQ(merged.bordures[1].largeur.valeur, 9);
+    EXPECT_EQ(std::tuple(merged.apparence, merged.decoupeFond, merged.origineFond),
+              std::tuple(EApparenceCSS{}, EBoiteFondCSS{}, EBoiteFondCSS{}))
+        << "the uncounted codes go too";
 
     CStyleVisuel second = fullStyle();
     second.Fusionne(own, second);
@@ -443,10 +447,14 @@ TEST(VisualStyle, KeepCommonOfTwoKindsOfBackgroundIsNoPicture) {
 
 TEST(VisualStyle, SubtractMarksWhatOnlyTheBaseSets) {
     CStyleVisuel style;
+    // Values without a unit, and one equal to the base's: a pair or an extra length changes its unit alone.
+    style.taillePolice.valeur = 5, style.autresLongueurs[0].valeur = 7, style.retrait = fullStyle().retrait;
     style.RetireEgaux(fullStyle());
     EXPECT_EQ(style.sGetNomPolice(), kTexteSurcharge);
     EXPECT_EQ(style.opacite, kSurcharge<EOpaciteCSS>);
-    EXPECT_EQ(style.taillePolice.unite, Surcharge);
+    EXPECT_TRUE(style.taillePolice.bIdentique({5, Surcharge}));
+    EXPECT_TRUE(style.autresLongueurs[0].bIdentique({7, Surcharge}));
+    EXPECT_TRUE(style.retrait.bIdentique({fullStyle().retrait.valeur, Aucune}));
     EXPECT_EQ(style.apparence, EApparenceCSS::NonDefinie);
     EXPECT_TRUE(style.largeurFond.bIdentique({-1}));
     EXPECT_EQ(style.couleurFond.nGetValeur(), couleur_style::kTransparente);
@@ -464,21 +472,26 @@ TEST(VisualStyle, KeepCommon) {
     EXPECT_FALSE(accented.bEgal(fullStyle())) << "case does not count, accents do";
     common.GardeCommun(fullStyle(), accented);
     EXPECT_EQ(common.sGetNomPolice(), u"");
+    CStyleVisuel first = fullStyle();
+    first.degrade->angle = other.degrade->angle = {30};
     other.taillePolice.valeur = 1, other.cssLibre = u"x", other.degrade->VideArrets(), other.coins.rayons[0] = {};
     common.taillePolice = {7, Pixel}, common.cssLibre = u"y";
-    common.GardeCommun(fullStyle(), other);
+    common.GardeCommun(first, other);
     EXPECT_EQ(common.sGetNomPolice(), u"ARIAL");
     EXPECT_EQ(common.taillePolice.valeur, 7);
     EXPECT_EQ(common.cssLibre, u"");
-    EXPECT_EQ(common.degrade, CDegradeLineaire{EDirectionDegrade::Droite});
+    EXPECT_EQ(common.degrade, (CDegradeLineaire{EDirectionDegrade::Droite, {30}})) << "the direction and angle agree";
     EXPECT_EQ(common.genreFond, EGenreFondCSS::Degrade) << "from a style that showed no gradient";
     EXPECT_EQ(common.coins.rayons[0].valeur + common.coins.rayons[1].valeur, 2);
     EXPECT_EQ(common.bordures, other.bordures);
     EXPECT_FALSE(common.ombresBoite.bDefinie());
 
-    other = fullStyle(), other.degrade->direction = EDirectionDegrade::Haut;
-    common.GardeCommun(fullStyle(), other);
-    EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, fullStyle().degrade->arrets})) << "the stops alone agree";
+    for (const auto& [direction, angle] :
+         {std::pair(EDirectionDegrade::Haut, CAngleCSS{30}), std::pair(EDirectionDegrade::Droite, CAngleCSS{45})}) {
+        other = fullStyle(), other.degrade->direction = direction, other.degrade->angle = angle;
+        common.GardeCommun(first, other);
+        EXPECT_EQ(common.degrade, (CDegradeLineaire{{}, {}, first.degrade->arrets})) << "the stops alone agree";
+    }
 }
 
 TEST(VisualStyle, CompareSeesEachPropertyByItsOwnEquality) {
@@ -545,6 +558,7 @@ TEST(VisualStyle, APairIsTheSameOnlyInItsOwnUnit) {
     CStyleVisuel pixels, ems;
     pixels.retrait = {0, Pixel}, ems.retrait = {0, Em};
     pixels.autresLongueurs[0] = {0, Pixel}, ems.autresLongueurs[0] = {0, Em};
+    pixels.coins.rayons[0] = {0, Pixel}, ems.coins.rayons[0] = {0, Em};
     EXPECT_FALSE(pixels.bEgal(ems));
 
     CStyleVisuel kept;
@@ -552,6 +566,7 @@ TEST(VisualStyle, APairIsTheSameOnlyInItsOwnUnit) {
     kept.GardeCommun(pixels, ems);
     EXPECT_TRUE(kept.retrait.bIdentique({2, Point})) << "they differ, so it stays";
     EXPECT_TRUE(kept.autresLongueurs[0].bIdentique({0, Em}));
+    EXPECT_TRUE(kept.coins.rayons[0].bIdentique({0, Pixel})) << "the corners are the first style's where they agree";
 
     CStyleVisuel subtracted = pixels;
     subtracted.RetireEgaux(ems);
@@ -773,6 +788,28 @@ TEST(VisualStyle, ColoursReadBackKeepTheProvider) {
     }
 }
 
+// A colour that the block reads into keeps its own provider; the text colour's goes only to those that have none.
+TEST(VisualStyle, AColourReadBackKeepsItsOwnProvider) {
+    struct Palette : CObjetRefCompte<IFournisseurValeurs, IValeurFournie> {
+        Ref<IValeurFournie> vpiGetObjet(uint64_t) override { return Ref<IValeurFournie>(this); }
+        uint32_t vnGetValeur() const override { return 0x123456; }
+    } palette;
+    Theme theme;
+    CStyleVisuel style = fullStyle();
+    style.couleurFond.SetIdentifiants(1), style.bordures[0].couleur.SetIdentifiants(1);
+    style.ombresTexte.elements[0].couleur.SetIdentifiants(1);
+    for (IFournisseurValeurs* text :
+         {static_cast<IFournisseurValeurs*>(&theme), static_cast<IFournisseurValeurs*>(nullptr)}) {
+        CStyleVisuel read;
+        read.couleurTexte.SetFournisseur(text);
+        read.couleurFond.SetFournisseur(&palette), read.bordures[0].couleur.SetFournisseur(&palette);
+        ASSERT_TRUE(load(read, bytesOf(style)));
+        EXPECT_EQ(read.couleurFond.nGetValeur(), 0x123456u) << "the background's own palette";
+        EXPECT_EQ(read.bordures[0].couleur.nGetValeur(), 0x123456u) << "a line's own palette";
+        EXPECT_EQ(read.ombresTexte.elements[0].couleur.nGetValeur(), text ? 0xABCDEFu : 3u) << "a new shadow's";
+    }
+}
+
 TEST(VisualStyle, WhatIsSetAndWhatCounts) {
     const struct {
         const char* what;
@@ -811,6 +848,82 @@ TEST(VisualStyle, WhatIsSetAndWhatCounts) {
         set(style);
         EXPECT_EQ(style.bUneValeur(), any) << what;
         EXPECT_EQ(style.nNombreValeurs(), count) << what;
+    }
+}
+
+// Each property alone, on a style where nothing else is set, is seen by every operation that takes two styles.
+TEST(VisualStyle, EachPropertyAloneIsComparedMergedKeptAndSubtracted) {
+    using Set = std::function<void(CStyleVisuel&)>;
+    const CStyleVisuel full = fullStyle();
+    struct Case {
+        std::string what;
+        Set set;
+        bool list = false;  ///< Keep-common leaves lists alone.
+    };
+    std::vector<Case> cases = {
+        {"face", [](CStyleVisuel& s) { s.SetNomPolice(u"Arial"); }},
+        {"free css", [](CStyleVisuel& s) { s.cssLibre = u"top:0"; }},
+        {"picture", [](CStyleVisuel& s) { s.imageFond = u"a.png"; }},
+        {"font size", [&](CStyleVisuel& s) { s.taillePolice = full.taillePolice; }},
+        {"font style", [&](CStyleVisuel& s) { s.stylePolice = full.stylePolice; }},
+        {"variant", [&](CStyleVisuel& s) { s.variante = full.variante; }},
+        {"weight", [&](CStyleVisuel& s) { s.graisse = full.graisse; }},
+        {"letter spacing", [&](CStyleVisuel& s) { s.espacementLettres = full.espacementLettres; }},
+        {"line height", [&](CStyleVisuel& s) { s.hauteurLigne = full.hauteurLigne; }},
+        {"indent", [&](CStyleVisuel& s) { s.retrait = full.retrait; }},
+        {"align", [&](CStyleVisuel& s) { s.alignement = full.alignement; }},
+        {"decoration", [&](CStyleVisuel& s) { s.decoration = full.decoration; }},
+        {"transform", [&](CStyleVisuel& s) { s.casse = full.casse; }},
+        {"vertical align", [&](CStyleVisuel& s) { s.alignementVertical = full.alignementVertical; }},
+        {"word wrap", [&](CStyleVisuel& s) { s.coupureMots = full.coupureMots; }},
+        {"text colour", [&](CStyleVisuel& s) { s.couleurTexte = full.couleurTexte; }},
+        {"background colour", [&](CStyleVisuel& s) { s.couleurFond = full.couleurFond; }},
+        {"attachment", [&](CStyleVisuel& s) { s.attacheFond = full.attacheFond; }},
+        {"repeat", [&](CStyleVisuel& s) { s.repetitionFond = full.repetitionFond; }},
+        {"position x", [&](CStyleVisuel& s) { s.positionFondX = full.positionFondX; }},
+        {"position y", [&](CStyleVisuel& s) { s.positionFondY = full.positionFondY; }},
+        {"size width", [&](CStyleVisuel& s) { s.largeurFond = full.largeurFond; }},
+        {"size height", [&](CStyleVisuel& s) { s.hauteurFond = full.hauteurFond; }},
+        {"clip", [&](CStyleVisuel& s) { s.decoupeFond = full.decoupeFond; }},
+        {"origin", [&](CStyleVisuel& s) { s.origineFond = full.origineFond; }},
+        {"appearance", [&](CStyleVisuel& s) { s.apparence = full.apparence; }},
+        {"cursor", [&](CStyleVisuel& s) { s.curseur = full.curseur; }},
+        {"opacity", [&](CStyleVisuel& s) { s.opacite = full.opacite; }},
+        {"radius", [&](CStyleVisuel& s) { s.coins.rayons[5] = full.coins.rayons[5]; }},
+        {"outline offset", [&](CStyleVisuel& s) { s.contour.decalage = full.contour.decalage; }},
+        {"box shadows", [&](CStyleVisuel& s) { s.ombresBoite = full.ombresBoite; }, true},
+        {"text shadows", [&](CStyleVisuel& s) { s.ombresTexte = full.ombresTexte; }, true},
+        {"transitions", [&](CStyleVisuel& s) { s.transitions = full.transitions; }, true},
+        {"transforms", [&](CStyleVisuel& s) { s.transformations = full.transformations; }, true},
+        {"animations", [&](CStyleVisuel& s) { s.animations = full.animations; }, true},
+    };
+    for (size_t i = 0; i < full.autresLongueurs.size(); ++i)
+        cases.push_back({"extra length " + std::to_string(i),
+                         [&, i](CStyleVisuel& s) { s.autresLongueurs[i] = full.autresLongueurs[i]; }});
+    for (size_t line = 0; line <= CStyleVisuel::kNbCotes; ++line) {
+        const auto of = [line](CStyleVisuel& s) -> CTraitBordure& {
+            return line < CStyleVisuel::kNbCotes ? s.bordures[line] : s.contour.trait;
+        };
+        const std::string name = "line " + std::to_string(line);
+        cases.push_back({name + " colour", [=](CStyleVisuel& s) { of(s).couleur = CValeurReferencee(7); }});
+        cases.push_back({name + " width", [=](CStyleVisuel& s) { of(s).largeur = {2, Pixel}; }});
+        cases.push_back({name + " style", [=](CStyleVisuel& s) { of(s).style = EStyleTraitCSS::Tirets; }});
+    }
+    const CStyleVisuel empty;
+    for (const auto& [what, set, list] : cases) {
+        CStyleVisuel style;
+        set(style);
+        EXPECT_TRUE(style.bUneValeur()) << what;
+        EXPECT_FALSE(style.bEgal(empty) || empty.bEgal(style)) << what;
+        CStyleVisuel merged;
+        merged.Fusionne(empty, style);
+        EXPECT_TRUE(merged.bEgal(style)) << what;
+        CStyleVisuel kept;
+        kept.GardeCommun(style, style);
+        EXPECT_EQ(kept.bEgal(style), !list) << what;
+        CStyleVisuel subtracted = style;
+        subtracted.RetireEgaux(style);
+        EXPECT_FALSE(subtracted.bUneValeur()) << what;
     }
 }
 
@@ -1167,6 +1280,7 @@ TEST(VisualStyle, FontSizes) {
                  {{0, EUniteCSS{24}}, kDoc, -48, u""},
                  {{0, MoinsUn}, kDoc, -13, u""},
                  {{0, MoinsSix}, kControl, -9, u""},
+                 {{0, EUniteCSS{31}}, kControl, 0, u""},  // Past the last step: no size.
                  {{0, Aucune}, kDoc, -16, u""},
                  {{0, Aucune}, kControl, -13, u""},
                  {{0, Heritee}, kDoc, 0, u""}};
@@ -1233,6 +1347,9 @@ TEST(VisualStyle, LogFontAndHtmlFontTakeTheLinesWeightAndCharacterSet) {
                       std::tuple(lfWeight, 1, 1, 0xA2))
                 << static_cast<int>(weight) << ": the character set's low byte";
         }
+        STPoliceHTML html;
+        style.RemplitPoliceHTML(html);
+        EXPECT_EQ(html.gras, weight == EGraisseCSS::Grasse) << static_cast<int>(weight) << ": only bold is bold";
     }
     const std::u16string face(250, u'f');
     style.SetNomPolice(face);

@@ -161,9 +161,9 @@ void CStyleVisuel::LitChamps(CFluxMemoire& flux, uint32_t version) {
     for (CLongueurCSS& longueur : std::span(autresLongueurs).subspan(kPremieresLongueurs))
         litDepuis(kDernieresLongueurs, longueur);
     // The shadows and the stops are made anew, and the borders and the outline too where an older block lacks them,
-    // while the text's colour keeps its provider: every colour takes it, so that a palette entry resolves in each as
-    // it does in the text.
-    SetFournisseurCouleurs(couleurTexte.piGetFournisseur());
+    // while a colour that the block is read into keeps its provider: those left without one take the text's, so that a
+    // palette entry resolves in each as it does in the text.
+    FournitCouleurs(couleurTexte.piGetFournisseur(), true);
 }
 
 }  // namespace zo

@@ -76,11 +76,17 @@ std::unique_ptr<CStyleVisuel> CStyleVisuel::pclCreeStyleVisuel() const {
 }
 
 void CStyleVisuel::SetFournisseurCouleurs(IFournisseurValeurs* fournisseur) {
-    const auto fournit = [&](auto& porteurs) {
-        for (auto& porteur : porteurs) porteur.couleur.SetFournisseur(fournisseur);
+    FournitCouleurs(fournisseur, false);
+}
+
+void CStyleVisuel::FournitCouleurs(IFournisseurValeurs* fournisseur, bool bSansFournisseurSeules) {
+    const auto fournitA = [&](CValeurReferencee& couleur) {
+        if (!bSansFournisseurSeules || !couleur.piGetFournisseur()) couleur.SetFournisseur(fournisseur);
     };
-    for (CValeurReferencee* couleur : {&couleurTexte, &couleurFond, &contour.trait.couleur})
-        couleur->SetFournisseur(fournisseur);
+    const auto fournit = [&](auto& porteurs) {
+        for (auto& porteur : porteurs) fournitA(porteur.couleur);
+    };
+    for (CValeurReferencee* couleur : {&couleurTexte, &couleurFond, &contour.trait.couleur}) fournitA(*couleur);
     fournit(bordures);
     fournit(ombresBoite.elements);
     fournit(ombresTexte.elements);

@@ -187,6 +187,8 @@ private:
     friend struct STProprietesStyle;
 
     bool bAUnDegrade() const { return degrade && !degrade->arrets.empty(); }
+    /// Gives `fournisseur` to every colour, or only to those that have no provider.
+    void FournitCouleurs(IFournisseurValeurs* fournisseur, bool bSansFournisseurSeules);
     void LitChamps(CFluxMemoire& flux, uint32_t version);
 
     std::u16string m_sNomPolice;
