@@ -265,6 +265,40 @@ TEST_F(DocDrawings, ALineKeepsOnlyAThicknessThatTheFileHolds) {
     EXPECT_EQ(line()->vdGetEpaisseur(), 2.54);
 }
 
+/// A line that a file holds wider than the file allows keeps that width through a change of its colour, and takes it
+/// back as no change; a width past it is still refused.
+TEST(DocDrawingsWide, ALineKeepsTheWidthThatItsFileGaveIt) {
+    const OpenedDocument document{test::Docx(
+        "<w:p>" +
+        test::drawingRun(R"(<wps:wsp><wps:spPr><a:prstGeom prst="rect"/><a:ln w="30000000"><a:solidFill>)"
+                         R"(<a:srgbClr val="FF0000"/></a:solidFill></a:ln></wps:spPr><wps:txbx><w:txbxContent>)" +
+                         test::fromShort("<p>{in}</p>") + "</w:txbxContent></wps:txbx></wps:wsp>") +
+        "</w:p>")};
+    const auto line = [&] { return document.element(1, 0).get(ids::element::kTextBox).get(kLine).model<ITraitVM>(); };
+    const double held = line()->vdGetEpaisseur();
+    const struct {
+        const char* what;
+        std::function<void(ITraitVM&)> change;
+        uint32_t code;
+        int32_t steps;
+    } cases[] = {
+        {"a new colour", [](ITraitVM& l) { l.vSetCouleur(0x00FF00, 255); }, 0, 1},
+        {"the width that it holds", [&](ITraitVM& l) { l.vSetEpaisseur(held); }, 0, 0},
+        {"a wider one", [&](ITraitVM& l) { l.vSetEpaisseur(held + 1); }, 700001, 0},
+    };
+    for (const auto& c : cases) {
+        const int32_t steps = document.steps();
+        Call call;
+        c.change(*line());
+        EXPECT_EQ(static_cast<uint32_t>(call.error().eGetCode()), c.code) << c.what;
+        EXPECT_EQ(document.steps(), steps + c.steps) << c.what;
+        EXPECT_EQ(line()->vdGetEpaisseur(), held) << c.what;
+    }
+    EXPECT_EQ(line()->vpiGetCouleur()->vnGetCouleur(), 0x00FF00u);
+    const test::Saved saved(document.get(ids::document::kValue).scalar().EnBuffer());
+    EXPECT_THAT(saved["word/document.xml"], testing::HasSubstr(R"(<a:ln w="30000000")"));
+}
+
 // A text box drawn in its style's fill and line: a new thickness alone keeps the style's colour, and clearing the
 // colour of its background or of its line hides that one.
 TEST(DocDrawingsStyled, HideTheirStylesFillAndLine) {

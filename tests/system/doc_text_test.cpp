@@ -347,6 +347,28 @@ TEST(DocFragment, MovedSinceAnEditFollowsTheTextThroughItsUndo) {
     }
 }
 
+/// An empty language tag is taken: it removes the runs' own language, so that they read the one that their style
+/// gives, or none, and it is undone as one step. It writes no empty `w:lang`, which would define nothing either.
+TEST(DocFragment, AnEmptyLanguageTakesAwayTheRunsOwn) {
+    const OpenedDocument doc(
+        Docx(fromShort("<p><pPr><pStyle val='G'/></pPr>{ab}<r><rPr><lang val='fr-FR'/></rPr><t>cd</t></r></p>"
+                       "<p><r><rPr><lang val='it-IT'/></rPr><t>ef</t></r></p>"))
+            .with(ETypeElement::PartieStyles,
+                  fromShort("<style type='paragraph' styleId='G'><name val='G'/><rPr><lang val='de-DE'/></rPr>"
+                            "</style>")));
+    const Value styled = fragmentOf(doc, 3, 2), plain = fragmentOf(doc, 6, 2);
+    const int32_t steps = doc.steps();
+    styled.set(fragment::kLanguage, "").check();
+    plain.set(fragment::kLanguage, "").check();
+    EXPECT_EQ(styled.get(fragment::kLanguage).utf8() + "|" + plain.get(fragment::kLanguage).utf8(), "de-DE|");
+    EXPECT_EQ(doc.steps(), steps + 2);
+    const std::string saved = Saved(doc.get(document::kValue).scalar().EnBuffer())["word/document.xml"];
+    EXPECT_THAT(saved, testing::Not(testing::HasSubstr("w:lang")));
+    doc.undo();
+    doc.undo();
+    EXPECT_EQ(styled.get(fragment::kLanguage).utf8() + "|" + plain.get(fragment::kLanguage).utf8(), "fr-FR|it-IT");
+}
+
 TEST(DocFragment, FormatsTheMiddleOfARunAndReadsWhatIsCommon) {
     const OpenedDocument doc(
         Docx(fromShort("<p>{abcdef}</p>"))

@@ -593,6 +593,57 @@ TEST(FileFormats, ABorderSpacingThatTheFileHoldsIsGivenBack) {
     EXPECT_EQ(document.steps(), before);
 }
 
+/// A border's width past what the file allows its style, 96 eighths of a point for a line and 31 points for an art
+/// border, is refused through the frame's side and through a frame given whole; the width that a file holds past that
+/// is given back as it was read, and is saved as it was.
+TEST(FileFormats, ABorderWidthPastWhatTheFileHoldsIsRefusedButTheOneReadIsGivenBack) {
+    const OpenedDocument document(R"(<p><pPr><pBdr><top val="single" sz="120"/><left val="apples" sz="40"/>)"
+                                  R"(<bottom val="single" sz="8"/></pBdr></pPr>{a}</p>)");
+    const auto layoutOf = [&] { return document.get(ids::document::kParagraphs).at(0).get(ids::paragraph::kLayout); };
+    const auto sideOf = [](const Value& frame, ECoteCadre side) { return frame.model<ICadreVM>()->vpiGetTrait(side); };
+    const auto widthOf = [&](ECoteCadre side) {
+        return sideOf(layoutOf().get(layout::kBorders), side)->vdGetEpaisseur();
+    };
+    const struct {
+        const char* what;
+        ECoteCadre side;
+        double width;
+        uint32_t code;
+    } cases[] = {
+        {"a line's 12 points", ECoteCadre::Bas, 4.233, 0},
+        {"past a line's 12 points", ECoteCadre::Bas, 4.26, 700001},
+        {"5 mm, saved as 113 eighths", ECoteCadre::Bas, 5, 700001},
+        {"the line's width that the file holds", ECoteCadre::Haut, widthOf(ECoteCadre::Haut), 0},
+        {"past the line's width that the file holds", ECoteCadre::Haut, widthOf(ECoteCadre::Haut) + 1, 700001},
+        {"the art border's width that the file holds", ECoteCadre::Gauche, widthOf(ECoteCadre::Gauche), 0},
+        {"an art border's 31 points", ECoteCadre::Gauche, 10.934, 0},
+        {"past an art border's 31 points", ECoteCadre::Gauche, 11.29, 700001},
+    };
+    for (const auto& c : cases) {
+        const double before = widthOf(c.side);
+        const int32_t steps = document.steps();
+        {
+            Call call;
+            sideOf(layoutOf().get(layout::kBorders), c.side)->vSetEpaisseur(c.width);
+            EXPECT_EQ(static_cast<uint32_t>(call.error().eGetCode()), c.code) << c.what;
+        }
+        const bool changes = c.code == 0 && std::abs(c.width - before) > 0.001;
+        EXPECT_NEAR(widthOf(c.side), changes ? c.width : before, 0.001) << c.what;
+        EXPECT_EQ(document.steps(), steps + (changes ? 1 : 0)) << c.what;
+        if (changes) document.undo();
+    }
+    // A frame given whole is held to the same widths: a fragment's keeps what it is given.
+    const Value frame = fragmentOf(document, 1, 1).get(ids::fragment::kLayout).get(layout::kBorders);
+    const int32_t steps = document.steps();
+    sideOf(frame, ECoteCadre::Droite)->vSetStyle(1);
+    sideOf(frame, ECoteCadre::Droite)->vSetEpaisseur(5);
+    EXPECT_EQ(layoutOf().set(layout::kBorders, frame).errorCode(), 700001u);
+    EXPECT_EQ(document.steps(), steps);
+    const std::string saved = test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/document.xml"];
+    EXPECT_THAT(saved, testing::AllOf(testing::HasSubstr(R"(w:val="single" w:color="auto" w:sz="120")"),
+                                      testing::HasSubstr(R"(w:val="apples" w:color="auto" w:sz="40")")));
+}
+
 /// A heavy leader reads as dots: given back, or copied to another stop, it stays heavy, where it became dots. Dots
 /// copied from a dotted stop are dots.
 TEST(FileFormats, AHeavyLeaderGivenBackOrCopiedStaysHeavy) {

@@ -7,6 +7,7 @@
 
 #include "document/formats/hatch_patterns.h"
 #include "ooxml/values/color.h"
+#include "ooxml/wordml/properties/border.h"
 #include "runtime/errors/error.h"
 #include "runtime/geometry/millimetres.h"
 #include "runtime/values/listened_value.h"
@@ -185,6 +186,19 @@ bool bTraitsEnregistrables(const ICadreVM& cadre, CXError& erreur) {
             erreur.SetErreur(EErreur::ValeurInvalide, epaisseur);
             return false;
         }
+    }
+    return true;
+}
+
+bool bEpaisseursEnregistrables(const STBordures& voulues, const std::optional<STBordures>& actuelles, CXError& erreur) {
+    for (size_t i = 0; i < voulues.size(); ++i) {
+        if (!voulues[i] || bEpaisseurBordurePermise(voulues[i]->style, voulues[i]->epaisseur)) continue;
+        const std::optional<STBordureCote>* actuelle = actuelles ? &(*actuelles)[i] : nullptr;
+        const bool bInchangee = actuelle && *actuelle && (*actuelle)->epaisseur == voulues[i]->epaisseur &&
+                                bEstStyleMotif((*actuelle)->style) == bEstStyleMotif(voulues[i]->style);
+        if (bInchangee) continue;
+        erreur.SetErreur(EErreur::ValeurInvalide, dEnMillimetres(voulues[i]->epaisseur));
+        return false;
     }
     return true;
 }

@@ -46,6 +46,10 @@ void EcritBordures(IBorduresEtOmbrage& format, const STBordures& bordures);
 /// some other colour, or a width that none holds: below 0, past what the model keeps in micrometres, or no number at
 /// all, which would be saved as no width.
 bool bTraitsEnregistrables(const ICadreVM& cadre, CXError& erreur);
+/// False, with the module's error, when a side would take a width past what the file allows a border of its style. A
+/// side that keeps the width that it has, in the same unit, is let through: a file may hold more, and giving back what
+/// was read changes nothing.
+bool bEpaisseursEnregistrables(const STBordures& voulues, const std::optional<STBordures>& actuelles, CXError& erreur);
 /// The same for the colour of a background.
 bool bCouleurEnregistrable(const IValeurColoree& valeur, CXError& erreur);
 

@@ -37,6 +37,11 @@ public:
     virtual void vSetBordures(const STBordures& bordures);
     /// What a frame shows, over the borders as they are.
     void SetBorduresDuCadre(const ICadreVM& cadre) { vSetBordures(BorduresDe(cadre, Bordures())); }
+    /// False, with the module's error, when what the frame shows would give a side a width that no file holds.
+    bool bBorduresDuCadrePermises(const ICadreVM& cadre, CXError& erreur) const {
+        const std::optional<STBordures> actuelles = Bordures();
+        return bEpaisseursEnregistrables(BorduresDe(cadre, actuelles), actuelles, erreur);
+    }
 
     /// Leaves `fond` as it is when parts of the owner differ.
     void vLitFond(IFondVM& fond) const;

@@ -49,9 +49,11 @@ TEST(Pages, AreA4UnlessTheSectionSays) {
     ASSERT_EQ(paged.pages.size(), 1u);
     EXPECT_EQ(rounded(paged.pages[0].boite->rectangle), "0,0 794x1122");
     EXPECT_EQ(rounded(paged.pages[0].boite->corps.rectangle), "94,94 605x933");
-    // A side that the section gives is kept; only the other is A4's.
+    // A side that the section gives is kept; only the other is A4's. A side of 0, which holds no text and which the
+    // language may set, is one that the section leaves out.
     for (const auto& [size, page] :
-         {std::pair{R"(<pgSz w="16838"/>)", "0,0 1122x1122"}, std::pair{R"(<pgSz h="11906"/>)", "0,0 794x794"}}) {
+         {std::pair{R"(<pgSz w="16838"/>)", "0,0 1122x1122"}, std::pair{R"(<pgSz h="11906"/>)", "0,0 794x794"},
+          std::pair{R"(<pgSz w="0" h="0"/>)", "0,0 794x1122"}}) {
         const Paged sided(std::string("<p/><sectPr>") + size + "</sectPr>");
         ASSERT_EQ(sided.pages.size(), 1u) << size;
         EXPECT_EQ(rounded(sided.pages[0].boite->rectangle), page) << size;

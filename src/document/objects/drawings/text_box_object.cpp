@@ -61,13 +61,15 @@ void Lit(const CProprietesObjetFlottant& zone, ITraitVM& trait) {
     LitCouleur(zone, kCouleurTrait, trait);
 }
 
-/// A background can take every colour that it holds; a line only a thickness that the file holds.
-bool bAccepte(const IFondVM&, CXError&) {
+/// A background can take every colour that it holds; a line only a thickness that the file holds, or the one that the
+/// text box has: a file may hold more, and giving back what was read changes nothing.
+bool bAccepte(const CProprietesObjetFlottant&, const IFondVM&, CXError&) {
     return true;
 }
 
-bool bAccepte(const ITraitVM& trait, CXError& erreur) {
-    if (bEpaisseurTraitPermise(nMicronsTronques(trait.vdGetEpaisseur()))) return true;
+bool bAccepte(const CProprietesObjetFlottant& zone, const ITraitVM& trait, CXError& erreur) {
+    const int32_t microns = nMicronsTronques(trait.vdGetEpaisseur());
+    if (bEpaisseurTraitPermise(microns) || microns == zone.nGetEntier(EpaisseurTrait)) return true;
     erreur.SetErreur(EErreur::ValeurInvalide, trait.vdGetEpaisseur());
     return false;
 }
@@ -101,8 +103,8 @@ public:
         SuitOuRefuse(
             valeur, m_vm,
             [&](CXError& erreur) {
-                if (!bAccepte(modele, erreur)) return false;
                 const CVerrouEcritureDocument verrou(histoire);
+                if (!bAccepte(ProprietesA(histoire, *m_liaison), modele, erreur)) return false;
                 // Refused while a step is under way, the value shows again what the text box keeps.
                 if (bSignaleRefus(histoire, erreur)) return false;
                 const CPorteeGroupe groupe(histoire);

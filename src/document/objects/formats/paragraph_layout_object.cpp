@@ -93,7 +93,8 @@ void CBordureDocVM::SuitCadre(IVMHote* vm, ICadreVM& cadre) {
                 erreur.SetErreur(EErreur::BordureSurFragment);
                 return false;
             }
-            if (!bTraitsEnregistrables(cadre, erreur) || bSignaleRefus(m_miseEnPage->piGetHistoire(), erreur))
+            if (!bTraitsEnregistrables(cadre, erreur) || !m_miseEnPage->bBorduresDuCadrePermises(cadre, erreur) ||
+                bSignaleRefus(m_miseEnPage->piGetHistoire(), erreur))
                 return false;
             m_miseEnPage->SetBorduresDuCadre(cadre);
             return true;
@@ -115,7 +116,8 @@ void CBordureDocVM::Relit() {
 
 bool CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
     if (&source == this) return true;
-    if (!bTraitsEnregistrables(source, appel.erreur)) return false;
+    if (!bTraitsEnregistrables(source, appel.erreur) || !m_miseEnPage->bBorduresDuCadrePermises(source, appel.erreur))
+        return false;
     bool bCopie = false;
     {
         // Running out of memory in the copy must not leave the borders deaf to the frame.

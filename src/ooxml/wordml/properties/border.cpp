@@ -49,6 +49,7 @@ constexpr STAttribut kAttributs[] = {
 };
 
 constexpr uint32_t kEspaceMaxPoints = 31;
+constexpr uint32_t kEpaisseurMaxHuitiemes = 96, kEpaisseurMotifMaxPoints = 31;
 constexpr double kPointsParMicron = static_cast<double>(0.002835f);
 constexpr double kHuitiemesParMicron = static_cast<double>(0.02268f);
 
@@ -62,6 +63,10 @@ uint32_t nMicronsVersPoints(uint32_t microns) {
     return nPointsVersMicrons(points + 1) == microns ? points + 1 : points;
 }
 
+uint32_t nMicronsVersHuitiemes(uint32_t microns) {
+    return nTronque<uint32_t>(microns * kHuitiemesParMicron + 0.5);
+}
+
 }  // namespace
 
 uint32_t nEspaceBordureGarde(uint32_t microns) {
@@ -70,6 +75,11 @@ uint32_t nEspaceBordureGarde(uint32_t microns) {
 
 bool bEspaceBordurePermis(uint32_t microns) {
     return nMicronsVersPoints(microns) <= kEspaceMaxPoints;
+}
+
+bool bEpaisseurBordurePermise(EStyleBordure style, uint32_t microns) {
+    return bEstStyleMotif(style) ? nMicronsVersPoints(microns) <= kEpaisseurMotifMaxPoints
+                                 : nMicronsVersHuitiemes(microns) <= kEpaisseurMaxHuitiemes;
 }
 
 bool IBordure::bEgal(const IBordure* autre) const {
@@ -109,7 +119,7 @@ void CElementW_Bordure::SetEspace(uint32_t microns) {
 }
 
 void CElementW_Bordure::SetEpaisseur(uint32_t microns) {
-    epaisseur = bEstMotif() ? nMicronsVersPoints(microns) : nTronque<uint32_t>(microns * kHuitiemesParMicron + 0.5);
+    epaisseur = bEstMotif() ? nMicronsVersPoints(microns) : nMicronsVersHuitiemes(microns);
 }
 
 }  // namespace zo

@@ -58,6 +58,11 @@ enum class EStyleBordure : uint8_t {
     Personnalise = 192,
 };
 
+/// An art border keeps its width in points; the other styles keep it in eighths of a point.
+constexpr bool bEstStyleMotif(EStyleBordure style) {
+    return style >= EStyleBordure::PremierMotif && style <= EStyleBordure::Personnalise;
+}
+
 /// Lengths are in micrometres. Setting a length that was just read changes nothing.
 class IBordure {
 public:
@@ -87,6 +92,9 @@ protected:
 uint32_t nEspaceBordureGarde(uint32_t microns);
 /// Whether a distance from the text in micrometres comes to no more than the 31 points that the file allows a border.
 bool bEspaceBordurePermis(uint32_t microns);
+/// Whether a width in micrometres comes to no more than the file allows a border of that style: 96 eighths of a point
+/// (12 points) for a line, 31 points for an art border.
+bool bEpaisseurBordurePermise(EStyleBordure style, uint32_t microns);
 
 /// In a table of children: `Emplacement<&C::haut, ECoteBordure::Haut>("w:top")`.
 class CElementW_Bordure final
@@ -121,7 +129,7 @@ public:
     void SetEpaisseur(uint32_t microns) override;
 
 private:
-    bool bEstMotif() const { return style >= EStyleBordure::PremierMotif && style <= EStyleBordure::Personnalise; }
+    bool bEstMotif() const { return bEstStyleMotif(style); }
 };
 
 }  // namespace zo
