@@ -528,6 +528,25 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
                 ElementsAre("link ", "rId1 settings.xml"));
 }
 
+// Two relationships are alike when their id, type, target (as written, case included) and mode are.
+TEST(Relationships, AreAlikeOnlyInIdTypeTargetAndMode) {
+    const auto link = [](std::string id, std::string type, std::u16string target, bool external) {
+        CElementOPC_Relationship made;
+        made.id = std::move(id);
+        made.type = std::move(type);
+        made.cible = std::move(target);
+        made.bExterne = external;
+        return made;
+    };
+    const CElementOPC_Relationship base = link("rId1", "urn:t", u"a.xml", false);
+    EXPECT_TRUE(base.bEgal(link("rId1", "urn:t", u"a.xml", false)));
+    for (const CElementOPC_Relationship& other :
+         {link("rId2", "urn:t", u"a.xml", false), link("rId1", "urn:u", u"a.xml", false),
+          link("rId1", "urn:t", u"A.xml", false), link("rId1", "urn:t", u"a.xml", true)}) {
+        EXPECT_FALSE(base.bEgal(other)) << other.id << " " << other.type << " " << sVersUTF8(other.cible);
+    }
+}
+
 // Only the mode "External", as written, makes a relationship external; any other leads to a part of the package.
 TEST(Relationships, AreExternalOnlyInTheModeSpeltExactly) {
     for (const auto& [mode, external] :
