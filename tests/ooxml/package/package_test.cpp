@@ -893,6 +893,18 @@ TEST(Package, KeepsDrawingIdsUniqueInItsCopy) {
     EXPECT_EQ(package->pclCloneSimple(error)->pclGetObjetPaquet()->IdentifiantsDessin().NouvelIdentifiantDessin(), 2u);
 }
 
+// A package that opens another file forgets the drawing ids of the one before, which would otherwise renumber the
+// drawings of the new one on a plain open and save.
+TEST(Package, OpeningAnotherFileForgetsTheDrawingIdsInUse) {
+    const CXBuffer file = Docx(R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="7" name="n"/><a:graphic>)"
+                               R"(<a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing></w:r></w:p>)")
+                              .bytes();
+    const Ref<CPaquetDocx> package = newPackage();
+    CXError error;
+    for (int open = 0; open < 2; ++open) ASSERT_TRUE(package->bOuvreTamponSimple(file, error)) << open;
+    EXPECT_THAT(Saved(*package)[kDocument], HasSubstr(R"(<wp:docPr id="7")"));
+}
+
 TEST(Namespaces, OfAStrictFileStayStrictInWhatIsAdded) {
     const std::string w(sUriEspaceNoms(EEspaceNoms::W, true));
     const Ref<CPaquetDocx> package =
