@@ -404,6 +404,19 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
                 ElementsAre("rId3 settings.xml", "rId4 header3.xml", "rId1 header1.xml", "rId2 header4.xml"));
 }
 
+// A new relationship names a part in its source's folder from that folder, whatever the case of the folder's name.
+TEST(Relationships, NameAPartBesideTheirSourceRelativelyInAnyCase) {
+    const Ref<CPaquetDocx> package = Docx()
+                                         .entry("WORD/media/a.png", "picture", "image/png")
+                                         .relate(kDocument, "image", "media/a.png", "rId9")
+                                         .open();
+    CPartieOOXML& document = *package->pclGetPartieDocument();
+    CPartieOOXML* picture = document.pclChercheRelationParId("rId9")->pclGetCible();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->sGetChemin(), u"WORD\\media\\a.png");
+    EXPECT_EQ(document.AjouteRelation(*picture, "urn:second").cible, u"media/a.png");
+}
+
 // A file may give two relationships one id. Once the first goes, the id still leads to the other, and no new
 // relationship takes it; put back where it was, as undo does, the first is found by it again, as a reading finds it.
 TEST(Relationships, FindTheSecondOfTwoWithOneIdOnceTheFirstGoes) {
