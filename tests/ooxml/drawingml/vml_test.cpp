@@ -312,6 +312,11 @@ TEST(Vml, IsADrawingObjectAndAShapeWithAPicture) {
     DrawingEvents text;
     run.object().pclEnFormeTexte()->VisiteContenuTexte(text);
     EXPECT_EQ(text.events, "p");
+    // A visitor that stops in the text stops the walk of the shape, which says so.
+    DrawingEvents stopping;
+    stopping.letter = 'p';
+    stopping.answer = EVisite::Arrete;
+    EXPECT_EQ(run.object().pclEnFormeTexte()->VisiteContenuTexte(stopping), EVisite::Arrete);
 
     run.object().bSetImage(CValeurVM::BufferPartage(pngBytes()));
     const CDescriptionImage description(run.object());

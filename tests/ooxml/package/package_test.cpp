@@ -404,6 +404,19 @@ TEST(Relationships, FillTheGapsInIdsAndNames) {
                 ElementsAre("rId3 settings.xml", "rId4 header3.xml", "rId1 header1.xml", "rId2 header4.xml"));
 }
 
+// A new relationship names a part in its source's folder from that folder, whatever the case of the folder's name.
+TEST(Relationships, NameAPartBesideTheirSourceRelativelyInAnyCase) {
+    const Ref<CPaquetDocx> package = Docx()
+                                         .entry("WORD/media/a.png", "picture", "image/png")
+                                         .relate(kDocument, "image", "media/a.png", "rId9")
+                                         .open();
+    CPartieOOXML& document = *package->pclGetPartieDocument();
+    CPartieOOXML* picture = document.pclChercheRelationParId("rId9")->pclGetCible();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->sGetChemin(), u"WORD\\media\\a.png");
+    EXPECT_EQ(document.AjouteRelation(*picture, "urn:second").cible, u"media/a.png");
+}
+
 // A file may give two relationships one id. Once the first goes, the id still leads to the other, and no new
 // relationship takes it; put back where it was, as undo does, the first is found by it again, as a reading finds it.
 TEST(Relationships, FindTheSecondOfTwoWithOneIdOnceTheFirstGoes) {
@@ -526,6 +539,25 @@ TEST(Relationships, NeedATargetUnlessTheyAreExternal) {
     file.relate(kDocument, "hyperlink", "", "link", true).relate(kDocument, "image", "", "picture");
     EXPECT_THAT(linksOf(*Saved(*file.open()).reopen()->pclGetPartieDocument()),
                 ElementsAre("link ", "rId1 settings.xml"));
+}
+
+// Two relationships are alike when their id, type, target (as written, case included) and mode are.
+TEST(Relationships, AreAlikeOnlyInIdTypeTargetAndMode) {
+    const auto link = [](std::string id, std::string type, std::u16string target, bool external) {
+        CElementOPC_Relationship made;
+        made.id = std::move(id);
+        made.type = std::move(type);
+        made.cible = std::move(target);
+        made.bExterne = external;
+        return made;
+    };
+    const CElementOPC_Relationship base = link("rId1", "urn:t", u"a.xml", false);
+    EXPECT_TRUE(base.bEgal(link("rId1", "urn:t", u"a.xml", false)));
+    for (const CElementOPC_Relationship& other :
+         {link("rId2", "urn:t", u"a.xml", false), link("rId1", "urn:u", u"a.xml", false),
+          link("rId1", "urn:t", u"A.xml", false), link("rId1", "urn:t", u"a.xml", true)}) {
+        EXPECT_FALSE(base.bEgal(other)) << other.id << " " << other.type << " " << sVersUTF8(other.cible);
+    }
 }
 
 // Only the mode "External", as written, makes a relationship external; any other leads to a part of the package.
@@ -872,6 +904,18 @@ TEST(Package, KeepsDrawingIdsUniqueInItsCopy) {
     for (const uint32_t id : {0u, 1u, 0x80000000u}) EXPECT_FALSE(package->IdentifiantsDessin().bReserve(id));
     CXError error;
     EXPECT_EQ(package->pclCloneSimple(error)->pclGetObjetPaquet()->IdentifiantsDessin().NouvelIdentifiantDessin(), 2u);
+}
+
+// A package that opens another file forgets the drawing ids of the one before, which would otherwise renumber the
+// drawings of the new one on a plain open and save.
+TEST(Package, OpeningAnotherFileForgetsTheDrawingIdsInUse) {
+    const CXBuffer file = Docx(R"(<w:p><w:r><w:drawing><wp:inline><wp:docPr id="7" name="n"/><a:graphic>)"
+                               R"(<a:graphicData uri="u"/></a:graphic></wp:inline></w:drawing></w:r></w:p>)")
+                              .bytes();
+    const Ref<CPaquetDocx> package = newPackage();
+    CXError error;
+    for (int open = 0; open < 2; ++open) ASSERT_TRUE(package->bOuvreTamponSimple(file, error)) << open;
+    EXPECT_THAT(Saved(*package)[kDocument], HasSubstr(R"(<wp:docPr id="7")"));
 }
 
 TEST(Namespaces, OfAStrictFileStayStrictInWhatIsAdded) {
