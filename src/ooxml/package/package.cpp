@@ -2,6 +2,9 @@
 #include "ooxml/package/package.h"
 
 #include <algorithm>
+#include <new>
+#include <unordered_set>
+#include <vector>
 
 #include "ooxml/package/content_types.h"
 #include "ooxml/package/part_kinds.h"
@@ -126,6 +129,22 @@ Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
     }
     ResoutCouleursTheme();
     return ancien;
+}
+
+void CPaquetDocx::OublieAvec(CPartieOOXML& partie) noexcept {
+    try {
+        const std::vector<CPartieOOXML*> menees = PartiesAtteignables(partie);
+        const std::vector<CPartieOOXML*> gardees =
+            m_typesContenu ? PartiesAtteignables(*m_typesContenu) : std::vector<CPartieOOXML*>();
+        const std::unordered_set<const CPartieOOXML*> atteintes(gardees.begin(), gardees.end());
+        // What the package still reaches stays its own, the part itself too when another relationship leads to it.
+        for (CPartieOOXML* menee : menees) {
+            if (menee->pclGetPaquet() == this && !atteintes.contains(menee)) m_parties.Oublie(*menee);
+        }
+    } catch (const std::bad_alloc&) {
+        // Without memory to follow its relationships, the former theme alone leaves.
+        m_parties.Oublie(partie);
+    }
 }
 
 void CPaquetDocx::ResoutCouleursTheme() {

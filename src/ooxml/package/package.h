@@ -132,6 +132,8 @@ private:
         }
     }
     void CreeTypesContenu();
+    /// Takes a part that the package has stopped relating out of its parts, with those that only it leads to.
+    void OublieAvec(CPartieOOXML& partie) noexcept;
     /// What an open does once the package is empty.
     bool bChargeFlux(IXStream& flux, std::u16string_view motDePasse, bool bGardeLeFlux, EStatutOuverture* statut,
                      CXError& erreur);

@@ -644,29 +644,40 @@ TEST(Theme, RefusedLetsItsCopyGoUnderTheDocumentsLock) {
     }
 }
 
-/// The former theme that the host's replacement hands it leaves the package's parts under the document's lock: the host
-/// may let it go on any thread while another reads the package's parts under the read lock.
+/// The former theme that the host's replacement hands it leaves the package's parts under the document's lock, with
+/// those that only it leads to: the host may let it go on any thread while another reads the package's parts under the
+/// read lock.
 TEST(Theme, ReplacedByTheHostLeavesThePackageUnderTheDocumentsLock) {
-    CXError error;
-    Document source;
-    ASSERT_TRUE(source->bNouveau(error));
-    const Document doc(Docx("<w:p/>").bytes());
-    const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
-    IPaquetDocx& package = *host->pclGetPaquet();
-    const PartsReader reader(*doc);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        Ref<ITheme> copy;
-        {
-            const CVerrouEcritureDocument verrou(*doc);
-            copy = source->pclGetPaquet()->piGetTheme()->pclCloneVersDocument(*doc->pclGetPaquet());
+    Docx alone("<w:p/>"), pictured("<w:p/>");
+    alone.with(ETypeElement::PartieTheme, "<a:themeElements/>");
+    pictured.with(ETypeElement::PartieTheme, "<a:themeElements/>")
+        .entry("word/media/fill.png", "picture", "image/png")
+        .relate("word/theme/theme1.xml", "image", "../media/fill.png", "rIdFill");
+    const struct {
+        const char* source;
+        const Docx& file;
+    } cases[] = {{"a theme alone", alone}, {"a theme that leads to a picture", pictured}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const Document source(c.file.bytes());
+        const Document doc(Docx("<w:p/>").bytes());
+        const Ref<IModeleDocument> host = pclGardeDocument(Ref(doc.get()));
+        IPaquetDocx& package = *host->pclGetPaquet();
+        const PartsReader reader(*doc);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            Ref<ITheme> copy;
+            {
+                const CVerrouEcritureDocument verrou(*doc);
+                copy = source->pclGetPaquet()->piGetTheme()->pclCloneVersDocument(*doc->pclGetPaquet());
+            }
+            EXPECT_TRUE(copy);
+            if (!copy) break;
+            // Past the first, the theme that the host replaces is the copy before; it lets go of it on its own
+            // thread, holding no lock.
+            Ref<ITheme> former = package.piRemplaceTheme(copy.get());
+            EXPECT_EQ(former != nullptr, attempt > 0);
+            former = nullptr;
         }
-        EXPECT_TRUE(copy);
-        if (!copy) break;
-        // Past the first, the theme that the host replaces is the copy before; it lets go of it on its own thread,
-        // holding no lock.
-        Ref<ITheme> former = package.piRemplaceTheme(copy.get());
-        EXPECT_EQ(former != nullptr, attempt > 0);
-        former = nullptr;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/fills/style_reference.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/relationships.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
@@ -135,6 +136,32 @@ TEST(Theme, IsReplacedByTheCloneOfAnother) {
     EXPECT_EQ(target->piRemplaceTheme(returned.get()).get(), clone.get());
     EXPECT_EQ(target->piGetTheme(), former);
     EXPECT_EQ(xmlOf(*Saved(*target).reopen()->piGetTheme()->elements), formerXml);
+}
+
+/// The former theme leaves the package with the parts that only it leads to, which its caller may let go on any
+/// thread; a part that the document relates as well stays the package's. Made the theme again, it saves them all.
+TEST(Theme, LeavesThePackageWithThePartsThatOnlyItLeadsTo) {
+    Docx file("<w:p/>");
+    file.with(ETypeElement::PartieTheme, "<a:themeElements/>")
+        .entry("word/media/fill.png", "fill", "image/png")
+        .entry("word/media/shared.png", "shared", "image/png")
+        .relate("word/theme/theme1.xml", "image", "../media/fill.png", "rIdFill")
+        .relate("word/theme/theme1.xml", "image", "../media/shared.png", "rIdShared")
+        .relate("word/document.xml", "image", "media/shared.png", "rIdShared");
+    const auto target = file.open();
+    const Ref<ITheme> former = target->piRemplaceTheme(newPackage()->piGetTheme()->pclCloneVersDocument(*target).get());
+    ASSERT_TRUE(former);
+    const auto packageOf = [&](std::string_view id) {
+        return former->pclChercheRelationParId(id)->pclGetCible()->pclGetPaquet();
+    };
+    EXPECT_EQ(former->pclGetPaquet(), nullptr);
+    EXPECT_EQ(packageOf("rIdFill"), nullptr);
+    EXPECT_EQ(packageOf("rIdShared"), target.get());
+    EXPECT_FALSE(Saved(*target).entries.contains("word/media/fill.png"));
+    ASSERT_TRUE(target->piRemplaceTheme(former.get()));
+    const Saved saved(*target);
+    EXPECT_EQ(saved["word/media/fill.png"], "fill");
+    EXPECT_EQ(saved["word/media/shared.png"], "shared");
 }
 
 TEST(StyleReferences, PickALineAndAFillInTheirOwnColour) {

@@ -104,9 +104,9 @@ Ref<ITheme> CPaquetDocx::piRemplaceTheme(ITheme* theme) {
     if (!theme) return nullptr;
     const Ref<CPartieOOXML> ancien = pclRemplaceTheme(*theme);
     // The former theme is the caller's from here, which may let it go on any thread, outside the lock of the document
-    // that reads this package's parts: it leaves them now, under the lock of this change, and stands alone. It may
-    // still be made the theme again.
-    if (ancien) m_parties.Oublie(*ancien);
+    // that reads this package's parts: it leaves them now, under the lock of this change, and stands alone with the
+    // parts that only it leads to, such as the pictures of its fills. It may still be made the theme again.
+    if (ancien) OublieAvec(*ancien);
     return EnTheme(ancien);
 }
 

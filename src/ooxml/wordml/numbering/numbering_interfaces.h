@@ -97,7 +97,9 @@ protected:
 };
 
 /// Gives `cible` all that a setter can set of `source`, its paragraph and run properties, its two formats and its
-/// picture bullet.
+/// picture bullet. It sets one value after the other: running out of memory halfway leaves `cible` with some of them,
+/// so a level that is seen, in a document or held by an object of the language, is copied into a new one or a clone
+/// of it, which then takes its place whole (`CNiveauNumerotation::CopieDe`, the overrides of a list).
 void CopieNiveau(INiveauNumerotation& cible, INiveauNumerotation& source);
 
 }  // namespace zo
