@@ -218,6 +218,21 @@ TEST(Spelling, ACheckerThatThrowsLeavesItsRangeToTheNextEdit) {
     EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("wrng"));
 }
 
+// A checker that takes the signs of a web address into its words makes a word of one that follows a comma, where no
+// word starts after a blank: such a word is never checked, and one beside it is.
+TEST(Spelling, AWordThatIsAWebAddressIsNotChecked) {
+    struct Addresses final : CObjetRefCompte<ICorrecteurOrtho> {
+        bool bEstCaractereMot(uint32_t, char16_t c) override { return c == u':' || c == u'/' || c == u'.'; }
+        std::optional<bool> bVerifieMot(uint32_t, std::u16string_view word) override { return word == u"ok"; }
+        bool bAjouteEcouteur(IEcouteurCorrecteur&) override { return true; }
+        void RetireEcouteur(IEcouteurCorrecteur&) override {}
+    };
+    const ReplacedComponent<ICorrecteurOrtho> addresses(Cree<Addresses>());
+    const Editor editor("<p>{ok,http://site.org,HTTPS://b.c,ftp://d.e}</p>");
+    const auto checker = Cree<CCorrecteurDocument>(editor.document);
+    EXPECT_THAT(markedWords(*checker, editor.document), ElementsAre("ftp://d.e"));
+}
+
 // The checker's worker is a thread that the document runs and stops as it ends: a write on it holds no reference to the
 // document, which would otherwise end on the very thread that it stops and waits for.
 TEST(Spelling, TheWorkerIsAThreadThatTheDocumentRuns) {

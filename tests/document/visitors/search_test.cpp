@@ -1,6 +1,8 @@
 // tests/document/visitors/search_test.cpp: finding texts, drawings and bookmarks in every story.
 #include "abi/host_locale.h"
+#include "document/objects/operations/searches.h"
 #include "document/objects/text/field_search.h"
+#include "document/objects/text/fragment.h"
 #include "document/visitors/bookmarks.h"
 #include "document/visitors/contents_references.h"
 #include "document/visitors/object_search.h"
@@ -62,6 +64,22 @@ TEST(Search, FindsWhatShowsAsOneText) {
         EXPECT_EQ(spansOf(CVisiteurRechercheTexte(Story(c.body).package(), c.what, c.within).Execute()), c.expected)
             << c.body;
     }
+}
+
+// The language asks for whole words with 2 and for case and accents ignored with 4; its other bits ask for nothing.
+// Its positions count from 1.
+TEST(Search, TheLanguagesOptionsAskForWholeWordsAndForCaseAndAccentsIgnored) {
+    const Document document("<p>{concat C\xC3\xA2t cat}</p>");
+    const auto starts = [&](uint32_t options) {
+        std::vector<int32_t> found;
+        for (const auto& fragment : Occurrences(document, RechercheDe(u"cat", options), std::nullopt))
+            found.push_back(fragment->nGetDebut());
+        return found;
+    };
+    const std::pair<uint32_t, std::vector<int32_t>> cases[] = {
+        {0, {4, 12}}, {2, {12}}, {4, {4, 8, 12}}, {6, {8, 12}}, {1 | 8 | 16, {4, 12}},
+    };
+    for (const auto& [options, expected] : cases) EXPECT_EQ(starts(options), expected) << options;
 }
 
 TEST(Search, CoversRunsTextBoxesAndThenHeaders) {
