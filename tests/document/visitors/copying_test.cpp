@@ -394,6 +394,12 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     RecordingTarget loose;
     loose.insert(between.package(), destination.package(), 1);
     EXPECT_THAT(loose.calls, ElementsAre("split@1", "p@1 first", "p@3 last"));
+    // An end that a cell holds beside its paragraphs comes in with its table, and only so.
+    const Story inCell("<p>{a}</p><tbl><tr><tc><p>" + markStart(7, "cell") + "{b}</p>" + markEnd(7) +
+                       "</tc></tr></tbl><p>{c}</p>");
+    RecordingTarget cell;
+    cell.insert(inCell.package(), destination.package(), 1);
+    EXPECT_THAT(cell.calls, ElementsAre("split@1", "p@1 first", "tbl@3", "p@3 row 7", "p@5 last"));
 
     const Story text("<p>{ab}</p>");
     const auto edit = pclInsereFinSignetA(text.package(), 1, 5);
