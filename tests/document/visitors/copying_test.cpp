@@ -394,6 +394,17 @@ TEST(Insertion, RenumbersOrDropsBookmarksBlockByBlock) {
     RecordingTarget loose;
     loose.insert(between.package(), destination.package(), 1);
     EXPECT_THAT(loose.calls, ElementsAre("split@1", "p@1 first", "p@3 last"));
+    // An end whose start the document lacks takes its id all the same: a pasted bookmark of that id would end there.
+    const Story loneEnd("<p>{xy}" + markEnd(4) + "</p>");
+    RecordingTarget afterLoneEnd;
+    afterLoneEnd.insert(Story("<p>" + marked(4, "n", "{a}") + "</p>").package(), loneEnd.package(), 1);
+    EXPECT_THAT(afterLoneEnd.calls, ElementsAre("split@1", "p@1 first last 0 0"));
+    // An end that a cell holds beside its paragraphs comes in with its table, and only so.
+    const Story inCell("<p>{a}</p><tbl><tr><tc><p>" + markStart(7, "cell") + "{b}</p>" + markEnd(7) +
+                       "</tc></tr></tbl><p>{c}</p>");
+    RecordingTarget cell;
+    cell.insert(inCell.package(), destination.package(), 1);
+    EXPECT_THAT(cell.calls, ElementsAre("split@1", "p@1 first", "tbl@3", "p@3 row 7", "p@5 last"));
 
     const Story text("<p>{ab}</p>");
     const auto edit = pclInsereFinSignetA(text.package(), 1, 5);

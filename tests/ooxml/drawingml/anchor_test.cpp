@@ -273,13 +273,15 @@ TEST(OverlappingObjects, AreThoseOfTheTargetsPageThatOverlapIt) {
     collector.Ajoute(2, {0, 0, 10, 10});  // It only touches.
     collector.Ajoute(3, {0, 0, 11, 11});
     collector.Ajoute(9, {10, 10, 10, 10});
+    collector.Ajoute(6, {15, 15, 20, 20});
+    collector.Ajoute(7, {30, 30, 5, 5});  // It overlaps the one before, not the target.
     collector.Ajoute(4, {30, 10, 10, 10});
     collector.Ajoute(5, {15, 15, 1, 0});
     EXPECT_FALSE(collector.bDebutPasse());
 
     std::vector<uint32_t> ids;
     for (const STObjetSuperpose& object : collector.Objets()) ids.push_back(object.identifiant);
-    EXPECT_THAT(ids, testing::ElementsAre(3, 9, 5));
+    EXPECT_THAT(ids, testing::ElementsAre(3, 9, 6, 5));
     EXPECT_EQ(collector.nGetIndiceCible(), 1u);
 }
 

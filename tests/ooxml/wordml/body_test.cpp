@@ -59,6 +59,7 @@ TEST(InlineContent, IsWrittenFromItsFields) {
         {R"(<p><r><fldChar/><fldChar x="1" fldLock="true" fldCharType="begin"><a/><ffData><name/></ffData></fldChar></r></p>)",
          R"(<p><r><fldChar/><fldChar fldCharType="begin" fldLock="1"><ffData><name/></ffData></fldChar></r></p>)"},
         {R"(<p><fldSimple instr="RÉF" dirty="0" x="1">{a}<bookmarkEnd id="1"/><other/></fldSimple></p>)"},
+        {R"(<p><fldSimple instr="A&#10;B&#9;C&#13;D &lt;&gt;&amp;&quot;">{a}</fldSimple><hyperlink tooltip="x&#10;y&#9;z">{b}</hyperlink></p>)"},
         {R"(<p><hyperlink r:id="i" anchor="a" history="True" tooltip="t" tgtFrame="" x="1">{a}</hyperlink></p>)",
          R"(<p><hyperlink tooltip="t" history="1" anchor="a" r:id="i" x="1">{a}</hyperlink></p>)"},
         // Any other text is off, and is written so.
