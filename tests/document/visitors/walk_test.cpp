@@ -460,6 +460,30 @@ TEST(SpanTree, NestsLinksAndFields) {
     EXPECT_NE(tree[2].finChamp, tree[2].contenu[0].finChamp);
 }
 
+// A file may nest fields without end: the tree keeps the outer 64, and what the deeper ones hold goes to the deepest of
+// those, so that the tree is copied and destroyed within a bounded depth and nothing of the paragraph is lost.
+TEST(SpanTree, KeepsTheFieldsThatNestTooDeepInTheDeepestItKeeps) {
+    std::string nested = "{z}";
+    for (int i = 0; i < 100; ++i) nested = complexField("IF", nested + "{y}");
+    const Story story("<p>" + nested + "{w}</p>");
+    const auto tree = ArbreSegments(story.nth<CElementW_p>(), 0);
+    ASSERT_EQ(tree.size(), 2u);
+    EXPECT_EQ(shown(tree[1]), "t");
+
+    size_t depth = 1;
+    const STFormatSegment* deepest = &tree[0];
+    for (; !deepest->contenu.empty() && deepest->contenu[0].debutChamp; ++depth) {
+        EXPECT_EQ(deepest->contenu.size(), 2u) << depth;
+        EXPECT_EQ(deepest->instruction.size(), depth == 1 ? 1u : 0u) << depth;
+        deepest = &deepest->contenu[0];
+    }
+    EXPECT_EQ(depth, 64u);
+    // The text of the innermost field, and one for each of the 36 that nest too deep and for the deepest itself.
+    EXPECT_EQ(deepest->contenu.size(), 38u);
+    EXPECT_TRUE(std::ranges::all_of(deepest->contenu, [](const auto& span) { return shown(span) == "t"; }));
+    EXPECT_TRUE(deepest->finChamp);
+}
+
 TEST(Sections, AreFoundByPositionAndByRange) {
     const Story story("<p><pPr><sectPr/></pPr>{a}</p><p>{b}</p><p><pPr><sectPr/></pPr>{c}</p><p>{d}</p>");
     const auto ranks = [&](uint32_t start, uint32_t length) {
