@@ -438,12 +438,26 @@ TEST(ContextVisitor, KeepsTheBlocksThatARangeMeets) {
 
 TEST(SpanTree, NestsLinksAndFields) {
     const Story story("<p>{a}<hyperlink>{b}{c}</hyperlink>" + complexField("IF", complexField("PAGE", "{1}")) +
-                      "{d}</p>");
+                      "{d}<fldSimple instr=\"PAGE\">{2}</fldSimple></p>");
     std::vector<std::string> spans;
     for (const auto& span : ArbreSegments(story.nth<CElementW_p>(), 10)) {
         spans.push_back(shown(span) + std::to_string(span.debut));
     }
-    EXPECT_THAT(spans, ElementsAre("t10", "hyperlink(t)(t)11", "fldChar(instrText)(fldChar(t))14", "t17"));
+    EXPECT_THAT(spans,
+                ElementsAre("t10", "hyperlink(t)(t)11", "fldChar(instrText)(fldChar(t))14", "t17", "fldSimple(t)18"));
+
+    // Each span, at every depth, covers its own positions: a link its end mark too, a field character none.
+    std::function<std::string(const STFormatSegment&)> placed = [&](const STFormatSegment& span) {
+        std::string text = std::to_string(span.debut) + "-" + std::to_string(span.fin);
+        for (const auto* children : {&span.instruction, &span.contenu}) {
+            for (const auto& child : *children) text += "(" + placed(child) + ")";
+        }
+        return text;
+    };
+    spans.clear();
+    for (const auto& span : ArbreSegments(story.nth<CElementW_p>(), 10)) spans.push_back(placed(span));
+    EXPECT_THAT(spans,
+                ElementsAre("10-11", "11-14(11-12)(12-13)", "14-14(14-14)(14-14(14-15))", "17-18", "18-18(18-19)"));
 
     // Each field knows its own three characters.
     const auto tree = ArbreSegments(story.nth<CElementW_p>(), 10);
