@@ -158,6 +158,14 @@ TEST(Fields, AreFoundAroundAPositionInnermostFirst) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->sGetInstruction().Vue(), u"TOC \\f");
 
+    // A table of contents holds paragraphs: a position in any of them, before or after the one that ends it, finds it.
+    const Document paragraphs("<p>{a}" + fieldStart("TOC \\o") + "{b}</p><p>{c}</p><p>{d}" + fieldMark("end") + "</p>");
+    for (const uint32_t position : {1u, 3u, 5u}) {
+        const auto around = TableDesMatieresDans(paragraphs, {position, position});
+        ASSERT_TRUE(around) << position;
+        EXPECT_EQ(around->etendue, (STEtendue{1, 7})) << position;
+    }
+
     const auto pageReference = ChampDe(document, document.nth<CElementW_instrText>(1));
     ASSERT_TRUE(pageReference);
     EXPECT_EQ(pageReference->sGetInstruction().Vue(), u"PAGEREF x");
