@@ -170,6 +170,17 @@ TEST(Fields, AreFoundAroundAPositionInnermostFirst) {
     ASSERT_TRUE(pageReference);
     EXPECT_EQ(pageReference->sGetInstruction().Vue(), u"PAGEREF x");
     EXPECT_EQ(pageReference->etendue, (STEtendue{2, 4}));
+
+    // A result holds a link whole, and a field in that link with its own result.
+    const Document linked(
+        "<p>" + complexField("REF x", "<hyperlink>{1}" + complexField("PAGE", "{2}") + "</hyperlink>{3}") + "</p>");
+    const auto reference = ChampDe(linked, linked.nth<CElementW_instrText>());
+    ASSERT_TRUE(reference);
+    std::vector<std::string> result;
+    for (const auto& span : reference->resultat) {
+        result.push_back(std::string(span.element->pclGetElement()->pszGetNom()) + std::to_string(span.debut));
+    }
+    EXPECT_THAT(result, ElementsAre("hyperlink0", "t4"));
 }
 
 TEST(Bookmarks, AreCollectedFromEveryStory) {
