@@ -295,6 +295,10 @@ TEST(DrawingProperties, AreSkippedByAnObjectThatLacksThem) {
     EXPECT_EQ(CProprietesObjetFlottant(two.document.get(), STEtendue{0, 2}).piGetObjet(), two.at(0).piGetObjet());
     EXPECT_EQ(CProprietesObjetFlottant(two.document.get(), STEtendue{1, 3}).piGetObjet(), two.at(1).piGetObjet());
     EXPECT_NE(two.at(0).piGetObjet(), two.at(1).piGetObjet());
+    // One that ends where an object begins, as the place of a character before it, stands for none.
+    Drawings after("<w:r><w:t>a</w:t></w:r>" + floating());
+    EXPECT_EQ(after.at(0).piGetObjet(), nullptr);
+    EXPECT_NE(after.at(1).piGetObjet(), nullptr);
 
     // A VML shape has no stacking order: a write of one is no step.
     Drawings vml(kVml);

@@ -176,10 +176,29 @@ TEST(Fields, AreFoundAroundAPositionInnermostFirst) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->sGetInstruction().Vue(), u"TOC \\f");
 
+    // A table of contents holds paragraphs: a position in any of them, before or after the one that ends it, finds it.
+    const Document paragraphs("<p>{a}" + fieldStart("TOC \\o") + "{b}</p><p>{c}</p><p>{d}" + fieldMark("end") + "</p>");
+    for (const uint32_t position : {1u, 3u, 5u}) {
+        const auto around = TableDesMatieresDans(paragraphs, {position, position});
+        ASSERT_TRUE(around) << position;
+        EXPECT_EQ(around->etendue, (STEtendue{1, 7})) << position;
+    }
+
     const auto pageReference = ChampDe(document, document.nth<CElementW_instrText>(1));
     ASSERT_TRUE(pageReference);
     EXPECT_EQ(pageReference->sGetInstruction().Vue(), u"PAGEREF x");
     EXPECT_EQ(pageReference->etendue, (STEtendue{2, 4}));
+
+    // A result holds a link whole, and a field in that link with its own result.
+    const Document linked(
+        "<p>" + complexField("REF x", "<hyperlink>{1}" + complexField("PAGE", "{2}") + "</hyperlink>{3}") + "</p>");
+    const auto reference = ChampDe(linked, linked.nth<CElementW_instrText>());
+    ASSERT_TRUE(reference);
+    std::vector<std::string> result;
+    for (const auto& span : reference->resultat) {
+        result.push_back(std::string(span.element->pclGetElement()->pszGetNom()) + std::to_string(span.debut));
+    }
+    EXPECT_THAT(result, ElementsAre("hyperlink0", "t4"));
 }
 
 TEST(Bookmarks, AreCollectedFromEveryStory) {

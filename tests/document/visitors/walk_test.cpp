@@ -438,12 +438,26 @@ TEST(ContextVisitor, KeepsTheBlocksThatARangeMeets) {
 
 TEST(SpanTree, NestsLinksAndFields) {
     const Story story("<p>{a}<hyperlink>{b}{c}</hyperlink>" + complexField("IF", complexField("PAGE", "{1}")) +
-                      "{d}</p>");
+                      "{d}<fldSimple instr=\"PAGE\">{2}</fldSimple></p>");
     std::vector<std::string> spans;
     for (const auto& span : ArbreSegments(story.nth<CElementW_p>(), 10)) {
         spans.push_back(shown(span) + std::to_string(span.debut));
     }
-    EXPECT_THAT(spans, ElementsAre("t10", "hyperlink(t)(t)11", "fldChar(instrText)(fldChar(t))14", "t17"));
+    EXPECT_THAT(spans,
+                ElementsAre("t10", "hyperlink(t)(t)11", "fldChar(instrText)(fldChar(t))14", "t17", "fldSimple(t)18"));
+
+    // Each span, at every depth, covers its own positions: a link its end mark too, a field character none.
+    std::function<std::string(const STFormatSegment&)> placed = [&](const STFormatSegment& span) {
+        std::string text = std::to_string(span.debut) + "-" + std::to_string(span.fin);
+        for (const auto* children : {&span.instruction, &span.contenu}) {
+            for (const auto& child : *children) text += "(" + placed(child) + ")";
+        }
+        return text;
+    };
+    spans.clear();
+    for (const auto& span : ArbreSegments(story.nth<CElementW_p>(), 10)) spans.push_back(placed(span));
+    EXPECT_THAT(spans,
+                ElementsAre("10-11", "11-14(11-12)(12-13)", "14-14(14-14)(14-14(14-15))", "17-18", "18-18(18-19)"));
 
     // Each field knows its own three characters.
     const auto tree = ArbreSegments(story.nth<CElementW_p>(), 10);
@@ -458,6 +472,30 @@ TEST(SpanTree, NestsLinksAndFields) {
                   std::tuple(Debut, Separateur, Fin));
     }
     EXPECT_NE(tree[2].finChamp, tree[2].contenu[0].finChamp);
+}
+
+// A file may nest fields without end: the tree keeps the outer 64, and what the deeper ones hold goes to the deepest of
+// those, so that the tree is copied and destroyed within a bounded depth and nothing of the paragraph is lost.
+TEST(SpanTree, KeepsTheFieldsThatNestTooDeepInTheDeepestItKeeps) {
+    std::string nested = "{z}";
+    for (int i = 0; i < 100; ++i) nested = complexField("IF", nested + "{y}");
+    const Story story("<p>" + nested + "{w}</p>");
+    const auto tree = ArbreSegments(story.nth<CElementW_p>(), 0);
+    ASSERT_EQ(tree.size(), 2u);
+    EXPECT_EQ(shown(tree[1]), "t");
+
+    size_t depth = 1;
+    const STFormatSegment* deepest = &tree[0];
+    for (; !deepest->contenu.empty() && deepest->contenu[0].debutChamp; ++depth) {
+        EXPECT_EQ(deepest->contenu.size(), 2u) << depth;
+        EXPECT_EQ(deepest->instruction.size(), depth == 1 ? 1u : 0u) << depth;
+        deepest = &deepest->contenu[0];
+    }
+    EXPECT_EQ(depth, 64u);
+    // The text of the innermost field, and one for each of the 36 that nest too deep and for the deepest itself.
+    EXPECT_EQ(deepest->contenu.size(), 38u);
+    EXPECT_TRUE(std::ranges::all_of(deepest->contenu, [](const auto& span) { return shown(span) == "t"; }));
+    EXPECT_TRUE(deepest->finChamp);
 }
 
 TEST(Sections, AreFoundByPositionAndByRange) {

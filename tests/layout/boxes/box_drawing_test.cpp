@@ -472,7 +472,10 @@ TEST_F(BoxDrawing, FrozenBoxesOutliveThePageAndItsSettings) {
         ESuiteVisite nDessineObjet(IVueElement& view) override { return keep(static_cast<IVueObjet&>(view).pclFige()); }
     } context;
     label({0, 0}, 0, u"1.");
-    text(body, {60, 0}, 1, u"ab¶").couleurTexte = kRed;
+    CBoiteParagraphe& underlined = text(body, {60, 0}, 1, u"ab¶");
+    underlined.couleurTexte = kRed;
+    underlined.couleurSoulignement = kGreen;
+    underlined.soulignement = ESoulignement::Double;
     body.Ajoute<CBoiteFilet>().rectangle = {1, 2, 3, 4};
     resources->bMarquesVisibles = true;
     CCommandeDessin command(context);
@@ -481,9 +484,13 @@ TEST_F(BoxDrawing, FrozenBoxesOutliveThePageAndItsSettings) {
     while (!body.bEstVide()) body.Detache(*body.pclGetPremiere());
     resources->bMarquesVisibles = false;
     for (const auto& frozen : context.kept) frozen->Dessine(*painter);
-    EXPECT_EQ(painter->sequence(), "text text text text path");
+    // The double underline is two lines; the rule, a third.
+    EXPECT_EQ(painter->sequence(), "text text text text path path path");
     const IInstantaneTexte& snapshot = *context.kept[1]->pclGetInstantane();
     EXPECT_EQ(snapshot.GetCouleurTexte(), kRed);
+    EXPECT_EQ(snapshot.GetCouleurSoulignement(), kGreen);
+    EXPECT_EQ(snapshot.GetCouleurSurlignage(), kCouleurAutomatique);
+    EXPECT_TRUE(snapshot.bEstSouligne());
     EXPECT_EQ(snapshot.pclGetDessinable(0)->nGetNombreCaracteres(), 2u);
     EXPECT_FALSE(snapshot.pclGetDessinable(2));
 }

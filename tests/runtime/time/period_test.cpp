@@ -18,6 +18,11 @@ TEST(Period, WithoutADateComesBackEveryDay) {
     // Shorter than a date and an hour, it is compared whole, date and all.
     const CPeriode shortTexts(u"000000000800", u"000000001200", u"");
     EXPECT_FALSE(shortTexts.bContient(u"20240601090000000"));
+    // Only both bounds without a date make a period of every day: with one dated, the texts are compared whole.
+    const CPeriode halfDated(u"00000000080000000", u"20240601120000000", u"");
+    EXPECT_TRUE(halfDated.bContient(u"20240601090000000"));
+    EXPECT_FALSE(halfDated.bContient(u"20240602090000000"));
+    EXPECT_FALSE(CPeriode(u"20240601080000000", u"00000000120000000", u"").bContient(u"20240601090000000"));
     const CPeriode once(u"20240601080000000", u"20240602120000000", u"");
     EXPECT_TRUE(once.bContient(u"20240601130000000"));
     EXPECT_FALSE(once.bContient(u"20240603090000000"));
