@@ -96,6 +96,11 @@ TEST(Css, Declarations) {
              s.coins.rayons.fill({4, Pixel}), s.largeurFond = {{50, Pourcent}};
          },
          "border-radius:4px;background-size:50% auto;"},
+        // A side whose whole part is 0 is "auto".
+        {[](Style& s) {
+             s.largeurFond = {{0.6, Pixel}}, s.hauteurFond = {{-0.9, Em}};
+         },
+         "background-size:auto auto;"},
         {[](Style& s) {
              s.coins.rayons = {{{1, Pixel}, {0, Surcharge}, {2, Pixel}, {3, Pixel}}};
          },
@@ -132,6 +137,9 @@ TEST(Css, WholeNumbersOfAnySizeAreWrittenAsIntegers) {
         {{-3e9 - 1e-7, Em}, "-3000000000em"},
         {{-1e-7, Point}, "0pt"},
         {{2.5, Pixel}, "2.500000px"},
+        // Within a millionth of a whole number it is that number; a hundred thousandth is not.
+        {{2.0000004, Pixel}, "2px"},
+        {{1.00001, Em}, "1.000010em"},
     };
     for (const auto& [length, text] : lengths) EXPECT_EQ(sVersUTF8(FormateLongueurCSS(length)), text) << text;
     const std::pair<double, std::string> counts[] = {{3e9, "3000000000"}, {-0.0, "0"}, {2.5, "2.50"}};
@@ -161,7 +169,7 @@ TEST(Css, ListItemsWriteEachOfTheirFields) {
          },
          prefixed("transform:rotateX(1.00deg) rotateY(2.00deg);")},
         {[&](Style& s) {
-             fill(s.transformations, CTranslationCSS{{}, {2, Pixel}, {3, Em}});
+             fill(s.transformations, CTranslationCSS{{4}, {2, Pixel}, {3, Em}});
          },
          prefixed("transform:translateY(2px) translateZ(3em);")},
         {[&](Style& s) {
@@ -289,6 +297,9 @@ TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
         {{0, PlusGrand}, {}, "font-size:larger;font-size:larger;"},
         {{0, ToutGrand}, {}, "font-size:xx-large;font-size:2rem;"},
         {{}, {1.5, Multiple}, "line-height:1.5;"},
+        // Relative to the font, a height stays so.
+        {{}, {2, Em}, "line-height:2em;"},
+        {{}, {150, Pourcent}, "line-height:150%;"},
         {{}, {0, Heritee}, "line-height:inherit;line-height:inherit;"},
     };
     for (const auto& [size, height, css] : cases) {
