@@ -38,6 +38,7 @@ TEST(Css, Declarations) {
         {[](Style& s) { s.SetNomPolice(u"'Bob's, Arial"); }, R"(font-family:'Bob\27 s', Arial;)"},
         {[](Style& s) { s.SetNomPolice(kTexteHerite); }, "font-family:inherit;"},
         {[](Style& s) { s.SetNomPolice(sFamilleUniqueCSS(u"inherit")); }, "font-family:'inherit';"},
+        {[](Style& s) { s.SetNomPolice(sFamilleUniqueCSS(u"'Quoted'")); }, R"(font-family:'\27 Quoted\27 ';)"},
         {[](Style& s) { s.taillePolice.unite = PlusGrand, s.graisse = EGraisseCSS::Cent; },
          "font-size:larger;font-weight:100;"},
         {[](Style& s) {
@@ -54,6 +55,7 @@ TEST(Css, Declarations) {
          "text-decoration:underline line-through ;text-transform:inherit;"},
         {[](Style& s) { s.imageFond = u"a b.png", s.positionFondY.unite = Centre; },
          "background-image:url(\"a b.png\");background-position:left center ;"},
+        {[](Style& s) { s.imageFond = kTexteSurcharge; }, "background-image:none;"},
         {[&](Style& s) {
              s.genreFond = EGenreFondCSS::Degrade;
              s.degrade = {EDirectionDegrade::Droite, {}, {{red, {}}, {blue, {100, Pourcent}}}};
@@ -186,6 +188,14 @@ TEST(Css, ListItemsWriteEachOfTheirFields) {
              fill(s.ombresBoite, inset);
          },
          "box-shadow:5px 5px 5px 1px #808080 inset;"},
+        // Only the flag 1 says inset.
+        {[&](Style& s) {
+             COmbreBoite other;
+             other.interieure = 2;
+             fill(s.ombresBoite, other);
+         },
+         "box-shadow:5px 5px 5px 0 #808080;"},
+        {[&](Style& s) { s.transitions.bAucun = true; }, prefixed("transition: 0s;")},
         {[&](Style& s) { fill(s.animations, spin); },
          prefixed("animation:spin 1ms ease-out 2ms infinite alternate-reverse both;")},
     };
