@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "abi/host_html.h"
 #include "graphics/css/css_writer.h"
@@ -56,6 +57,10 @@ TEST(Css, Declarations) {
         {[](Style& s) { s.imageFond = u"a b.png", s.positionFondY.unite = Centre; },
          "background-image:url(\"a b.png\");background-position:left center ;"},
         {[](Style& s) { s.imageFond = kTexteSurcharge; }, "background-image:none;"},
+        {[](Style& s) {
+             s.contour.decalage = {0, Surcharge};
+         },
+         "outline-offset:0;"},
         {[&](Style& s) {
              s.genreFond = EGenreFondCSS::Degrade;
              s.degrade = {EDirectionDegrade::Droite, {}, {{red, {}}, {blue, {100, Pourcent}}}};
@@ -316,6 +321,40 @@ TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
         Style style;
         style.taillePolice = size, style.hauteurLigne = height;
         EXPECT_EQ(cssOf(style, &context), css);
+    }
+}
+
+TEST(Css, FontSizeKeywordsHaveTheirSizeInRem) {
+    const std::pair<EUniteCSS, double> cases[] = {
+        {ToutPetit, 9.0 / 16},
+        {ToutGrand, 2},
+        {PlusGrand, 1},
+        {PlusPetit, 0},
+        {PlusUn, 18.0 / 16},
+        {EUniteCSS{24}, 3},
+        {MoinsUn, 13.0 / 16},
+        {MoinsSix, 10.0 / 16},
+        // Past the keywords, and for "inherit", the value stands as it is.
+        {EUniteCSS{31}, 7},
+        {Heritee, 7},
+    };
+    for (const auto& [unit, rem] : cases) EXPECT_EQ(LongueurEnRem({7, unit}), rem) << nCode(unit);
+}
+
+TEST(Css, TheColourArgumentsComeBeforeTheStylesColours) {
+    Style style;
+    style.couleurTexte.SetValeur(couleur_style::kTransparente);
+    style.couleurFond.SetValeur(couleur_style::kTransparente);
+    const std::tuple<std::u16string_view, std::u16string_view, std::string> cases[] = {
+        {u"", u"", "color:black;background-color:transparent;"},
+        {CEcrivainCSS::kSansCouleur, CEcrivainCSS::kSansCouleur, ""},
+        {kTexteHerite, kTexteHerite, "color:inherit;background-color:inherit;"},
+        {u"color:red;", u"", "color:red;background-color:transparent;"},
+    };
+    for (const auto& [colour, background, expected] : cases) {
+        std::u16string css;
+        CEcrivainCSS(style).Ecrit(nullptr, css, colour, background);
+        EXPECT_EQ(sVersUTF8(css), expected);
     }
 }
 
