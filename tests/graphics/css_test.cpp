@@ -288,6 +288,12 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
               "font-family:initial;font-size:medium;font-weight:normal;color:#000000;"
               "text-align:left;")
         << "a parent that sets none gives them no value";
+    Style relative;
+    relative.taillePolice = {1.5, Em};
+    const STContexteCSS inEm{.bRem = true, .parent = &relative};
+    EXPECT_EQ(cssOf(style, &inEm),
+              "font-family:initial;font-size:1.5em;font-size:1.5em;font-weight:normal;color:#000000;text-align:left;")
+        << "the parent's relative size stays relative in rem, rather than becoming medium";
 }
 
 TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
