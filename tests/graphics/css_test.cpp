@@ -61,6 +61,10 @@ TEST(Css, Declarations) {
              s.contour.decalage = {0, Surcharge};
          },
          "outline-offset:0;"},
+        {[](Style& s) {
+             s.retrait = {3, Surcharge};
+         },
+         "text-indent:0;"},
         {[&](Style& s) {
              s.genreFond = EGenreFondCSS::Degrade;
              s.degrade = {EDirectionDegrade::Droite, {}, {{red, {}}, {blue, {100, Pourcent}}}};
