@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "abi/host_html.h"
 #include "graphics/css/css_writer.h"
@@ -38,6 +39,7 @@ TEST(Css, Declarations) {
         {[](Style& s) { s.SetNomPolice(u"'Bob's, Arial"); }, R"(font-family:'Bob\27 s', Arial;)"},
         {[](Style& s) { s.SetNomPolice(kTexteHerite); }, "font-family:inherit;"},
         {[](Style& s) { s.SetNomPolice(sFamilleUniqueCSS(u"inherit")); }, "font-family:'inherit';"},
+        {[](Style& s) { s.SetNomPolice(sFamilleUniqueCSS(u"'Quoted'")); }, R"(font-family:'\27 Quoted\27 ';)"},
         {[](Style& s) { s.taillePolice.unite = PlusGrand, s.graisse = EGraisseCSS::Cent; },
          "font-size:larger;font-weight:100;"},
         {[](Style& s) {
@@ -54,6 +56,15 @@ TEST(Css, Declarations) {
          "text-decoration:underline line-through ;text-transform:inherit;"},
         {[](Style& s) { s.imageFond = u"a b.png", s.positionFondY.unite = Centre; },
          "background-image:url(\"a b.png\");background-position:left center ;"},
+        {[](Style& s) { s.imageFond = kTexteSurcharge; }, "background-image:none;"},
+        {[](Style& s) {
+             s.contour.decalage = {0, Surcharge};
+         },
+         "outline-offset:0;"},
+        {[](Style& s) {
+             s.retrait = {3, Surcharge};
+         },
+         "text-indent:0;"},
         {[&](Style& s) {
              s.genreFond = EGenreFondCSS::Degrade;
              s.degrade = {EDirectionDegrade::Droite, {}, {{red, {}}, {blue, {100, Pourcent}}}};
@@ -96,6 +107,11 @@ TEST(Css, Declarations) {
              s.coins.rayons.fill({4, Pixel}), s.largeurFond = {{50, Pourcent}};
          },
          "border-radius:4px;background-size:50% auto;"},
+        // A side whose whole part is 0 is "auto".
+        {[](Style& s) {
+             s.largeurFond = {{0.6, Pixel}}, s.hauteurFond = {{-0.9, Em}};
+         },
+         "background-size:auto auto;"},
         {[](Style& s) {
              s.coins.rayons = {{{1, Pixel}, {0, Surcharge}, {2, Pixel}, {3, Pixel}}};
          },
@@ -132,6 +148,9 @@ TEST(Css, WholeNumbersOfAnySizeAreWrittenAsIntegers) {
         {{-3e9 - 1e-7, Em}, "-3000000000em"},
         {{-1e-7, Point}, "0pt"},
         {{2.5, Pixel}, "2.500000px"},
+        // Within a millionth of a whole number it is that number; a hundred thousandth is not.
+        {{2.0000004, Pixel}, "2px"},
+        {{1.00001, Em}, "1.000010em"},
     };
     for (const auto& [length, text] : lengths) EXPECT_EQ(sVersUTF8(FormateLongueurCSS(length)), text) << text;
     const std::pair<double, std::string> counts[] = {{3e9, "3000000000"}, {-0.0, "0"}, {2.5, "2.50"}};
@@ -161,7 +180,7 @@ TEST(Css, ListItemsWriteEachOfTheirFields) {
          },
          prefixed("transform:rotateX(1.00deg) rotateY(2.00deg);")},
         {[&](Style& s) {
-             fill(s.transformations, CTranslationCSS{{}, {2, Pixel}, {3, Em}});
+             fill(s.transformations, CTranslationCSS{{4}, {2, Pixel}, {3, Em}});
          },
          prefixed("transform:translateY(2px) translateZ(3em);")},
         {[&](Style& s) {
@@ -178,6 +197,14 @@ TEST(Css, ListItemsWriteEachOfTheirFields) {
              fill(s.ombresBoite, inset);
          },
          "box-shadow:5px 5px 5px 1px #808080 inset;"},
+        // Only the flag 1 says inset.
+        {[&](Style& s) {
+             COmbreBoite other;
+             other.interieure = 2;
+             fill(s.ombresBoite, other);
+         },
+         "box-shadow:5px 5px 5px 0 #808080;"},
+        {[&](Style& s) { s.transitions.bAucun = true; }, prefixed("transition: 0s;")},
         {[&](Style& s) { fill(s.animations, spin); },
          prefixed("animation:spin 1ms ease-out 2ms infinite alternate-reverse both;")},
     };
@@ -265,6 +292,12 @@ TEST(Css, OverriddenPropertiesTakeTheirNormalValueOrTheContexts) {
               "font-family:initial;font-size:medium;font-weight:normal;color:#000000;"
               "text-align:left;")
         << "a parent that sets none gives them no value";
+    Style relative;
+    relative.taillePolice = {1.5, Em};
+    const STContexteCSS inEm{.bRem = true, .parent = &relative};
+    EXPECT_EQ(cssOf(style, &inEm),
+              "font-family:initial;font-size:1.5em;font-size:1.5em;font-weight:normal;color:#000000;text-align:left;")
+        << "the parent's relative size stays relative in rem, rather than becoming medium";
 }
 
 TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
@@ -289,12 +322,49 @@ TEST(Css, TheRemContextDeclaresSizesAgainInRem) {
         {{0, PlusGrand}, {}, "font-size:larger;font-size:larger;"},
         {{0, ToutGrand}, {}, "font-size:xx-large;font-size:2rem;"},
         {{}, {1.5, Multiple}, "line-height:1.5;"},
+        // Relative to the font, a height stays so.
+        {{}, {2, Em}, "line-height:2em;"},
+        {{}, {150, Pourcent}, "line-height:150%;"},
         {{}, {0, Heritee}, "line-height:inherit;line-height:inherit;"},
     };
     for (const auto& [size, height, css] : cases) {
         Style style;
         style.taillePolice = size, style.hauteurLigne = height;
         EXPECT_EQ(cssOf(style, &context), css);
+    }
+}
+
+TEST(Css, FontSizeKeywordsHaveTheirSizeInRem) {
+    const std::pair<EUniteCSS, double> cases[] = {
+        {ToutPetit, 9.0 / 16},
+        {ToutGrand, 2},
+        {PlusGrand, 1},
+        {PlusPetit, 0},
+        {PlusUn, 18.0 / 16},
+        {EUniteCSS{24}, 3},
+        {MoinsUn, 13.0 / 16},
+        {MoinsSix, 10.0 / 16},
+        // Past the keywords, and for "inherit", the value stands as it is.
+        {EUniteCSS{31}, 7},
+        {Heritee, 7},
+    };
+    for (const auto& [unit, rem] : cases) EXPECT_EQ(LongueurEnRem({7, unit}), rem) << nCode(unit);
+}
+
+TEST(Css, TheColourArgumentsComeBeforeTheStylesColours) {
+    Style style;
+    style.couleurTexte.SetValeur(couleur_style::kTransparente);
+    style.couleurFond.SetValeur(couleur_style::kTransparente);
+    const std::tuple<std::u16string_view, std::u16string_view, std::string> cases[] = {
+        {u"", u"", "color:black;background-color:transparent;"},
+        {CEcrivainCSS::kSansCouleur, CEcrivainCSS::kSansCouleur, ""},
+        {kTexteHerite, kTexteHerite, "color:inherit;background-color:inherit;"},
+        {u"color:red;", u"", "color:red;background-color:transparent;"},
+    };
+    for (const auto& [colour, background, expected] : cases) {
+        std::u16string css;
+        CEcrivainCSS(style).Ecrit(nullptr, css, colour, background);
+        EXPECT_EQ(sVersUTF8(css), expected);
     }
 }
 

@@ -1050,6 +1050,34 @@ TEST(StyleParts, TheStylesOwnPartsAreStoredInTheirLayouts) {
     expectLayout(gradient, stops.close(), "a gradient: its direction, angle and stops");
 }
 
+TEST(StyleParts, AShadowTakesItsSeparateOpacityOnlyFromTheOldestItemForm) {
+    const CLongueurCSS x{1, Pixel};
+    // Items of version 0 and of version 1, whose colour holds 70 where the separate field says 40; the second asks
+    // for a reader of version 1.
+    Layout boxes;
+    boxes.open({{0, 0}}).words({2});
+    boxes.open().open({{0, 0}}).words({0, 40}).pair(x).pair(x).pair(x).pair(x).colour(0x123456, 70).close().close();
+    boxes.open().open({{1, 1}}).words({1, 40}).pair(x).pair(x).pair(x).pair(x).colour(0x123456, 70).close().close();
+    Layout texts;
+    texts.open({{0, 0}}).words({2});
+    texts.open().open({{0, 0}}).words({40}).pair(x).pair(x).pair(x).colour(0x654321, 70).close().close();
+    texts.open().open({{1, 1}}).words({40}).pair(x).pair(x).pair(x).colour(0x654321, 70).close().close();
+
+    const auto opacities = [](auto list, const Layout& layout) {
+        list.bAucun = true;
+        CFluxMemoire stored(layout.bytes());
+        list.LitDepuisFlux(stored);
+        EXPECT_TRUE(stored.bOk() && stored.nReste() == 0);
+        EXPECT_FALSE(list.bAucun) << "the flag is no part of the block";
+        std::vector<uint32_t> read;
+        for (const auto& item : list.elements) read.push_back(item.couleur.nGetOpacite());
+        return read;
+    };
+    const std::vector<uint32_t> expected{40, 70};
+    EXPECT_EQ(opacities(CListeOmbresBoite{}, boxes.close()), expected);
+    EXPECT_EQ(opacities(CListeOmbresTexte{}, texts.close()), expected);
+}
+
 TEST(StyleParts, ATransitionThatCannotBeReadEndsTheList) {
     Layout stored;
     stored.open({{0, 0}}).words({2}).open({{0, 5}}).words({3, 6, 5}).text(u"color").close();

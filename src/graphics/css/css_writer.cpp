@@ -167,8 +167,9 @@ Texte CEcrivainCSS::sTexteTaillePolice(bool bRem, const STContexteCSS* contexte)
         taille = contexte->parent->taillePolice;
     }
     if (!taille.bDefinie()) return {};
-    // A size relative to the parent's stays so: "larger" and "smaller" have no size in rem of their own, which would
-    // otherwise be 1 and 0, the latter hiding the text.
+    // A size relative to the parent's stays so, also one taken from the parent: "medium" would override it in the
+    // declaration that follows. "larger" and "smaller" have no size in rem of their own, which would otherwise be 1
+    // and 0, the latter hiding the text.
     const bool bRelative =
         taille.unite == Em || taille.unite == Pourcent || taille.unite == PlusGrand || taille.unite == PlusPetit;
     if (bRem && taille.unite != Heritee && !bRelative) return sEnRem(taille);
