@@ -85,6 +85,16 @@ TEST(FontDescriptor, GoesThroughTheSystemRecord) {
         read.DepuisLogFont(system);
         EXPECT_EQ(std::pair(read.famille, read.chasse), std::pair(family, EChassePolice::Fixe)) << nibble;
     }
+    // A pitch that is neither fixed nor variable is the default one, both ways, and the family keeps its nibble.
+    for (const uint8_t pitch : {0, 3, 0xF}) {
+        LOGFONTW system;
+        system.lfPitchAndFamily = static_cast<uint8_t>(0x20 | pitch);
+        CDescPolice read{.chasse = EChassePolice::Fixe};
+        read.DepuisLogFont(system);
+        EXPECT_EQ(std::pair(read.famille, read.chasse), std::pair(Suisse, EChassePolice::Defaut)) << int(pitch);
+        const CDescPolice unknown{.famille = Suisse, .chasse = EChassePolice{pitch}};
+        EXPECT_EQ(unknown.VersLogFont().lfPitchAndFamily, 0x20) << int(pitch);
+    }
     // Tenths of a degree drop their fraction, towards zero.
     EXPECT_EQ(CDescPolice{.angle = -12.38}.VersLogFont().lfEscapement, -123);
 
