@@ -102,6 +102,13 @@ TEST(FramedRectangle, IsRoundedAndScaledAsItsFrameSays) {
     EXPECT_EQ(StyloDepuisCadre({.couleurBord = 0x11, .epaisseurBord = 1, .styleBord = 1}, true).style,
               EStyleTrait::Tirets);
 
+    // A rounded frame is filled with its border, or outlined alone; its border is never scaled.
+    RecordingPainter rounded;
+    DessineRectangleArrondiCadre(frame, rounded, box, 4);
+    ASSERT_EQ(rounded.sequence(), "rounded");
+    EXPECT_EQ(rounded.calls[0].fill, CBrosseGenerique::CBrosseGeneriqueCouleur(0x22, 128));
+    EXPECT_EQ(rounded.calls[0].pen->dGetEpaisseur(), 2.0);
+
     // A border of one unit is left to the fill when the drawing is scaled, and kept when it is absolute.
     RecordingPainter thin;
     const STDescCadre unit{.couleurBord = 0x11, .epaisseurBord = 1, .couleurFond = 0x22};

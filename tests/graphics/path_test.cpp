@@ -57,6 +57,11 @@ TEST(Transformation, ComposesOnBothSidesAndKnowsWhenItTurns) {
     EXPECT_EQ(view.TransformeRectangle({0, 0, 1, 1}), (CRectF{4, 9, 4, 9}));
     EXPECT_EQ((CPointF{view.echelleX, view.echelleY}), (CPointF{4, 9}));
 
+    // Without a rotation the corners are mapped as they are, so that a mirror gives a negative size.
+    view = {};
+    view.MetALEchelle(-1, 1);
+    EXPECT_EQ(view.TransformeRectangle({1, 0, 4, 2}), (CRectF{-1, 0, -4, 2}));
+
     CRectF box{0, 0, 4, 2};
     view = {};
     view.TourneAutour(90, 2, 1);
