@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "runtime/streams/memory_stream.h"
 
 namespace zo {
@@ -24,6 +27,28 @@ CDescPolice sample() {
             .echelle = 2,
             .angle = 45.5,
             .inclinaison = 9};
+}
+
+TEST(FontDescriptor, IsStoredFieldByField) {
+    CFluxMemoire expected;
+    const auto bytes = [&](std::initializer_list<uint8_t> values) {
+        for (const uint8_t value : values) expected.Ecrit<uint8_t>(value);
+    };
+    expected.EcritEntier(75);
+    expected.EcritEntier(2);
+    bytes({'A', 'b', 0xC3, 0xA9, 0});
+    expected.EcritReel(12);
+    expected.EcritEntier(700);
+    bytes({1, 0, 1});
+    expected.EcritEntier(238);
+    expected.EcritEntier(5);
+    bytes({'B', 0, 5, 1, 2});
+    expected.Ecrit<uint16_t>(0);
+    for (const double value : {3.0, 2.0, 45.5, 9.0}) expected.EcritReel(value);
+
+    CFluxMemoire written;
+    sample().EcritDansFlux(written);
+    EXPECT_TRUE(std::ranges::equal(written.GetOctets(), expected.GetOctets()));
 }
 
 TEST(FontDescriptor, ReadsBlocksOfEveryLength) {
@@ -84,6 +109,16 @@ TEST(FontDescriptor, GoesThroughTheSystemRecord) {
         CDescPolice read;
         read.DepuisLogFont(system);
         EXPECT_EQ(std::pair(read.famille, read.chasse), std::pair(family, EChassePolice::Fixe)) << nibble;
+    }
+    // A pitch that is neither fixed nor variable is the default one, both ways, and the family keeps its nibble.
+    for (const uint8_t pitch : {0, 3, 0xF}) {
+        LOGFONTW system;
+        system.lfPitchAndFamily = static_cast<uint8_t>(0x20 | pitch);
+        CDescPolice read{.chasse = EChassePolice::Fixe};
+        read.DepuisLogFont(system);
+        EXPECT_EQ(std::pair(read.famille, read.chasse), std::pair(Suisse, EChassePolice::Defaut)) << int(pitch);
+        const CDescPolice unknown{.famille = Suisse, .chasse = EChassePolice{pitch}};
+        EXPECT_EQ(unknown.VersLogFont().lfPitchAndFamily, 0x20) << int(pitch);
     }
     // Tenths of a degree drop their fraction, towards zero.
     EXPECT_EQ(CDescPolice{.angle = -12.38}.VersLogFont().lfEscapement, -123);

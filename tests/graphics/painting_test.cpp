@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <new>
+#include <tuple>
 
 #include "abi/painting/drawing_component.h"
 #include "graphics/painting/framed_rectangle.h"
@@ -41,7 +43,8 @@ TEST(ImageStyle, KeepsItsFieldsInRange) {
     EXPECT_EQ(style.vnEchangeRang(9), 5);
     style.vSetTaille(0, 70000);
     style.vSetMode(7);
-    style.vSetCouleurCle(kCouleurTransparente);
+    for (const CCouleur ignored : {kCouleurTransparente, kCouleurAucune, kCouleurNonDefinie})
+        style.vSetCouleurCle(ignored);
     style.vSetPaire({1, 2});
 
     EXPECT_TRUE(style.vbSetEchelle(1, 2));
@@ -52,6 +55,15 @@ TEST(ImageStyle, KeepsItsFieldsInRange) {
     EXPECT_EQ(copy.vnGetMode(), 2u);
     EXPECT_EQ(copy.vGetCouleurCle(), kCouleurCleDefaut);
     EXPECT_EQ(copy.vGetPaire(), CXPoint());
+    style.vSetCouleurCle(0x123456);
+    EXPECT_EQ(style.vGetCouleurCle(), 0x123456u);
+
+    // A rank below 1 starts the counter again from 0.
+    for (const int32_t rank : {0, -4, INT32_MIN}) {
+        style.vnEchangeRang(rank);
+        EXPECT_EQ(style.vnGetCompteur(), 0) << rank;
+        EXPECT_EQ(style.vnEchangeRang(3), 1) << rank;
+    }
 
     // Only a picture at its own size, without flags, and a repeated one, with or without, keep their size.
     for (const auto& [kind, resized] : {std::pair{kImageTailleReelle, false},
@@ -83,9 +95,19 @@ TEST(FramedRectangle, IsRoundedAndScaledAsItsFrameSays) {
     EXPECT_EQ(summary(2), std::tuple(2.0, 1u, EStyleTrait::Plein, 255u));
     EXPECT_EQ(painter.calls[0].fill, CBrosseGenerique::CBrosseGeneriqueCouleur(0x22, 128));
     EXPECT_FALSE(painter.calls[2].fill);
-    EXPECT_EQ(StyloDepuisCadre({.couleurBord = 0x11}, true).opacite, 0u);
+    // A border of no width draws nothing: its pen is a hairline that is not visible and has no opacity.
+    const CStylo none = StyloDepuisCadre({.couleurBord = 0x11, .echelle = 3}, false);
+    EXPECT_EQ(std::tuple(none.epaisseur, none.dGetEpaisseur(), none.visible, none.opacite, none.couleur),
+              std::tuple(0u, 0.0, 0u, 0u, kCouleurAucune));
     EXPECT_EQ(StyloDepuisCadre({.couleurBord = 0x11, .epaisseurBord = 1, .styleBord = 1}, true).style,
               EStyleTrait::Tirets);
+
+    // A rounded frame is filled with its border, or outlined alone; its border is never scaled.
+    RecordingPainter rounded;
+    DessineRectangleArrondiCadre(frame, rounded, box, 4);
+    ASSERT_EQ(rounded.sequence(), "rounded");
+    EXPECT_EQ(rounded.calls[0].fill, CBrosseGenerique::CBrosseGeneriqueCouleur(0x22, 128));
+    EXPECT_EQ(rounded.calls[0].pen->dGetEpaisseur(), 2.0);
 
     // A border of one unit is left to the fill when the drawing is scaled, and kept when it is absolute.
     RecordingPainter thin;
@@ -150,6 +172,38 @@ TEST(PaintingVisitor, AWalkThatEndsInsideAContainerLeavesThePainterAsItWas) {
     }
     EXPECT_EQ(next->sequence(), "save transform ellipse restore");
     EXPECT_EQ(next->calls.back().matrix, CMatrice());
+}
+
+// Containers save, compose and draw on entering and restore on leaving; plain items are drawn; pages and overlays
+// draw nothing. Every operation lets the walk go on.
+TEST(PaintingVisitor, EachOperationDrawsAsItsKindOfItemWants) {
+    using V = CVisiteurDessinPeintre;
+    const struct {
+        const char* what;
+        std::function<ESuiteVisite(V&, Item&)> call;
+        const char* drawn;
+    } cases[] = {
+        {"a box", [](V& v, Item& i) { return v.nPorteeBoite(i, EPhaseVisite::Entree); }, "save transform ellipse"},
+        {"a header", [](V& v, Item& i) { return v.nDessineEntete(i, EPhaseVisite::Entree); }, "save transform ellipse"},
+        {"a body", [](V& v, Item& i) { return v.nDessineCorps(i, EPhaseVisite::Entree); }, "save transform ellipse"},
+        {"a footer", [](V& v, Item& i) { return v.nDessinePied(i, EPhaseVisite::Entree); }, "save transform ellipse"},
+        {"a container", [](V& v, Item& i) { return v.nDessineConteneur(i, EPhaseVisite::Entree); },
+         "save transform ellipse"},
+        {"a drawable", [](V& v, Item& i) { return v.nDessine(i); }, "ellipse"},
+        {"a paragraph", [](V& v, Item& i) { return v.nDessineParagraphe(i); }, "ellipse"},
+        {"an object", [](V& v, Item& i) { return v.nDessineObjet(i); }, "ellipse"},
+        {"a label", [](V& v, Item& i) { return v.nDessineLibelle(i); }, "ellipse"},
+        {"a bookmark", [](V& v, Item& i) { return v.nDessineSignet(i); }, "ellipse"},
+        {"a page", [](V& v, Item& i) { return v.nDessinePage(i, EPhaseVisite::Entree); }, ""},
+        {"an overlay", [](V& v, Item& i) { return v.nDessineSurimpression(i, 1); }, ""},
+    };
+    for (const auto& c : cases) {
+        const auto painter = Cree<RecordingPainter>();
+        Item item;
+        V visitor(painter);
+        EXPECT_EQ(c.call(visitor, item), ESuiteVisite::Continue) << c.what;
+        EXPECT_EQ(painter->sequence(), c.drawn) << c.what;
+    }
 }
 
 TEST(PassThroughPainter, NamesTheOperationThatWasReached) {

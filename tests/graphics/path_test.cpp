@@ -57,6 +57,11 @@ TEST(Transformation, ComposesOnBothSidesAndKnowsWhenItTurns) {
     EXPECT_EQ(view.TransformeRectangle({0, 0, 1, 1}), (CRectF{4, 9, 4, 9}));
     EXPECT_EQ((CPointF{view.echelleX, view.echelleY}), (CPointF{4, 9}));
 
+    // Without a rotation the corners are mapped as they are, so that a mirror gives a negative size.
+    view = {};
+    view.MetALEchelle(-1, 1);
+    EXPECT_EQ(view.TransformeRectangle({1, 0, 4, 2}), (CRectF{-1, 0, -4, 2}));
+
     CRectF box{0, 0, 4, 2};
     view = {};
     view.TourneAutour(90, 2, 1);
@@ -65,6 +70,15 @@ TEST(Transformation, ComposesOnBothSidesAndKnowsWhenItTurns) {
     EXPECT_TRUE(near(view.rotation.Transforme({0, 0}), {3, -1}));
     view.TourneAutour(-90, 2, 1);
     EXPECT_TRUE(view.bTransformeRectangleSansRotation(box));
+
+    // A rotation acts on a point before the steps so far, and after the rotations before it.
+    view = {};
+    view.Translate(10, 0);
+    view.TourneAutour(90, 0, 0);
+    view.TourneAutour(90, 1, 0);
+    EXPECT_TRUE(near(view.directe.Transforme({0, 0}), {11, 1}));
+    EXPECT_TRUE(near(view.rotation.Transforme({0, 0}), {1, 1}));
+    EXPECT_EQ(view.angle, 180);
 }
 
 TEST(Arc, BecomesQuarterTurnsBetweenItsEnds) {
@@ -124,8 +138,14 @@ TEST(Path, DrawsOnFromItsCurrentPoint) {
     path.DebuteFigure(), path.DebuteFigure(), path.FermeFigure();
     EXPECT_EQ(path.nGetFiguresOuvertes(), 1);
 
-    path.Affecte(CPath());
+    path.SetReglage(3);
+    CPath source;
+    source.SetReglage(CPath::kRemplissageEnroulement);
+    source.SetMatrice(CMatrice::Echelle(2, 2));
+    path.Affecte(source);
     EXPECT_TRUE(path.bEstVide());
+    EXPECT_EQ(path.nGetReglage(), CPath::kRemplissageEnroulement);
+    EXPECT_EQ(path.GetMatrice(), CMatrice::Echelle(2, 2));
     EXPECT_EQ(path.nGetFiguresOuvertes(), 0);
     EXPECT_EQ(path.GetPointCourant(), (CPointF{50, 30}));
 }

@@ -89,6 +89,8 @@ TEST(PathRecorder, FitsTheDrawingToItsBox) {
         {"square", {10, 30, 40, 40}, {10, 10, 40, 40}, {100, 100}},
         {"wide", {0, 25, 100, 50}, {0, 0, 100, 100}, {100, 50}},
         {"wide, at a height of no whole number", {0, 10, 30, 20}, {0, 0, 30, 30}, {100, 67}},
+        {"wide, at a height of a third below a whole number", {0, 10, 30, 10}, {0, 0, 30, 30}, {100, 34}},
+        {"tall, at a width of a third below a whole number", {10, 0, 10, 30}, {0, 0, 30, 30}, {34, 100}},
         {"tall", {25, 0, 50, 100}, {0, 0, 100, 100}, {50, 100}},
         {"too large", {-20, 10, 400, 200}, {0, 0, 100, 50}, {100, 100}},
         {"only outside", {-20, 10, 40, 0}, {0, 0, 40, 0}, {100, 100}},
