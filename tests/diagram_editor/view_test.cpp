@@ -103,6 +103,12 @@ TEST_F(EditorView, CentresThePageUntilTheUserScrolls) {
     editor->vNouveauDiagramme();
     editor->vSetTailleVue({1000, -5});
     EXPECT_EQ(editor->vGetRectangleVisible(), (CRectF{(kA4.largeur - 1000) / 2, 0, 1000, 0}));
+    // A format without a width or without a height stands for none, and leaves the view at the origin.
+    for (const CXSize none : {CXSize{kPageA4.largeur, 0}, CXSize{0, kPageA4.hauteur}}) {
+        diagram.MiseEnPage().taille = none;
+        editor->vSetTailleVue({1200, 600});
+        EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 0})) << none.largeur << 'x' << none.hauteur;
+    }
     editor->vSetOrigineDefilement({7, 0}, true);
     editor->vSetTailleVue({1200, 600});
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{7, 0}));
@@ -222,6 +228,10 @@ TEST_F(EditorView, KeepsTheRangeOfAThumbThatIsDragged) {
     editor->vDefilement({Verticale, 130, EPhaseDefilement::DebutSuivi});
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 30}));
     element.SetRectangle({10, 1500, 50, 50});
+    EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, kA4.hauteur + 10);
+    // The thumb is taken once: a second start while it is held keeps the range that the first one froze.
+    editor->vDefilement({Verticale, 140, EPhaseDefilement::DebutSuivi});
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 40}));
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, kA4.hauteur + 10);
     editor->vDefilement({Verticale, 130, EPhaseDefilement::FinSuivi});
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, 2 * kA4.hauteur + 10);
