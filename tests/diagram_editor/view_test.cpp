@@ -137,6 +137,18 @@ TEST_F(EditorView, TheBarsFollowThePageThatALoadCentres) {
     }
 }
 
+// A load forgets that the user scrolled: once the view grows wider than the page, a resize centres it again.
+TEST_F(EditorView, ALoadLetsAResizeCentreThePageAgain) {
+    for (const auto& [load, make] : loads(diagram.Octets())) {
+        editor->vSetTailleVue({500, 600});
+        editor->vSetOrigineDefilement({50, 40}, true);
+        make();
+        ASSERT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 0})) << load;
+        editor->vSetTailleVue({1000, 600});
+        EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load;
+    }
+}
+
 // The host gives the resolution after the size: the page is centred, and the bars range, for what the view then shows.
 TEST_F(EditorView, ANewResolutionCentresThePageAsAResizeDoes) {
     using enum EBarreDefilement;
