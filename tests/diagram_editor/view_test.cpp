@@ -463,5 +463,29 @@ TEST(EditorPainting, WaitsAgainForLayoutsAfterATimerFailedToStart) {
     diagram.ContexteTexteRiche() = nullptr;
 }
 
+// A timer started by a listener that the editor has since left is none of the new one's: the new listener is asked for
+// one at its first painting.
+TEST(EditorPainting, ANewListenerStartsItsOwnTimerForLayouts) {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    SlowRichText text;
+    CDiagramme& diagram = editor->Diagramme();
+    diagram.ContexteTexteRiche() = Ref<IContexteDessinateurHTML>(&text);
+    add(diagram.Racine(), {10, 10, 100, 60}).Texte().SetTexte("<i>x</i>", {});
+    RecordingPainter painter;
+    ShortOfTimers first{editor};
+    first.refusals = 0;
+    editor->vDessine(painter);
+    ASSERT_EQ(first.asked, 1);
+    {
+        ShortOfTimers second{editor};
+        second.refusals = 0;
+        editor->vDessine(painter);
+        EXPECT_EQ(second.asked, 1);
+        EXPECT_EQ(first.asked, 1);
+    }
+    diagram.Vide();
+    diagram.ContexteTexteRiche() = nullptr;
+}
+
 }  // namespace
 }  // namespace zo::test
