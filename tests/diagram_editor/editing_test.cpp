@@ -47,6 +47,17 @@ TEST_F(Editing, TheHostMayRefuseWhatTheUserAddsToTheSelection) {
     selection.nAjouteElement(a, EDemandeur::Programme);
     EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
     EXPECT_THAT(selected(), ElementsAre(&a));
+
+    // A list added at once is asked of element by element, and so only when the user added it.
+    const ListeElements both{Ref(&a), Ref(&b)};
+    select({});
+    selection.AjouteElements(both, EDemandeur::Programme);
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
+    EXPECT_THAT(selected(), ElementsAre(&a, &b));
+    select({});
+    selection.AjouteElements(both, EDemandeur::Utilisateur);
+    EXPECT_THAT(host.takeLog(), ElementsAre("selection", "select", "selection", "select", "selection"));
+    EXPECT_THAT(selected(), IsEmpty());
 }
 
 // An emptying that notifies is heard of as a change, and then as an emptying; a selection replaced repaints the view.

@@ -352,7 +352,7 @@ TEST(DiagramEditorGuard, HandsOutTheEditorsOwnObjectsAndTheLibraryFindsTheEditor
     EXPECT_EQ(guard->piGetMiseEnPage(), own.piGetMiseEnPage());
     EXPECT_EQ(guard->piGetBibliotheques(), own.piGetBibliotheques());
     EXPECT_EQ(guard->piGetElement(0), own.piGetElement(0));
-    EXPECT_FALSE(guard->piGetElement(1));
+    for (const int32_t outside : {1, -1, INT32_MIN, INT32_MAX}) EXPECT_FALSE(guard->piGetElement(outside)) << outside;
     EXPECT_EQ(guard->pclGetCollectionBibliotheques(), own.pclGetCollectionBibliotheques());
     // Unwrapping the editor itself changes nothing, and anything else is no editor.
     EXPECT_EQ(pEditeurPropre(static_cast<IEditeurDiagramme*>(&own)), &own);

@@ -103,6 +103,12 @@ TEST_F(EditorView, CentresThePageUntilTheUserScrolls) {
     editor->vNouveauDiagramme();
     editor->vSetTailleVue({1000, -5});
     EXPECT_EQ(editor->vGetRectangleVisible(), (CRectF{(kA4.largeur - 1000) / 2, 0, 1000, 0}));
+    // A format without a width or without a height stands for none, and leaves the view at the origin.
+    for (const CXSize none : {CXSize{kPageA4.largeur, 0}, CXSize{0, kPageA4.hauteur}}) {
+        diagram.MiseEnPage().taille = none;
+        editor->vSetTailleVue({1200, 600});
+        EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 0})) << none.largeur << 'x' << none.hauteur;
+    }
     editor->vSetOrigineDefilement({7, 0}, true);
     editor->vSetTailleVue({1200, 600});
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{7, 0}));
@@ -128,6 +134,18 @@ TEST_F(EditorView, TheBarsFollowThePageThatALoadCentres) {
             editor->vDefilement({.barre = bar, .position = shown.position});
             EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load << int(bar);
         }
+    }
+}
+
+// A load forgets that the user scrolled: once the view grows wider than the page, a resize centres it again.
+TEST_F(EditorView, ALoadLetsAResizeCentreThePageAgain) {
+    for (const auto& [load, make] : loads(diagram.Octets())) {
+        editor->vSetTailleVue({500, 600});
+        editor->vSetOrigineDefilement({50, 40}, true);
+        make();
+        ASSERT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 0})) << load;
+        editor->vSetTailleVue({1000, 600});
+        EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{(kA4.largeur - 1000) / 2, 0})) << load;
     }
 }
 
@@ -222,6 +240,10 @@ TEST_F(EditorView, KeepsTheRangeOfAThumbThatIsDragged) {
     editor->vDefilement({Verticale, 130, EPhaseDefilement::DebutSuivi});
     EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 30}));
     element.SetRectangle({10, 1500, 50, 50});
+    EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, kA4.hauteur + 10);
+    // The thumb is taken once: a second start while it is held keeps the range that the first one froze.
+    editor->vDefilement({Verticale, 140, EPhaseDefilement::DebutSuivi});
+    EXPECT_EQ(editor->vGetOrigineDefilement(), (CPointF{0, 40}));
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, kA4.hauteur + 10);
     editor->vDefilement({Verticale, 130, EPhaseDefilement::FinSuivi});
     EXPECT_EQ(editor->vGetInfoDefilement(Verticale).maximum, 2 * kA4.hauteur + 10);
@@ -437,6 +459,30 @@ TEST(EditorPainting, WaitsAgainForLayoutsAfterATimerFailedToStart) {
     EXPECT_EQ(host.asked, 2) << "the next painting waits for the layout";
     editor->vDessine(painter);
     EXPECT_EQ(host.asked, 2) << "one timer at a time";
+    diagram.Vide();
+    diagram.ContexteTexteRiche() = nullptr;
+}
+
+// A timer started by a listener that the editor has since left is none of the new one's: the new listener is asked for
+// one at its first painting.
+TEST(EditorPainting, ANewListenerStartsItsOwnTimerForLayouts) {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    SlowRichText text;
+    CDiagramme& diagram = editor->Diagramme();
+    diagram.ContexteTexteRiche() = Ref<IContexteDessinateurHTML>(&text);
+    add(diagram.Racine(), {10, 10, 100, 60}).Texte().SetTexte("<i>x</i>", {});
+    RecordingPainter painter;
+    ShortOfTimers first{editor};
+    first.refusals = 0;
+    editor->vDessine(painter);
+    ASSERT_EQ(first.asked, 1);
+    {
+        ShortOfTimers second{editor};
+        second.refusals = 0;
+        editor->vDessine(painter);
+        EXPECT_EQ(second.asked, 1);
+        EXPECT_EQ(first.asked, 1);
+    }
     diagram.Vide();
     diagram.ContexteTexteRiche() = nullptr;
 }
