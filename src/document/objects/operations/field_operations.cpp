@@ -136,20 +136,19 @@ private:
     std::set<std::u16string>& m_cles;
 };
 
-/// The text and the attribute values of a part's XML, as a reader of the file reads them: references resolved. Values
-/// are set apart by a character that no name holds.
+/// The text and the attribute values of a part's XML, as a reader of the file reads them: references resolved. Each
+/// value ends with a character that no name holds; texts run on, as the pieces of an instruction do across runs.
 class CLecteurTextes final : public IRappelsXML {
 public:
     explicit CLecteurTextes(std::string& texte) : m_texte(texte) {}
 
-    void DebutElement(const STNomXML&) override { m_texte += '\0'; }
+    void DebutElement(const STNomXML&) override {}
     void FinElement() override {}
     void DeclarationEspaceNoms(std::string_view, std::string_view) override {}
     void Attribut(const STNomXML&, std::string_view valeur) override {
         m_texte.append(valeur);
         m_texte += '\0';
     }
-    // The pieces of an instruction may stand in several runs, and are read together.
     void Caracteres(std::string_view texte) override { m_texte.append(texte); }
     void Erreur(std::string_view) override {}
 
