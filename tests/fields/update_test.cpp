@@ -1111,6 +1111,40 @@ TEST(Contents, AnUpdateKeepsTheBookmarksThatANoteNames) {
     }
 }
 
+/// A note names a bookmark as a reader of its XML reads the name: escaped, and in any case of any letters.
+TEST(Contents, AnUpdateKeepsTheBookmarksThatANoteNamesInItsXml) {
+    const struct {
+        const char* what;
+        std::string name, named;  // as the XML of the body and of the note write them
+    } cases[] = {
+        {"an escaped character", "R&amp;D", "R&amp;D"},
+        {"a character given by its number", "R&amp;D", "R&#38;D"},
+        {"letters beyond ASCII in another case", "&#201;t&#233;", "&#xC9;T&#xC9;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Document doc(
+            "<p>" + field("TOC", field("PAGEREF " + c.name, "{1}")) + R"(</p><p><bookmarkStart id="1" name=")" +
+                c.name + R"("/><bookmarkEnd id="1"/></p>)",
+            [&](Docx& docx) {
+                docx.entry("word/footnotes.xml",
+                           R"(<w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                               fromShort("<p>" + field("REF " + c.named + " \\h", "{1}") + "</p>") + "</w:footnotes>",
+                           "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+                docx.relate("word/document.xml", "footnotes", "footnotes.xml");
+            });
+        CXError error;
+        MetAJourTablesDesMatieres(doc, std::nullopt, error);
+        EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 1u) << doc.shown();
+    }
+    // A name that the note does not give goes with the table's entries.
+    const Document doc("<p>" + field("TOC", field("PAGEREF R&amp;D", "{1}")) +
+                       R"(</p><p><bookmarkStart id="1" name="R&amp;D"/><bookmarkEnd id="1"/></p>)");
+    CXError error;
+    MetAJourTablesDesMatieres(doc, std::nullopt, error);
+    EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 0u) << doc.shown();
+}
+
 TEST(Contents, EntriesEndAtTheRightMarginOfTheirSectionAndTakeTheirStyle) {
     const auto section = [](int left, int right, int width = 12240, int gutter = 0) {
         return "<sectPr><pgSz w=\"" + std::to_string(width) + "\" h=\"15840\"/><pgMar left=\"" + std::to_string(left) +

@@ -88,6 +88,13 @@ TEST(ShortageInFields, ATableOfContentsAndTheBookmarksThatItDropsAreOneStep) {
                     [](Docx& docx) {
                         docx.with(ETypeElement::PartieStyles,
                                   fromShort(R"(<style type="paragraph" styleId="H1"><name val="heading 1"/></style>)"));
+                        // A note, which is read for the names that it gives, gives another.
+                        docx.entry(
+                            "word/footnotes.xml",
+                            R"(<w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+                                fromShort("<p>" + field("REF R&amp;D", "{1}") + "</p>") + "</w:footnotes>",
+                            "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+                        docx.relate("word/document.xml", "footnotes", "footnotes.xml");
                     });
         before = doc->shown();
     };

@@ -229,6 +229,22 @@ TEST(Bookmarks, AreCollectedFromEveryStory) {
     EXPECT_EQ(absent.nGetIdLibre(), 8u);
 }
 
+// A file may give one id to two bookmarks: the first keeps it, and the end of that id is its end. An end whose start is
+// missing still holds its id, which a new bookmark may not take.
+TEST(Bookmarks, KeepTheFirstOfAnIdAndCountTheIdsOfLoneEnds) {
+    const Story story("<p>" + markStart(1, "First") + "{a}" + markStart(1, "Second") + "{b}" + markEnd(1) + "{c}" +
+                      markEnd(9) + "</p>");
+    CVisiteurSignets all(story.package());
+    all.Execute();
+    ASSERT_EQ(all.Signets().size(), 1u);
+    EXPECT_EQ(all.Signets()[0].nom.Vue(), u"First");
+    EXPECT_EQ(all.Signets()[0].etendue, (STEtendue{0, 2}));
+
+    CVisiteurRechercheSignet second(story.package(), u"Second");
+    EXPECT_TRUE(second.bExiste());
+    EXPECT_EQ(second.nGetIdLibre(), 10u);
+}
+
 /// Two names are one when they differ only by case, whichever small form a capital has.
 TEST(Bookmarks, AreOneForNamesThatDifferOnlyByCase) {
     const struct {

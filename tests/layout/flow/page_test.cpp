@@ -176,6 +176,10 @@ TEST(Headers, PushTheBodyWhenTheyAreTall) {
     const Paged paged(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
                       part(ETypeElement::PartieHeader, para("{h}") + para("{i}") + para("{j}")));
     EXPECT_EQ(paged.shown(1), "h@0,-14 i@0,6 j@0,26 l3@0,46 l4@0,66");
+    // No break starts a page in a header: what follows it stays in the header.
+    const Paged broken(lines(5) + section(R"(<headerReference type="default" r:id="part"/>)"),
+                       part(ETypeElement::PartieHeader, para("{h}") + para(kPageBreak + "{i}") + para("{j}")));
+    EXPECT_THAT(broken.shown(1), testing::AllOf(testing::StartsWith("h@0,-14 i@0,"), testing::HasSubstr(" j@0,")));
 }
 
 // A page notes whether its section takes the header and footer of the one before: the first section has none to take.

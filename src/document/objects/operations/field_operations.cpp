@@ -15,12 +15,15 @@
 #include "document/visitors/all_stories.h"
 #include "document/visitors/bookmarks.h"
 #include "document/visitors/contents_references.h"
+#include "module/components.h"
+#include "module/xml_reading.h"
 #include "ooxml/package/binary_parts.h"
 #include "ooxml/package/package.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/wordml/body/content_control.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/field.h"
+#include "runtime/errors/error.h"
 #include "runtime/text/encoding.h"
 #include "runtime/text/text_utils.h"
 
@@ -133,30 +136,58 @@ private:
     std::set<std::u16string>& m_cles;
 };
 
-/// The texts, in small letters, of the parts that the document relates to and keeps as the file gave them: notes and
-/// comments among them, which no walk of the stories reaches, hold links and fields too.
-std::vector<std::string> TextesDesPartiesGardees(IDocument& histoire) {
+/// The text and the attribute values of a part's XML, as a reader of the file reads them: references resolved. Each
+/// value ends with a character that no name holds; texts run on, as the pieces of an instruction do across runs.
+class CLecteurTextes final : public IRappelsXML {
+public:
+    explicit CLecteurTextes(std::string& texte) : m_texte(texte) {}
+
+    void DebutElement(const STNomXML&) override {}
+    void FinElement() override {}
+    void DeclarationEspaceNoms(std::string_view, std::string_view) override {}
+    void Attribut(const STNomXML&, std::string_view valeur) override {
+        m_texte.append(valeur);
+        m_texte += '\0';
+    }
+    void Caracteres(std::string_view texte) override { m_texte.append(texte); }
+    void Erreur(std::string_view) override {}
+
+private:
+    std::string& m_texte;
+};
+
+/// The texts, as bookmarks compare names, of the parts that the document relates to and keeps as the file gave them:
+/// notes and comments among them, which no walk of the stories reaches, hold links and fields too.
+std::vector<std::u16string> TextesDesPartiesGardees(IDocument& histoire) {
     CDocument* principal = histoire.pclGetDocumentPrincipal();
     const CPaquetDocx* paquet = principal ? principal->pclGetPaquet() : nullptr;
     const CPartieOOXML* document = paquet ? paquet->pclGetPartieDocument() : nullptr;
     const CPartieDocx_Relations* relations = document ? document->pclGetRelations() : nullptr;
-    std::vector<std::string> textes;
+    std::vector<std::u16string> textes;
     if (!relations) return textes;
+    CXError erreur;
+    const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
     for (const CElementOPC_Relationship* relation : relations->Relations()) {
         const CPartieOOXML* partie = relation->pclGetCible();
         if (!partie || !partie->pclEn<CPartieDocx_autre>()) continue;
         const CXBuffer octets = partie->GetContenuBrut();
-        textes.push_back(
-            sMinusculesASCII(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size())));
+        const std::string_view xml(reinterpret_cast<const char*>(octets.data()), octets.size());
+        // The raw text as well, for a part that the parser refuses.
+        std::string texte(xml);
+        texte += '\0';
+        CLecteurTextes lecteur(texte);
+        if (gestionnaire) bAnalyseXML(*gestionnaire, xml, lecteur);
+        textes.push_back(sCleDeSignet(sDepuisUTF8(texte)));
     }
     return textes;
 }
 
 /// Whether such a part names the bookmark anywhere. A name that only looks like a reference keeps a bookmark that
 /// could go, which loses nothing.
-bool bNommeDansLesPartiesGardees(const std::vector<std::string>& textes, std::u16string_view signet) {
-    const std::string cle = sMinusculesASCII(sVersUTF8(signet));
-    return std::ranges::any_of(textes, [&](const std::string& texte) { return texte.find(cle) != std::string::npos; });
+bool bNommeDansLesPartiesGardees(const std::vector<std::u16string>& textes, std::u16string_view signet) {
+    const std::u16string cle = sCleDeSignet(signet);
+    return std::ranges::any_of(textes,
+                               [&](const std::u16string& texte) { return texte.find(cle) != std::u16string::npos; });
 }
 
 }  // namespace
@@ -211,7 +242,7 @@ void MetAJourTablesDesMatieres(IDocument& histoire, std::optional<STEtendue> ete
     std::set<std::u16string> utiles;
     const CDocument* principal = histoire.pclGetDocumentPrincipal();
     CCollecteurNomsCites(utiles).Parcourt(principal ? principal->pclGetRacine() : histoire.pclGetRacine());
-    const std::vector<std::string> gardees = TextesDesPartiesGardees(histoire);
+    const std::vector<std::u16string> gardees = TextesDesPartiesGardees(histoire);
     for (const std::u16string& signet : anciens) {
         if (!utiles.contains(sCleDeSignet(signet)) && !bNommeDansLesPartiesGardees(gardees, signet))
             texte.bSupprimeSignet(signet);
