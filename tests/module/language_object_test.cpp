@@ -200,6 +200,10 @@ TEST(Session, ReleasesSharedTablesAtTheLastTerminationOnly) {
         TermineBibliotheque();
         EXPECT_EQ(released, expected);
     }
+    InitialiseBibliotheque();
+    LibereAuDernierTerme([] { ++released; });
+    TermineBibliotheque();
+    EXPECT_EQ(released, 2) << "a termination without its initialisation is not counted";
 }
 
 TEST(ThreadFlags, AreScopedAndEachThreadsOwn) {
