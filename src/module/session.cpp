@@ -90,6 +90,8 @@ void InitialiseBibliotheque() {
     ++gnInitialisations;
 }
 
+/// A termination that no initialisation matches is ignored: counted, it would leave the count below zero, and the next
+/// initialisation and termination would release nothing. The last one ends the session too, whatever attaches remain.
 void TermineBibliotheque() {
     if (gnInitialisations == 0 || --gnInitialisations > 0) return;
     std::unique_lock verrou(gVerrouLiberations);

@@ -139,7 +139,7 @@ TEST_F(ShortageInTheRules, IsARefusalOfTheEngineNotAnException) {
     const STInitContexte init;
     STEntreeContexte entries[STBlocContexte::kNbEntrees] = {};
     uint8_t workArea[STBlocContexte::kTailleZoneTravail] = {};
-    STBlocContexte block{.entrees = entries, .zoneTravail = workArea};
+    STBlocContexte block{.entrees = entries, .zoneTravail = workArea, .nom = u"ZO270DIR"};
     const size_t refused =
         test::failEachHostCallInTurn([] {},
                                      [&] {

@@ -7,6 +7,7 @@
 #include "host/services/services.h"
 #include "host/vm/machine.h"
 #include "host/vm/objects/embedded_engine.h"
+#include "module/session.h"
 
 namespace zo {
 namespace {
@@ -76,6 +77,26 @@ TEST_F(Embedding, FallsBackOnTheModulesContextUntilTheLastDetach) {
     EXPECT_EQ(echo(context), u"");
     EXPECT_FALSE(context.bGetReponse());
     EXPECT_EQ(calls, 1);
+}
+
+/// The module's own context lives from the first use of the engine to the last detach, which closes it with the
+/// engine: what was left on its stack goes with it.
+TEST_F(Embedding, TheLastDetachClosesTheModulesContext) {
+    const size_t blocks = host::services().allocator.liveBlocks();
+    const STAttache withoutHost{.version = STAttache::kVersionAvecVM};
+    ASSERT_TRUE(bAttache(withoutHost) && bAttache(withoutHost));
+    ASSERT_TRUE(Embarquement().bPremierUsage(
+        [](const char* name) { return std::string_view(name) == "nQKEOPMT" ? nullptr : dlsym(RTLD_DEFAULT, name); }));
+    CContexteExecutionHote context(nullptr);
+    EXPECT_EQ(echo(context), u"echo");
+
+    Detache();
+    EXPECT_EQ(echo(context), u"echo") << "an attach is left";
+    context.EmpileChaineHote(u"left on the stack");
+    Detache();
+    EXPECT_EQ(echo(context), u"");
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(host::services().allocator.liveBlocks(), blocks) << "the module's context was left open";
 }
 
 /// A failed first use is not tried again, and the calls after it keep answering that it failed: nothing is bound.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "host/vm/call.h"
@@ -126,14 +127,34 @@ TEST_F(LanguageObject, AnArrayChecksItsItemsAndAssignsCopies) {
     EXPECT_FALSE(target->vbImposeType(ovalType, call.frame()));
 }
 
+/// The VM's type service, noting each descriptor that it is asked to find.
+struct NotedTypes final : IServiceTypesVM {
+    Ref<IObjetTypeVM> vpiGetObjetType(IElementVM& element) override { return host().vpiGetObjetType(element); }
+    const ITypeVM* vpiChercheType(const char16_t* descriptor, void* context) override {
+        asked.emplace_back(descriptor);
+        return host().vpiChercheType(descriptor, context);
+    }
+    void vSignaleCodeErreur(uint32_t code, uint32_t level) override { host().vSignaleCodeErreur(code, level); }
+    Ref<IObjetRefCompte> vpiCreeValeurHote() override { return host().vpiCreeValeurHote(); }
+
+    static IServiceTypesVM& host() { return machine().types; }
+    std::vector<std::u16string> asked;
+};
+
 TEST(ForeignTypes, AreKeptAsFoundUntilTheFirstThatTheHostLacks) {
-    ASSERT_TRUE(bChercheTypesEtrangers(machine().types, nullptr));
+    NotedTypes types;
+    ASSERT_TRUE(bChercheTypesEtrangers(types, nullptr));
     const STTypesEtrangers found = TypesEtrangers();
     EXPECT_TRUE(found.geoPosition && found.cadre && found.couleur);
+    EXPECT_EQ(types.asked,
+              (std::vector<std::u16string>{kDescripteurGeoPosition, kDescripteurCadre, kDescripteurCouleur}));
 
+    types.asked.clear();
     const auto frame = machine().types.withdraw(kDescripteurCadre);
-    EXPECT_FALSE(bChercheTypesEtrangers(machine().types, nullptr));
+    EXPECT_FALSE(bChercheTypesEtrangers(types, nullptr));
     machine().types.define(kDescripteurCadre, frame);
+    EXPECT_EQ(types.asked, (std::vector<std::u16string>{kDescripteurGeoPosition, kDescripteurCadre}))
+        << "the search stops at the type that the host lacks";
     EXPECT_EQ(TypesEtrangers().geoPosition, found.geoPosition);
     EXPECT_EQ(TypesEtrangers().cadre, found.cadre) << "a missing type keeps the handle found before";
 }
@@ -179,6 +200,10 @@ TEST(Session, ReleasesSharedTablesAtTheLastTerminationOnly) {
         TermineBibliotheque();
         EXPECT_EQ(released, expected);
     }
+    InitialiseBibliotheque();
+    LibereAuDernierTerme([] { ++released; });
+    TermineBibliotheque();
+    EXPECT_EQ(released, 2) << "a termination without its initialisation is not counted";
 }
 
 TEST(ThreadFlags, AreScopedAndEachThreadsOwn) {
@@ -191,6 +216,14 @@ TEST(ThreadFlags, AreScopedAndEachThreadsOwn) {
     }
     EXPECT_TRUE(CDrapeauxThread::bEstActif(SansAnnulation));
     EXPECT_FALSE(CDrapeauxThread::bEstActif(MiseEnPage));
+
+    // A scope that ends before one opened after it puts back its own flag alone.
+    std::optional<CDrapeauxThread> loading(std::in_place, Chargement);
+    const CDrapeauxThread documentThread(FilDuDocument);
+    loading.reset();
+    EXPECT_FALSE(CDrapeauxThread::bEstActif(Chargement));
+    EXPECT_TRUE(CDrapeauxThread::bEstActif(FilDuDocument));
+    EXPECT_TRUE(CDrapeauxThread::bEstActif(SansAnnulation));
 }
 
 }  // namespace

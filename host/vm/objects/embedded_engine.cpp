@@ -66,8 +66,11 @@ size_t ContextProvider::pendingArguments() const {
 
 // The library calls the engine as it would call C: a shortage is an answer, not an exception.
 
+/// Only a named block, with its areas, is initialised: the name is how the engine knows the module that it serves.
 ZO_EXPORT int32_t nQKEInitEx(STBlocContexte* block, const STInitContexte*) {
-    return open(*block) ? 0 : kRefused;
+    const bool formed = block->nom && *block->nom && block->entrees && block->zoneTravail &&
+                        block->nbEntrees == STBlocContexte::kNbEntrees;
+    return formed && open(*block) ? 0 : kRefused;
 }
 
 ZO_EXPORT void QKETerm(STBlocContexte* block) {
