@@ -14,6 +14,8 @@ template <class Interface, class Listener, class Text>
 class InPlaceEditor : public CObjetRefCompte<Interface> {
 public:
     bool isOpen = false;
+    /// Answers false when asked to open, as a window that cannot be made would.
+    bool refusesToOpen = false;
     Text text;
     CXRect rectangle;
     STPlageEditionTexte selection;

@@ -218,6 +218,29 @@ TEST_F(InPlaceEditing, NeedsOneEditableElementAndAWindow) {
     EXPECT_FALSE(host.plainEditor);
 }
 
+// A window that does not open abandons the editing: the text and the selection's frame are shown again, the window
+// hears nothing, and the language's getters read the block.
+TEST_F(InPlaceEditing, AnEditorThatDoesNotOpenLeavesTheTextShown) {
+    const auto frameIsDrawn = [&] {
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        return std::ranges::any_of(painter.calls,
+                                   [](const PaintCall& call) { return call.pen && call.pen->couleur == 0xFFA800; });
+    };
+    host.textEditorsOpen = false;
+    start();
+    ASSERT_TRUE(host.plainEditor && !host.plainEditor->isOpen);
+    EXPECT_TRUE(textIsDrawn() && frameIsDrawn());
+    EXPECT_TRUE(host.plainEditor->press(kEscape)) << "it hears nothing";
+
+    element.Texte().SetTexte("<i>Old</i>", {20, 10});
+    start();
+    ASSERT_TRUE(host.richEditor && !host.richEditor->isOpen);
+    EXPECT_EQ(editor->piGetFormatEdition(element), nullptr) << "the language reads the block, not the window";
+    editor->vbAnnule();
+    EXPECT_EQ(text.texteFormate.Vue(), "<i>Old</i>") << "no step of the editing";
+}
+
 TEST_F(InPlaceEditing, FormattingAPartOfTheTextSwitchesToTheFormattedEditor) {
     start();
     element.Texte().SetCouleur(0xFF);
