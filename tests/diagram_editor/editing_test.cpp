@@ -73,6 +73,12 @@ TEST_F(Editing, ASelectionMovesWhenOneOfItsElementsMay) {
     EXPECT_FALSE(selection.bSelectionDeplacable());
     select({&a, &b});
     EXPECT_TRUE(selection.bSelectionDeplacable());
+    // A link that its ends hold moves with them, not on its own.
+    CDiagLien& held = join(root, b, a);
+    select({&held, &a});
+    EXPECT_FALSE(selection.bSelectionDeplacable());
+    held.Fin().SetPointDAttache(nullptr, EEffetAttache::Recalcule);
+    EXPECT_TRUE(selection.bSelectionDeplacable()) << "one end is free";
 }
 
 // The host hears that the selection has changed once it has: what it reads then is what stays selected. The view
