@@ -77,8 +77,10 @@ TEST_F(Editing, ASelectionMovesWhenOneOfItsElementsMay) {
     CDiagLien& held = join(root, b, a);
     select({&held, &a});
     EXPECT_FALSE(selection.bSelectionDeplacable());
+    held.Debut().SetPointDAttache(nullptr, EEffetAttache::Recalcule);
+    EXPECT_FALSE(selection.bSelectionDeplacable()) << "one end still holds it";
     held.Fin().SetPointDAttache(nullptr, EEffetAttache::Recalcule);
-    EXPECT_TRUE(selection.bSelectionDeplacable()) << "one end is free";
+    EXPECT_TRUE(selection.bSelectionDeplacable());
 }
 
 // The host hears that the selection has changed once it has: what it reads then is what stays selected. The view
