@@ -114,6 +114,27 @@ TEST_F(Clipboard, APictureComesBeforeASelectionAndReadOnlyOnlyCopies) {
     EXPECT_TRUE(clipboard.content.contains(Selection));
 }
 
+// A text comes before a picture; a clipboard that does not open gives nothing, whatever it holds.
+TEST_F(Clipboard, ATextComesBeforeAPictureAndAClosedClipboardGivesNothing) {
+    const TemporaryFolder folder;
+    const BitmapCanvas canvas(CXSize{20, 10});
+    ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png,
+                                                                    nullptr));
+    offer(Image, EnOctets(readFile(folder / "a.png")));
+    offer(Texte, u"Hello");
+    editor->vColle(clipboard);
+    ASSERT_EQ(count(), 1);
+    EXPECT_TRUE(!last().vpclCommeImage() && last().Texte().Contenu().texte == u"Hello");
+
+    clipboard.heldByAnother = true;
+    for (const EFormatPressePapier format : {Texte, Image}) {
+        if (format == Image) clipboard.content.erase(Texte);
+        editor->vColle(clipboard);
+        EXPECT_EQ(count(), 1) << int(format);
+    }
+    EXPECT_TRUE(host.errors.empty());
+}
+
 TEST_F(Clipboard, WhatCannotBePastedChangesNothing) {
     offer(Selection, u"no selection stream");
     editor->vColle(clipboard);

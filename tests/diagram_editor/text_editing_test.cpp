@@ -107,7 +107,7 @@ TEST_F(InPlaceEditing, TypingBackTheOldTextLeavesTheElementAsItWas) {
 }
 
 // A formatted text changes only in its markup: the plain text of its block stays empty throughout. The editor opens at
-// the view's scale, over the background of the turned element's fill.
+// the view's scale, over the background of the turned element's fill, which its style gives the text too.
 TEST_F(InPlaceEditing, AFormattedEditingRecordsOneStepOfItsMarkup) {
     element.Texte().SetTexte("<i>Old</i>", {20, 10});
     element.SetRotation(30);
@@ -120,6 +120,7 @@ TEST_F(InPlaceEditing, AFormattedEditingRecordsOneStepOfItsMarkup) {
     EXPECT_EQ(window.text, "<i>Old</i>");
     EXPECT_EQ(window.scale, 2.0);
     EXPECT_EQ(window.background, 0x0000FFu);
+    EXPECT_THAT(window.css, testing::HasSubstr("background-color:#FF0000;")) << "its style shows the same fill";
     window.type("<b>Old</b>");
     EXPECT_TRUE(text.texte.empty() && text.texteFormate.Vue() == "<b>Old</b>");
     EXPECT_FALSE(window.press(kEscape));
@@ -205,11 +206,14 @@ TEST_F(InPlaceEditing, WhatIsTypedDoesNotComeBackToTheEditor) {
     EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
 }
 
-TEST_F(InPlaceEditing, NeedsOneEditableElementAndAWindow) {
+TEST_F(InPlaceEditing, NeedsOneEditableElementAWindowAndAnEditorThatIsNotReadOnly) {
     host.hasTextEditors = false;
     start();
     EXPECT_TRUE(textIsDrawn());
     host.hasTextEditors = true;
+    host.readOnly = true;
+    start();
+    host.readOnly = false;
     select({&element, &shape({0, 0, 5, 5})});
     start();
     select({&element});
