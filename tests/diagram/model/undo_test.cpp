@@ -1781,6 +1781,14 @@ TEST_F(DiagramUndo, ASelectionFiltersAndTellsItsListener) {
     selection.RetireElementSelection(child(0), EDemandeur::Programme);  // No longer selected: nothing to tell.
     selection.VideEtNotifieSelection();
     EXPECT_THAT(editor.log, ElementsAre("-list 0", "+1", "+list 3", "+1", "-1", "-list 2", "emptied"));
+
+    // A copy replaces the content, and says only that, whatever it copies.
+    for (const ListeElements& source : {root.Enfants(), ListeElements()}) {
+        editor.log.clear();
+        selection.CopieSelection(source);
+        EXPECT_EQ(selection.Elements(), source);
+        EXPECT_THAT(editor.log, ElementsAre("replaced")) << source.size();
+    }
 }
 
 // The language reaches the selected elements by their place in the selection, which is the order in which they came.
