@@ -18,6 +18,8 @@ void PlainTextEditor::vSetFormat(const STFormatEditionTexte& format) {
     scale = format.echelle;
     colour = format.couleur;
     background = format.couleurFond;
+    horizontal = format.alignementHorizontal;
+    vertical = format.alignementVertical;
 }
 
 void PlainTextEditor::vGetTexteFormate(CXStringA& html) const {

@@ -47,6 +47,8 @@ protected:
 
 class PlainTextEditor final : public InPlaceEditor<IEditeurTexteBrut, IEcouteurEditionTexteBrut, std::u16string> {
 public:
+    EAlignementTexte horizontal = EAlignementTexte::Debut, vertical = EAlignementTexte::Debut;
+
     using InPlaceEditor::InPlaceEditor;
 
     bool vbOuvre(std::u16string_view initial, const CXRect& at, const STFormatEditionTexte& format) override;

@@ -58,14 +58,18 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
 }
 
 // The plain editor draws its text at the view's scale: a zoom while typing gives it the new one with its new place,
-// and keeps the background that a turned element's fill gives it; a change of the text's format keeps the scale.
+// and keeps the background that a turned element's fill gives it; a change of the text's format keeps the scale. The
+// text lies in the window as in the element.
 TEST_F(InPlaceEditing, ThePlainEditorFollowsTheZoom) {
     element.SetRotation(30);
     element.Fond().SetCouleur(0x0000FF);
+    element.Texte().SetAlignementHorizontal(EAlignementTexte::Fin);
+    element.Texte().SetAlignementVertical(EAlignementTexte::Debut);
     start();
     host::PlainTextEditor& window = *host.plainEditor;
     EXPECT_EQ(window.scale, 1.0);
     EXPECT_EQ(window.background, 0x0000FFu);
+    EXPECT_EQ(std::pair(window.horizontal, window.vertical), std::pair(EAlignementTexte::Fin, EAlignementTexte::Debut));
     const CXRect before = window.rectangle;
     editor->vZoomAutourPoint(200, {0, 0});
     EXPECT_EQ(window.scale, 2.0);
