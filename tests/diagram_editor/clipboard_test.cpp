@@ -75,6 +75,18 @@ TEST_F(Clipboard, TextLandsUnderThePointerOrAtAFreePlace) {
     EXPECT_EQ(last().Texte().Contenu().texteFormate.Vue(), "<b>\xC3\xA9</b>");
 }
 
+// A plain text's box is as wide as its longest line and as high as its lines.
+TEST_F(Clipboard, APlainTextIsAsLargeAsItsLines) {
+    std::vector<CRectF> boxes;
+    for (const std::u16string_view text : {u"Hello", u"Hello\nHello"}) {
+        offer(Texte, text);
+        editor->vColle(clipboard);
+        boxes.push_back(last().vGetRectangle());
+    }
+    EXPECT_NEAR(boxes[1].largeur, boxes[0].largeur, 1);
+    EXPECT_GT(boxes[1].hauteur, boxes[0].hauteur + 5);
+}
+
 // A plain text breaks its lines at the width of the view; a point on the view's last pixel is still in it.
 TEST_F(Clipboard, ALongTextIsAsWideAsTheViewAndTheViewsEdgeIsInIt) {
     std::u16string words;

@@ -42,6 +42,12 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
     window.type(u"Much longer");
     EXPECT_EQ(text.texte, u"Much longer");
     EXPECT_LT(window.rectangle.gauche, narrow.gauche);
+    // The block keeps the measure of what is typed, line by line.
+    const CSizeF oneLine = text.tailleMesuree;
+    window.type(u"Much\nlonger");
+    EXPECT_LT(text.tailleMesuree.largeur, oneLine.largeur);
+    EXPECT_GT(text.tailleMesuree.hauteur, oneLine.hauteur);
+    window.type(u"Much longer");
     EXPECT_TRUE(window.press('A'));
 
     const int32_t top = window.rectangle.haut;
