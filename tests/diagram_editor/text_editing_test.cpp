@@ -131,6 +131,13 @@ TEST_F(InPlaceEditing, AFormattedEditingRecordsOneStepOfItsMarkup) {
     EXPECT_EQ(window.scale, 2.0);
     EXPECT_EQ(window.background, 0x0000FFu);
     EXPECT_THAT(window.css, testing::HasSubstr("background-color:#FF0000;")) << "its style shows the same fill";
+    EXPECT_GT(window.rectangle.droite - window.rectangle.gauche, 0) << "over the element's text";
+    // The block keeps the measure of what is typed, line by line.
+    window.type("<b>Old</b>");
+    const CSizeF oneLine = text.tailleMesuree;
+    window.type("<b>Old</b><br>Old");
+    EXPECT_EQ(text.tailleMesuree.largeur, oneLine.largeur);
+    EXPECT_GT(text.tailleMesuree.hauteur, oneLine.hauteur);
     window.type("<b>Old</b>");
     EXPECT_TRUE(text.texte.empty() && text.texteFormate.Vue() == "<b>Old</b>");
     EXPECT_FALSE(window.press(kEscape));
