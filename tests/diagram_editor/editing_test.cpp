@@ -126,10 +126,13 @@ TEST_F(Editing, TheLanguageSelectsOnlyWhatTheDiagramHolds) {
     const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
     CDiagForme& foreign = add(other->Diagramme().Racine(), {0, 0, 10, 10});
     const auto source = Cree<CDiagSelection>();
-    // Of this diagram, of another, and of none.
+    // Of this diagram, of another, and of none. The language selects what the user may not, and asks the host nothing.
+    forbid(b, EAction::Selectionner);
     source->CopieSelection({Ref(&b), Ref(&foreign), Cree<CDiagRectangle>()});
+    host.takeLog();
     selection.AffecteSelection(*source);
     EXPECT_THAT(selected(), ElementsAre(&b));
+    EXPECT_THAT(host.takeLog(), Not(Contains("select")));
     editor->vDeplaceSelection(1, 2);
     EXPECT_EQ(cornerOf(foreign), (CPointF{0, 0})) << "another diagram changes outside its own history";
 

@@ -1807,6 +1807,7 @@ TEST_F(DiagramUndo, TheLanguageReachesTheSelectedElementsInTheOrderOfTheirSelect
 // for: what is then changed through it is heard of there.
 TEST_F(DiagramUndo, AnAssignedSelectionStandsForTheEditorOfItsSource) {
     for (int i = 0; i < 2; ++i) add(root, {0, 0, 10, 10});
+    child(0).pclCreePermissions().Autorise(EAction::Selectionner, false);  // Which binds the user only.
     editor.selection->CopieSelection({Ref(&child(0))});
     const auto assigned = Cree<CDiagSelection>();
     assigned->AffecteSelection(*editor.selection);
