@@ -10,7 +10,7 @@ bool PlainTextEditor::vbOuvre(std::u16string_view initial, const CXRect& at, con
     text = initial;
     rectangle = at;
     vSetFormat(format);
-    return isOpen = true;
+    return isOpen = !refusesToOpen;
 }
 
 void PlainTextEditor::vSetFormat(const STFormatEditionTexte& format) {
@@ -18,6 +18,8 @@ void PlainTextEditor::vSetFormat(const STFormatEditionTexte& format) {
     scale = format.echelle;
     colour = format.couleur;
     background = format.couleurFond;
+    horizontal = format.alignementHorizontal;
+    vertical = format.alignementVertical;
 }
 
 void PlainTextEditor::vGetTexteFormate(CXStringA& html) const {
@@ -40,7 +42,7 @@ bool RichTextEditor::vbOuvre(std::string_view initial, const CXRect& at, const S
     css = format.css;
     scale = format.echelle;
     background = format.couleurFond;
-    return isOpen = true;
+    return isOpen = !refusesToOpen;
 }
 
 void RichTextEditor::vSetSelection(STPlageEditionTexte range) {

@@ -14,6 +14,8 @@ template <class Interface, class Listener, class Text>
 class InPlaceEditor : public CObjetRefCompte<Interface> {
 public:
     bool isOpen = false;
+    /// Answers false when asked to open, as a window that cannot be made would.
+    bool refusesToOpen = false;
     Text text;
     CXRect rectangle;
     STPlageEditionTexte selection;
@@ -45,6 +47,8 @@ protected:
 
 class PlainTextEditor final : public InPlaceEditor<IEditeurTexteBrut, IEcouteurEditionTexteBrut, std::u16string> {
 public:
+    EAlignementTexte horizontal = EAlignementTexte::Debut, vertical = EAlignementTexte::Debut;
+
     using InPlaceEditor::InPlaceEditor;
 
     bool vbOuvre(std::u16string_view initial, const CXRect& at, const STFormatEditionTexte& format) override;

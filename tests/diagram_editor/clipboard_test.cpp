@@ -75,6 +75,18 @@ TEST_F(Clipboard, TextLandsUnderThePointerOrAtAFreePlace) {
     EXPECT_EQ(last().Texte().Contenu().texteFormate.Vue(), "<b>\xC3\xA9</b>");
 }
 
+// A plain text's box is as wide as its longest line and as high as its lines.
+TEST_F(Clipboard, APlainTextIsAsLargeAsItsLines) {
+    std::vector<CRectF> boxes;
+    for (const std::u16string_view text : {u"Hello", u"Hello\nHello"}) {
+        offer(Texte, text);
+        editor->vColle(clipboard);
+        boxes.push_back(last().vGetRectangle());
+    }
+    EXPECT_NEAR(boxes[1].largeur, boxes[0].largeur, 1);
+    EXPECT_GT(boxes[1].hauteur, boxes[0].hauteur + 5);
+}
+
 // A plain text breaks its lines at the width of the view; a point on the view's last pixel is still in it.
 TEST_F(Clipboard, ALongTextIsAsWideAsTheViewAndTheViewsEdgeIsInIt) {
     std::u16string words;
@@ -112,6 +124,27 @@ TEST_F(Clipboard, APictureComesBeforeASelectionAndReadOnlyOnlyCopies) {
     clipboard.content.clear();
     EXPECT_TRUE(editor->vbCopie(clipboard));
     EXPECT_TRUE(clipboard.content.contains(Selection));
+}
+
+// A text comes before a picture; a clipboard that does not open gives nothing, whatever it holds.
+TEST_F(Clipboard, ATextComesBeforeAPictureAndAClosedClipboardGivesNothing) {
+    const TemporaryFolder folder;
+    const BitmapCanvas canvas(CXSize{20, 10});
+    ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png,
+                                                                    nullptr));
+    offer(Image, EnOctets(readFile(folder / "a.png")));
+    offer(Texte, u"Hello");
+    editor->vColle(clipboard);
+    ASSERT_EQ(count(), 1);
+    EXPECT_TRUE(!last().vpclCommeImage() && last().Texte().Contenu().texte == u"Hello");
+
+    clipboard.heldByAnother = true;
+    for (const EFormatPressePapier format : {Texte, Image}) {
+        if (format == Image) clipboard.content.erase(Texte);
+        editor->vColle(clipboard);
+        EXPECT_EQ(count(), 1) << int(format);
+    }
+    EXPECT_TRUE(host.errors.empty());
 }
 
 TEST_F(Clipboard, WhatCannotBePastedChangesNothing) {

@@ -84,6 +84,14 @@ TEST_F(Editing, ASelectionMovesWhenOneOfItsElementsMay) {
     EXPECT_FALSE(selection.bSelectionDeplacable());
     select({&a, &b});
     EXPECT_TRUE(selection.bSelectionDeplacable());
+    // A link that its ends hold moves with them, not on its own.
+    CDiagLien& held = join(root, b, a);
+    select({&held, &a});
+    EXPECT_FALSE(selection.bSelectionDeplacable());
+    held.Debut().SetPointDAttache(nullptr, EEffetAttache::Recalcule);
+    EXPECT_FALSE(selection.bSelectionDeplacable()) << "one end still holds it";
+    held.Fin().SetPointDAttache(nullptr, EEffetAttache::Recalcule);
+    EXPECT_TRUE(selection.bSelectionDeplacable());
 }
 
 // The host hears that the selection has changed once it has: what it reads then is what stays selected. The view
@@ -129,10 +137,13 @@ TEST_F(Editing, TheLanguageSelectsOnlyWhatTheDiagramHolds) {
     const Ref<CEditeurDiagramme> other = Cree<CEditeurDiagramme>();
     CDiagForme& foreign = add(other->Diagramme().Racine(), {0, 0, 10, 10});
     const auto source = Cree<CDiagSelection>();
-    // Of this diagram, of another, and of none.
+    // Of this diagram, of another, and of none. The language selects what the user may not, and asks the host nothing.
+    forbid(b, EAction::Selectionner);
     source->CopieSelection({Ref(&b), Ref(&foreign), Cree<CDiagRectangle>()});
+    host.takeLog();
     selection.AffecteSelection(*source);
     EXPECT_THAT(selected(), ElementsAre(&b));
+    EXPECT_THAT(host.takeLog(), Not(Contains("select")));
     editor->vDeplaceSelection(1, 2);
     EXPECT_EQ(cornerOf(foreign), (CPointF{0, 0})) << "another diagram changes outside its own history";
 

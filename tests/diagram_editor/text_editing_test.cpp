@@ -42,6 +42,12 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
     window.type(u"Much longer");
     EXPECT_EQ(text.texte, u"Much longer");
     EXPECT_LT(window.rectangle.gauche, narrow.gauche);
+    // The block keeps the measure of what is typed, line by line.
+    const CSizeF oneLine = text.tailleMesuree;
+    window.type(u"Much\nlonger");
+    EXPECT_LT(text.tailleMesuree.largeur, oneLine.largeur);
+    EXPECT_GT(text.tailleMesuree.hauteur, oneLine.hauteur);
+    window.type(u"Much longer");
     EXPECT_TRUE(window.press('A'));
 
     const int32_t top = window.rectangle.haut;
@@ -58,14 +64,18 @@ TEST_F(InPlaceEditing, FollowsTheKeystrokesAndEscapeRecordsOneStep) {
 }
 
 // The plain editor draws its text at the view's scale: a zoom while typing gives it the new one with its new place,
-// and keeps the background that a turned element's fill gives it; a change of the text's format keeps the scale.
+// and keeps the background that a turned element's fill gives it; a change of the text's format keeps the scale. The
+// text lies in the window as in the element.
 TEST_F(InPlaceEditing, ThePlainEditorFollowsTheZoom) {
     element.SetRotation(30);
     element.Fond().SetCouleur(0x0000FF);
+    element.Texte().SetAlignementHorizontal(EAlignementTexte::Fin);
+    element.Texte().SetAlignementVertical(EAlignementTexte::Debut);
     start();
     host::PlainTextEditor& window = *host.plainEditor;
     EXPECT_EQ(window.scale, 1.0);
     EXPECT_EQ(window.background, 0x0000FFu);
+    EXPECT_EQ(std::pair(window.horizontal, window.vertical), std::pair(EAlignementTexte::Fin, EAlignementTexte::Debut));
     const CXRect before = window.rectangle;
     editor->vZoomAutourPoint(200, {0, 0});
     EXPECT_EQ(window.scale, 2.0);
@@ -107,7 +117,7 @@ TEST_F(InPlaceEditing, TypingBackTheOldTextLeavesTheElementAsItWas) {
 }
 
 // A formatted text changes only in its markup: the plain text of its block stays empty throughout. The editor opens at
-// the view's scale, over the background of the turned element's fill.
+// the view's scale, over the background of the turned element's fill, which its style gives the text too.
 TEST_F(InPlaceEditing, AFormattedEditingRecordsOneStepOfItsMarkup) {
     element.Texte().SetTexte("<i>Old</i>", {20, 10});
     element.SetRotation(30);
@@ -120,6 +130,14 @@ TEST_F(InPlaceEditing, AFormattedEditingRecordsOneStepOfItsMarkup) {
     EXPECT_EQ(window.text, "<i>Old</i>");
     EXPECT_EQ(window.scale, 2.0);
     EXPECT_EQ(window.background, 0x0000FFu);
+    EXPECT_THAT(window.css, testing::HasSubstr("background-color:#FF0000;")) << "its style shows the same fill";
+    EXPECT_GT(window.rectangle.droite - window.rectangle.gauche, 0) << "over the element's text";
+    // The block keeps the measure of what is typed, line by line.
+    window.type("<b>Old</b>");
+    const CSizeF oneLine = text.tailleMesuree;
+    window.type("<b>Old</b><br>Old");
+    EXPECT_EQ(text.tailleMesuree.largeur, oneLine.largeur);
+    EXPECT_GT(text.tailleMesuree.hauteur, oneLine.hauteur);
     window.type("<b>Old</b>");
     EXPECT_TRUE(text.texte.empty() && text.texteFormate.Vue() == "<b>Old</b>");
     EXPECT_FALSE(window.press(kEscape));
@@ -205,17 +223,43 @@ TEST_F(InPlaceEditing, WhatIsTypedDoesNotComeBackToTheEditor) {
     EXPECT_THAT(host.takeLog(), ElementsAre("selection"));
 }
 
-TEST_F(InPlaceEditing, NeedsOneEditableElementAndAWindow) {
+TEST_F(InPlaceEditing, NeedsOneEditableElementAWindowAndAnEditorThatIsNotReadOnly) {
     host.hasTextEditors = false;
     start();
     EXPECT_TRUE(textIsDrawn());
     host.hasTextEditors = true;
+    host.readOnly = true;
+    start();
+    host.readOnly = false;
     select({&element, &shape({0, 0, 5, 5})});
     start();
     select({&element});
     forbid(element, EAction::EditerTexte);
     start();
     EXPECT_FALSE(host.plainEditor);
+}
+
+// A window that does not open abandons the editing: the text and the selection's frame are shown again, the window
+// hears nothing, and the language's getters read the block.
+TEST_F(InPlaceEditing, AnEditorThatDoesNotOpenLeavesTheTextShown) {
+    const auto frameIsDrawn = [&] {
+        RecordingPainter painter;
+        editor->vDessine(painter);
+        return std::ranges::any_of(painter.calls,
+                                   [](const PaintCall& call) { return call.pen && call.pen->couleur == 0xFFA800; });
+    };
+    host.textEditorsOpen = false;
+    start();
+    ASSERT_TRUE(host.plainEditor && !host.plainEditor->isOpen);
+    EXPECT_TRUE(textIsDrawn() && frameIsDrawn());
+    EXPECT_TRUE(host.plainEditor->press(kEscape)) << "it hears nothing";
+
+    element.Texte().SetTexte("<i>Old</i>", {20, 10});
+    start();
+    ASSERT_TRUE(host.richEditor && !host.richEditor->isOpen);
+    EXPECT_EQ(editor->piGetFormatEdition(element), nullptr) << "the language reads the block, not the window";
+    editor->vbAnnule();
+    EXPECT_EQ(text.texteFormate.Vue(), "<i>Old</i>") << "no step of the editing";
 }
 
 TEST_F(InPlaceEditing, FormattingAPartOfTheTextSwitchesToTheFormattedEditor) {

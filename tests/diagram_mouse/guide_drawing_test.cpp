@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "diagram/editor/editor.h"
 #include "diagram/editor/guides/drawing_context.h"
 #include "diagram/editor/guides/guide.h"
 #include "tests/support/recording_painter.h"
@@ -153,6 +154,38 @@ TEST(GuideDrawing, ARepeatedGapIsMeasuredAcrossEachPairAndLabelledBesideOrAbove)
         guide.vDessine(screen, {&moved, 1});
         EXPECT_EQ(screen.painter->all("line").size(), 2u);
         EXPECT_THAT(screen.painter->all("text"), IsEmpty());
+    }
+}
+
+// The editor's own context maps through its view and its frame, and answers the rest with what the guides are
+// drawn with on that view: one pixel wide, 96 dots per inch, opaque, and lengths that cover at least their pixels.
+TEST(GuideDrawing, TheEditorsContextMapsThroughTheViewAndDrawsOpaque) {
+    const Ref<CEditeurDiagramme> editor = Cree<CEditeurDiagramme>();
+    editor->vSetTailleVue({800, 600});
+    const Ref<RecordingPainter> painter = Cree<RecordingPainter>();
+    CTransformation2D group;
+    group.Translate(100, 50);
+    const CContexteDessinGuides context(editor->Vue(), group, painter.get());
+    EXPECT_EQ(context.vnValeur(7), 7u);
+    EXPECT_EQ(context.vnEpaisseurTrait(), 1u);
+    EXPECT_EQ(context.vnGetPointsParPouce(), 96);
+    EXPECT_EQ(context.vnGetOpacite(), 255);
+    EXPECT_EQ(context.vpiGetPeintre(), painter.get());
+    for (const int alpha : {0, 1, 127, 128, 254, 255})
+        EXPECT_EQ(context.vnAppliqueOpacite(static_cast<uint8_t>(alpha)), alpha) << "opaque leaves it as it is";
+
+    const struct {
+        double zoom;
+        CXPoint point;
+        uint32_t length;
+    } cases[] = {{100, {110, 70}, 6}, {200, {220, 140}, 6}, {50, {55, 35}, 12}};
+    for (const auto& c : cases) {
+        editor->vZoomAutourPoint(c.zoom, {});
+        editor->vSetOrigineDefilement({0, 0}, true);
+        EXPECT_EQ(context.vPointVersEcran(10, 20), c.point) << c.zoom;
+        EXPECT_EQ(context.vRectangleVersEcran({10, 20, 10, 20}), (CXRect{c.point.x, c.point.y, c.point.x, c.point.y}))
+            << c.zoom;
+        EXPECT_EQ(context.vnLongueurDiagramme(6), c.length) << c.zoom;
     }
 }
 

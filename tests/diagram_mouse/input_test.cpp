@@ -1,6 +1,7 @@
 // tests/diagram_mouse/input_test.cpp: the band, panning, the wheel, the keys, the menu, style copy and library drags.
 #include "diagram/editor/arrangement.h"
 #include "diagram/model/library_collection.h"
+#include "graphics/painting/framed_rectangle.h"
 #include "host/vm/call.h"
 #include "tests/diagram_mouse/fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -36,6 +37,25 @@ TEST_F(Input, TheBandAddsWhatLiesWhollyInside) {
     c.pclCreePermissions().Autorise(EAction::Selectionner, false);
     drag({450, 50}, {700, 300});
     EXPECT_THAT(selected(), IsEmpty());
+}
+
+// The band is filled, then outlined over the fill, both at 30 % opacity and one pixel inside its edges.
+TEST_F(Input, TheBandIsFilledThenOutlinedSeeThrough) {
+    select({&b});
+    press({550, 300}, kFirst);
+    move({50, 50}, kFirst);
+    const std::vector<PaintCall> rectangles = painted("rectangle");
+    const auto fill = std::ranges::find_if(
+        rectangles, [](const PaintCall& call) { return call.fill && call.fill->couleur == 0xFFCC99; });
+    const auto outline = std::ranges::find_if(
+        rectangles, [](const PaintCall& call) { return call.pen && call.pen->couleur == 0xDD0000; });
+    ASSERT_TRUE(fill != rectangles.end() && outline != rectangles.end());
+    EXPECT_LT(fill - rectangles.begin(), outline - rectangles.begin());
+    EXPECT_EQ(fill->box, outline->box);
+    const uint32_t seeThrough = nOpaciteDepuisPourcent(30);
+    EXPECT_EQ(fill->fill->opacite, seeThrough);
+    EXPECT_EQ(outline->pen->opacite, seeThrough);
+    release({50, 50}, kFirst);
 }
 
 // A band of no width or of no height is still drawn; only one of neither is not.

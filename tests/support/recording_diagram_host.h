@@ -28,6 +28,8 @@ public:
     bool offersUndo = false;
     uint32_t restrictionLevel = 0;
     bool hasTextEditors = true;
+    /// Whether the in-place editors that it makes agree to open.
+    bool textEditorsOpen = true;
 
     std::vector<std::string> takeLog() { return std::exchange(log, {}); }
 
@@ -63,10 +65,16 @@ public:
 
     uint32_t nGetNiveauRestriction() override { return restrictionLevel; }
     Ref<IEditeurTexteBrut> piCreeEditeurTexte() override {
-        return hasTextEditors ? DiagramControl::piCreeEditeurTexte() : nullptr;
+        if (!hasTextEditors) return nullptr;
+        Ref<IEditeurTexteBrut> made = DiagramControl::piCreeEditeurTexte();
+        plainEditor->refusesToOpen = !textEditorsOpen;
+        return made;
     }
     Ref<IEditeurTexteRiche> piCreeEditeurTexteRiche() override {
-        return hasTextEditors ? DiagramControl::piCreeEditeurTexteRiche() : nullptr;
+        if (!hasTextEditors) return nullptr;
+        Ref<IEditeurTexteRiche> made = DiagramControl::piCreeEditeurTexteRiche();
+        richEditor->refusesToOpen = !textEditorsOpen;
+        return made;
     }
 
 private:

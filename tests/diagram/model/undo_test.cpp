@@ -1781,12 +1781,33 @@ TEST_F(DiagramUndo, ASelectionFiltersAndTellsItsListener) {
     selection.RetireElementSelection(child(0), EDemandeur::Programme);  // No longer selected: nothing to tell.
     selection.VideEtNotifieSelection();
     EXPECT_THAT(editor.log, ElementsAre("-list 0", "+1", "+list 3", "+1", "-1", "-list 2", "emptied"));
+
+    // A copy replaces the content, and says only that, whatever it copies.
+    for (const ListeElements& source : {root.Enfants(), ListeElements()}) {
+        editor.log.clear();
+        selection.CopieSelection(source);
+        EXPECT_EQ(selection.Elements(), source);
+        EXPECT_THAT(editor.log, ElementsAre("replaced")) << source.size();
+    }
+}
+
+// The language reaches the selected elements by their place in the selection, which is the order in which they came.
+TEST_F(DiagramUndo, TheLanguageReachesTheSelectedElementsInTheOrderOfTheirSelection) {
+    for (int i = 0; i < 3; ++i) add(root, {0, 0, 10, 10});
+    CDiagSelection& selection = *editor.selection;
+    selection.CopieSelection({root.Enfants()[2], root.Enfants()[0], root.Enfants()[1]});
+    ASSERT_EQ(selection.vnGetNombre(), 3);
+    for (const auto& [position, element] : {std::pair(0, &child(2)), {1, &child(0)}, {2, &child(1)}})
+        EXPECT_EQ(selection.vpiGetItem(position, call.frame()), element) << position;
+    for (const int64_t outside : std::initializer_list<int64_t>{-1, 3, INT64_MIN, INT64_MAX})
+        EXPECT_EQ(selection.vpiGetItem(outside, call.frame()), nullptr) << outside;
 }
 
 // The language's assignment gives a selection the elements of the source, and the editor and listener that it stands
 // for: what is then changed through it is heard of there.
 TEST_F(DiagramUndo, AnAssignedSelectionStandsForTheEditorOfItsSource) {
     for (int i = 0; i < 2; ++i) add(root, {0, 0, 10, 10});
+    child(0).pclCreePermissions().Autorise(EAction::Selectionner, false);  // Which binds the user only.
     editor.selection->CopieSelection({Ref(&child(0))});
     const auto assigned = Cree<CDiagSelection>();
     assigned->AffecteSelection(*editor.selection);
