@@ -198,6 +198,11 @@ TEST(AnchoredPictures, TakeNoRoomBeforeTheirAnchorThatLeavesTheFirstLineNone) {
         EXPECT_EQ(paged.shown(), shown) << c.what;
         EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
     }
+    // Nor does the frame of the paragraph move below the room that was given back: it stays around the lines.
+    const std::string framed = R"(<pBdr><top val="single" sz="6" space="3"/></pBdr><spacing before="150"/>)";
+    const Paged paged(para("{aaaaaa}" + drawing({50, 120}, anchorAt({0, 0}, "TopAndBottom")), framed));
+    EXPECT_EQ(paged.shown(), "aaaaaa@0,31");
+    EXPECT_EQ(paged.places(EGenreBoite::Bordure), "0,10 205x25");
 }
 
 // A page keeps what starts it, however low; but text that objects anchored ahead of it push past the foot would never
