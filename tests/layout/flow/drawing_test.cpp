@@ -289,11 +289,17 @@ TEST(AnchoredPictures, TakeNoRoomInTheColumnsBeforeTheirAnchors) {
     const std::string fromColumn =
         "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
         "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
+    const std::string fromColumnAtTheTop =
+        "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
     const struct {
         const char* what;
         std::string body, shown, place;
     } cases[] = {
         {"from its column", aaaaaa(7) + drawing({10, 10}, fromColumn),
+         "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@125,16 aaaaaa@115,36 bb@115,56",
+         "115,0 10x10"},
+        {"from its column, at the top of the margin", aaaaaa(7) + drawing({10, 10}, fromColumnAtTheTop),
          "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@125,16 aaaaaa@115,36 bb@115,56",
          "115,0 10x10"},
         {"from the margin", aaaaaa(7) + drawing({10, 10}, anchorAt({0, 0}, "Square")),
@@ -322,6 +328,10 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     const std::string fromMargin = drawing({30, 30}, byLine("margin'><wp:posOffset>0</wp:posOffset>"));
     const std::string leftOfIt = drawing({30, 30}, byLine("character'><wp:align>right</wp:align>"));
     const std::string text = para("{aaaaaa }" + fromMargin + "{bb cc}");
+    const std::string overLineBefore = drawing(
+        {30, 20},
+        "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='line'><wp:posOffset>-190500</wp:posOffset></wp:positionV><wp:wrapSquare/>");
     // On the second line of a cell 205 wide; on the first of one that is wider while it is fitted to its text.
     const std::string at100 = drawing({30, 30}, byLine("margin'><wp:posOffset>952500</wp:posOffset>"));
     const std::string wraps = para("{aaaaaa bbbbbb cccccc dddddd }" + at100 + "{ee}");
@@ -335,6 +345,8 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
          "40,0 30x30"},
         {"on the second line", para("{aaaaaa bbbbbb cccccc dd }" + fromMargin + "{ee}"),
          "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16 dd@30,36 ee@60,36", "0,20 30x30"},
+        {"over the line before it", para("{aaaaaa bbbbbb cccccc dd }" + overLineBefore + "{ee}"),
+         "aaaaaa@30,16 bbbbbb@100,16 cccccc@0,36 dd@70,36 ee@100,36", "0,0 30x20"},
         {"with another before it", para(drawing({100, 30}, anchorAt({100, 0}, "Square")) + "{aaaaaa }" + fromMargin),
          "aaaaaa@30,16", "100,0 100x30; 0,0 30x30"},
         {"in a cell", table({200}, row(cell(text))), "aaaaaa@30,16 bb@100,16 cc@130,16", "0,0 30x30"},
