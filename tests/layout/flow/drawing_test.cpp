@@ -481,6 +481,8 @@ TEST(TextBoxes, ShowTheirText) {
     EXPECT_EQ(Paged(box(para("{aaaaa bbbbb}", R"(<ind right="-3000"/>)"), "<wps:bodyPr/>")).shown(),
               "aaaaa@30,31 bbbbb@30,51");
     EXPECT_EQ(Paged(box(para("{a}"), "<wps:bodyPr anchor='ctr'/>")).shown(), "a@30,56");
+    EXPECT_EQ(Paged(box(para("{a}"), "<wps:bodyPr anchor='ctr'><a:spAutoFit/></wps:bodyPr>")).shown(), "a@30,31")
+        << "a box as high as its text has no room to centre it in";
     EXPECT_EQ(Paged(box(lines(9), "<wps:bodyPr/>")).words(), "l0/l1/l2/l3/l4/l5/l6/l7/l8");
     EXPECT_EQ(Paged(box(lines(1), "<wps:bodyPr><a:spAutoFit/></wps:bodyPr>")).places(ERoleConteneur::ZoneTexte),
               "20,10 100x30");
