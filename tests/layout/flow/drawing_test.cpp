@@ -488,6 +488,35 @@ TEST(TextBoxes, ShowTheirText) {
               "20,10 100x30");
 }
 
+// A box turned over shows its text readable. Turned over from side to side, the text is turned back; upside down, it is
+// turned back from side to side too, and so stands turned half round, as it does in a box turned over both ways, which
+// is a box turned half round.
+TEST(TextBoxes, KeepTheirTextReadableWhenTurnedOver) {
+    const struct {
+        const char* flips;
+        bool outerH, outerV, textH;
+    } cases[] = {
+        {"flipH='1'", true, false, true},
+        {"flipV='1'", false, true, true},
+        {"flipH='1' flipV='1'", true, true, false},
+    };
+    for (const auto& c : cases) {
+        const std::string shape = std::string("<wps:wsp><wps:spPr><a:xfrm ") + c.flips +
+                                  "/></wps:spPr><wps:txbx><txbxContent>" + para("{a}") +
+                                  "</txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
+        const Paged paged(para(drawing({100, 80}, anchorAt({20, 10}, "None"), shape)));
+        std::vector<std::pair<ERoleConteneur, std::pair<bool, bool>>> mirrors;
+        for (CBoite* box : paged.boxes(EGenreBoite::Conteneur)) {
+            const CBoiteConteneur& container = *pclGetBoiteConteneur(box);
+            mirrors.push_back({container.role, {container.bMiroirH, container.bMiroirV}});
+        }
+        EXPECT_EQ(mirrors, (std::vector<std::pair<ERoleConteneur, std::pair<bool, bool>>>{
+                               {ERoleConteneur::ZoneTexte, {c.outerH, c.outerV}},
+                               {ERoleConteneur::ContenuZoneTexte, {c.textH, false}}}))
+            << c.flips;
+    }
+}
+
 TEST(Groups, PlaceTheirShapesThroughTheirTransform) {
     const auto shape = [](const std::string& x) {
         return "<wps:wsp><wps:spPr><a:xfrm><a:off x='" + x +
