@@ -198,6 +198,11 @@ TEST(AnchoredPictures, TakeNoRoomBeforeTheirAnchorThatLeavesTheFirstLineNone) {
         EXPECT_EQ(paged.shown(), shown) << c.what;
         EXPECT_EQ(paged.places(EGenreBoite::Flottante), c.place) << c.what;
     }
+    // Nor does the frame of the paragraph move below the room that was given back: it stays around the lines.
+    const std::string framed = R"(<pBdr><top val="single" sz="6" space="3"/></pBdr><spacing before="150"/>)";
+    const Paged paged(para("{aaaaaa}" + drawing({50, 120}, anchorAt({0, 0}, "TopAndBottom")), framed));
+    EXPECT_EQ(paged.shown(), "aaaaaa@0,31");
+    EXPECT_EQ(paged.places(EGenreBoite::Bordure), "0,10 205x25");
 }
 
 // A page keeps what starts it, however low; but text that objects anchored ahead of it push past the foot would never
@@ -284,11 +289,17 @@ TEST(AnchoredPictures, TakeNoRoomInTheColumnsBeforeTheirAnchors) {
     const std::string fromColumn =
         "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
         "<wp:positionV relativeFrom='paragraph'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
+    const std::string fromColumnAtTheTop =
+        "<wp:positionH relativeFrom='column'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionV><wp:wrapSquare/>";
     const struct {
         const char* what;
         std::string body, shown, place;
     } cases[] = {
         {"from its column", aaaaaa(7) + drawing({10, 10}, fromColumn),
+         "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@125,16 aaaaaa@115,36 bb@115,56",
+         "115,0 10x10"},
+        {"from its column, at the top of the margin", aaaaaa(7) + drawing({10, 10}, fromColumnAtTheTop),
          "aaaaaa@0,16 aaaaaa@0,36 aaaaaa@0,56 aaaaaa@0,76 aaaaaa@0,96 aaaaaa@125,16 aaaaaa@115,36 bb@115,56",
          "115,0 10x10"},
         {"from the margin", aaaaaa(7) + drawing({10, 10}, anchorAt({0, 0}, "Square")),
@@ -317,6 +328,10 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
     const std::string fromMargin = drawing({30, 30}, byLine("margin'><wp:posOffset>0</wp:posOffset>"));
     const std::string leftOfIt = drawing({30, 30}, byLine("character'><wp:align>right</wp:align>"));
     const std::string text = para("{aaaaaa }" + fromMargin + "{bb cc}");
+    const std::string overLineBefore = drawing(
+        {30, 20},
+        "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='line'><wp:posOffset>-190500</wp:posOffset></wp:positionV><wp:wrapSquare/>");
     // On the second line of a cell 205 wide; on the first of one that is wider while it is fitted to its text.
     const std::string at100 = drawing({30, 30}, byLine("margin'><wp:posOffset>952500</wp:posOffset>"));
     const std::string wraps = para("{aaaaaa bbbbbb cccccc dddddd }" + at100 + "{ee}");
@@ -330,6 +345,8 @@ TEST(AnchoredPictures, PlacedByTheLineMakeTheTextBeforeThemFlowAround) {
          "40,0 30x30"},
         {"on the second line", para("{aaaaaa bbbbbb cccccc dd }" + fromMargin + "{ee}"),
          "aaaaaa@0,16 bbbbbb@70,16 cccccc@140,16 dd@30,36 ee@60,36", "0,20 30x30"},
+        {"over the line before it", para("{aaaaaa bbbbbb cccccc dd }" + overLineBefore + "{ee}"),
+         "aaaaaa@30,16 bbbbbb@100,16 cccccc@0,36 dd@70,36 ee@100,36", "0,0 30x20"},
         {"with another before it", para(drawing({100, 30}, anchorAt({100, 0}, "Square")) + "{aaaaaa }" + fromMargin),
          "aaaaaa@30,16", "100,0 100x30; 0,0 30x30"},
         {"in a cell", table({200}, row(cell(text))), "aaaaaa@30,16 bb@100,16 cc@130,16", "0,0 30x30"},
@@ -464,9 +481,40 @@ TEST(TextBoxes, ShowTheirText) {
     EXPECT_EQ(Paged(box(para("{aaaaa bbbbb}", R"(<ind right="-3000"/>)"), "<wps:bodyPr/>")).shown(),
               "aaaaa@30,31 bbbbb@30,51");
     EXPECT_EQ(Paged(box(para("{a}"), "<wps:bodyPr anchor='ctr'/>")).shown(), "a@30,56");
+    EXPECT_EQ(Paged(box(para("{a}"), "<wps:bodyPr anchor='ctr'><a:spAutoFit/></wps:bodyPr>")).shown(), "a@30,31")
+        << "a box as high as its text has no room to centre it in";
     EXPECT_EQ(Paged(box(lines(9), "<wps:bodyPr/>")).words(), "l0/l1/l2/l3/l4/l5/l6/l7/l8");
     EXPECT_EQ(Paged(box(lines(1), "<wps:bodyPr><a:spAutoFit/></wps:bodyPr>")).places(ERoleConteneur::ZoneTexte),
               "20,10 100x30");
+}
+
+// A box turned over shows its text readable. Turned over from side to side, the text is turned back; upside down, it is
+// turned back from side to side too, and so stands turned half round, as it does in a box turned over both ways, which
+// is a box turned half round.
+TEST(TextBoxes, KeepTheirTextReadableWhenTurnedOver) {
+    const struct {
+        const char* flips;
+        bool outerH, outerV, textH;
+    } cases[] = {
+        {"flipH='1'", true, false, true},
+        {"flipV='1'", false, true, true},
+        {"flipH='1' flipV='1'", true, true, false},
+    };
+    for (const auto& c : cases) {
+        const std::string shape = std::string("<wps:wsp><wps:spPr><a:xfrm ") + c.flips +
+                                  "/></wps:spPr><wps:txbx><txbxContent>" + para("{a}") +
+                                  "</txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
+        const Paged paged(para(drawing({100, 80}, anchorAt({20, 10}, "None"), shape)));
+        std::vector<std::pair<ERoleConteneur, std::pair<bool, bool>>> mirrors;
+        for (CBoite* box : paged.boxes(EGenreBoite::Conteneur)) {
+            const CBoiteConteneur& container = *pclGetBoiteConteneur(box);
+            mirrors.push_back({container.role, {container.bMiroirH, container.bMiroirV}});
+        }
+        EXPECT_EQ(mirrors, (std::vector<std::pair<ERoleConteneur, std::pair<bool, bool>>>{
+                               {ERoleConteneur::ZoneTexte, {c.outerH, c.outerV}},
+                               {ERoleConteneur::ContenuZoneTexte, {c.textH, false}}}))
+            << c.flips;
+    }
 }
 
 TEST(Groups, PlaceTheirShapesThroughTheirTransform) {

@@ -197,6 +197,20 @@ TEST(Headers, AreNotedAsTakenFromTheSectionBeforeButOnTheFirst) {
     EXPECT_EQ(taken, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}, {false, true}}));
 }
 
+// The page after the one left blank, so that a section starts on an odd page, is the first of its section, as the blank
+// one is: both show the header of a first page.
+TEST(Headers, OfTheFirstPageStartASectionAfterABlankPage) {
+    const std::string references = R"(<type val="oddPage"/><headerReference type="default" r:id="header"/>)"
+                                   R"(<headerReference type="first" r:id="first"/><titlePg/>)";
+    const Paged paged(para("{a}", section()) + para("{b}") + section(references), [](Docx& file) {
+        file.with(ETypeElement::PartieHeader, fromShort(para("{h}")), "header");
+        file.with(ETypeElement::PartieHeader, fromShort(para("{f}")), "first");
+    });
+    ASSERT_EQ(paged.pages.size(), 3u);
+    EXPECT_TRUE(paged.pages[1].boite->infos.bBlanche);
+    EXPECT_EQ(paged.words(), "a|f|f/b");
+}
+
 // A header or a footer taller than the page stops where it would leave the body less room than the margins must leave
 // it, 10 mm, and the other its band: the text pushed below the foot would show on no page.
 TEST(Headers, LeaveTheBodyItsRoomHoweverTallTheyAre) {

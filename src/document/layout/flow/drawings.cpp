@@ -124,7 +124,9 @@ void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
             {objet, position, RectangleObjet(*objet, mode, taille, m_cadre.reperes, texte) != rectangle});
     }
     if (reserves.empty()) return;
+    // What moving the line below the room changes, so that the room can be given back.
     const CPointF avant{m_ligne.dGetX(), m_dY};
+    const double hautCadreAvant = m_paragraphe->hautCadre;
     EviteObjets();
     if (!bDepasse(m_dY + dHauteurSonde(), m_cadre.hauteur)) {
         const uint32_t debut = std::max(m_paragraphe->debut, m_nReprise);
@@ -136,6 +138,7 @@ void CVisiteurMiseEnPage::ReserveObjetsAncres(IParagrapheDocument& paragraphe) {
     }
     for (const STReserve& reserve : reserves) m_exclusions.RetireObjet(reserve.position);
     m_dY = avant.y;
+    m_paragraphe->hautCadre = hautCadreAvant;
     m_ligne.Deplace(avant.x);
 }
 
