@@ -218,6 +218,9 @@ TEST(MemoryStream, JudgesHeaders) {
         {streamOf({12, 7, 1}), 7, Acceptee, 7, 1},
         {streamOf({12, 7, 1}), 0, LecteurTropAncien, 7, 1},
         {streamOf({12, 7, 8}), 7, LecteurTropAncien, 7, 8},
+        // The oldest data and the newest reader that can read it; versions are unsigned.
+        {streamOf({12, 1, 1}), 1, Acceptee, 1, 1},
+        {streamOf({12, 7, 0x80000000}), 7, LecteurTropAncien, 7, 0x80000000},
         {streamOf({12, 0, 1}), 7, DonneesTropAnciennes, 0, kUnread},
         {streamOf({11, 7, 1}), 7, Invalide, kUnread, kUnread},
         {streamOf({12, 7}), 7, Tronquee, 7, kUnread},
