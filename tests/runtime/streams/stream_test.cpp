@@ -74,6 +74,24 @@ TEST_F(FileStream, OpensByDisposition) {
         EXPECT_EQ(messagesOf(file), c.messages);
         EXPECT_EQ(opened ? file.nGetTaille() : -1, c.size);
     }
+    // In a folder that is not there, each disposition that names a message names its own.
+    const struct {
+        EDisposition disposition;
+        std::vector<EMessage> messages;
+    } failures[] = {
+        {OuvreToujours, {EMessage::FichierNonOuvertNiCree}},
+        {CreeToujours, {EMessage::FichierNonCree}},
+        {OuvreExistant, {EMessage::FichierNonOuvert}},
+        {CreeNouveau, {}},
+        {TronqueExistant, {}},
+    };
+    path = folder / "missing" / "données";
+    for (const auto& c : failures) {
+        SCOPED_TRACE(&c - failures);
+        EXPECT_FALSE(open(file, c.disposition));
+        EXPECT_EQ(file.GetErreur().nGetErreurSysteme(), kErreurCheminIntrouvable);
+        EXPECT_EQ(messagesOf(file), c.messages);
+    }
 }
 
 TEST_F(FileStream, AShortExactReadExplainsItself) {
