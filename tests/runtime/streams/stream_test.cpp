@@ -159,6 +159,10 @@ TEST_F(FileStream, EveryWritableStreamEditsAlike) {
         EXPECT_EQ(EnTexte(stream->LitPlage(0, 8, buffer)), "\0b\0de\0\xE9\0"sv);
         EXPECT_TRUE(stream->LitPlage(1, 8, buffer).empty());
         EXPECT_EQ(stream->nGetPosition(), 8);
+        // A range read elsewhere returns to where the stream stood.
+        EXPECT_TRUE(stream->bPositionne(5));
+        EXPECT_EQ(EnTexte(stream->LitPlage(1, 2, buffer)), "b\0"sv);
+        EXPECT_EQ(stream->nGetPosition(), 5);
         EXPECT_TRUE(stream->Ferme());
         EXPECT_FALSE(stream->bEcrit(bytes("x")));
     }
