@@ -421,6 +421,15 @@ TEST(EncodedStream, ShowsItsHeaderAndDecodesAtTheFirstReadPastIt) {
     }
 }
 
+TEST(EncodedStream, EmptiedIsPlainAgain) {
+    CFluxMemoire stream = reopened(sealed({true, false}), {true, false});
+    stream.SetTaille(0);
+    EXPECT_FALSE(stream.bEstEncode());
+    stream.EcritEntier(5);
+    EXPECT_TRUE(stream.bOk());
+    EXPECT_THAT(bytesOf(stream), ElementsAre(5, 0, 0, 0));
+}
+
 TEST(EncodedStream, ThatShrankHasItsPositionBackAtTheStart) {
     CFluxMemoire stream;
     stream.SetEncodage({true, false});
