@@ -101,6 +101,32 @@ TEST(MemoryStream, IsEncodedWholeOrLeftPlainWhenMemoryRunsShort) {
     EXPECT_EXIT((encodesWholeOrLeavesPlain(), _Exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }
 
+TEST(MemoryStream, IsDecodedWholeOrLeftEncodedWhenMemoryRunsShort) {
+    const std::vector<uint8_t> body(5000, 'x');
+    CFluxMemoire plain;
+    plain.EcritEntete(3);
+    plain.Ecrit(body);
+    CFluxMemoire sealed = plain;
+    sealed.SetEncodage({.bCompression = true});
+    sealed.Encode();
+    ASSERT_LT(sealed.nGetTaille(), body.size());
+
+    CFluxMemoire stream;
+    const size_t refused = failEachAllocationInTurn(
+        [&] {
+            stream = CFluxMemoire(sealed.GetOctets());
+            stream.SetEncodage({.bCompression = true});
+            stream.MarqueEntete();
+            stream.MarqueEncode();
+        },
+        [&] { stream.bDecode(); },
+        [&](size_t allowed) {
+            const CFluxMemoire& expected = stream.bEstEncode() ? sealed : plain;
+            EXPECT_TRUE(std::ranges::equal(stream.GetOctets(), expected.GetOctets())) << allowed;
+        });
+    EXPECT_GT(refused, 0u);
+}
+
 // A text that a write ends at a NUL is noted with the bytes that hold it, or not at all.
 TEST(MemoryStream, WritesATextADateAHeaderOrASizeWholeOrNotAtAllWhenMemoryRunsShort) {
     const std::u16string text(3000, u'é'), cut = u"name" + std::u16string(1, u'\0') + text;

@@ -152,6 +152,20 @@ TEST_F(Files, TellTheKindOfDriveThatHoldsAFolder) {
     EXPECT_EQ(eGetTypeLecteur(u"/dev/shm  "), ETypeLecteur::Memoire) << "trailing blanks are not part of the path";
 }
 
+TEST_F(Files, TheTemporaryFolderIsGivenOnlyWhenAPathCanHoldIt) {
+    const test::SystemTemporaryFolder temporary;
+    std::u16string given;
+    ASSERT_TRUE(bGetDossierTemporaire(given));
+    EXPECT_EQ(given, temporary.path().u16string() + u"/");
+    // With its final separator, a folder of 259 characters fills a path and one of 260 does not fit.
+    setenv("TMPDIR", ("/" + std::string(258, 'd')).c_str(), 1);
+    EXPECT_TRUE(bGetDossierTemporaire(given));
+    EXPECT_EQ(given.size(), 260u);
+    setenv("TMPDIR", ("/" + std::string(259, 'd')).c_str(), 1);
+    EXPECT_FALSE(bGetDossierTemporaire(given));
+    EXPECT_EQ(nDerniereErreur(), kErreurNomTropLong);
+}
+
 TEST(Guid, IsNewEachTimeAndWrittenFieldByField) {
     EXPECT_FALSE(NouveauGuid() == NouveauGuid());
     EXPECT_EQ(sVersUTF8(sGuidEnHexa({0xA1, 0xB2, 0xC3, {1, 2, 3, 4, 5, 6, 7, 0xF8}})),

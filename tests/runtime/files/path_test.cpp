@@ -121,6 +121,14 @@ TEST(Path, ComparesAsFileNamesDo) {
     EXPECT_FALSE(bCheminsEgaux(u"a/b  ", uR"(a\b)"));
 }
 
+TEST(Path, IsRelativeUnlessItStartsAtARootOrNamesADrive) {
+    const std::pair<std::u16string_view, bool> cases[] = {
+        {u"", true},    {u"a\\b", true}, {u"1:x", true},  {u"..\\a", true}, {uR"(\a)", false},
+        {u"/a", false}, {u"C:", false},  {u"c:x", false}, {u"dir:", false},
+    };
+    for (const auto& [path, relative] : cases) EXPECT_EQ(bEstCheminRelatif(path), relative) << sVersUTF8(path);
+}
+
 TEST(Path, BuildsAPicturePathUpToTheLimit) {
     EXPECT_EQ(sVersUTF8(ConstruitCheminFichier(uR"(C:\x)", u"img1")), R"(C:\x\img1.png)");
     EXPECT_EQ(ConstruitCheminFichier(u"x\\", std::u16string(254, u'n')).size(), 260u);

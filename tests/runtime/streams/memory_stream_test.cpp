@@ -47,6 +47,27 @@ TEST(MemoryStream, WritesLittleEndianOverAndPastItsData) {
     EXPECT_EQ(stream.nPosition(), 0u);
 }
 
+// No move leaves the position outside the data: a stream moved from is as new, and a seek before the start stops there.
+TEST(MemoryStream, ThePositionStaysInsideTheData) {
+    CFluxMemoire source = streamOf({1, 2});
+    source.SetEncodage({true, true});
+    source.Saute(8);
+    source.Saute(1);
+    CFluxMemoire taken = std::move(source);
+    EXPECT_EQ(taken.nPosition(), 8u);
+    EXPECT_FALSE(taken.bOk());
+    EXPECT_EQ(source.nGetTaille(), 0u);
+    EXPECT_EQ(source.nPosition(), 0u);
+    EXPECT_TRUE(source.bOk());
+    source.EcritEntier(3);
+    source.Encode();
+    EXPECT_THAT(bytesOf(source), ElementsAre(3, 0, 0, 0)) << "the encoding stays with the stream that took it";
+
+    taken.Positionne(-20, EOrigine::Courante);
+    EXPECT_EQ(taken.nPosition(), 0u);
+    EXPECT_EQ(taken.nGetTaille(), 8u);
+}
+
 TEST(MemoryStream, AShortReadStaysPutAndIsRemembered) {
     CFluxMemoire stream(Bytes{1, 2, 3});
     EXPECT_EQ(stream.nLitEntier(), 0u);
@@ -218,6 +239,9 @@ TEST(MemoryStream, JudgesHeaders) {
         {streamOf({12, 7, 1}), 7, Acceptee, 7, 1},
         {streamOf({12, 7, 1}), 0, LecteurTropAncien, 7, 1},
         {streamOf({12, 7, 8}), 7, LecteurTropAncien, 7, 8},
+        // The oldest data and the newest reader that can read it; versions are unsigned.
+        {streamOf({12, 1, 1}), 1, Acceptee, 1, 1},
+        {streamOf({12, 7, 0x80000000}), 7, LecteurTropAncien, 7, 0x80000000},
         {streamOf({12, 0, 1}), 7, DonneesTropAnciennes, 0, kUnread},
         {streamOf({11, 7, 1}), 7, Invalide, kUnread, kUnread},
         {streamOf({12, 7}), 7, Tronquee, 7, kUnread},
@@ -395,6 +419,25 @@ TEST(EncodedStream, ShowsItsHeaderAndDecodesAtTheFirstReadPastIt) {
         EXPECT_TRUE(stream.sLitChaine() == kLongText);
         EXPECT_EQ(bytesOf(stream), sealed({}));
     }
+}
+
+TEST(EncodedStream, EmptiedIsPlainAgain) {
+    CFluxMemoire stream = reopened(sealed({true, false}), {true, false});
+    stream.SetTaille(0);
+    EXPECT_FALSE(stream.bEstEncode());
+    stream.EcritEntier(5);
+    EXPECT_TRUE(stream.bOk());
+    EXPECT_THAT(bytesOf(stream), ElementsAre(5, 0, 0, 0));
+}
+
+TEST(EncodedStream, ThatShrankHasItsPositionBackAtTheStart) {
+    CFluxMemoire stream;
+    stream.SetEncodage({true, false});
+    stream.EcritEntete(7);
+    stream.EcritChaine(kLongText);
+    stream.Encode();
+    ASSERT_LT(stream.nGetTaille(), 200u);
+    EXPECT_EQ(stream.nPosition(), 0u);
 }
 
 // A stream that cannot be decoded takes no text, and so notes none that a NUL cut.

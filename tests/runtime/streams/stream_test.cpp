@@ -74,6 +74,24 @@ TEST_F(FileStream, OpensByDisposition) {
         EXPECT_EQ(messagesOf(file), c.messages);
         EXPECT_EQ(opened ? file.nGetTaille() : -1, c.size);
     }
+    // In a folder that is not there, each disposition that names a message names its own.
+    const struct {
+        EDisposition disposition;
+        std::vector<EMessage> messages;
+    } failures[] = {
+        {OuvreToujours, {EMessage::FichierNonOuvertNiCree}},
+        {CreeToujours, {EMessage::FichierNonCree}},
+        {OuvreExistant, {EMessage::FichierNonOuvert}},
+        {CreeNouveau, {}},
+        {TronqueExistant, {}},
+    };
+    path = folder / "missing" / "données";
+    for (const auto& c : failures) {
+        SCOPED_TRACE(&c - failures);
+        EXPECT_FALSE(open(file, c.disposition));
+        EXPECT_EQ(file.GetErreur().nGetErreurSysteme(), kErreurCheminIntrouvable);
+        EXPECT_EQ(messagesOf(file), c.messages);
+    }
 }
 
 TEST_F(FileStream, AShortExactReadExplainsItself) {
@@ -141,6 +159,10 @@ TEST_F(FileStream, EveryWritableStreamEditsAlike) {
         EXPECT_EQ(EnTexte(stream->LitPlage(0, 8, buffer)), "\0b\0de\0\xE9\0"sv);
         EXPECT_TRUE(stream->LitPlage(1, 8, buffer).empty());
         EXPECT_EQ(stream->nGetPosition(), 8);
+        // A range read elsewhere returns to where the stream stood.
+        EXPECT_TRUE(stream->bPositionne(5));
+        EXPECT_EQ(EnTexte(stream->LitPlage(1, 2, buffer)), "b\0"sv);
+        EXPECT_EQ(stream->nGetPosition(), 5);
         EXPECT_TRUE(stream->Ferme());
         EXPECT_FALSE(stream->bEcrit(bytes("x")));
     }

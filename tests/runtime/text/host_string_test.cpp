@@ -74,6 +74,27 @@ TEST_F(HostString, NoOperationWritesASharedBlock) {
     }
 }
 
+// Nothing left is no block at all: the string becomes null, as a new one is.
+TEST_F(HostString, CuttingToNothingReleasesTheBlock) {
+    const std::pair<const char*, std::function<void(CXString&)>> cases[] = {
+        {"cut to 0", [](auto& s) { s.Tronque(0); }},
+        {"removed from 0", [](auto& s) { s.Supprime(0, 100); }},
+        {"its last character removed from the end", [](auto& s) { s.SupprimeFin(u'/'); }},
+    };
+    for (const auto& [what, change] : cases) {
+        CXString text = u"///";
+        change(text);
+        EXPECT_TRUE(text.empty()) << what;
+        EXPECT_EQ(text.nCapacite(), 0u) << what;
+    }
+    CXString path = uR"(a\b\\c)";
+    EXPECT_EQ(path.nRemplaceAntislashs(), 3);
+    EXPECT_EQ(path, u"a/b//c");
+    path = u"a//";
+    path.SupprimeFin(u'/');
+    EXPECT_EQ(path, u"a");
+}
+
 TEST_F(HostString, TellsHowItBeginsAndEnds) {
     const std::pair<const char16_t*, bool> endings[] = {
         {u"\r\n", true}, {u"line\r\n", true}, {u"line\n", false}, {u"line\r", false}, {u"\n\r", false}, {u"", false},

@@ -38,6 +38,8 @@ TEST(Period, ListsAreOrderedByCategoryThenStart) {
     EXPECT_EQ(nIndexInsertionPeriode(list, {u"0", u"", u"g"}), 5);
     EXPECT_EQ(nIndexInsertionPeriode(std::span(list).first(1), list[0]), -1);
     EXPECT_EQ(nIndexInsertionPeriode({}, list[0]), -1);
+    // One equal to a record that the search meets on its way goes at that record's place.
+    EXPECT_EQ(nIndexInsertionPeriode(list, list[2]), 2);
     // Between the last two records compared, a period equal to either goes before the second.
     const std::vector<CPeriode> two{{u"1", u"", u"a"}, {u"1", u"", u"c"}};
     EXPECT_EQ(nIndexInsertionPeriode(two, two[0]), 1);
