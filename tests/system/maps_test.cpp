@@ -104,8 +104,10 @@ TEST(Marker, TheFreeValueComesBackOfTheKindThatItWasGiven) {
 }
 
 struct Pointed : CObjetRefCompte<IObjetPointe> {
+    explicit Pointed(uint32_t given = kGenreResolu) : kind(given) {}
     Ref<Procedure> procedure = Cree<Procedure>();
-    uint32_t vnGetGenre() const override { return kGenreResolu; }
+    const uint32_t kind;
+    uint32_t vnGetGenre() const override { return kind; }
     Ref<IObjetRefCompte> vpiGetObjetResolu() override { return procedure; }
 };
 
@@ -119,6 +121,9 @@ TEST(Marker, ResolvesAValueByObjectOrByName) {
     nothing.SetDrapeaux(kDrapeauValeurAbsente);
     object.set(marker::kValue1, nothing).check();
     EXPECT_FALSE(model->vpiGetObjet1(nullptr)) << "a value that stands for nothing names no object";
+    // Only an object of the resolved kind stands for another; any other is taken as a name, which names nothing.
+    object.set(marker::kValue1, CValeurVM::Objet(Cree<Pointed>(18).get(), ETypeVM::PointeurObjet));
+    EXPECT_FALSE(model->vpiGetObjet1(nullptr)) << "an object of another kind";
 
     EXPECT_EQ(object.set(marker::kValue1, "Unknown").errorCode(), static_cast<uint32_t>(Fault::UnknownName));
     EXPECT_EQ(object.get(marker::kValue1).utf8(), "Unknown");
