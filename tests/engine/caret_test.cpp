@@ -181,6 +181,35 @@ TEST(Caret, EntersATextBoxAndLeavesIt) {
     expectCaretAt(36, 20);
 }
 
+/// The record of a point in a group beside its shapes names the group, and the group is entered from it.
+TEST(Caret, TheRecordOfAPointInAGroupEntersTheGroup) {
+    std::string shapes;
+    for (const char* x : {"0", "1333500"})
+        shapes += std::string("<wps:wsp><wps:spPr><a:xfrm><a:off x='") + x +
+                  "' y='0'/><a:ext cx='95250' cy='95250'/></a:xfrm></wps:spPr></wps:wsp>";
+    const Editor editor(
+        "<p>{body}<r><drawing><wp:anchor><wp:extent cx='1428750' cy='571500'/>"
+        "<wp:positionH relativeFrom='margin'><wp:posOffset>0</wp:posOffset></wp:positionH>"
+        "<wp:positionV relativeFrom='margin'><wp:posOffset>381000</wp:posOffset></wp:positionV><wp:wrapNone/>"
+        "<a:graphic><a:graphicData><wpg:wgp><wpg:grpSpPr><a:xfrm><a:ext cx='1428750' cy='571500'/>"
+        "<a:chExt cx='1428750' cy='571500'/></a:xfrm></wpg:grpSpPr>" +
+        shapes + "</wpg:wgp></a:graphicData></a:graphic></wp:anchor></drawing></r></p>");
+    editor.engine().vAttendFinTravaux();
+    const auto hit = editor.engine().vCreeTravailTestPosition(0, {100, 90}, 0);
+    const CEnregistrementTravail& found = hit->Corps().Feuille();
+    ASSERT_TRUE(found.bEstImbrique());
+    ASSERT_TRUE(editor.document->ChangeHistoireActive({.position = found.positionConteneur,
+                                                       .page = 0,
+                                                       .sousGenre = found.nGetGenreGeneral(),
+                                                       .element = found.element},
+                                                      0));
+    ECategorieHistoire kind = ECategorieHistoire::Aucune;
+    uint64_t element = 0;
+    editor.document->GetCategorieHistoireActive(kind, element);
+    EXPECT_EQ(kind, ECategorieHistoire::Groupe);
+    EXPECT_EQ(element, found.element);
+}
+
 // A text box's story, and a footer's, have lines of their own: a selection that reaches the end of one shrinks by a
 // word move too.
 TEST(Caret, MovesByWordsAtBothEndsOfATextBoxOrAFooter) {

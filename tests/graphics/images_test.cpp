@@ -42,6 +42,7 @@ TEST(ImageHolder, TakesTheFirstWayThatGivesBytes) {
     first.SetSourceOctets(Cree<Source>("first"));
     CImage called = first;
     called.SetRappelChargement([](CImage& holder) { holder.SetOctets(EnOctets("called")); });
+    EXPECT_EQ(second.piGetSource(), drawn.piGetSource()) << "a copy shares the picture";
 
     EXPECT_TRUE(loaded(drawn).starts_with("\x89PNG"));
     EXPECT_FALSE(drawn.piGetSource());
@@ -50,6 +51,9 @@ TEST(ImageHolder, TakesTheFirstWayThatGivesBytes) {
     EXPECT_EQ(first.nGetDrapeaux(), CImage::kOctetsCharges | CImage::kAvecSourceSecondaire);
     EXPECT_EQ(loaded(called), "called");
     EXPECT_EQ(called.sGetNom(), u"/no/such/picture");
+    const CImage copy = called;
+    EXPECT_TRUE(copy.bEstChargee());
+    EXPECT_EQ(copy.GetOctets().data(), called.GetOctets().data()) << "a copy shares the bytes";
 }
 
 TEST(ImageHolder, ReadsANameOnceThroughTheLoaderOrAsAPath) {

@@ -35,6 +35,9 @@ TEST(Callbacks, ARecordHoldsItsTargetAndBelongsToOneList) {
     CListeRappels<> list, other;
     CRappelInscrit* record = pclAjouteRappelSuppression(list, target, &Target::deleted).get();
     pclAjouteRappelSuppression(list, target, &Target::deleted);
+    // Without a target or a member, firing calls nothing.
+    pclAjouteRappelSuppression(list, Ref<Target>(), &Target::deleted);
+    pclAjouteRappelSuppression<Target>(list, target, nullptr);
     EXPECT_FALSE(other.bRetireRappelListe(record));
     list.Diffuse();
     EXPECT_TRUE(list.bRetireRappelListe(record));

@@ -406,6 +406,23 @@ TEST(Proxy, HandsOutEveryFactoryAndEachMakesItsModel) {
     const auto diagrams = Ref<IFabriqueEditeurDiagramme>::Adopte(proxy->piFabriqueEditeurDiagramme());
     ASSERT_TRUE(diagrams);
     EXPECT_TRUE(diagrams->piCreeEditeur() && diagrams->piCreeDiagramme());
+
+    // The constants that the host reads before it asks for anything.
+    using First = STRangConstante<1>;
+    const std::pair<uint32_t, uint32_t> constants[] = {
+        {proxy->vnConstante0(First()), 6},
+        {proxy->vnConstante1(First()), 1},
+        {proxy->vnConstante3(First()) | proxy->vnConstante3(STRangConstante<2>()) |
+             proxy->vnConstante3(STRangConstante<3>()),
+         0},
+        {planning->vnConstante2(First()), 3},
+        {resources->vnConstante2(First()), 1},
+        {documents->vnConstante2(First()), 2},
+        {Ref<IObjetModuleFamille>::Adopte(proxy->piObjetFamille(machine()))->vnConstante2(First()), 2},
+        {diagrams->vnConstante2(First()), 1},
+    };
+    for (size_t slot = 0; slot < std::size(constants); ++slot)
+        EXPECT_EQ(constants[slot].first, constants[slot].second) << slot;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "abi/exports.h"
+#include "abi/painting/drawing_component.h"
 #include "abi/painting/image_object.h"
 #include "abi/widgets/host_objects.h"
 #include "graphics/images/image_holder.h"
@@ -15,6 +16,7 @@
 #include "host/vm/machine.h"
 #include "runtime/base64.h"
 #include "runtime/vm_object.h"
+#include "tests/support/replaced_component.h"
 #include "tests/system/system.h"
 #include "widgets/maps/resolved_value.h"
 
@@ -104,8 +106,10 @@ TEST(Marker, TheFreeValueComesBackOfTheKindThatItWasGiven) {
 }
 
 struct Pointed : CObjetRefCompte<IObjetPointe> {
+    explicit Pointed(uint32_t given = kGenreResolu) : kind(given) {}
     Ref<Procedure> procedure = Cree<Procedure>();
-    uint32_t vnGetGenre() const override { return kGenreResolu; }
+    const uint32_t kind;
+    uint32_t vnGetGenre() const override { return kind; }
     Ref<IObjetRefCompte> vpiGetObjetResolu() override { return procedure; }
 };
 
@@ -119,6 +123,9 @@ TEST(Marker, ResolvesAValueByObjectOrByName) {
     nothing.SetDrapeaux(kDrapeauValeurAbsente);
     object.set(marker::kValue1, nothing).check();
     EXPECT_FALSE(model->vpiGetObjet1(nullptr)) << "a value that stands for nothing names no object";
+    // Only an object of the resolved kind stands for another; any other is taken as a name, which names nothing.
+    object.set(marker::kValue1, CValeurVM::Objet(Cree<Pointed>(18).get(), ETypeVM::PointeurObjet));
+    EXPECT_FALSE(model->vpiGetObjet1(nullptr)) << "an object of another kind";
 
     EXPECT_EQ(object.set(marker::kValue1, "Unknown").errorCode(), static_cast<uint32_t>(Fault::UnknownName));
     EXPECT_EQ(object.get(marker::kValue1).utf8(), "Unknown");
@@ -234,6 +241,21 @@ TEST(Marker, TakesItsPictureFromEveryKindOfValue) {
         const Value answer = object.set(marker::kPicture, refused);
         EXPECT_EQ(answer.errorCode(), 700115u);
         EXPECT_THAT(answer.error()->what(), testing::HasSubstr("the type " + type + " cannot")) << type;
+        EXPECT_EQ(object.get(marker::kPicture).utf8(), "");
+    }
+}
+
+TEST(Marker, WithoutADrawingComponentTakesBytesForAPictureAndShowsNone) {
+    const Value object = library().create(ETypeModele::Marqueur);
+    const test::ReplacedComponent<IMainPnt> missing(nullptr);
+    CImage holder;
+    holder.SetOctets(std::vector<uint8_t>{1, 2, 3});
+    const Value values[] = {Value::buffer(std::vector<uint8_t>{1, 2, 3}),
+                            CValeurVM::Objet(Cree<CImage>(holder).get(), ETypeVM::Image)};
+    for (const Value& value : values) {
+        object.set(marker::kPicture, "old.png").check();
+        EXPECT_TRUE(object.set(marker::kPicture, value).ok());
+        EXPECT_FALSE(object.model<IMarqueurCarte>()->vpiGetImage());
         EXPECT_EQ(object.get(marker::kPicture).utf8(), "");
     }
 }

@@ -195,6 +195,30 @@ TEST_F(HitTest, ATextBoxHasARecordOfItsOwn) {
               8u);
 }
 
+TEST_F(HitTest, EachKindOfDrawingGivesARecordOfItsKind) {
+    CElementW_shd canvas, group, textBox;
+    const struct {
+        ERoleConteneur role;
+        CElementOOXML* element;
+        ECategorieHistoire kind;
+    } drawings[] = {
+        {ERoleConteneur::Canevas, &canvas, ECategorieHistoire::Canevas},
+        {ERoleConteneur::Groupe, &group, ECategorieHistoire::Groupe},
+        {ERoleConteneur::ZoneTexte, &textBox, ECategorieHistoire::ZoneTexte},
+    };
+    for (const auto& d : drawings) {
+        while (CBoite* last = body.pclGetDerniere()) body.Detache(*last);
+        auto& box = container(body, d.role, {100, 100, 100, 50}, 8);
+        box.proprietaire = d.element;
+        box.bDerriereTexte = false;
+        const auto result = at({150, 125});
+        const CEnregistrementTravail& found = result->Feuille();
+        EXPECT_EQ(found.genre, d.kind) << int(d.role);
+        EXPECT_EQ(found.element, CEnveloppeElement::nIdentiteDe(*d.element)) << int(d.role);
+        EXPECT_EQ(found.positionConteneur, 8u) << int(d.role);
+    }
+}
+
 /// The turns and mirrors of a text box that its text is drawn with. Its content is mirrored back with it, to keep the
 /// text readable, unless said otherwise.
 constexpr struct {

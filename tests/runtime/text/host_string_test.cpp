@@ -32,6 +32,13 @@ TEST_F(HostString, HasTheHeaderThatTheHostReads) {
     EXPECT_EQ(block[3], 0);
     text.nAffecte(u"");
     EXPECT_EQ(text.nCapacite(), 0u);
+
+    // The 8-bit kind ends with two zero bytes as well, also where a shorter text is written over a longer one.
+    CXStringA bytes = "abcd";
+    const char* kept = bytes.data();
+    bytes.nAffecte("ab");
+    ASSERT_EQ(bytes.data(), kept);
+    EXPECT_THAT(std::span(kept, 4), ElementsAre('a', 'b', 0, 0));
 }
 
 TEST_F(HostString, NoOperationWritesASharedBlock) {

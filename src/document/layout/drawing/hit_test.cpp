@@ -358,8 +358,11 @@ private:
 
     void OuvreEnregistrement(const CBoiteConteneur& conteneur, bool contientLePoint) {
         CEnregistrementTravail& parent = Courant();
-        const bool zoneTexte = conteneur.role == ERoleConteneur::ZoneTexte;
-        parent.enfants.push_back({.genre = zoneTexte ? ECategorieHistoire::ZoneTexte : ECategorieHistoire::Canevas,
+        // Of the kind that the active story is entered with: entering looks for an object of that kind.
+        const ECategorieHistoire genre = conteneur.role == ERoleConteneur::ZoneTexte ? ECategorieHistoire::ZoneTexte
+                                         : conteneur.role == ERoleConteneur::Groupe  ? ECategorieHistoire::Groupe
+                                                                                     : ECategorieHistoire::Canevas;
+        parent.enfants.push_back({.genre = genre,
                                   .positionConteneur = conteneur.vnGetPosition(),
                                   .element = nIdentiteHistoireDe(conteneur)});
         m_recherches.push_back({&parent.enfants.back()});
