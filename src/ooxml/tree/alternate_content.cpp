@@ -200,7 +200,7 @@ ElementPossede CElementMc_Choice::pclCreeEnfant(const STNomLu& nom) {
 }
 
 void CElementMc_Choice::vEcrit(CContexteEcritureXML& contexte) const {
-    contexte.EcritAttribut("Requires", m_sRequis);
+    if (m_sRequis) contexte.EcritAttribut("Requires", *m_sRequis);
     CElementMc_AlternateContent::EcritBranche(*this, contexte);
 }
 

@@ -1,6 +1,7 @@
 // ooxml/tree/alternate_content.h: markup compatibility, by which a file offers newer content beside a fallback.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
     void vEcrit(CContexteEcritureXML& contexte) const override;
 
 private:
-    std::string m_sRequis;
+    /// Absent when the file gave none, and then written back without it: an empty one would tell other readers that
+    /// the Choice requires nothing.
+    std::optional<std::string> m_sRequis;
     bool m_bCompris = false;
 };
 

@@ -269,6 +269,20 @@ TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
     }
 }
 
+// A Choice is written back with the Requires that it was read with, an empty one too, and without one when it had none.
+TEST(AlternateContent, WritesRequiresOnlyAsItWasRead) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<mc:Choice Requires="wps">)", R"(<mc:Choice Requires="wps">)"},
+        {R"(<mc:Choice Requires="">)", R"(<mc:Choice Requires="">)"},
+        {"<mc:Choice>", "<mc:Choice>"},
+    };
+    for (const auto& [choice, written] : cases) {
+        const std::string xml = rewritten<Holder>(
+            holder("<mc:AlternateContent>" + choice + "<w:t>a</w:t></mc:Choice></mc:AlternateContent>"));
+        EXPECT_THAT(xml, testing::HasSubstr("<mc:AlternateContent>" + written + "<w:t")) << choice;
+    }
+}
+
 // Every child of the branch taken comes in its place, in order; with no branch to take, nothing does.
 TEST(AlternateContent, IsReplacedByItsBranchWhenUnwrapped) {
     const auto texts = [](const std::string& content) { return "<w:t>" + content + "</w:t>"; };
