@@ -200,10 +200,14 @@ TEST(Session, ReleasesSharedTablesAtTheLastTerminationOnly) {
         TermineBibliotheque();
         EXPECT_EQ(released, expected);
     }
+    // The last of those terminations had no initialisation: the next pair nests as the first did.
+    InitialiseBibliotheque();
     InitialiseBibliotheque();
     LibereAuDernierTerme([] { ++released; });
-    TermineBibliotheque();
-    EXPECT_EQ(released, 2) << "a termination without its initialisation is not counted";
+    for (const int expected : {1, 2}) {
+        TermineBibliotheque();
+        EXPECT_EQ(released, expected) << "a termination without its initialisation is not counted";
+    }
 }
 
 TEST(ThreadFlags, AreScopedAndEachThreadsOwn) {
