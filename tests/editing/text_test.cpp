@@ -514,6 +514,17 @@ TEST(Replace, EmptyingAStoryResetsItsParagraph) {
     Edited doc("<p><pPr><pStyle val=\"Title\"/></pPr>{ab}</p>");
     doc.api().RemplaceTexte({}, 0, 2, 0);
     EXPECT_EQ(doc.nth<CElementW_p>().proprietes->idStyle, "");
+
+    // What a removal from the start leaves beside the paragraph mark, a picture or a field of no result, is content:
+    // the paragraph keeps its style.
+    const std::string picture = R"(<r><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+                                R"(<a:graphic><a:graphicData uri="u"/></a:graphic></wp:inline></drawing></r>)";
+    for (const std::string& kept : {picture, field("X", "")}) {
+        SCOPED_TRACE(kept);
+        Edited left("<p><pPr><pStyle val=\"Title\"/></pPr>{ab}" + kept + "</p>");
+        left.api().RemplaceTexte({}, 0, 2, 0);
+        EXPECT_EQ(left.nth<CElementW_p>().proprietes->idStyle, "Title");
+    }
 }
 
 TEST(Replace, AllOccurrencesKeepTheFormatOfTheirStart) {
