@@ -133,6 +133,22 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
     }
 }
 
+// A pure insertion where a link starts goes into the link, as typing on at its start does; a replacement that ends
+// there stays out of it.
+TEST(Replace, InsertsAtALinksStartIntoTheLink) {
+    const std::string body = "<p>{ab}" + link("{c}") + "</p>";
+    Edited inserted(body);
+    inserted.api().RemplaceTexte(u"X", 2, 0, 0);
+    EXPECT_EQ(inserted.shown(), Edited("<p>{ab}" + link("{Xc}") + "</p>").shown());
+    // Over a run of its own, the text takes that run; over a tab, it goes on with the text before.
+    for (const auto& [before, after] :
+         {std::pair<std::string, std::string>{"{b}", "{a}{X}"}, {"<r><tab/></r>", "{aX}"}}) {
+        Edited replaced("<p>{a}" + before + link("{c}") + "</p>");
+        replaced.api().RemplaceTexte(u"X", 1, 1, 0);
+        EXPECT_EQ(replaced.shown(), Edited("<p>" + after + link("{c}") + "</p>").shown()) << before;
+    }
+}
+
 /// A text inserts what a save keeps: tabs, breaks, no-break spaces and pairs, and none of the characters that a file
 /// cannot hold, which are dropped as a lone CR is.
 TEST(Replace, InsertsWhatASaveKeeps) {
