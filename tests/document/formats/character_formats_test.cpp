@@ -132,6 +132,9 @@ TEST(RangeFormat, SetsTheFontsThatItsTextNeeds) {
     // A script whose font is the theme's has no name of its own, and reads as the ASCII font beside it.
     Document themed(R"(<p><r><rPr><rFonts ascii="Sans" eastAsiaTheme="minorEastAsia"/></rPr><t>a漢</t></r></p>)");
     EXPECT_EQ(over(themed, 0, 2)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Sans")));
+    // Fonts compare exactly: names that differ only in case differ.
+    Document cased(R"(<p><r><rPr><rFonts ascii="Sans" eastAsia="sans"/></rPr><t>a漢</t></r></p>)");
+    EXPECT_EQ(over(cased, 0, 2)->vLit(PoliceAscii), std::nullopt);
 }
 
 // A paragraph's mark or a style given the whole format that it has records nothing, and one that differs one step.
