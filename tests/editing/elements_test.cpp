@@ -912,6 +912,21 @@ TEST(LanguageSetters, SayThatAFontIsRefusedOnlyWhereItWouldBeWritten) {
     EXPECT_EQ(font(owners[2].second), u"Arial");
 }
 
+// A stop added before those that a paragraph has is the one at the index that the addition answers.
+TEST(Arrays, OfTabStopsAnswerTheIndexOfTheAddedStop) {
+    Edited doc(R"(<p><pPr><tabs><tab val="left" pos="2835"/></tabs></pPr>{abcd}</p><sectPr/>)");
+    const auto tabs = Cree<CTableauVMTabulations>(CCibleFormat(doc.get(), &doc.nth<CElementW_p>()));
+    const auto stop = Cree<CDocTabulationVM>();
+    CXError none;
+    stop->SetPosition(10, none);
+    uint32_t index = 99;
+    ASSERT_EQ(tabs->veAjoute(*stop, index, STAppel{nullptr, none}), EStatutVM::Succes);
+    ASSERT_EQ(tabs->vnGetNombre(), 2);
+    const Ref<IElementVM> added = tabs->vpiGetItem(index, STAppel{nullptr, none});
+    ASSERT_TRUE(added);
+    EXPECT_NEAR(pclObjetDe<CDocTabulationVM>(added.get())->dGetPosition(), 10, 0.01);
+}
+
 /// The tab stops of a paragraph, added to or removed from while a step is under way, say that the change is refused
 /// rather than that the stop names nothing; once no step is under way, each is made.
 TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
