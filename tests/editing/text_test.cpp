@@ -721,6 +721,25 @@ TEST(Typing, IsRedoneWhereItWent) {
     EXPECT_EQ(doc.shown(), typed);
 }
 
+// Typing over a selection replaces it as a step of its own, and the key typed after it starts another; so does a key
+// typed over a selection that starts where the last key's text ends.
+TEST(Typing, OverASelectionIsAStepOfItsOwn) {
+    Edited doc("<p>{xy}</p>");
+    doc.selection().SetPlage(0, 1);
+    doc.type(u"a");
+    doc.type(u"b");
+    EXPECT_EQ(doc.text(), "aby\n");
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 2u);
+    doc.selection().SetPlage(2, 1);
+    doc.type(u"c");
+    EXPECT_EQ(doc.text(), "abc\n");
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 3u);
+    doc.undo();
+    EXPECT_EQ(doc.text(), "aby\n");
+    doc.undo();
+    EXPECT_EQ(doc.text(), "ay\n");
+}
+
 TEST(Typing, StartsAStepElsewhereOrOnceFrozen) {
     Edited doc;
     doc.type(u"a");
