@@ -22,6 +22,7 @@
 #include "document/objects/sections/section_object.h"
 #include "document/objects/tables/row_column_objects.h"
 #include "document/objects/text/element.h"
+#include "document/objects/text/element_arrays.h"
 #include "document/objects/text/field_search.h"
 #include "document/objects/text/formula.h"
 #include "document/objects/text/link.h"
@@ -911,6 +912,21 @@ TEST(LanguageSetters, SayThatAFontIsRefusedOnlyWhereItWouldBeWritten) {
     EXPECT_EQ(font(owners[2].second), u"Arial");
 }
 
+// A stop added before those that a paragraph has is the one at the index that the addition answers.
+TEST(Arrays, OfTabStopsAnswerTheIndexOfTheAddedStop) {
+    Edited doc(R"(<p><pPr><tabs><tab val="left" pos="2835"/></tabs></pPr>{abcd}</p><sectPr/>)");
+    const auto tabs = Cree<CTableauVMTabulations>(CCibleFormat(doc.get(), &doc.nth<CElementW_p>()));
+    const auto stop = Cree<CDocTabulationVM>();
+    CXError none;
+    stop->SetPosition(10, none);
+    uint32_t index = 99;
+    ASSERT_EQ(tabs->veAjoute(*stop, index, STAppel{nullptr, none}), EStatutVM::Succes);
+    ASSERT_EQ(tabs->vnGetNombre(), 2);
+    const Ref<IElementVM> added = tabs->vpiGetItem(index, STAppel{nullptr, none});
+    ASSERT_TRUE(added);
+    EXPECT_NEAR(pclObjetDe<CDocTabulationVM>(added.get())->dGetPosition(), 10, 0.01);
+}
+
 /// The tab stops of a paragraph, added to or removed from while a step is under way, say that the change is refused
 /// rather than that the stop names nothing; once no step is under way, each is made.
 TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIsRefused) {
@@ -946,6 +962,37 @@ TEST(LanguageSetters, OfTabStopListsSayThatAChangeAskedForWhileAStepIsUnderWayIs
     EXPECT_EQ(tabs->vnGetNombre(), 1);
     EXPECT_EQ(statuses, std::vector(2, EStatutVM::Succes));
     EXPECT_EQ(none.eGetCode(), EErreur::Aucune);
+}
+
+/// A story lists each paragraph and, after its own, each table; a range's fragments are its texts cut to it, without
+/// the marks that take no character; its elements are its pieces, the marks among them. Past the last item is none.
+TEST(Arrays, ListParagraphsTablesFragmentsAndElements) {
+    Edited doc("<p>{a}</p>" + table({"<p>{b}</p>", "<p>{c}</p>"}) + "<p>{d}" + bold("ef") +
+               "<bookmarkStart id=\"1\" name=\"m\"/><bookmarkEnd id=\"1\"/>{gh}</p>");
+    const auto paragraphs = Cree<CTableauVMDocument>(doc.get());
+    ASSERT_EQ(paragraphs->vnGetNombre(), 5);
+    CXError none;
+    const STAppel call{nullptr, none};
+    EXPECT_FALSE(paragraphs->vpiGetItem(5, call));
+    EXPECT_FALSE(paragraphs->vpiGetItem(-1, call));
+    for (int64_t i = 0; i < 5; ++i) EXPECT_TRUE(paragraphs->vpiGetItem(i, call)) << i;
+
+    // "d", "ef", the marks and "gh" start at 6: the range takes "d", "ef" and "g".
+    const Ref<CPlageDocument> range = doc.range(6, 4);
+    const auto fragments = Cree<CTableauVMFragmentsPlage>(range);
+    std::vector<std::u16string> texts;
+    for (int64_t i = 0; i < fragments->vnGetNombre(); ++i)
+        texts.push_back(pclObjetDe<CDocFragmentVM>(fragments->vpiGetItem(i, call).get())->sGetTexte());
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"d", u"ef", u"g"}));
+    EXPECT_FALSE(fragments->vpiGetItem(3, call));
+    const auto inside = Cree<CTableauVMFragmentsPlage>(doc.range(8, 3));
+    ASSERT_EQ(inside->vnGetNombre(), 2);
+    EXPECT_EQ(pclObjetDe<CDocFragmentVM>(inside->vpiGetItem(0, call).get())->sGetTexte(), u"f");
+
+    const auto elements = Cree<CTableauVMElementsPlage>(range);
+    ASSERT_EQ(elements->vnGetNombre(), 5);
+    EXPECT_TRUE(elements->vpiGetItem(4, call));
+    EXPECT_FALSE(elements->vpiGetItem(5, call));
 }
 
 /// So do the paragraph lists of a story and of a range: a deletion that the history refuses removes nothing, and says

@@ -133,6 +133,22 @@ TEST(Replace, GivesTheExpectedTextAndReportsItsLength) {
     }
 }
 
+// A pure insertion where a link starts goes into the link, as typing on at its start does; a replacement that ends
+// there stays out of it.
+TEST(Replace, InsertsAtALinksStartIntoTheLink) {
+    const std::string body = "<p>{ab}" + link("{c}") + "</p>";
+    Edited inserted(body);
+    inserted.api().RemplaceTexte(u"X", 2, 0, 0);
+    EXPECT_EQ(inserted.shown(), Edited("<p>{ab}" + link("{Xc}") + "</p>").shown());
+    // Over a run of its own, the text takes that run; over a tab, it goes on with the text before.
+    for (const auto& [before, after] :
+         {std::pair<std::string, std::string>{"{b}", "{a}{X}"}, {"<r><tab/></r>", "{aX}"}}) {
+        Edited replaced("<p>{a}" + before + link("{c}") + "</p>");
+        replaced.api().RemplaceTexte(u"X", 1, 1, 0);
+        EXPECT_EQ(replaced.shown(), Edited("<p>" + after + link("{c}") + "</p>").shown()) << before;
+    }
+}
+
 /// A text inserts what a save keeps: tabs, breaks, no-break spaces and pairs, and none of the characters that a file
 /// cannot hold, which are dropped as a lone CR is.
 TEST(Replace, InsertsWhatASaveKeeps) {
@@ -514,6 +530,17 @@ TEST(Replace, EmptyingAStoryResetsItsParagraph) {
     Edited doc("<p><pPr><pStyle val=\"Title\"/></pPr>{ab}</p>");
     doc.api().RemplaceTexte({}, 0, 2, 0);
     EXPECT_EQ(doc.nth<CElementW_p>().proprietes->idStyle, "");
+
+    // What a removal from the start leaves beside the paragraph mark, a picture or a field of no result, is content:
+    // the paragraph keeps its style.
+    const std::string picture = R"(<r><drawing><wp:inline><wp:docPr id="1" name="n"/>)"
+                                R"(<a:graphic><a:graphicData uri="u"/></a:graphic></wp:inline></drawing></r>)";
+    for (const std::string& kept : {picture, field("X", "")}) {
+        SCOPED_TRACE(kept);
+        Edited left("<p><pPr><pStyle val=\"Title\"/></pPr>{ab}" + kept + "</p>");
+        left.api().RemplaceTexte({}, 0, 2, 0);
+        EXPECT_EQ(left.nth<CElementW_p>().proprietes->idStyle, "Title");
+    }
 }
 
 TEST(Replace, AllOccurrencesKeepTheFormatOfTheirStart) {
@@ -692,6 +719,25 @@ TEST(Typing, IsRedoneWhereItWent) {
     for (uint32_t i = 0; i < steps; ++i) doc.undo();
     for (uint32_t i = 0; i < steps; ++i) doc.redo();
     EXPECT_EQ(doc.shown(), typed);
+}
+
+// Typing over a selection replaces it as a step of its own, and the key typed after it starts another; so does a key
+// typed over a selection that starts where the last key's text ends.
+TEST(Typing, OverASelectionIsAStepOfItsOwn) {
+    Edited doc("<p>{xy}</p>");
+    doc.selection().SetPlage(0, 1);
+    doc.type(u"a");
+    doc.type(u"b");
+    EXPECT_EQ(doc.text(), "aby\n");
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 2u);
+    doc.selection().SetPlage(2, 1);
+    doc.type(u"c");
+    EXPECT_EQ(doc.text(), "abc\n");
+    EXPECT_EQ(doc.api().nGetNbAnnulations(), 3u);
+    doc.undo();
+    EXPECT_EQ(doc.text(), "aby\n");
+    doc.undo();
+    EXPECT_EQ(doc.text(), "ay\n");
 }
 
 TEST(Typing, StartsAStepElsewhereOrOnceFrozen) {

@@ -128,6 +128,13 @@ TEST(RangeFormat, SetsTheFontsThatItsTextNeeds) {
     EXPECT_EQ(over(doc, 0, 2)->vLit(PoliceAscii), std::nullopt);
     EXPECT_EQ(over(doc, 0, 3)->vLit(PoliceAscii), std::nullopt) << "a run whose fonts differ, before one that has Sans";
     EXPECT_EQ(over(doc, 1, 1)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Other")));
+
+    // A script whose font is the theme's has no name of its own, and reads as the ASCII font beside it.
+    Document themed(R"(<p><r><rPr><rFonts ascii="Sans" eastAsiaTheme="minorEastAsia"/></rPr><t>a漢</t></r></p>)");
+    EXPECT_EQ(over(themed, 0, 2)->vLit(PoliceAscii), ValeurCaractere(CXString(u"Sans")));
+    // Fonts compare exactly: names that differ only in case differ.
+    Document cased(R"(<p><r><rPr><rFonts ascii="Sans" eastAsia="sans"/></rPr><t>a漢</t></r></p>)");
+    EXPECT_EQ(over(cased, 0, 2)->vLit(PoliceAscii), std::nullopt);
 }
 
 // A paragraph's mark or a style given the whole format that it has records nothing, and one that differs one step.

@@ -395,6 +395,15 @@ TEST(ParagraphLayout, OfARangeIsTheShadingOfItsRuns) {
     EXPECT_EQ(layout->vGetCouleurOmbrage(), 0x00FF00u);
     expectOneExactStep(*doc, [&] { layout->SetFond(STMotifFond{EMotifTrame::Plein, 0xFF}); });
     EXPECT_EQ(layout->vGetAlignement(), std::nullopt);
+
+    // Read into a background, runs whose shadings differ leave it as it was; runs without one give it none.
+    const auto background = piCreeModele<IFondVM>(&host::machine(), kDescripteurFond);
+    LitFond(STMotifFond{EMotifTrame::RayuresH, 0x0000FF}, *background);
+    Document mixed(R"(<p>{ab}<r><rPr><shd val="pct25" fill="00FF00"/></rPr><t>cd</t></r></p>)");
+    Cree<CMiseEnPageDocPlage>(mixed.range(1, 2))->vLitFond(*background);
+    EXPECT_EQ(FondDe(*background), (STMotifFond{EMotifTrame::RayuresH, 0x0000FF}));
+    Cree<CMiseEnPageDocPlage>(mixed.range(0, 2))->vLitFond(*background);
+    EXPECT_EQ(background->veGetGenre(), EGenreFond::Aucun);
 }
 
 // A colour that every run of a range shows already cuts none of them, and makes no step; one that a run lacks is set.
