@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include "abi/host_html.h"
@@ -9,6 +10,7 @@
 #include "graphics/css/value_text.h"
 #include "graphics/styles/named_style.h"
 #include "module/components.h"
+#include "runtime/streams/memory_stream.h"
 #include "runtime/text/encoding.h"
 
 namespace zo {
@@ -212,6 +214,43 @@ TEST(Css, ListItemsWriteEachOfTheirFields) {
         Style style;
         set(style);
         EXPECT_EQ(cssOf(style), expected);
+    }
+}
+
+TEST(Css, StoredNumbersThatCssCannotHoldLeaveTheDeclarationValid) {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN(), kInf = std::numeric_limits<double>::infinity();
+    const auto spin = [](double count) { return CAnimationStyle{u"spin", 1, ECadenceCSS::Lineaire, 0, count}; };
+    const std::pair<std::function<void(Style&)>, std::string> cases[] = {
+        // An unending count is "infinite", however it was stored; one below zero, or none, falls back to one.
+        {[&](Style& s) { s.animations.elements = {spin(kInf)}; },
+         prefixed("animation:spin 1ms linear 0ms infinite normal none;")},
+        {[&](Style& s) {
+             s.animations.elements = {spin(kNan), spin(-3), spin(-0.5)};
+         },
+         prefixed("animation:spin 1ms linear 0ms normal none,spin 1ms linear 0ms normal none,"
+                  "spin 1ms linear 0ms normal none;")},
+        {[&](Style& s) {
+             s.ombresTexte.elements = {{{kNan, Pixel}, {-kInf, Em}, {kInf, Pixel}}};
+         },
+         "text-shadow:0 0 0 #808080;"},
+        {[&](Style& s) {
+             s.transformations.elements = {CRotationCSS{{kNan}, {}, {kInf}}};
+         },
+         prefixed("transform:rotateX(0.00deg) rotate(0.00deg);")},
+        {[&](Style& s) {
+             s.transformations.elements = {CEchelleCSS{kNan, 0.5, kInf}};
+         },
+         prefixed("transform:scaleY(0.50);")},
+    };
+    for (const auto& [set, expected] : cases) {
+        Style style;
+        set(style);
+        CFluxMemoire stream;
+        style.EcritDansFlux(stream);
+        Style stored;
+        stream.Rembobine();
+        ASSERT_TRUE(stored.bLitDepuisFlux(stream));
+        EXPECT_EQ(cssOf(stored), expected);
     }
 }
 

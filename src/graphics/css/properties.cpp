@@ -2,6 +2,7 @@
 #include "graphics/css/properties.h"
 
 #include <cmath>
+#include <limits>
 
 #include "graphics/css/value_text.h"
 #include "runtime/rounding.h"
@@ -45,14 +46,20 @@ Texte sTexteDe(const CTransitionStyle& t) {
     return t.duree == 0 ? nom + u" 0s" : sFormate(u"%s %ums %s %ums", nom, t.duree, TexteCadence(t.cadence), t.delai);
 }
 
+/// An iteration count: -1 is the stored form of an unending one. A count that CSS cannot hold, not a number or below
+/// zero, gives no text, so that the item falls back to one iteration instead of making the declaration invalid.
+Texte sRepetitions(double repetitions) {
+    if (repetitions == CAnimationStyle::kSansFin || repetitions == std::numeric_limits<double>::infinity())
+        return u"infinite";
+    if (!(repetitions >= 0)) return {};
+    return repetitions == std::trunc(repetitions) ? sEntierCSS(repetitions) : sFormate(u"%.2f", repetitions);
+}
+
 Texte sTexteDe(const CAnimationStyle& a) {
     if (a.nom.empty() || a.duree == 0) return {};
-    const bool bEntier = a.repetitions == std::trunc(a.repetitions);
-    const Texte repetitions = a.repetitions == CAnimationStyle::kSansFin ? u"infinite"
-                              : bEntier                                  ? sEntierCSS(a.repetitions)
-                                                                         : sFormate(u"%.2f", a.repetitions);
-    return sFormate(u"%s %ums %s %ums %s %s %s", sIdentifiantCSS(a.nom), a.duree, TexteCadence(a.cadence), a.delai,
-                    repetitions, MotCSS(a.sens, 1, {u"reverse", u"alternate", u"alternate-reverse"}, u"normal"),
+    Texte texte = sFormate(u"%s %ums %s %ums", sIdentifiantCSS(a.nom), a.duree, TexteCadence(a.cadence), a.delai);
+    Joint(texte, u" ", sRepetitions(a.repetitions));
+    return sFormate(u"%s %s %s", texte, MotCSS(a.sens, 1, {u"reverse", u"alternate", u"alternate-reverse"}, u"normal"),
                     MotCSS(a.maintien, 1, {u"forwards", u"backwards", u"both"}, u"none"));
 }
 
@@ -73,10 +80,17 @@ Texte sTexteDe(const CRotationCSS& r) {
     return texte;
 }
 
+/// A factor that is not a number, which only a damaged stored style holds, scales nothing: "nan" or "inf" would make
+/// the whole declaration invalid.
+double FacteurCSS(double facteur) {
+    return std::isfinite(facteur) ? facteur : 1;
+}
+
 Texte sTexteDe(const CEchelleCSS& e) {
-    if (e.z != 1) return sFormate(u"scale3d(%.2f,%.2f,%.2f)", e.x, e.y, e.z);
+    const double x = FacteurCSS(e.x), y = FacteurCSS(e.y), z = FacteurCSS(e.z);
+    if (z != 1) return sFormate(u"scale3d(%.2f,%.2f,%.2f)", x, y, z);
     Texte texte;
-    for (const auto& [axe, facteur] : {std::pair(u"X", e.x), {u"Y", e.y}}) {
+    for (const auto& [axe, facteur] : {std::pair(u"X", x), {u"Y", y}}) {
         if (facteur != 1) Joint(texte, u" ", sFormate(u"scale%s(%.2f)", axe, facteur));
     }
     return texte;

@@ -24,7 +24,9 @@ std::u16string sEntierCSS(double entier) {
 }
 
 std::u16string FormateLongueurCSS(const CLongueurCSS& longueur) {
-    if (longueur.valeur == 0) return u"0";
+    // A length that is not a number, which only a damaged stored style holds, is 0, as for `FormateNombreCSS`: "nan"
+    // or "inf" would make the whole declaration invalid.
+    if (longueur.valeur == 0 || !std::isfinite(longueur.valeur)) return u"0";
     const double entier = std::trunc(longueur.valeur);
     const auto unite = TexteUniteCSS(longueur.bAUneUnite() ? longueur.unite : Pixel);
     return std::abs(longueur.valeur - entier) < 1e-6 ? sEntierCSS(entier).append(unite)
@@ -60,7 +62,9 @@ std::u16string TexteCouleurCSS(const CValeurReferencee& couleur) {
 }
 
 std::u16string TexteAngleCSS(const CAngleCSS& angle) {
-    return sFormate(u"%.2f%s", angle.valeur, MotCSS(angle.unite, 0, {u"deg", u"rad"}));
+    // As for a length, an angle that is not a number turns nothing.
+    const double valeur = std::isfinite(angle.valeur) ? angle.valeur : 0;
+    return sFormate(u"%.2f%s", valeur, MotCSS(angle.unite, 0, {u"deg", u"rad"}));
 }
 
 double LongueurEnRem(const CLongueurCSS& longueur) {

@@ -1,5 +1,6 @@
 // runtime/values/object_behaviours.cpp: the types whose payload points at an object or at someone else's bytes.
 #include <algorithm>
+#include <cstddef>
 #include <new>
 
 #include "abi/ref.h"
@@ -87,6 +88,9 @@ public:
 };
 
 /// Owns a number made by the conversion proxy. Without that proxy there is no object, and so no data form.
+///
+/// The host may bind another proxy, or none, while numbers live (`bInitQKConvFromVM` may be called again): each number
+/// therefore keeps, after the object that the host reads, the proxy that made it and that alone may release it.
 class CComportementNumerique final : public CComportementValeur {
 public:
     constexpr CComportementNumerique() : CComportementValeur(sizeof(INumeriqueHote*)) {}
@@ -97,11 +101,21 @@ public:
         if (!proxy) return;
         INumeriqueHote* numerique = proxy->vpiCreeNumerique();
         if (!numerique) throw std::bad_alloc();
-        charge.Ecrit(numerique);
+        charge.Ecrit(STNumeriqueTenu{numerique, proxy});
     }
 
+    /// A number that the host hands over was made by the proxy bound now; the host writes only the object.
+    void vAdopte(Charge& charge) const override {
+        auto tenu = charge.Lit<STNumeriqueTenu>();
+        if (!tenu.objet || tenu.proxy) return;
+        tenu.proxy = RappelsValeurs().proxy;
+        charge.Ecrit(tenu);
+    }
+
+    /// A number whose proxy is unknown cannot be released: it is left to the host rather than given to another.
     void vLibere(Charge& charge) const override {
-        if (auto* numerique = piObjet(charge)) RappelsValeurs().proxy->vLibereNumerique(numerique);
+        const auto tenu = charge.Lit<STNumeriqueTenu>();
+        if (tenu.objet && tenu.proxy) tenu.proxy->vLibereNumerique(tenu.objet);
         charge = {};
     }
 
@@ -125,6 +139,13 @@ public:
     }
 
 private:
+    /// The payload: the host reads the object where a pointer's payload has it, at the start.
+    struct STNumeriqueTenu {
+        INumeriqueHote* objet = nullptr;
+        IProxyConversion* proxy = nullptr;
+    };
+    static_assert(offsetof(STNumeriqueTenu, objet) == 0);
+
     static INumeriqueHote* piObjet(const Charge& charge) { return charge.Lit<INumeriqueHote*>(); }
 
     bool vbDonnees(const Charge& charge, Octets& octets) const override {

@@ -142,6 +142,7 @@ CValeurVM CValeurVM::Adopte(ETypeVM type, const STChargeValeur& charge) {
     CValeurVM valeur;
     valeur.SetType(type, true);
     valeur.m_charge = charge;
+    valeur.m_pComportement->vAdopte(valeur.m_charge);
     return valeur;
 }
 

@@ -49,6 +49,8 @@ const CComportementValeur* CComportementValeur::pDuType(ETypeVM type) {
 
 void CComportementValeur::vInitialise(Charge&) const {}
 
+void CComportementValeur::vAdopte(Charge&) const {}
+
 void CComportementValeur::vLibere(Charge&) const {}
 
 void CComportementValeur::vCopieVers(const CValeurVM& source, CValeurVM& cible) const {

@@ -65,6 +65,8 @@ public:
 
     /// Turns a payload of zeros into the type's initial one.
     virtual void vInitialise(Charge& charge) const;
+    /// Completes a payload that a value takes over as it stands, which the host may have made.
+    virtual void vAdopte(Charge& charge) const;
 
 protected:
     /// `tailleNative` is 0 for a type without a native form; `tailleFin` is the size of a text's terminator.

@@ -676,6 +676,12 @@ TEST(Runs, TakeTheirColourAndShareAnUnderline) {
     ASSERT_THAT(viewBoxes, testing::SizeIs(1));
     EXPECT_EQ(pclGetBoiteParagraphe(viewBoxes[0])->couleurTexte, CouleurRVB(0, 0, 255))
         << "a page sized to the view shows it as a link";
+    const Paged inCell(table({100}, row(cell(para(field("TOC", run(link)))))) + para(""), nullptr,
+                       {EModeVue::AjusteALaVue, {80000, 20000}});
+    const auto cellBoxes = inCell.boxes(EGenreBoite::Paragraphe);
+    ASSERT_THAT(cellBoxes, testing::SizeIs(2));
+    EXPECT_EQ(pclGetBoiteParagraphe(cellBoxes[0])->couleurTexte, kCouleurNoire)
+        << "but only in its body: a cell on it shows a table of contents as a page does";
 
     // Automatic text is light on what its paragraph paints under it, unless its own shading shows there.
     const std::string bar = R"(<pBdr><top val="single" sz="6" space="3"/></pBdr>)";

@@ -82,13 +82,12 @@ bool CVisiteurMiseEnPage::bSautPageEnAttente() {
     return !bNouvellePage(ERaisonPage::Explicite) || bRompt({nGetPosition(), ERaisonPage::Explicite});
 }
 
-bool CVisiteurMiseEnPage::bDansTableDesMatieres() const {
-    return (m_historiqueChamps.back().second.nGetClasses() & kChampTableDesMatieres) != 0 &&
-           m_contexte.reglages.mode != EModeVue::AjusteALaVue;
+bool CVisiteurMiseEnPage::vbDansTableDesMatieres() const {
+    return (m_historiqueChamps.back().second.nGetClasses() & kChampTableDesMatieres) != 0;
 }
 
 EPortee CVisiteurMiseEnPage::ePortee() const {
-    return bDansTableDesMatieres() ? EPortee::SansStyleLien : EPortee::Effective;
+    return vbDansTableDesMatieres() ? EPortee::SansStyleLien : EPortee::Effective;
 }
 
 // A negative indent may take text into the margin, but not past the page's edge, nor past that of the cell or text box

@@ -38,6 +38,8 @@ protected:
     /// Whether what the frame does not hold goes on in another column or page, rather than being left out or shown
     /// past its foot.
     virtual bool vbAUneSuite() const { return false; }
+    /// Whether the text being laid out is the result of a table of contents, whose entries then show no link style.
+    virtual bool vbDansTableDesMatieres() const;
 
     /// Gets ready for a walk whose content starts at a position.
     void PrepareReprise(uint32_t position, ERaisonPage raison, STChampsOuverts champs);
@@ -118,7 +120,6 @@ private:
     bool bAvantElementMontre(bool bCache);
     bool bSautPageEnAttente();
     EPortee ePortee() const;
-    bool bDansTableDesMatieres() const;
     double dGetDroiteColonne() const;
     /// How far what a line holds may reach: a cell lets it pass the column's right by a little.
     double dGetLimiteLigne() const { return dGetDroiteColonne() + (m_cadre.heritage.bCellule ? kToleranceCellule : 0); }

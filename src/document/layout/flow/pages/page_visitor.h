@@ -33,6 +33,11 @@ private:
     size_t vnGetColonne() const override { return m_nColonne; }
     /// A page sized to its view grows to show what passes the foot of its section's page.
     bool vbAUneSuite() const override { return m_contexte.reglages.mode != EModeVue::AjusteALaVue; }
+    /// A page sized to the view shows the entries of a table of contents as links, in its body only: the cells, text
+    /// boxes and headers on it show them as any page does.
+    bool vbDansTableDesMatieres() const override {
+        return m_contexte.reglages.mode != EModeVue::AjusteALaVue && CVisiteurMiseEnPage::vbDansTableDesMatieres();
+    }
     void AjusteALaVue();
     void AjusteAuBrouillon();
 
