@@ -701,6 +701,8 @@ TEST_F(PivotTest, ATextComesFromItsCaptionItemOrOnceFromAProcedure) {
     pivot.compute();
     const auto result = pivot.layOut(0);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"1");
+    // The procedure makes the text without the format service: another one, or none, does not call it again.
+    EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, nullptr), u"1");
     shop->SetMasque(u"9");
     EXPECT_EQ(result->pclAxeLignes().TexteEntete(0, 0, &formats), u"2");
 

@@ -21,20 +21,22 @@ constexpr STEnfant kBranches[] = {
     Emplacement<&CElementMc_AlternateContent::repli>("mc:Fallback"),
 };
 
-/// The prefixes are a list between blanks of XML, any number of them, as the reader takes them too; a list with none
-/// requires nothing that is understood.
+/// The prefixes are a list between blanks of XML, any number of them, as the reader takes them too. A list with none
+/// is the empty prefix, which only a default namespace of the part's root declares.
 bool bPrefixesCompris(const CPartieOOXML& partie, std::string_view prefixes) {
     constexpr std::string_view kBlancs = " \t\r\n";
-    bool bUnPrefixe = false;
-    for (size_t debut = prefixes.find_first_not_of(kBlancs); debut != std::string_view::npos;
-         debut = prefixes.find_first_not_of(kBlancs, debut)) {
+    const auto bCompris = [&](std::string_view prefixe) {
+        const EEspaceNoms espace = partie.eEspaceNomsDuPrefixe(prefixe);
+        return espace == EEspaceNoms::Wps || espace == EEspaceNoms::Wpc || espace == EEspaceNoms::Wpg;
+    };
+    size_t debut = prefixes.find_first_not_of(kBlancs);
+    if (debut == std::string_view::npos) return bCompris({});
+    for (; debut != std::string_view::npos; debut = prefixes.find_first_not_of(kBlancs, debut)) {
         const size_t fin = std::min(prefixes.find_first_of(kBlancs, debut), prefixes.size());
-        const EEspaceNoms espace = partie.eEspaceNomsDuPrefixe(prefixes.substr(debut, fin - debut));
-        if (espace != EEspaceNoms::Wps && espace != EEspaceNoms::Wpc && espace != EEspaceNoms::Wpg) return false;
-        bUnPrefixe = true;
+        if (!bCompris(prefixes.substr(debut, fin - debut))) return false;
         debut = fin;
     }
-    return bUnPrefixe;
+    return true;
 }
 
 /// Whether a Choice of `alternatives` other than `branche` is understood, and so stands before `branche` does.

@@ -219,7 +219,9 @@ bool CChampTCD::bTextesAJour(IServiceFormat* format) const {
     if (!m_niveau) return true;
     const CDescriptionChampTCD& description = *pclDescription();
     const STOrigineTextes& origine = m_origineTextes;
-    return origine.format == format && origine.procedure == m_niveau->procedureAffichage.sGetNom() &&
+    // A display procedure makes the text without the format service, and is called once a value.
+    const bool bMemeFormat = origine.format == format || m_niveau->procedureAffichage.bEstNommee();
+    return bMemeFormat && origine.procedure == m_niveau->procedureAffichage.sGetNom() &&
            origine.masque == m_niveau->masque && origine.source == description.sSourceEffective() &&
            origine.rubrique == description.rubrique && origine.libelle == description.libelle;
 }
@@ -227,7 +229,7 @@ bool CChampTCD::bTextesAJour(IServiceFormat* format) const {
 std::u16string CChampTCD::FormateValeur(const CValeurVM& valeur, IServiceFormat* format) {
     // The level is shared by every field over it, and its display procedure is renamed through the call itself: what
     // changed since, through any of them, makes other texts, and those made before would be shown for good. So does
-    // another format service, which turns the same date or number into another text.
+    // another format service, which turns the same date or number into another text, unless a procedure makes them.
     if (!bTextesAJour(format)) {
         m_textesAffiches.clear();
         const CDescriptionChampTCD& description = *pclDescription();

@@ -55,11 +55,13 @@ CElementOOXML* findNamed(const CElementOOXML& root, std::string_view name) {
     return found;
 }
 
-Ref<CPartieOOXML> readScrap(std::string_view xml, std::function<ElementPossede()> make) {
+Ref<CPartieOOXML> readScrap(std::string_view xml, std::function<ElementPossede()> make,
+                            std::string_view rootAttributes) {
     const auto part = Cree<ScrapPart>();
     part->make = std::move(make);
     CXError error;
-    if (!part->bAnalyseTexte("<scrap" + allDeclarations() + ">" + std::string(xml) + "</scrap>", error)) {
+    if (!part->bAnalyseTexte(
+            "<scrap" + allDeclarations() + std::string(rootAttributes) + ">" + std::string(xml) + "</scrap>", error)) {
         throw std::invalid_argument(sVersUTF8(error.sGetTexteDebug()));
     }
     return part;

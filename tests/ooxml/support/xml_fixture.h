@@ -20,8 +20,10 @@ std::string xmlOf(const CElementOOXML& element);
 /// included; null when there is none.
 CElementOOXML* findNamed(const CElementOOXML& root, std::string_view name);
 
-/// Reads `xml` into a part of its own, whose children `make` makes. The usual prefixes are declared.
-Ref<CPartieOOXML> readScrap(std::string_view xml, std::function<ElementPossede()> make);
+/// Reads `xml` into a part of its own, whose children `make` makes. The usual prefixes are declared, and
+/// `rootAttributes` too, on the part's root.
+Ref<CPartieOOXML> readScrap(std::string_view xml, std::function<ElementPossede()> make,
+                            std::string_view rootAttributes = {});
 
 /// An element read as a `T`, made from `arguments`: `Parsed<CElementW_pgSz> size(R"(<w:pgSz w:w="1"/>)");`
 template <class T>

@@ -267,6 +267,13 @@ TEST(AlternateContent, CountsTheBranchThatItUnderstands) {
         EXPECT_THAT(clone, testing::HasSubstr(R"(<mc:AlternateContent mc:Ignorable="w14" w14:paraId="1"><mc:Choice)"));
         EXPECT_THAT(clone, testing::HasSubstr("</mc:Choice><mc:Fallback><w:t/></mc:Fallback>"));
     }
+    // A list with no prefix names the empty one, which the root of a part declares as its default namespace.
+    const std::string byDefault = sFormate(R"( xmlns="%s")", sUriEspaceNoms(EEspaceNoms::Wps));
+    for (const char* required : {"", "  "}) {
+        const auto part = readScrap(
+            holder(alternatives(required)), [] { return std::make_unique<Holder>(); }, byDefault);
+        EXPECT_EQ(part->Enfants().front()->pclEn<Holder>()->nGetLongueur(), 2u) << '"' << required << '"';
+    }
 }
 
 // A Choice is written back with the Requires that it was read with, an empty one too, and without one when it had none.
