@@ -164,6 +164,14 @@ private:
     std::string m_valeurs;
 };
 
+/// Whether a content type is one of XML ("+xml", "/xml"), in any case of its letters and whatever parameters follow it.
+/// A part of another, an embedded object say, is neither a note nor a comment, and may be large.
+bool bTypeXML(std::string_view type) {
+    type = type.substr(0, type.find(';'));
+    type = type.substr(0, type.find_last_not_of(" \t") + 1);
+    return sMinusculesASCII(type).ends_with("xml");
+}
+
 /// The texts, as bookmarks compare names, of the parts that the document relates to and keeps as the file gave them:
 /// notes and comments among them, which no walk of the stories reaches, hold links and fields too.
 std::vector<std::u16string> TextesDesPartiesGardees(IDocument& histoire) {
@@ -177,7 +185,7 @@ std::vector<std::u16string> TextesDesPartiesGardees(IDocument& histoire) {
     const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
     for (const CElementOPC_Relationship* relation : relations->Relations()) {
         const CPartieOOXML* partie = relation->pclGetCible();
-        if (!partie || !partie->pclEn<CPartieDocx_autre>()) continue;
+        if (!partie || !partie->pclEn<CPartieDocx_autre>() || !bTypeXML(partie->sGetTypeContenu())) continue;
         const CXBuffer octets = partie->GetContenuBrut();
         const std::string_view xml(reinterpret_cast<const char*>(octets.data()), octets.size());
         std::string texte;
