@@ -3,7 +3,10 @@
 #include "document/document.h"
 #include "document/editing/rich_text.h"
 #include "document/fields/field_update.h"
+#include "document/objects/operations/field_operations.h"
 #include "document/services.h"
+#include "ooxml/package/binary_parts.h"
+#include "ooxml/package/package.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/editing/run_edits.h"
 #include "ooxml/wordml/inline/run_content.h"
@@ -78,6 +81,39 @@ const Benchmark kContents("a table of contents of 450 headings, against a full l
     };
     return Times{seconds(build, 1), full};
 });
+
+const Benchmark kContentsBesideAnObject(
+    "a table of contents rebuilt beside a 20 MB object, against beside none", 1.5, [] {
+        constexpr size_t kHeadings = 300;
+        const auto rebuilt = [](bool bObjet) {
+            const Ref<CDocument> document = book(kHeadings / kParagraphsPerPage + 1);
+            auto style = std::make_unique<CElementW_style>();
+            style->identifiant = "H";
+            style->nom = "heading 1";
+            document->pclGetPaquet()->piGetStyles()->bAjouteStyle(std::move(style));
+            CConteneurOOXML& body = document->piGetRacineHistoire()->Blocs();
+            for (size_t i = 0; i < kHeadings; ++i) {
+                auto* heading = body.Enfant(i).pclEn<CElementW_p>();
+                if (heading) heading->SetStyleParagraphe(u"H");
+            }
+            TexteRicheDe(*document).pclInsereElement(*Cree<CCodeChamp>(u"TOC"), 0);
+            if (bObjet) {
+                // Bytes that a note would never hold, of a type that is no XML.
+                std::vector<uint8_t> octets(20 << 20);
+                for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+                const Ref<CPartieDocx_autre> objet = Cree<CPartieDocx_autre>();
+                objet->SetContenuBrut(CXBuffer(octets));
+                objet->SetTypeContenu("application/vnd.openxmlformats-officedocument.oleObject");
+                document->pclGetPaquet()->pclGetPartieDocument()->AjouteRelation(
+                    *objet, "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject");
+            }
+            CXError error;
+            // The first update makes the entries' bookmarks, which the second takes away.
+            MetAJourTablesDesMatieres(*document, std::nullopt, error);
+            return seconds([&] { MetAJourTablesDesMatieres(*document, std::nullopt, error); }, 1);
+        };
+        return Times{rebuilt(true), rebuilt(false)};
+    });
 
 }  // namespace
 }  // namespace zo::bench

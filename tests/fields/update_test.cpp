@@ -1120,6 +1120,10 @@ TEST(Contents, AnUpdateKeepsTheBookmarksThatANoteNamesInItsXml) {
         {"an escaped character", "R&amp;D", "R&amp;D"},
         {"a character given by its number", "R&amp;D", "R&#38;D"},
         {"letters beyond ASCII in another case", "&#201;t&#233;", "&#xC9;T&#xC9;"},
+        // A name may stand in two pieces of the instruction, whose runs carry attributes of their own.
+        {"an instruction in two runs", "Split", "Sp</instrText></r><r><instrText>lit"},
+        {"an instruction in two runs with attributes", "Split",
+         R"(Sp</instrText></r><r rsidR="00A1B2C3"><rPr><i val="1"/></rPr><instrText>lit)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1133,6 +1137,20 @@ TEST(Contents, AnUpdateKeepsTheBookmarksThatANoteNamesInItsXml) {
                            "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
                 docx.relate("word/document.xml", "footnotes", "footnotes.xml");
             });
+        CXError error;
+        MetAJourTablesDesMatieres(doc, std::nullopt, error);
+        EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 1u) << doc.shown();
+    }
+    // A note that no reader of XML reads is searched as it stands.
+    {
+        const Document doc("<p>" + field("TOC", field("PAGEREF Kept", "{1}")) +
+                               R"(</p><p><bookmarkStart id="1" name="Kept"/><bookmarkEnd id="1"/></p>)",
+                           [&](Docx& docx) {
+                               docx.entry(
+                                   "word/footnotes.xml", "<w:footnotes><<REF kept",
+                                   "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml");
+                               docx.relate("word/document.xml", "footnotes", "footnotes.xml");
+                           });
         CXError error;
         MetAJourTablesDesMatieres(doc, std::nullopt, error);
         EXPECT_EQ(count(doc.shown(), "<bookmarkStart "), 1u) << doc.shown();

@@ -8,10 +8,12 @@
 #include "document/context/cell_selection.h"
 #include "document/formats/paragraph_layouts.h"
 #include "document/objects/tables/row_column_objects.h"
+#include "document/objects/tables/table_object.h"
 #include "document/tables/table_commands.h"
 #include "document/tables/table_operations.h"
 #include "document/tables/table_values.h"
 #include "document/undo/undo_manager.h"
+#include "host/vm/call.h"
 #include "host/vm/machine.h"
 #include "module/frame_object.h"
 #include "ooxml/wordml/tables/table.h"
@@ -151,6 +153,24 @@ TEST(TableCommands, LeaveTheTableAsItWasAndAHistoryThatFitsIt) {
              frame->vpiGetTrait(ECoteCadre::Gauche)->vSetStyle(2);
              Cree<CMiseEnPageDocCellule>(CCibleFormat(d.get(), &d.nth<CElementW_tc>(1)))->SetBorduresDuCadre(*frame);
          }},
+        // Clearing removes one row or column after another, and a shortage at any of them takes back those before.
+        {"clearing the rows",
+         [](Document& d, CElementW_tbl& t) {
+             host::Call call;
+             pclCreeAttache<CDocTableauVM>(d.get(), &t)
+                 ->piGetLignes()
+                 ->vpiGetModification()
+                 ->veSupprimeTout(call.frame());
+         }},
+        {"clearing the columns",
+         [](Document& d, CElementW_tbl& t) {
+             host::Call call;
+             pclCreeAttache<CDocTableauVM>(d.get(), &t)
+                 ->piGetColonnes()
+                 ->vpiGetModification()
+                 ->veSupprimeTout(call.frame());
+         },
+         &kShortRow},
         {"table from a cell",
          [](Document& d, CElementW_tbl&) {
              Cree<COperationsTableauPlage>(*d, d.nth<CElementW_tc>(1))->SupprimeTableau();

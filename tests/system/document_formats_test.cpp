@@ -644,6 +644,42 @@ TEST(FileFormats, ABorderWidthPastWhatTheFileHoldsIsRefusedButTheOneReadIsGivenB
                                       testing::HasSubstr(R"(w:val="apples" w:color="auto" w:sz="40")")));
 }
 
+/// A layout copied whole gives another paragraph only the widths and distances that a border keeps: those past it that
+/// a file gave the source stay the source's, unless the paragraph holds them too.
+TEST(FileFormats, ALayoutCopiedGivesNoBorderWhatNoFileHolds) {
+    const struct {
+        const char* what;
+        const char* source;
+        const char* target;
+        uint32_t code;
+    } cases[] = {
+        {"a distance that a border keeps", R"(space="31")", R"(space="4")", 0},
+        {"a distance past it", R"(space="40")", R"(space="4")", 700001},
+        {"a distance past it that the paragraph holds", R"(space="40")", R"(space="40")", 0},
+        {"a width past a line's 12 points", R"(sz="120")", R"(sz="8")", 700001},
+        {"a width past it that the paragraph holds", R"(sz="120")", R"(sz="120")", 0},
+    };
+    for (const auto& c : cases) {
+        const OpenedDocument document(std::string(R"(<p><pPr><pBdr><top val="single" )") + c.source +
+                                      R"(/></pBdr></pPr>{a}</p><p><pPr><pBdr><top val="double" )" + c.target +
+                                      R"(/></pBdr></pPr>{b}</p>)");
+        const Value paragraphs = document.get(ids::document::kParagraphs);
+        const auto saved = [&] {
+            return test::Saved(document.get(ids::document::kValue).scalar().EnBuffer())["word/document.xml"];
+        };
+        const std::string before = saved();
+        const Value copied = paragraphs.at(0).get(ids::paragraph::kLayout);
+        EXPECT_EQ(paragraphs.at(1).get(ids::paragraph::kLayout).assign(copied).errorCode(), c.code) << c.what;
+        if (c.code == 0) {
+            EXPECT_EQ(document.steps(), 1) << c.what;
+            EXPECT_THAT(saved(), testing::Not(testing::HasSubstr(R"(w:val="double")"))) << c.what;
+        } else {
+            EXPECT_EQ(document.steps(), 0) << c.what;
+            EXPECT_EQ(saved(), before) << c.what;
+        }
+    }
+}
+
 /// A heavy leader reads as dots: given back, or copied to another stop, it stays heavy, where it became dots. Dots
 /// copied from a dotted stop are dots.
 TEST(FileFormats, AHeavyLeaderGivenBackOrCopiedStaysHeavy) {

@@ -9,6 +9,9 @@
 #include "document/undo/undo_manager.h"
 #include "ooxml/values/units.h"
 #include "ooxml/wordml/formatting/paragraph_values.h"
+#include "ooxml/wordml/properties/border.h"
+#include "runtime/errors/error.h"
+#include "runtime/geometry/millimetres.h"
 #include "runtime/values/listened_value.h"
 
 namespace zo {
@@ -194,6 +197,20 @@ void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
 }
 
 // Copying.
+
+bool CMiseEnPageDoc::bCopiePermise(const CMiseEnPageDoc& source, CXError& erreur) const {
+    const std::optional<STBordures> bordures = source.Bordures();
+    if (!bordures) return true;
+    if (!bEpaisseursEnregistrables(*bordures, Bordures(), erreur)) return false;
+    for (const ECoteBordure cote :
+         {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas, ECoteBordure::Droite}) {
+        const uint32_t espace = source.nGetEspacementBordure(cote);
+        if (bEspaceBordurePermis(espace) || nGetEspacementBordure(cote) == espace) continue;
+        erreur.SetErreur(EErreur::ValeurInvalide, dEnMillimetres(espace));
+        return false;
+    }
+    return true;
+}
 
 void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
     // Read before this document is held: the source may lie in another, whose writer may be waiting to read this one.

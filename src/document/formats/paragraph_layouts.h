@@ -43,6 +43,10 @@ public:
         return bEpaisseursEnregistrables(BorduresDe(cadre, actuelles), actuelles, erreur);
     }
 
+    /// False, with the module's error, when a copy of `source` would give a side a width or a distance from the text
+    /// that no file holds, and that the side does not hold already.
+    bool bCopiePermise(const CMiseEnPageDoc& source, CXError& erreur) const;
+
     /// Leaves `fond` as it is when parts of the owner differ.
     void vLitFond(IFondVM& fond) const;
     void SetFond(const ValeurFond& fond);

@@ -226,7 +226,10 @@ Ref<ICollectionVM> CDocMiseEnPageVM::piGetTabulations() const {
 }
 
 void CDocMiseEnPageVM::vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel& appel) {
-    if (source.pclMiseEnPage() && bEcrivable(appel.erreur)) pclMiseEnPage()->CopieDepuis(*source.pclMiseEnPage());
+    // A width or a distance that a file gave the source past what a border keeps is given back to the source alone.
+    if (source.pclMiseEnPage() && bEcrivable(appel.erreur) &&
+        pclMiseEnPage()->bCopiePermise(*source.pclMiseEnPage(), appel.erreur))
+        pclMiseEnPage()->CopieDepuis(*source.pclMiseEnPage());
 }
 
 }  // namespace zo

@@ -136,8 +136,9 @@ private:
     std::set<std::u16string>& m_cles;
 };
 
-/// The text and the attribute values of a part's XML, as a reader of the file reads them: references resolved. Each
-/// value ends with a character that no name holds; texts run on, as the pieces of an instruction do across runs.
+/// The text and the attribute values of a part's XML, as a reader of the file reads them: references resolved. Texts
+/// run on, as the pieces of an instruction do across runs, whatever the attributes of the runs between them; the values
+/// are kept apart from them, each ending with a character that no name holds.
 class CLecteurTextes final : public IRappelsXML {
 public:
     explicit CLecteurTextes(std::string& texte) : m_texte(texte) {}
@@ -146,15 +147,30 @@ public:
     void FinElement() override {}
     void DeclarationEspaceNoms(std::string_view, std::string_view) override {}
     void Attribut(const STNomXML&, std::string_view valeur) override {
-        m_texte.append(valeur);
-        m_texte += '\0';
+        m_valeurs.append(valeur);
+        m_valeurs += '\0';
     }
     void Caracteres(std::string_view texte) override { m_texte.append(texte); }
     void Erreur(std::string_view) override {}
 
+    /// Adds the values after the texts.
+    void Termine() {
+        m_texte += '\0';
+        m_texte += m_valeurs;
+    }
+
 private:
     std::string& m_texte;
+    std::string m_valeurs;
 };
+
+/// Whether a content type is one of XML ("+xml", "/xml"), in any case of its letters and whatever parameters follow it.
+/// A part of another, an embedded object say, is neither a note nor a comment, and may be large.
+bool bTypeXML(std::string_view type) {
+    type = type.substr(0, type.find(';'));
+    type = type.substr(0, type.find_last_not_of(" \t") + 1);
+    return sMinusculesASCII(type).ends_with("xml");
+}
 
 /// The texts, as bookmarks compare names, of the parts that the document relates to and keeps as the file gave them:
 /// notes and comments among them, which no walk of the stories reaches, hold links and fields too.
@@ -169,14 +185,15 @@ std::vector<std::u16string> TextesDesPartiesGardees(IDocument& histoire) {
     const auto gestionnaire = piComposant<IGestionnaireXML>(&erreur);
     for (const CElementOPC_Relationship* relation : relations->Relations()) {
         const CPartieOOXML* partie = relation->pclGetCible();
-        if (!partie || !partie->pclEn<CPartieDocx_autre>()) continue;
+        if (!partie || !partie->pclEn<CPartieDocx_autre>() || !bTypeXML(partie->sGetTypeContenu())) continue;
         const CXBuffer octets = partie->GetContenuBrut();
         const std::string_view xml(reinterpret_cast<const char*>(octets.data()), octets.size());
-        // The raw text as well, for a part that the parser refuses.
-        std::string texte(xml);
-        texte += '\0';
+        std::string texte;
         CLecteurTextes lecteur(texte);
-        if (gestionnaire) bAnalyseXML(*gestionnaire, xml, lecteur);
+        const bool bLu = gestionnaire && bAnalyseXML(*gestionnaire, xml, lecteur);
+        lecteur.Termine();
+        // A part that the parser refuses is searched as it stands as well.
+        if (!bLu) texte.append(xml);
         textes.push_back(sCleDeSignet(sDepuisUTF8(texte)));
     }
     return textes;
