@@ -112,16 +112,25 @@ CElementOPC_Relationship& CPaquetDocx::RattachePartie(CPartieOOXML& partie) {
 
 Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
     Ref<CPartieOOXML> ancien(pclGetPartie(ETypeElement::PartieTheme));
-    if (!bADocument() || ancien == &theme || (theme.pclGetPaquet() && theme.pclGetPaquet() != this)) return nullptr;
+    if (!bADocument() || ancien == &theme) return nullptr;
     // A theme kept as bytes is not swapped: a second beside it would make the package invalid.
     if (!ancien && bPlacePrise(ETypeElement::PartieTheme)) return nullptr;
+    // A theme that leads to a part of another package, as a former one does to a picture that its package relates
+    // too, is that package's: both would hold the part.
+    const std::vector<CPartieOOXML*> menees = PartiesAtteignables(theme);
+    if (std::ranges::any_of(menees, [this](const CPartieOOXML* partie) {
+            return partie->pclGetPaquet() && partie->pclGetPaquet() != this;
+        }))
+        return nullptr;
     // The new one is attached before the former goes, so that running out of memory leaves the document a theme.
     const std::vector<CElementOPC_Relationship*> relations = pclGetPartieDocument()->AssureRelations().Relations();
+    const std::vector<CPartieOOXML*> adoptees = AdopteSeules(menees);
     try {
         RattachePartie(theme);
     } catch (...) {
         // The new one's relationship took the former's role with it as it went.
         if (ancien) Parties().Note(*ancien);
+        for (CPartieOOXML* adoptee : adoptees) m_parties.Oublie(*adoptee);
         throw;
     }
     for (CElementOPC_Relationship* relation : relations) {
@@ -129,6 +138,34 @@ Ref<CPartieOOXML> CPaquetDocx::pclRemplaceTheme(CPartieOOXML& theme) {
     }
     ResoutCouleursTheme();
     return ancien;
+}
+
+std::vector<CPartieOOXML*> CPaquetDocx::AdopteSeules(const std::vector<CPartieOOXML*>& parties) {
+    std::vector<CPartieOOXML*> adoptees;
+    std::unordered_set<const CPartieOOXML*> renommees;
+    try {
+        for (CPartieOOXML* partie : parties) {
+            if (partie->pclGetPaquet()) continue;
+            adoptees.push_back(partie);
+            const std::u16string chemin = partie->sGetChemin();
+            m_parties.Inscrit(*partie, chemin);
+            if (partie->sGetChemin() != chemin) renommees.insert(partie);
+        }
+        // A relationship that leads to a part renamed here names its new path.
+        for (CPartieOOXML* partie : parties) {
+            if (!partie->pclGetRelations()) continue;
+            CPartieDocx_Relations& liste = partie->AssureRelations();
+            for (CElementOPC_Relationship* relation : liste.Relations()) {
+                if (renommees.contains(relation->pclGetCible())) liste.SetCible(*relation, *relation->pclGetCible());
+            }
+        }
+    } catch (...) {
+        for (CPartieOOXML* adoptee : adoptees) {
+            if (adoptee->pclGetPaquet() == this) m_parties.Oublie(*adoptee);
+        }
+        throw;
+    }
+    return adoptees;
 }
 
 void CPaquetDocx::OublieAvec(CPartieOOXML& partie) noexcept {

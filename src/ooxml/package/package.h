@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "abi/stream.h"
 #include "ooxml/package/drawing_ids.h"
@@ -46,8 +47,9 @@ public:
     CElementOPC_Relationship& AjoutePartie(ETypeElement type);
     /// Relates a part of a known kind from the package or from the document, as that kind wants, and declares its type.
     CElementOPC_Relationship& RattachePartie(CPartieOOXML& partie);
-    /// Makes `theme` the document's, resolves the colours anew and answers the former theme. Does nothing when it is
-    /// the theme already, is another package's, or the document's theme is kept as bytes.
+    /// Makes `theme` the document's, with the parts that it leads to and that stand alone, resolves the colours anew
+    /// and answers the former theme. Does nothing when it is the theme already, is another package's or leads to one of
+    /// its parts, or the document's theme is kept as bytes.
     Ref<CPartieOOXML> pclRemplaceTheme(CPartieOOXML& theme);
     /// Resolves the colours that follow the theme from the one that the document has now. Takes no memory.
     void ResoutCouleursTheme();
@@ -132,6 +134,10 @@ private:
         }
     }
     void CreeTypesContenu();
+    /// Makes those of `parties` that stand alone, in no package, this one's, each under its path or under a numbered
+    /// form of it when that is taken, and answers them. A path that another part took meanwhile, as a picture added
+    /// since, is not shared: two parts would be written as one.
+    std::vector<CPartieOOXML*> AdopteSeules(const std::vector<CPartieOOXML*>& parties);
     /// Takes a part that the package has stopped relating out of its parts, with those that only it leads to.
     void OublieAvec(CPartieOOXML& partie) noexcept;
     /// What an open does once the package is empty.

@@ -74,21 +74,32 @@ void CRegistreParties::Denote(const CPartieOOXML& partie) {
 }
 
 void CRegistreParties::Vide() {
-    // All are held meanwhile, so that a long chain of parts is not destroyed recursively.
+    // All are held meanwhile, so that a long chain of parts is not destroyed recursively. One whose last hold has gone
+    // is not held again: it would be destroyed twice.
+    const auto pclTiens = [](CPartieOOXML* partie) {
+        return partie->bAjouteSiVivant() ? Ref<CPartieOOXML>::Adopte(partie) : nullptr;
+    };
     std::vector<Ref<CPartieOOXML>> parties;
     try {
         parties.reserve(m_parties.size());
     } catch (const std::bad_alloc&) {
         // A package's destructor comes here too, when memory may have run out: one part at a time then, each held
-        // while it lets the others go.
-        while (!m_parties.empty()) {
-            const Ref<CPartieOOXML> partie(*m_parties.begin());
-            Oublie(*partie);
-            partie->m_relations = nullptr;
+        // while it lets the others go, which may take any of them out of the list.
+        for (auto suivante = m_parties.begin(); suivante != m_parties.end();) {
+            if (const Ref<CPartieOOXML> partie = pclTiens(*suivante)) {
+                Oublie(*partie);
+                partie->m_relations = nullptr;
+            } else {
+                ++suivante;
+                continue;
+            }
+            suivante = m_parties.begin();
         }
         return;
     }
-    for (CPartieOOXML* partie : m_parties) parties.emplace_back(partie);
+    for (CPartieOOXML* partie : m_parties) {
+        if (Ref<CPartieOOXML> tenue = pclTiens(partie)) parties.push_back(std::move(tenue));
+    }
     for (const Ref<CPartieOOXML>& partie : parties) {
         Oublie(*partie);
         partie->m_relations = nullptr;

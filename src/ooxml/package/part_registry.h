@@ -24,7 +24,8 @@ public:
     /// The same under the path that a new part of its kind has in `dossier`.
     void Nomme(CPartieOOXML& partie, std::u16string_view dossier);
     void Oublie(CPartieOOXML& partie);
-    /// Lets every part go and undoes their relationships, cycles included.
+    /// Lets every part go and undoes their relationships, cycles included. One that another thread is destroying, and
+    /// that waits for the lock that the caller holds, leaves by itself once it has it.
     void Vide();
 
     CPartieOOXML* pclCherche(std::u16string_view chemin) const;
@@ -33,10 +34,20 @@ public:
     CPartieOOXML* pclGetNotee(ETypeElement type) const { return m_notees[static_cast<size_t>(type)]; }
     void Note(CPartieOOXML& partie) { m_notees[static_cast<size_t>(partie.nGetTypeElement())] = &partie; }
     void Denote(const CPartieOOXML& partie);
-    /// Every part of the package, in no order; those that only an undo record holds too.
+    /// Every part of the package, in no order; those that only an undo record holds too. Takes no memory.
+    ///
+    /// A part that another thread is destroying waits in its destructor for the lock that the caller holds, and has
+    /// lost what its own kind held: it is passed over. Each part is held while it is visited, and let go once the walk
+    /// has moved past it, since a part that is let go leaves the list.
     template <class Fonction>
     void PourChaque(Fonction&& fonction) const {
-        for (CPartieOOXML* partie : m_parties) fonction(*partie);
+        Ref<CPartieOOXML> visitee;
+        for (CPartieOOXML* partie : m_parties) {
+            if (!partie->bAjouteSiVivant()) continue;
+            auto tenue = Ref<CPartieOOXML>::Adopte(partie);
+            fonction(*partie);
+            visitee = std::move(tenue);
+        }
     }
 
 private:

@@ -1,5 +1,7 @@
 // tests/document/formats/styles_test.cpp: applying, changing, adding and removing styles; the theme.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "document/objects/formats/style_collection.h"
 #include "document/objects/formats/style_objects.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/document_locks.h"
 #include "ooxml/wordml/inline/run.h"
 #include "ooxml/wordml/numbering/numbering_part.h"
 #include "tests/document/formats/formats_fixture.h"
@@ -735,6 +738,47 @@ TEST(Theme, CopiedAndLetGoByTheHostTouchesThePackagesPartsUnderTheDocumentsLock)
     }
     // The last copy is the theme, and its picture is saved with it.
     EXPECT_EQ(Saved(*doc->pclGetPaquet()).reopen()->piGetTheme()->nom, "Linked");
+}
+
+/// A copy that the host lets go on its own thread while another holds the document waits for the lock to leave the
+/// package's parts. A reset, or a change of theme, made meanwhile under the lock neither takes the copy back nor reads
+/// what of it has gone: it leaves by itself once it has the lock.
+TEST(Theme, LetGoWhileTheDocumentIsHeldLeavesOnceItHasTheLock) {
+    CXError error;
+    Document source;
+    ASSERT_TRUE(source->bNouveau(error));
+    const struct {
+        const char* change;
+        std::function<void(CDocument&)> make;
+    } cases[] = {
+        {"a reset", [](CDocument& doc) { doc.Reinitialise(); }},
+        {"a change of theme",
+         [&](CDocument& doc) {
+             CPaquetDocx& package = *doc.pclGetPaquet();
+             // The document has no theme of its own before.
+             EXPECT_FALSE(
+                 package.piRemplaceTheme(source->pclGetPaquet()->piGetTheme()->pclCloneVersDocument(package).get()));
+             EXPECT_TRUE(package.piGetTheme());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const Document doc(Docx("<w:p/>").bytes());
+        Ref<ITheme> copy = source->pclGetPaquet()->piGetTheme()->pclCloneVersDocument(*doc->pclGetPaquet());
+        ASSERT_TRUE(copy);
+        const CVerrouLectureEcriture& lock = doc->pclGetPaquet()->pclGetVerrousDocument()->document;
+        std::optional<CVerrouEcritureDocument> held(std::in_place, *doc);
+        const CPartieOOXML* const going = copy.get();
+        std::thread host([&copy] { copy = nullptr; });
+        while (!lock.bEcritureDemandeeParAutreThread()) std::this_thread::yield();
+        // A walk of the parts meanwhile is not handed what is left of it.
+        doc->pclGetPaquet()->Parties().PourChaque([&](CPartieOOXML& part) { EXPECT_NE(&part, going); });
+        c.make(*doc);
+        held.reset();
+        host.join();
+        doc->pclGetPaquet()->Parties().PourChaque(
+            [&](CPartieOOXML& part) { EXPECT_EQ(part.pclGetPaquet(), doc->pclGetPaquet()); });
+    }
 }
 
 /// A change that the language asks for while the document's listeners hear of a step is refused whole: it says so

@@ -2,11 +2,14 @@
 #include "ooxml/drawingml/fills/shape_description.h"
 #include "ooxml/drawingml/fills/style_reference.h"
 #include "ooxml/drawingml/theme/theme_part.h"
+#include "ooxml/package/binary_parts.h"
+#include "ooxml/package/part_kinds.h"
 #include "ooxml/package/relationships.h"
 #include "ooxml/tree/tree_walk.h"
 #include "ooxml/wordml/body/body.h"
 #include "ooxml/wordml/body/paragraph.h"
 #include "ooxml/wordml/inline/run.h"
+#include "runtime/text/encoding.h"
 #include "tests/ooxml/support/docx_fixture.h"
 
 namespace zo::test {
@@ -162,6 +165,46 @@ TEST(Theme, LeavesThePackageWithThePartsThatOnlyItLeadsTo) {
     const Saved saved(*target);
     EXPECT_EQ(saved["word/media/fill.png"], "fill");
     EXPECT_EQ(saved["word/media/shared.png"], "shared");
+}
+
+/// A former theme made the theme again takes its pictures back under paths of their own: a picture added meanwhile may
+/// have taken the one that its fill had. One that leads to a picture that its package still relates is that package's,
+/// and another does not take it.
+TEST(Theme, MadeTheThemeAgainTakesItsPicturesBackUnderPathsOfTheirOwn) {
+    Docx file("<w:p/>");
+    file.with(ETypeElement::PartieTheme, "<a:themeElements/>")
+        .entry("word/media/image1.png", "fill", "image/png")
+        .relate("word/theme/theme1.xml", "image", "../media/image1.png", "rIdFill");
+    const auto target = file.open();
+    const Ref<ITheme> former = target->piRemplaceTheme(newPackage()->piGetTheme()->pclCloneVersDocument(*target).get());
+    ASSERT_TRUE(former);
+    const Ref<CPartieOOXML> added = Cree<CPartieDocx_image>(EnOctets("added"), u".png");
+    target->pclGetPartieDocument()->AjouteRelation(*added, kRelationImage);
+    ASSERT_EQ(added->sGetChemin(), u"word\\media\\image1.png");
+    ASSERT_TRUE(target->piRemplaceTheme(former.get()));
+    CPartieOOXML* fill = former->pclChercheRelationParId("rIdFill")->pclGetCible();
+    EXPECT_EQ(fill->pclGetPaquet(), target.get());
+    EXPECT_NE(fill->sGetChemin(), added->sGetChemin());
+    const auto reopened = Saved(*target).reopen();
+    EXPECT_EQ(
+        EnTexte(reopened->piGetTheme()->pclChercheRelationParId("rIdFill")->pclGetCible()->GetContenuBrut().Vue()),
+        "fill");
+    EXPECT_EQ(Saved(*target)["word/media/image1.png"], "added");
+
+    Docx shared("<w:p/>");
+    shared.with(ETypeElement::PartieTheme, "<a:themeElements/>")
+        .entry("word/media/image1.png", "shared", "image/png")
+        .relate("word/theme/theme1.xml", "image", "../media/image1.png", "rIdShared")
+        .relate("word/document.xml", "image", "media/image1.png", "rIdShared");
+    const auto source = shared.open();
+    const Ref<ITheme> leading =
+        source->piRemplaceTheme(newPackage()->piGetTheme()->pclCloneVersDocument(*source).get());
+    ASSERT_TRUE(leading);
+    const auto other = newPackage();
+    ITheme* own = other->piGetTheme();
+    EXPECT_FALSE(other->piRemplaceTheme(leading.get()));
+    EXPECT_EQ(other->piGetTheme(), own);
+    EXPECT_EQ(leading->pclGetPaquet(), nullptr);
 }
 
 TEST(StyleReferences, PickALineAndAFillInTheirOwnColour) {
