@@ -84,6 +84,15 @@ TEST_F(NumberMask, Formats) {
     for (const auto& c : cases) EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected) << sVersUTF8(c.mask);
 }
 
+TEST_F(NumberMask, WritesTheZeroSectionAsItStands) {
+    // Only its decimal placeholder and its currency placeholders are replaced, with the separator that the mask writes.
+    CMasqueNumerique mask(u"9;9;0,0 $");
+    mask.FixeSeparateurs(u' ', u':');
+    EXPECT_EQ(shown(mask, u"0."), "0:0 €");
+    // A doubled first "$" keeps every "$" as it is.
+    EXPECT_EQ(shown(CMasqueNumerique(u"9;9;0 $$ $"), u"0"), "0 $$ $");
+}
+
 TEST_F(NumberMask, WritesTheTextOfAnyReal) {
     // As the VM writes a real that is very large, very small or no number at all.
     const struct {

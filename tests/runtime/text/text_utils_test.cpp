@@ -64,6 +64,7 @@ TEST(TextUtils, BoundedCopiesAlwaysTerminate) {
 TEST(TextUtils, RecognisesRtf) {
     EXPECT_TRUE(bEstRTF("{\\RTF1\\ansi"));
     EXPECT_TRUE(bEstRTF(u"{\\rtf{"));
+    EXPECT_TRUE(bEstRTF("{\\RTF{"));
     EXPECT_FALSE(bEstRTF("{\\rtf"));
     EXPECT_FALSE(bEstRTF("{\\rtf2"));
 }
