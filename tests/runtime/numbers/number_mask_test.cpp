@@ -74,6 +74,7 @@ TEST_F(NumberMask, Formats) {
         {u"Exposant", u"123456789012345678", "1,234567890123E+17"},
         {u"DiskSize", u"1", "1 octet"},
         {u"DiskSize", u"1.5", "1 octet"},
+        {u"DiskSize", u"2", "2 octets"},
         {u"DiskSize", u"1023", "1023 octets"},
         {u"DiskSize", u"1536", "1,50 Ko"},
         {u"DiskSize", u"2305843009213693952", "2048,00 Po"},

@@ -139,6 +139,10 @@ TEST(WideString, ToleratesAnyPosition) {
     EXPECT_EQ(text, u"abcdxy");
     text.AffecteN({u"a\0b", 3}, 3);
     EXPECT_EQ(text, u"a");
+    text.Remplit(3, u'.');
+    EXPECT_EQ(text, u"a..");
+    text.Remplit(1, u'.');
+    EXPECT_EQ(text, u"a");
 }
 
 TEST(WideString, TrimsBlanksOrAllWhiteSpace) {
