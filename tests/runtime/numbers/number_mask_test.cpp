@@ -208,6 +208,11 @@ TEST_F(NumberMask, TakesItsSettingsFromASource) {
     source->money->ordreNegatif = 8;
     EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£1,234.00");
     EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-1,234.00 £");
+    // A positive order past the named ones puts the symbol in front, with a space.
+    source->money->ordrePositif = 7;
+    source->money->ordreNegatif = 4;
+    EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£ 1,234.00");
+    EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "(1,234.00£)");
     // A source without a thousands separator gets a plain space, which is none that it asked to be written otherwise.
     source->number->separateurMilliers.clear();
     EXPECT_EQ(with(u"NumSystemMask", u"-1234"), "(1 234·0)");
