@@ -76,6 +76,7 @@ TEST_F(NumberMask, Formats) {
         {u"DiskSize", u"1.5", "1 octet"},
         {u"DiskSize", u"2", "2 octets"},
         {u"DiskSize", u"1023", "1023 octets"},
+        {u"DiskSize", u"1024", "1,00 Ko"},
         {u"DiskSize", u"1536", "1,50 Ko"},
         {u"DiskSize", u"2305843009213693952", "2048,00 Po"},
         {u"NumSystemMask", u"-1234567", "-1.234.567,00"},
