@@ -74,7 +74,9 @@ TEST_F(NumberMask, Formats) {
         {u"Exposant", u"123456789012345678", "1,234567890123E+17"},
         {u"DiskSize", u"1", "1 octet"},
         {u"DiskSize", u"1.5", "1 octet"},
+        {u"DiskSize", u"2", "2 octets"},
         {u"DiskSize", u"1023", "1023 octets"},
+        {u"DiskSize", u"1024", "1,00 Ko"},
         {u"DiskSize", u"1536", "1,50 Ko"},
         {u"DiskSize", u"2305843009213693952", "2048,00 Po"},
         {u"NumSystemMask", u"-1234567", "-1.234.567,00"},
@@ -82,6 +84,15 @@ TEST_F(NumberMask, Formats) {
         {u"MoneySystemMask$", u"1234", "1.234,0 €"},
     };
     for (const auto& c : cases) EXPECT_EQ(shown(CMasqueNumerique(c.mask), c.number), c.expected) << sVersUTF8(c.mask);
+}
+
+TEST_F(NumberMask, WritesTheZeroSectionAsItStands) {
+    // Only its decimal placeholder and its currency placeholders are replaced, with the separator that the mask writes.
+    CMasqueNumerique mask(u"9;9;0,0 $");
+    mask.FixeSeparateurs(u' ', u':');
+    EXPECT_EQ(shown(mask, u"0."), "0:0 €");
+    // A doubled first "$" keeps every "$" as it is.
+    EXPECT_EQ(shown(CMasqueNumerique(u"9;9;0 $$ $"), u"0"), "0 $$ $");
 }
 
 TEST_F(NumberMask, WritesTheTextOfAnyReal) {
@@ -198,6 +209,11 @@ TEST_F(NumberMask, TakesItsSettingsFromASource) {
     source->money->ordreNegatif = 8;
     EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£1,234.00");
     EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "-1,234.00 £");
+    // A positive order past the named ones puts the symbol in front, with a space.
+    source->money->ordrePositif = 7;
+    source->money->ordreNegatif = 4;
+    EXPECT_EQ(with(u"MoneySystemMask$", u"1234"), "£ 1,234.00");
+    EXPECT_EQ(with(u"MoneySystemMask$", u"-1234"), "(1,234.00£)");
     // A source without a thousands separator gets a plain space, which is none that it asked to be written otherwise.
     source->number->separateurMilliers.clear();
     EXPECT_EQ(with(u"NumSystemMask", u"-1234"), "(1 234·0)");

@@ -64,6 +64,7 @@ TEST(TextUtils, BoundedCopiesAlwaysTerminate) {
 TEST(TextUtils, RecognisesRtf) {
     EXPECT_TRUE(bEstRTF("{\\RTF1\\ansi"));
     EXPECT_TRUE(bEstRTF(u"{\\rtf{"));
+    EXPECT_TRUE(bEstRTF("{\\RTF{"));
     EXPECT_FALSE(bEstRTF("{\\rtf"));
     EXPECT_FALSE(bEstRTF("{\\rtf2"));
 }
@@ -137,6 +138,10 @@ TEST(WideString, ToleratesAnyPosition) {
     text.AjouteN({u"xy\0z", 4}, 3);
     EXPECT_EQ(text, u"abcdxy");
     text.AffecteN({u"a\0b", 3}, 3);
+    EXPECT_EQ(text, u"a");
+    text.Remplit(3, u'.');
+    EXPECT_EQ(text, u"a..");
+    text.Remplit(1, u'.');
     EXPECT_EQ(text, u"a");
 }
 
