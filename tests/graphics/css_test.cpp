@@ -233,6 +233,12 @@ TEST(Css, StoredNumbersThatCssCannotHoldLeaveTheDeclarationValid) {
              s.ombresTexte.elements = {{{kNan, Pixel}, {-kInf, Em}, {kInf, Pixel}}};
          },
          "text-shadow:0 0 0 #808080;"},
+        // A blur below zero blurs nothing; offsets and a spread below zero stand.
+        {[&](Style& s) {
+             s.ombresBoite.elements = {COmbreBoite{{{-2, Pixel}, {3, Pixel}, {-4, Pixel}}, {-1, Pixel}}};
+             s.ombresTexte.elements = {{{-2, Pixel}, {3, Pixel}, {-4, Pixel}}};
+         },
+         "box-shadow:-2px 3px 0 -1px #808080;text-shadow:-2px 3px 0 #808080;"},
         {[&](Style& s) {
              s.transformations.elements = {CRotationCSS{{kNan}, {}, {kInf}}};
          },

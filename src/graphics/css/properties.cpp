@@ -27,9 +27,12 @@ std::u16string_view TexteCadence(ECadenceCSS cadence) {
     return MotCSS(cadence, 0, {u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out"}, u"ease");
 }
 
+/// A blur below zero, which only a damaged stored style holds, blurs nothing: CSS takes none, and would drop the whole
+/// list of shadows for it. Offsets and spreads may be negative.
 Texte sDecalageEtFlou(const COmbreTexte& ombre) {
-    return sFormate(u"%s %s %s", FormateLongueurCSS(ombre.x), FormateLongueurCSS(ombre.y),
-                    FormateLongueurCSS(ombre.flou));
+    CLongueurCSS flou = ombre.flou;
+    if (flou.valeur < 0) flou.valeur = 0;
+    return sFormate(u"%s %s %s", FormateLongueurCSS(ombre.x), FormateLongueurCSS(ombre.y), FormateLongueurCSS(flou));
 }
 
 Texte sTexteDe(const COmbreTexte& ombre) {
