@@ -233,6 +233,21 @@ TEST(Css, StoredNumbersThatCssCannotHoldLeaveTheDeclarationValid) {
              s.ombresTexte.elements = {{{kNan, Pixel}, {-kInf, Em}, {kInf, Pixel}}};
          },
          "text-shadow:0 0 0 #808080;"},
+        // A blur below zero blurs nothing; offsets and a spread below zero stand.
+        {[&](Style& s) {
+             s.ombresBoite.elements = {COmbreBoite{{{-2, Pixel}, {3, Pixel}, {-4, Pixel}}, {-1, Pixel}}};
+             s.ombresTexte.elements = {{{-2, Pixel}, {3, Pixel}, {-4, Pixel}}};
+         },
+         "box-shadow:-2px 3px 0 -1px #808080;text-shadow:-2px 3px 0 #808080;"},
+        // So is a border's width, and a corner's radius.
+        {[&](Style& s) {
+             s.bordures[Style::Haut] = {CValeurReferencee(0), {-1, Pixel}, EStyleTraitCSS::Plein};
+             s.coins.rayons.fill({-4, Pixel});
+             s.coins.rayons[1] = {2, Pixel};
+         },
+         "border-right-width:0;border-bottom-width:0;border-left-width:0;border-top:0 solid #000000;"
+         "border-top-left-radius:0 2px;border-top-right-radius:0 0;border-bottom-left-radius:0 0;"
+         "border-bottom-right-radius:0 0;"},
         {[&](Style& s) {
              s.transformations.elements = {CRotationCSS{{kNan}, {}, {kInf}}};
          },

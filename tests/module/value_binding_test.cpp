@@ -94,16 +94,21 @@ TEST_F(ValueBinding, ReleasesEachNumberThroughTheProxyThatMadeIt) {
             STChargeValeur handed;
             handed.Ecrit(first.vpiCreeNumerique());
             const CValeurVM adopted = CValeurVM::Adopte(ETypeVM::Numerique, handed);
+            // The host makes a number for the conversion, which the value copies and gives back.
+            CValeurVM converted = CValeurVM::Entier(7);
+            ASSERT_EQ(converted.nConvertit(ETypeVM::Numerique), resultat_valeur::kOk);
+            const CValeurVM moved = std::move(converted);
 
             ASSERT_TRUE(bindWithProxy(bAnother ? &second : nullptr));
             made.reset();
             EXPECT_EQ(host::Numeric::of(copy).get().units, 25);
             EXPECT_EQ(host::Numeric::of(sum).get().units, 5);
+            EXPECT_EQ(host::Numeric::of(moved).get().units, 7);
             const CValeurVM later(ETypeVM::Numerique);
             EXPECT_EQ(later.Charge().Lit<INumeriqueHote*>() != nullptr, bAnother);
         }
-        EXPECT_EQ(first.made, 4);
-        EXPECT_EQ(first.released, 4);
+        EXPECT_EQ(first.made, 6);
+        EXPECT_EQ(first.released, 6);
         EXPECT_EQ(second.made, bAnother ? 1 : 0);
         EXPECT_EQ(second.released, second.made);
     }

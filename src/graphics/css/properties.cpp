@@ -27,9 +27,17 @@ std::u16string_view TexteCadence(ECadenceCSS cadence) {
     return MotCSS(cadence, 0, {u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out"}, u"ease");
 }
 
+/// A length that CSS takes only from zero up: a blur, the width of a border or an outline, the radius of a corner. One
+/// below zero, which only a damaged stored style holds, is 0, since CSS would drop the whole declaration for it.
+Texte sLongueurPositiveCSS(CLongueurCSS longueur) {
+    if (longueur.valeur < 0) longueur.valeur = 0;
+    return FormateLongueurCSS(longueur);
+}
+
+/// Offsets, like spreads, may be negative.
 Texte sDecalageEtFlou(const COmbreTexte& ombre) {
     return sFormate(u"%s %s %s", FormateLongueurCSS(ombre.x), FormateLongueurCSS(ombre.y),
-                    FormateLongueurCSS(ombre.flou));
+                    sLongueurPositiveCSS(ombre.flou));
 }
 
 Texte sTexteDe(const COmbreTexte& ombre) {
@@ -127,7 +135,7 @@ void EcritBordureCSS(Texte& css, std::u16string_view nom, const CTraitBordure& t
     const auto style =
         MotCSS(trait.style, static_cast<int32_t>(EStyleTraitCSS::Plein),
                {u"solid", u"dotted", u"dashed", u"double", u"groove", u"ridge", u"inset", u"outset", u"windowinset"});
-    const Texte largeur = trait.largeur.bDefinie() ? FormateLongueurCSS(trait.largeur) : u"";
+    const Texte largeur = trait.largeur.bDefinie() ? sLongueurPositiveCSS(trait.largeur) : u"";
     const Texte couleur = bCouleurDefinie(trait.couleur) ? TexteCouleurCSS(trait.couleur) : u"";
     if (!style.empty() && !largeur.empty() && !couleur.empty())
         return DeclareCSS(css, nom, sConcatene({largeur, u" ", style, u" ", couleur}));
@@ -143,7 +151,7 @@ void EcritContourCSS(Texte& css, const CContourStyle& contour) {
 
 void EcritRayonsCSS(Texte& css, const CCoinsArrondis& coins) {
     if (coins.bTousEgaux()) {
-        if (coins.rayons[0].bDefinie()) DeclareCSS(css, u"border-radius", FormateLongueurCSS(coins.rayons[0]));
+        if (coins.rayons[0].bDefinie()) DeclareCSS(css, u"border-radius", sLongueurPositiveCSS(coins.rayons[0]));
         return;
     }
     for (size_t i = 0; const auto* coin : {u"top-left", u"top-right", u"bottom-left", u"bottom-right"}) {
@@ -151,7 +159,7 @@ void EcritRayonsCSS(Texte& css, const CCoinsArrondis& coins) {
         if (!x.bDefinie() && !y.bDefinie()) continue;
         const bool bSurcharge = x.unite == EUniteCSS::Surcharge || y.unite == EUniteCSS::Surcharge;
         DeclareCSS(css, sFormate(u"border-%s-radius", coin),
-                   bSurcharge ? u"initial" : FormateLongueurCSS(x) + u' ' + FormateLongueurCSS(y));
+                   bSurcharge ? u"initial" : sLongueurPositiveCSS(x) + u' ' + sLongueurPositiveCSS(y));
     }
 }
 
