@@ -201,6 +201,12 @@ TEST_F(DiagramSelection, OpacityReachesInsideAGroup) {
     EXPECT_EQ(selected.get(selection::kKind).integer(), 6);
     selected.set(selection::kOpacity, 25).check();
     EXPECT_EQ(elements.at(0).get(shape::kChildren).at(1).get(shape::kOpacity).integer(), 25);
+    // A percentage is brought into 0 to 100.
+    for (const auto& [given, kept] : {std::pair{150, 100}, {101, 100}, {-5, 0}}) {
+        selected.set(selection::kOpacity, given).check();
+        EXPECT_EQ(selected.get(selection::kOpacity).integer(), kept) << given;
+        EXPECT_EQ(elements.at(0).get(shape::kChildren).at(1).get(shape::kOpacity).integer(), kept) << given;
+    }
 }
 
 TEST_F(DiagramSelection, TellsAndChangesItsStackingOrder) {
