@@ -209,6 +209,17 @@ TEST_F(DiagramSelection, OpacityReachesInsideAGroup) {
     }
 }
 
+// Empty, it reads the marks of no value; its kind and its order read 0.
+TEST_F(DiagramSelection, AnEmptySelectionReadsItsMarks) {
+    call(kDeselect, {chart}).check();
+    const std::pair<uint32_t, Value> cases[] = {
+        {selection::kX, -1.0},      {selection::kWidth, -1.0},    {selection::kOpacity, -1},
+        {selection::kCorner, -1.0}, {selection::kShadow, -1},     {selection::kOrder, 0},
+        {selection::kKind, 0},      {selection::kRotation, -1.0}, {selection::kNote, ""},
+    };
+    for (const auto& [member, read] : cases) EXPECT_EQ(selected.get(member).utf8(), read.utf8()) << member;
+}
+
 TEST_F(DiagramSelection, TellsAndChangesItsStackingOrder) {
     call(kSelect, {chart, 1}).check();
     EXPECT_EQ(selected.get(selection::kOrder).integer(), 1);
