@@ -1248,6 +1248,7 @@ TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
         CLongueurCSS own, base, result;
     } cases[] = {
         {{5, Pixel}, {5, Pixel}, {}},
+        {{0, Pixel}, {0, Em}, {}},
         {{5, Pixel}, {3, Pixel}, {5, Pixel}},
         {{0.4, Pixel}, {3, Pixel}, {0, Surcharge}},
         {{0.9, Pixel}, {3, Pixel}, {0, Surcharge}},
@@ -1261,6 +1262,31 @@ TEST(StyleParts, RadiiKeepOnlyWhatDiffersAndIsAWholeSize) {
         corners.RetireEgaux(radii(base));
         EXPECT_TRUE(corners.rayons[7].bIdentique(result)) << own.valeur << " against " << base.valeur;
     }
+}
+
+TEST(StyleParts, RadiiAreAllEqualByTheEqualityOfLengths) {
+    const struct {
+        CLongueurCSS other;
+        bool equal;
+    } cases[] = {
+        {{0, Em}, true},
+        {{0, Aucune}, false},
+        {{0, Surcharge}, false},
+        {{std::nan(""), Pixel}, false},
+    };
+    for (const auto& [other, equal] : cases) {
+        for (size_t i = 1; i < 8; ++i) {
+            CCoinsArrondis corners;
+            corners.rayons.fill({0, Pixel});
+            corners.rayons[i] = other;
+            EXPECT_EQ(corners.bTousEgaux(), equal) << other.valeur << " in unit " << nCode(other.unite) << " at " << i;
+        }
+    }
+    CCoinsArrondis corners;
+    corners.rayons.fill({5, Pixel});
+    EXPECT_TRUE(corners.bTousEgaux());
+    corners.rayons[7] = {5, Em};
+    EXPECT_FALSE(corners.bTousEgaux());
 }
 
 TEST(VisualStyle, AnyBorderWidthOrBorderInTheFreeCssIsABorder) {

@@ -446,6 +446,14 @@ TEST_F(DiagramElements, ElementsAreFoundByText) {
     EXPECT_THAT(RechercheElements(diagram, u"CAFE\u0301S", kRechercheSansCasseNiAccents), ElementsAre(0));
     EXPECT_THAT(RechercheElements(diagram, u"te", kRechercheMotEntier), ElementsAre());
     EXPECT_EQ(pclRechercheElements(diagram, u"", 0, call.frame())->vnGetNombre(), 0u);
+
+    // A member that does not match is searched one level down, where the first match ends that level; the members
+    // after it are still searched.
+    auto& outer = add<CDiagGroupe>(root, {0, 200, 9, 9});
+    auto& inner = add<CDiagGroupe>(outer, {});
+    for (int i = 0; i < 2; ++i) label(add(inner, {}), u"milk");
+    label(add(outer, {}), u"milk");
+    EXPECT_THAT(RechercheElements(diagram, u"milk", 0), ElementsAre(3, 3));
 }
 
 }  // namespace

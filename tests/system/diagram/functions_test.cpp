@@ -85,8 +85,11 @@ TEST(DiagramWithoutControl, GetsItsOwnEditorFromTheFirstChange) {
 }
 
 TEST_F(DiagramFunctions, SelectsGroupsAndUngroups) {
-    add(DiagOvale, {0, 0, 10, 10});
+    add(DiagOvale, {20, 30, 10, 10});
     add(DiagRectangle, {5000, 4000, 10, 10});
+    const CPointF origin = editor.vGetOrigineDefilement();
+    call(kSelect, {chart, 1}).check();
+    EXPECT_EQ(editor.vGetOrigineDefilement(), origin) << "a shape in view leaves the view where it is";
     call(kSelect, {chart, 2}).check();
     EXPECT_EQ(editor.vGetOrigineDefilement(), (CPointF{5000, 4000}));
     for (const int32_t missing : {0, 3}) call(kSelect, {chart, missing}).check();

@@ -201,6 +201,23 @@ TEST_F(DiagramSelection, OpacityReachesInsideAGroup) {
     EXPECT_EQ(selected.get(selection::kKind).integer(), 6);
     selected.set(selection::kOpacity, 25).check();
     EXPECT_EQ(elements.at(0).get(shape::kChildren).at(1).get(shape::kOpacity).integer(), 25);
+    // A percentage is brought into 0 to 100.
+    for (const auto& [given, kept] : {std::pair{150, 100}, {101, 100}, {-5, 0}}) {
+        selected.set(selection::kOpacity, given).check();
+        EXPECT_EQ(selected.get(selection::kOpacity).integer(), kept) << given;
+        EXPECT_EQ(elements.at(0).get(shape::kChildren).at(1).get(shape::kOpacity).integer(), kept) << given;
+    }
+}
+
+// Empty, it reads the marks of no value; its kind and its order read 0.
+TEST_F(DiagramSelection, AnEmptySelectionReadsItsMarks) {
+    call(kDeselect, {chart}).check();
+    const std::pair<uint32_t, Value> cases[] = {
+        {selection::kX, -1.0},      {selection::kWidth, -1.0},    {selection::kOpacity, -1},
+        {selection::kCorner, -1.0}, {selection::kShadow, -1},     {selection::kOrder, 0},
+        {selection::kKind, 0},      {selection::kRotation, -1.0}, {selection::kNote, ""},
+    };
+    for (const auto& [member, read] : cases) EXPECT_EQ(selected.get(member).utf8(), read.utf8()) << member;
 }
 
 TEST_F(DiagramSelection, TellsAndChangesItsStackingOrder) {
