@@ -2055,6 +2055,31 @@ TEST_F(DiagramUndo, TheFillOfAMixedSelectionOnceSetIsAssignedWhole) {
     EXPECT_EQ(target->couleur, 0x00FF00u);
 }
 
+// What a selection shares: its elements' corner, kind and first place in the drawing order, or what stands for none.
+TEST_F(DiagramUndo, ASelectionReadsTheCornerKindAndRankThatItsElementsShare) {
+    auto& square = add<CDiagRectangle>(root, {0, 0, 10, 10});
+    auto& round = add<CDiagRectangle>(root, {20, 0, 10, 10});
+    auto& oval = add<CDiagOvale>(root, {40, 0, 10, 10});
+    const struct {
+        std::vector<CDiagForme*> selected;
+        double corner;
+        int32_t kind, rank;
+    } cases[] = {
+        {{}, -1, 0, 0},
+        {{&round, &square}, 0, int32_t(ETypeForme::Rectangle), 1},
+        {{&oval, &round}, -1, -1, 2},
+        {{&oval}, -1, int32_t(ETypeForme::Ovale), 3},
+    };
+    for (const auto& c : cases) {
+        std::vector<Ref<CDiagForme>> elements;
+        for (CDiagForme* element : c.selected) elements.emplace_back(element);
+        editor.selection->CopieSelection(elements);
+        EXPECT_EQ(dGetDiametreCoinCommun(*editor.selection), c.corner) << c.selected.size();
+        EXPECT_EQ(nGetTypeCommun(*editor.selection), c.kind) << c.selected.size();
+        EXPECT_EQ(nGetRangSelection(*editor.selection), c.rank) << c.selected.size();
+    }
+}
+
 TEST(DiagramOwners, WhatTheLanguageHoldsOutlivesThem) {
     auto editor = Cree<RecordingEditor>();
     Ref<CDiagramme> diagram = editor->diagram;
