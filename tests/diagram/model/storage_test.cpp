@@ -162,6 +162,43 @@ TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
                 ElementsAre(70, 0x0A0B0C, 0x0D0E0F, 0, 0, 0, 1, 0x5678));
 }
 
+// The text block inside the element record, each field at its place: the retired value is always written as 1.
+TEST_F(DiagramStorage, ATextBlockRecordHoldsEachFieldAtItsPlace) {
+    const auto oval = Cree<CDiagOvale>();
+    STContenuTexte contenu;
+    contenu.texteFormate = "ab";
+    contenu.couleur = 0x112233;
+    contenu.couleurFond = 0x445566;
+    contenu.alignementHorizontal = EAlignementTexte::Fin;
+    contenu.alignementVertical = EAlignementTexte::Debut;
+    contenu.marge = 3.5;
+    contenu.tailleMesuree = {7, 8};
+    oval->Texte().SetContenu(contenu);
+    const Bytes bytes = recordOf(*oval);
+    const auto wordIn = [&](size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, &bytes.at(offset), sizeof value);
+        return value;
+    };
+    const auto realAt = [&](size_t offset) {
+        double value;
+        std::memcpy(&value, &bytes.at(offset), sizeof value);
+        return value;
+    };
+    // The element's fields up to its border width take 90 bytes, the shape's leading word included.
+    ASSERT_EQ(wordIn(90), 5u);
+    const size_t end = 94 + wordIn(94);
+    EXPECT_EQ(bytes.at(98), 0) << "plain text, empty";
+    EXPECT_THAT((std::vector{wordIn(99), wordIn(103), wordIn(107), wordIn(111)}),
+                ElementsAre(0x112233, 0x445566, uint32_t(EAlignementTexte::Fin), uint32_t(EAlignementTexte::Debut)));
+    const size_t police = 115 + wordIn(115);
+    EXPECT_THAT((std::vector{realAt(police), realAt(police + 8), realAt(police + 16), realAt(police + 24)}),
+                ElementsAre(3.5, 1.0, 7, 8));
+    EXPECT_EQ(wordIn(police + 32), 2u) << "formatted text's byte count";
+    EXPECT_EQ(std::string(bytes.begin() + police + 36, bytes.begin() + police + 38), "ab");
+    EXPECT_EQ(end, police + 38);
+}
+
 // The anchor points of a record come after those that the element reading it holds, which it keeps.
 TEST_F(DiagramStorage, AnElementRecordAddsItsAnchorPointsToThoseHeld) {
     const auto source = Cree<CDiagOvale>();
