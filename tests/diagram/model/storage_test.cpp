@@ -657,14 +657,21 @@ TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
 TEST_F(DiagramStorage, OnlyTheKnownVersionsOfADiagramAreRead) {
     add(root, {1, 2, 3, 4});
     const Bytes before = diagram.Octets();
-    for (const uint32_t version : {270000u, 270102u, 270101u}) {
+    // The diagram's block, then its page format's, which ends the body; those accepted come last, as they replace it.
+    const struct {
+        size_t offset;
+        uint32_t version;
+        bool accepted;
+    } cases[] = {{4, 270000, false}, {4, 270102, false}, {272, 0, false},
+                 {272, 101, false},  {4, 270101, true},  {272, 100, true}};
+    for (const auto& c : cases) {
         Bytes bytes = Cree<CDiagramme>()->Octets();
-        wordAt(bytes, 4) = version;
+        ASSERT_EQ(wordAt(bytes, 272), 3u);
+        wordAt(bytes, c.offset) = c.version;
         CXError error;
-        const bool accepted = version == 270101;
-        EXPECT_EQ(diagram.bChargeDepuisOctets(bytes, error), accepted) << version;
-        EXPECT_EQ(error.eGetCode(), accepted ? EErreur::Aucune : EErreur::DiagrammeInvalide) << version;
-        EXPECT_EQ(diagram.Octets() == before, !accepted) << version;
+        EXPECT_EQ(diagram.bChargeDepuisOctets(bytes, error), c.accepted) << c.version;
+        EXPECT_EQ(error.eGetCode(), c.accepted ? EErreur::Aucune : EErreur::DiagrammeInvalide) << c.version;
+        EXPECT_EQ(diagram.Octets() == before, !c.accepted) << c.version;
     }
 }
 
