@@ -162,6 +162,43 @@ TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
                 ElementsAre(70, 0x0A0B0C, 0x0D0E0F, 0, 0, 0, 1, 0x5678));
 }
 
+// The text block inside the element record, each field at its place: the retired value is always written as 1.
+TEST_F(DiagramStorage, ATextBlockRecordHoldsEachFieldAtItsPlace) {
+    const auto oval = Cree<CDiagOvale>();
+    STContenuTexte contenu;
+    contenu.texteFormate = "ab";
+    contenu.couleur = 0x112233;
+    contenu.couleurFond = 0x445566;
+    contenu.alignementHorizontal = EAlignementTexte::Fin;
+    contenu.alignementVertical = EAlignementTexte::Debut;
+    contenu.marge = 3.5;
+    contenu.tailleMesuree = {7, 8};
+    oval->Texte().SetContenu(contenu);
+    const Bytes bytes = recordOf(*oval);
+    const auto wordIn = [&](size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, &bytes.at(offset), sizeof value);
+        return value;
+    };
+    const auto realAt = [&](size_t offset) {
+        double value;
+        std::memcpy(&value, &bytes.at(offset), sizeof value);
+        return value;
+    };
+    // The element's fields up to its border width take 90 bytes, the shape's leading word included.
+    ASSERT_EQ(wordIn(90), 5u);
+    const size_t end = 94 + wordIn(94);
+    EXPECT_EQ(bytes.at(98), 0) << "plain text, empty";
+    EXPECT_THAT((std::vector{wordIn(99), wordIn(103), wordIn(107), wordIn(111)}),
+                ElementsAre(0x112233, 0x445566, uint32_t(EAlignementTexte::Fin), uint32_t(EAlignementTexte::Debut)));
+    const size_t police = 115 + wordIn(115);
+    EXPECT_THAT((std::vector{realAt(police), realAt(police + 8), realAt(police + 16), realAt(police + 24)}),
+                ElementsAre(3.5, 1.0, 7, 8));
+    EXPECT_EQ(wordIn(police + 32), 2u) << "formatted text's byte count";
+    EXPECT_EQ(std::string(bytes.begin() + police + 36, bytes.begin() + police + 38), "ab");
+    EXPECT_EQ(end, police + 38);
+}
+
 // The anchor points of a record come after those that the element reading it holds, which it keeps.
 TEST_F(DiagramStorage, AnElementRecordAddsItsAnchorPointsToThoseHeld) {
     const auto source = Cree<CDiagOvale>();
@@ -620,14 +657,21 @@ TEST_F(DiagramStorage, APictureThatNoBufferCanBeHadForIsLeftOut) {
 TEST_F(DiagramStorage, OnlyTheKnownVersionsOfADiagramAreRead) {
     add(root, {1, 2, 3, 4});
     const Bytes before = diagram.Octets();
-    for (const uint32_t version : {270000u, 270102u, 270101u}) {
+    // The diagram's block, then its page format's, which ends the body; those accepted come last, as they replace it.
+    const struct {
+        size_t offset;
+        uint32_t version;
+        bool accepted;
+    } cases[] = {{4, 270000, false}, {4, 270102, false}, {272, 0, false},
+                 {272, 101, false},  {4, 270101, true},  {272, 100, true}};
+    for (const auto& c : cases) {
         Bytes bytes = Cree<CDiagramme>()->Octets();
-        wordAt(bytes, 4) = version;
+        ASSERT_EQ(wordAt(bytes, 272), 3u);
+        wordAt(bytes, c.offset) = c.version;
         CXError error;
-        const bool accepted = version == 270101;
-        EXPECT_EQ(diagram.bChargeDepuisOctets(bytes, error), accepted) << version;
-        EXPECT_EQ(error.eGetCode(), accepted ? EErreur::Aucune : EErreur::DiagrammeInvalide) << version;
-        EXPECT_EQ(diagram.Octets() == before, !accepted) << version;
+        EXPECT_EQ(diagram.bChargeDepuisOctets(bytes, error), c.accepted) << c.version;
+        EXPECT_EQ(error.eGetCode(), c.accepted ? EErreur::Aucune : EErreur::DiagrammeInvalide) << c.version;
+        EXPECT_EQ(diagram.Octets() == before, !c.accepted) << c.version;
     }
 }
 

@@ -2021,6 +2021,65 @@ TEST_F(DiagramUndo, AssigningToTheBorderAndFillOfASelectionChangesEachElementInO
     EXPECT_EQ(second.Bordure().trait.epaisseur, 4);
 }
 
+// A member that forbids a change of appearance keeps its border and is not the remembered style, even inside a group
+// that permits it; one that comes to forbid it after the step was made keeps its border when the step is redone.
+TEST_F(DiagramUndo, ASelectionsBorderSparesWhatForbidsItsAppearance) {
+    auto& group = add<CDiagGroupe>(root, {0, 0, 100, 100});
+    CDiagForme& locked = add(group, {0, 0, 10, 10});
+    CDiagForme& shape = add(root, {200, 0, 10, 10});
+    locked.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    editor.selection->CopieSelection({Ref<CDiagForme>(&group)});
+    pclGetBordureCommune(*editor.selection)->SetEpaisseur(3);
+    EXPECT_EQ(group.Bordure().trait.epaisseur, 3);
+    EXPECT_EQ(locked.Bordure().trait.epaisseur, 1);
+    EXPECT_EQ(editor.remembered, &group);
+
+    editor.selection->CopieSelection({Ref(&shape)});
+    pclGetBordureCommune(*editor.selection)->SetEpaisseur(5);
+    ASSERT_EQ(shape.Bordure().trait.epaisseur, 5);
+    editor.undo();
+    shape.pclCreePermissions().Autorise(EAction::ChangerAspect, false);
+    editor.redo();
+    EXPECT_EQ(shape.Bordure().trait.epaisseur, 1);
+}
+
+// Once given a colour, the fill of a selection whose elements differed is no longer mixed: assigning it gives it.
+TEST_F(DiagramUndo, TheFillOfAMixedSelectionOnceSetIsAssignedWhole) {
+    add(root, {0, 0, 10, 10}).Fond().couleur = 0xFF;
+    add(root, {20, 0, 10, 10});
+    editor.selection->CopieSelection(root.Enfants());
+    const Ref<CDiagFond> fill = pclGetFondCommun(*editor.selection);
+    fill->SetCouleur(0x00FF00);
+    const auto target = Cree<CDiagFond>();
+    target->vCopieDepuis(*fill, call.frame());
+    EXPECT_EQ(target->couleur, 0x00FF00u);
+}
+
+// What a selection shares: its elements' corner, kind and first place in the drawing order, or what stands for none.
+TEST_F(DiagramUndo, ASelectionReadsTheCornerKindAndRankThatItsElementsShare) {
+    auto& square = add<CDiagRectangle>(root, {0, 0, 10, 10});
+    auto& round = add<CDiagRectangle>(root, {20, 0, 10, 10});
+    auto& oval = add<CDiagOvale>(root, {40, 0, 10, 10});
+    const struct {
+        std::vector<CDiagForme*> selected;
+        double corner;
+        int32_t kind, rank;
+    } cases[] = {
+        {{}, -1, 0, 0},
+        {{&round, &square}, 0, int32_t(ETypeForme::Rectangle), 1},
+        {{&oval, &round}, -1, -1, 2},
+        {{&oval}, -1, int32_t(ETypeForme::Ovale), 3},
+    };
+    for (const auto& c : cases) {
+        std::vector<Ref<CDiagForme>> elements;
+        for (CDiagForme* element : c.selected) elements.emplace_back(element);
+        editor.selection->CopieSelection(elements);
+        EXPECT_EQ(dGetDiametreCoinCommun(*editor.selection), c.corner) << c.selected.size();
+        EXPECT_EQ(nGetTypeCommun(*editor.selection), c.kind) << c.selected.size();
+        EXPECT_EQ(nGetRangSelection(*editor.selection), c.rank) << c.selected.size();
+    }
+}
+
 TEST(DiagramOwners, WhatTheLanguageHoldsOutlivesThem) {
     auto editor = Cree<RecordingEditor>();
     Ref<CDiagramme> diagram = editor->diagram;
