@@ -119,6 +119,34 @@ TEST(SectionSetters, HeedTheColumnMode) {
     EXPECT_FALSE(section->SetLargeurColonne(0, 10000));
 }
 
+// The language numbers the starts 1 next page, 2 even page, 3 odd page, 4 continuous; the file's other start, the next
+// column, reads as the next page.
+TEST(SectionStarts, AreTheFilesOwnBothWays) {
+    const struct {
+        const char* file;
+        int32_t kind;
+        EDebutSection written;
+    } cases[] = {
+        {"nextPage", 1, EDebutSection::PageSuivante},   {"evenPage", 2, EDebutSection::PagePaire},
+        {"oddPage", 3, EDebutSection::PageImpaire},     {"continuous", 4, EDebutSection::Continu},
+        {"nextColumn", 1, EDebutSection::PageSuivante},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Document read(std::string(R"(<p>{a}</p><sectPr><type val=")") + c.file + R"("/></sectPr>)");
+        const auto section = Cree<CDocSectionVM>();
+        section->Attache(read.get(), read.nth<CElementW_sectPr>());
+        EXPECT_EQ(section->nGetTypeDebut(), c.kind);
+
+        Document written("<p>{a}</p><sectPr/>");
+        section->Attache(written.get(), written.nth<CElementW_sectPr>());
+        CXError error;
+        section->SetTypeDebut(c.kind, error);
+        EXPECT_FALSE(error.bEnErreur());
+        EXPECT_EQ(written.nth<CElementW_sectPr>().nGetTypeDebut(), c.written);
+    }
+}
+
 TEST(SectionsOfARange, ChangeTogether) {
     Document doc(kTwoSections);
     const auto both = Cree<CSectionsPlage>(*doc, doc.range(0, 3));
