@@ -111,6 +111,16 @@ TEST_F(PageList, APageThatSwallowsTheNextRemovesItAndRenumbersTheRest) {
     EXPECT_FALSE(pages.bEstAFaire(2));
 }
 
+// A blank page where the grown page now ends starts after it, and so is not swallowed.
+TEST_F(PageList, APageThatGrowsKeepsTheBlankPageAtItsNewEnd) {
+    add(0, 10);
+    add(10, 20);
+    add(20, 20);  // Blank.
+    add(20, 30, true);
+    pages.ValidePage(0, entry(0, 20, 1));
+    EXPECT_EQ(shown(), "0:1[0,20) 1:2[20,20)* 2:3[20,30)* ");
+}
+
 TEST_F(PageList, APageLaidOutAgainChangesTheListWhenItsPlaceOrSizeDiffersByMoreThanRounding) {
     const struct {
         double CRectF::*quantity;

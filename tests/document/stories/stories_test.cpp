@@ -336,6 +336,32 @@ TEST_F(Stories, TheHeaderEnteredIsTheOneThatItsPageShows) {
     }
 }
 
+// The story asked for is the active one already when the kind, page and position are those of the record and, unless
+// no object is asked for, the object is too; the body is the same on every page. Going to the header while a header is
+// shown stays on its page, and entering a story again keeps its caret unless it is asked to be reset.
+TEST_F(Stories, ComparesTheStoryAskedForWithTheOneThatIsActive) {
+    FakePages::of(*doc);
+    ASSERT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 3}, 0));
+    EXPECT_FALSE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 3, Aucune, 5}, 0)) << "no object asked for";
+    doc->AllerAHistoire(Entete);
+    EXPECT_TRUE(doc->bEstHistoireActive(EGenreHistoire::Entete, 0, 3)) << "the header's page, not the caret's";
+
+    doc.header().pclGetSuiviSelection()->Place(3);
+    doc->RafraichitHistoireActive();
+    EXPECT_EQ(&doc->HistoireActive(), &doc.header());
+    EXPECT_EQ(doc.header().pclGetSuiviSelection()->nGetDebut(), 3u) << "entered again, its caret is kept";
+
+    // Past the last page, the header is that of the last page's number.
+    ASSERT_TRUE(doc->ChangeHistoireActive({EGenreHistoire::Entete, 0, 7}, 0));
+    EXPECT_EQ(doc.header().nSetNumeroPage(5), 5);
+    EXPECT_EQ(doc.header().pclGetSuiviSelection()->nGetDebut(), 0u) << "a change resets the caret";
+
+    doc->AllerAHistoire(Corps);
+    EXPECT_TRUE(doc->bEstHistoireActive(EGenreHistoire::Corps, 0, 0));
+    EXPECT_TRUE(doc->bEstHistoireActive(EGenreHistoire::Corps, 0, -1));
+    EXPECT_EQ(entered(), (Events{Entete, Entete, Entete, Corps})) << "entering again is told too";
+}
+
 // A section's first page with an even number has no header or footer of its own to go to.
 TEST_F(Stories, GoingToTheHeaderOfAFirstPageWithAnEvenNumberDoesNothing) {
     struct EvenFirstPage : FakePages {

@@ -91,6 +91,31 @@ TEST(AnchoredPictures, KeepTheirDistancesAboveAndBelowABand) {
     for (const auto& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.shown) << c.what;
 }
 
+// The room that a drawing takes reaches past each side by its effect extent and its distance from the text; behind the
+// text it takes none. A band across the page reaches its left edge, which text indented into the margin meets too.
+TEST(AnchoredPictures, TakeTheirExtentsAndDistancesAsRoom) {
+    const auto anchored = [](std::string_view attributes, std::string_view extent, std::string_view wrap) {
+        return "<r><drawing><wp:anchor " + std::string(attributes) + "><wp:extent cx='952500' cy='285750'/>" +
+               std::string(extent) + anchorAt({0, 0}, wrap) +
+               "<a:graphic><a:graphicData><pic:pic/></a:graphicData></a:graphic></wp:anchor></drawing></r>";
+    };
+    const struct {
+        const char* what;
+        std::string body, shown;
+    } cases[] = {
+        {"extent and distance",
+         para(anchored("distR='190500'", "<wp:effectExtent l='0' t='0' r='95250' b='0'/>", "Square") +
+              "{aaaaaa bbbbbb}"),
+         "aaaaaa@130,16 bbbbbb@130,36"},
+        {"behind the text", para(anchored("behindDoc='1'", "", "None") + "{aaaaaa bbbbbb}"),
+         "aaaaaa@0,16 bbbbbb@70,16"},
+        {"in front of the text", para(anchored("behindDoc='0'", "", "None") + "{aaaaaa bbbbbb}"),
+         "aaaaaa@0,16 bbbbbb@70,16"},
+        {"band, text in the margin", para(anchored("", "", "TopAndBottom") + "{a}", "<ind left='-450'/>"), "a@-30,46"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Paged(c.body).shown(), c.shown) << c.what;
+}
+
 // The lines of its paragraph that come before its anchor flow around it as those after do, unless its place follows
 // the pen; text behind or in front of it stays where it was.
 TEST(AnchoredPictures, MakeTheTextBeforeTheirAnchorFlowAroundToo) {
@@ -438,6 +463,17 @@ TEST(AnchoredPictures, AreAlignedInTheirReference) {
         "<wp:positionV relativeFrom='line'><wp:posOffset>66675</wp:posOffset></wp:positionV><wp:wrapNone/>";
     EXPECT_EQ(Paged(lines(1) + para("{ab}" + drawing({11, 11}, offsets))).places(EGenreBoite::Flottante),
               "25,27 11x11");
+    // From the paragraph, only the top and an offset count from its top: the other alignments leave the object on the
+    // line of its anchor, here the second one.
+    for (const char* alignV : {"top", "bottom", "center"}) {
+        const std::string fromParagraph =
+            "<wp:positionH relativeFrom='margin'><wp:align>left</wp:align></wp:positionH>"
+            "<wp:positionV relativeFrom='paragraph'><wp:align>" +
+            std::string(alignV) + "</wp:align></wp:positionV><wp:wrapNone/>";
+        EXPECT_EQ(Paged(para("{ab}<r><br/></r>{cd}" + drawing({11, 11}, fromParagraph))).places(EGenreBoite::Flottante),
+                  std::string_view(alignV) == "top" ? "0,0 11x11" : "0,20 11x11")
+            << alignV;
+    }
     // On the second page, an even one, the inside margin is the right one, or the bottom one; the outside margin the
     // left one, or the top one.
     const Paged even(lines(5) + para("{ab}" + drawing({11, 11}, anchor(cases[3]))));

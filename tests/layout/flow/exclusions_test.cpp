@@ -28,9 +28,11 @@ TEST(Exclusions, AreSortedAndNeverTakenTwiceForOneObject) {
 }
 
 TEST(Exclusions, PushAProbeRightOrDownOrRefuseIt) {
-    CListeExclusions square, band;
+    CListeExclusions square, band, thin, edge;
     square.InsereExclusion({{0, 0, 100, 30}});
     band.InsereExclusion({{-100, 0, 600, 30}});  // Across the whole page.
+    thin.InsereExclusion({{-100, 0, 600, 10}});
+    edge.InsereExclusion({{300, 0, 100, 30}});  // Up to the column's right edge.
     const struct {
         const char* what;
         const CListeExclusions& list;
@@ -44,6 +46,8 @@ TEST(Exclusions, PushAProbeRightOrDownOrRefuseIt) {
         {"too wide, but free", square, {0, 0, 350, 20}, true, CPointF{100, 0}},
         {"under a band", band, {0, 0, 50, 20}, false, CPointF{0, 30}},
         {"wider than the column", band, {0, 40, 450, 20}, false, std::nullopt},
+        {"a line down, past a band thinner than a line", thin, {0, 0, 50, 20}, false, CPointF{0, 20}},
+        {"beside one that reaches the column's end", edge, {320, 0, 50, 20}, false, CPointF{0, 20}},
     };
     for (const auto& c : cases) EXPECT_EQ(c.list.PlaceSonde(c.probe, kColumn, c.free), c.place) << c.what;
     EXPECT_EQ(square.pclPremiereExclusion({100, 0, 50, 20}), nullptr) << "touching is not overlapping";
@@ -54,10 +58,12 @@ TEST(Exclusions, TheNextEdgeIsTheNearestOnTheLine) {
     list.InsereExclusion({{300, 0, 50, 30}});
     list.InsereExclusion({{200, 10, 50, 30}});
     list.InsereExclusion({{120, 50, 50, 30}});
+    list.InsereExclusion({{350, 55, 20, 20}});
     EXPECT_EQ(list.dBordSuivant({100, 0, 0, 20}, 400), 200);
     EXPECT_EQ(list.dBordSuivant({250, 0, 0, 20}, 400), 300);
     EXPECT_EQ(list.dBordSuivant({200, 10, 0, 20}, 400), 300) << "an edge at the point is not to its right";
     EXPECT_EQ(list.dBordSuivant({100, 100, 0, 20}, 400), 400);
+    EXPECT_EQ(list.dBordSuivant({100, 45, 0, 20}, 400), 120) << "the nearest, though a farther one comes after it";
     EXPECT_EQ(list.dGetBas(), 80);
 }
 
