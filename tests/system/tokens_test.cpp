@@ -52,12 +52,14 @@ TEST(Token, AnEmptyTextGivesWayToTheOwnersAndThenToTheValue) {
     EXPECT_EQ(token->vsGetTexte1(EModeTexteJeton::Brut), u"");
     EXPECT_EQ(token->vnCompareValeur(u"w"), -1);
 
+    object.set(kText2, "two").check();
     field->tokenChanges = 0;
     object.set(kText1, "one").check();
     object.set(kText3, "three").check();
     EXPECT_EQ(field->tokenChanges, 1);
     object.assign(library().create(ETypeModele::Jeton)).check();
-    EXPECT_EQ(object.get(kText2).utf8(), "one") << "a copy skips empty texts";
+    EXPECT_EQ(object.get(kText1).utf8(), "one") << "a copy skips empty texts";
+    EXPECT_EQ(object.get(kText2).utf8(), "two");
     EXPECT_EQ(object.get(kText3).utf8(), "");
     object.reset().check();
     EXPECT_EQ(object.get(kText2).utf8(), "<>");
@@ -132,6 +134,8 @@ TEST(TokenCollection, GrowsWhenReadAndRefusesBadChanges) {
     copy.assign(collection).check();
     tokens.at(1).set(kText1, "changed").check();
     EXPECT_EQ(textsOf(copy), ",f,,a,,,");
+    tokens.move(1, 3).check();
+    EXPECT_EQ(textsOf(collection), ",,a,changed,,,") << "moving forward shifts those between towards the front";
 }
 
 TEST(TokenCollection, AFinishedTokenIsVettedAgainAndItsOwnerMayDropIt) {
