@@ -23,6 +23,14 @@ namespace {
 
 using DiagramStorage = DiagramTest;
 
+/// The value of type `T` that a record holds at `offset`, read by value: a field may stand at any byte.
+template <class T>
+T valueAt(const Bytes& bytes, size_t offset) {
+    T value;
+    std::memcpy(&value, &bytes.at(offset), sizeof value);
+    return value;
+}
+
 /// Writes records by hand, as older and newer writers did.
 struct Handmade {
     CFluxMemoire stream;
@@ -90,17 +98,8 @@ TEST_F(DiagramStorage, AnElementRecordHoldsEachFieldAtItsPlace) {
     oval->ombre = 1;
     oval->pclCreePermissions().masque = 0x1234;
     Bytes bytes = recordOf(*oval);
-    // Read by value: a field may stand at any byte.
-    const auto wordIn = [&](size_t offset) {
-        uint32_t value;
-        std::memcpy(&value, &bytes.at(offset), sizeof value);
-        return value;
-    };
-    const auto realAt = [&](size_t offset) {
-        double value;
-        std::memcpy(&value, &bytes.at(offset), sizeof value);
-        return value;
-    };
+    const auto wordIn = [&](size_t offset) { return valueAt<uint32_t>(bytes, offset); };
+    const auto realAt = [&](size_t offset) { return valueAt<double>(bytes, offset); };
 
     // The shape's leading word, then the element block: version, length, fields.
     ASSERT_EQ(wordIn(0), 101u);
@@ -175,16 +174,8 @@ TEST_F(DiagramStorage, ATextBlockRecordHoldsEachFieldAtItsPlace) {
     contenu.tailleMesuree = {7, 8};
     oval->Texte().SetContenu(contenu);
     const Bytes bytes = recordOf(*oval);
-    const auto wordIn = [&](size_t offset) {
-        uint32_t value;
-        std::memcpy(&value, &bytes.at(offset), sizeof value);
-        return value;
-    };
-    const auto realAt = [&](size_t offset) {
-        double value;
-        std::memcpy(&value, &bytes.at(offset), sizeof value);
-        return value;
-    };
+    const auto wordIn = [&](size_t offset) { return valueAt<uint32_t>(bytes, offset); };
+    const auto realAt = [&](size_t offset) { return valueAt<double>(bytes, offset); };
     // The element's fields up to its border width take 90 bytes, the shape's leading word included.
     ASSERT_EQ(wordIn(90), 5u);
     const size_t end = 94 + wordIn(94);
