@@ -344,6 +344,36 @@ TEST(ParagraphLayout, AFrameRefusesALineWidthThatNoFileHolds) {
     }
 }
 
+/// A frame given whole is held to the borders that it is written over: the width that the file holds past what a
+/// border keeps, given back while a listener of the frame changes that side through another frame, is refused.
+TEST(ParagraphLayout, AFrameGivenBackIsHeldToTheBordersThatItIsWrittenOver) {
+    Styled doc(R"(<p><pPr><pBdr><top val="single" sz="120"/></pBdr></pPr>{a}</p>)");
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto frameOf = [&] { return pclCreeDocMiseEnPageVM(doc.paragraph())->pclGetBordure(call); };
+    const Ref<CDocMiseEnPageVM> layout = pclCreeDocMiseEnPageVM(doc.paragraph());
+    const Ref<CBordureDocVM> frame = layout->pclGetBordure(call);
+    const auto read = Cree<CCadreVM>(&host::machine());
+    ASSERT_TRUE(read->bCopieDepuis(*frame, call));
+    read->vpiGetTrait(ECoteCadre::Bas)->vSetStyle(1);
+    read->vpiGetTrait(ECoteCadre::Bas)->vSetEpaisseur(0.5);
+
+    struct ThinsTheTop final : CObjetRefCompte<IEcouteurValeur> {
+        void vValeurModifiee(IValeurEcoutee&) override {
+            if (other) std::exchange(other, nullptr)->vpiGetTrait(ECoteCadre::Haut)->vSetEpaisseur(0.5);
+        }
+        Ref<CBordureDocVM> other;
+    };
+    const auto listener = Cree<ThinsTheTop>();
+    listener->other = frameOf();
+    frame->vAjouteEcouteur(listener);
+    layout->SetBordure(read.get(), call);
+    ASSERT_FALSE(listener->other) << "the listener was not told";
+    EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_NEAR(frameOf()->vpiGetTrait(ECoteCadre::Haut)->vdGetEpaisseur(), 0.5, 0.05);
+    EXPECT_NEAR(frame->vpiGetTrait(ECoteCadre::Haut)->vdGetEpaisseur(), 0.5, 0.05) << "the frame shows the paragraph";
+}
+
 TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
     Styled doc(R"(<p><pPr><shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/></pPr></p>)");
     const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
