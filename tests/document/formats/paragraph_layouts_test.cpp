@@ -13,6 +13,7 @@
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/tables/cell.h"
+#include "runtime/errors/error.h"
 #include "tests/document/formats/formats_fixture.h"
 
 namespace zo::test {
@@ -518,7 +519,10 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     source->SetCouleurOmbrage(0xFF);
     source->SetEspacementBordure(ECoteBordure::Haut, 4000);
     const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(0));
-    expectOneExactStep(*doc, [&] { target->CopieDepuis(*source); });
+    expectOneExactStep(*doc, [&] {
+        CXError error;
+        EXPECT_TRUE(target->bCopieDepuis(*source, error));
+    });
     EXPECT_NE(source->nGetEspacementBordure(ECoteBordure::Haut), 0u);
     EXPECT_EQ(target->nGetEspacementBordure(ECoteBordure::Haut), source->nGetEspacementBordure(ECoteBordure::Haut));
     EXPECT_EQ(target->nGetLongueur(EspaceApres), 10000);
@@ -534,7 +538,8 @@ TEST(ParagraphLayout, ACopyKeepsTheFillWhereTheRunsOfItsSourceDiffer) {
                R"(<p><pPr><shd val="clear" color="auto" fill="00FF00"/></pPr>{c}</p>)");
     const auto source = Cree<CMiseEnPageDocPlage>(doc.range(0, 2));
     const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
-    target->CopieDepuis(*source);
+    CXError error;
+    EXPECT_TRUE(target->bCopieDepuis(*source, error));
     EXPECT_EQ(target->vGetCouleurOmbrage(), 0x00FF00u);
     EXPECT_EQ(doc.nth<CElementW_p>(1).piGetOmbrage()->nGetMotif(), EMotifTrame::Transparent);
 }
@@ -592,7 +597,8 @@ TEST(ParagraphLayout, AMultipleOfLinesGoesToAnotherParagraphAsItIs) {
             const auto source = Cree<CMiseEnPageDoc>(doc.paragraph(0));
             const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
             if (bCopie) {
-                target->CopieDepuis(*source);
+                CXError error;
+                EXPECT_TRUE(target->bCopieDepuis(*source, error));
             } else {
                 target->SetLongueur(Interligne, source->nGetLongueur(Interligne));
             }

@@ -242,10 +242,8 @@ Ref<ICollectionVM> CDocMiseEnPageVM::piGetTabulations() const {
 }
 
 void CDocMiseEnPageVM::vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel& appel) {
-    // A width or a distance that a file gave the source past what a border keeps is given back to the source alone.
-    if (source.pclMiseEnPage() && bEcrivable(appel.erreur) &&
-        pclMiseEnPage()->bCopiePermise(*source.pclMiseEnPage(), appel.erreur))
-        pclMiseEnPage()->CopieDepuis(*source.pclMiseEnPage());
+    if (source.pclMiseEnPage() && bEcrivable(appel.erreur))
+        pclMiseEnPage()->bCopieDepuis(*source.pclMiseEnPage(), appel.erreur);
 }
 
 }  // namespace zo
