@@ -14,6 +14,7 @@
 #include "document/formats/tab_stops.h"
 #include "document/undo/undo_manager.h"
 #include "ooxml/wordml/body/paragraph.h"
+#include "runtime/errors/error.h"
 #include "tests/document/support/document_fixture.h"
 #include "tests/memory/heap.h"
 
@@ -114,7 +115,11 @@ TEST(ParagraphCommands, FormatsLeaveTheParagraphAsItWasOrChangedWithTheStepThatU
         {"the line spacing", [&](const Document& d) { layout(d, 0)->SetLongueur(Code::Interligne, 1500); }},
         {"the alignment", [&](const Document& d) { layout(d, 3)->vSetAlignement(EAlignementParagraphe::Droite); }},
         {"the shading", [&](const Document& d) { layout(d, 2)->SetCouleurOmbrage(0x123456); }},
-        {"a copied format", [&](const Document& d) { layout(d, 3)->CopieDepuis(*layout(d, 2)); }},
+        {"a copied format",
+         [&](const Document& d) {
+             CXError error;
+             layout(d, 3)->bCopieDepuis(*layout(d, 2), error);
+         }},
         {"a tab stop", [&](const Document& d) { stops(d, 2).bAjoute({.position = 20000}); }},
         // The paragraph takes copies of its style's stops, and a stop that clears the one that it moves or removes.
         {"a style's stop moved",

@@ -198,21 +198,7 @@ void CMiseEnPageDoc::SetCouleurOmbrage(CCouleur couleur) {
 
 // Copying.
 
-bool CMiseEnPageDoc::bCopiePermise(const CMiseEnPageDoc& source, CXError& erreur) const {
-    const std::optional<STBordures> bordures = source.Bordures();
-    if (!bordures) return true;
-    if (!bEpaisseursEnregistrables(*bordures, Bordures(), erreur)) return false;
-    for (const ECoteBordure cote :
-         {ECoteBordure::Haut, ECoteBordure::Gauche, ECoteBordure::Bas, ECoteBordure::Droite}) {
-        const uint32_t espace = source.nGetEspacementBordure(cote);
-        if (bEspaceBordurePermis(espace) || nGetEspacementBordure(cote) == espace) continue;
-        erreur.SetErreur(EErreur::ValeurInvalide, dEnMillimetres(espace));
-        return false;
-    }
-    return true;
-}
-
-void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
+bool CMiseEnPageDoc::bCopieDepuis(const CMiseEnPageDoc& source, CXError& erreur) {
     // Read before this document is held: the source may lie in another, whose writer may be waiting to read this one.
     constexpr Code kLongueurs[] = {Code::Interligne,   Code::RetraitGauche, Code::RetraitPremiereLigne,
                                    Code::RetraitDroit, Code::EspaceAvant,   Code::EspaceApres};
@@ -238,10 +224,22 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
         fond && *fond ? source.vGetRemplissage() : std::optional(kCouleurAutomatique);
 
     // The layout of a style of its own takes them as a whole, as no history groups them.
+    bool bPermise = true;
     m_cible.EnUneFois([&] {
-        // Held from the first change to the last, so that no step of another thread, such as the layout's, joins the
-        // group.
+        // Held from the check to the last change, so that no step of another thread, such as the layout's, joins the
+        // group, and that no other thread changes in between what a side holds.
         const CVerrouEcritureDocument verrou(piGetHistoire());
+        // A width or a distance that a file gave the source past what a border keeps is given back to it alone.
+        if (bordures && !bEpaisseursEnregistrables(*bordures, Bordures(), erreur)) {
+            bPermise = false;
+            return;
+        }
+        for (size_t i = 0; bordures && i < espacements.size(); ++i) {
+            if (bEspaceBordurePermis(espacements[i]) || nGetEspacementBordure(kCotes[i]) == espacements[i]) continue;
+            erreur.SetErreur(EErreur::ValeurInvalide, dEnMillimetres(espacements[i]));
+            bPermise = false;
+            return;
+        }
         const CPorteeGroupe groupe(piGetHistoire());
         if (bParagraphe) {
             SetRegleInterligne(regle);
@@ -264,6 +262,7 @@ void CMiseEnPageDoc::CopieDepuis(const CMiseEnPageDoc& source) {
         if (remplissage) SetCouleurOmbrage(*remplissage);
         SetFond(fond->value_or(STMotifFond()));
     });
+    return bPermise;
 }
 
 }  // namespace zo

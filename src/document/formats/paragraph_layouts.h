@@ -43,10 +43,6 @@ public:
         return bEpaisseursEnregistrables(BorduresDe(cadre, actuelles), actuelles, erreur);
     }
 
-    /// False, with the module's error, when a copy of `source` would give a side a width or a distance from the text
-    /// that no file holds, and that the side does not hold already.
-    bool bCopiePermise(const CMiseEnPageDoc& source, CXError& erreur) const;
-
     /// Leaves `fond` as it is when parts of the owner differ.
     void vLitFond(IFondVM& fond) const;
     void SetFond(const ValeurFond& fond);
@@ -56,8 +52,10 @@ public:
     virtual CCouleur vGetCouleurOmbrage() const { return vGetRemplissage().value_or(kCouleurAutomatique); }
     void SetCouleurOmbrage(CCouleur couleur);
 
-    /// Takes, in one step, those of the values above that both owners have, except the style.
-    void CopieDepuis(const CMiseEnPageDoc& source);
+    /// Takes, in one step, those of the values above that both owners have, except the style. False, with the
+    /// module's error and nothing taken, when that would give a side a width or a distance from the text that no file
+    /// holds, and that the side does not hold already.
+    bool bCopieDepuis(const CMiseEnPageDoc& source, CXError& erreur);
 
 protected:
     struct EditionTrame {

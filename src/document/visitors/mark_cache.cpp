@@ -58,12 +58,13 @@ Ref<IImagePNT> CCacheGlyphesMarques::pclGetImageCache(IPeintre& peintre, const C
     }
     Ref<IImagePNT> image = ChargeImageDessin(source, peripherique.get());
     if (!image) return nullptr;
-    if (m_images.size() == kImagesMax) m_images.pop_front();
+    // Added before the oldest goes: running out of memory for the new one leaves those known as they were.
     if (bEstImageEnMemoire(source)) {
         m_images.push_back({source.EnBuffer(), image});
     } else {
         m_images.push_back({source.sEnChaine(), image});
     }
+    if (m_images.size() > kImagesMax) m_images.pop_front();
     return image;
 }
 

@@ -13,6 +13,7 @@
 #include "ooxml/wordml/numbering/instance.h"
 #include "ooxml/wordml/numbering/level.h"
 #include "ooxml/wordml/tables/cell.h"
+#include "runtime/errors/error.h"
 #include "tests/document/formats/formats_fixture.h"
 
 namespace zo::test {
@@ -344,6 +345,36 @@ TEST(ParagraphLayout, AFrameRefusesALineWidthThatNoFileHolds) {
     }
 }
 
+/// A frame given whole is held to the borders that it is written over: the width that the file holds past what a
+/// border keeps, given back while a listener of the frame changes that side through another frame, is refused.
+TEST(ParagraphLayout, AFrameGivenBackIsHeldToTheBordersThatItIsWrittenOver) {
+    Styled doc(R"(<p><pPr><pBdr><top val="single" sz="120"/></pBdr></pPr>{a}</p>)");
+    CXError error;
+    const STAppel call{&host::machine(), error};
+    const auto frameOf = [&] { return pclCreeDocMiseEnPageVM(doc.paragraph())->pclGetBordure(call); };
+    const Ref<CDocMiseEnPageVM> layout = pclCreeDocMiseEnPageVM(doc.paragraph());
+    const Ref<CBordureDocVM> frame = layout->pclGetBordure(call);
+    const auto read = Cree<CCadreVM>(&host::machine());
+    ASSERT_TRUE(read->bCopieDepuis(*frame, call));
+    read->vpiGetTrait(ECoteCadre::Bas)->vSetStyle(1);
+    read->vpiGetTrait(ECoteCadre::Bas)->vSetEpaisseur(0.5);
+
+    struct ThinsTheTop final : CObjetRefCompte<IEcouteurValeur> {
+        void vValeurModifiee(IValeurEcoutee&) override {
+            if (other) std::exchange(other, nullptr)->vpiGetTrait(ECoteCadre::Haut)->vSetEpaisseur(0.5);
+        }
+        Ref<CBordureDocVM> other;
+    };
+    const auto listener = Cree<ThinsTheTop>();
+    listener->other = frameOf();
+    frame->vAjouteEcouteur(listener);
+    layout->SetBordure(read.get(), call);
+    ASSERT_FALSE(listener->other) << "the listener was not told";
+    EXPECT_EQ(error.eGetCode(), EErreur::ValeurInvalide);
+    EXPECT_NEAR(frameOf()->vpiGetTrait(ECoteCadre::Haut)->vdGetEpaisseur(), 0.5, 0.05);
+    EXPECT_NEAR(frame->vpiGetTrait(ECoteCadre::Haut)->vdGetEpaisseur(), 0.5, 0.05) << "the frame shows the paragraph";
+}
+
 TEST(ParagraphLayout, ABackgroundLeavesWhatItDidNotChange) {
     Styled doc(R"(<p><pPr><shd val="thinDiagStripe" color="4472C4" themeColor="accent1" fill="FFFF00"/></pPr></p>)");
     const auto layout = Cree<CMiseEnPageDoc>(doc.paragraph());
@@ -488,7 +519,10 @@ TEST(ParagraphLayout, CopyTakesTheValuesInOneStep) {
     source->SetCouleurOmbrage(0xFF);
     source->SetEspacementBordure(ECoteBordure::Haut, 4000);
     const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(0));
-    expectOneExactStep(*doc, [&] { target->CopieDepuis(*source); });
+    expectOneExactStep(*doc, [&] {
+        CXError error;
+        EXPECT_TRUE(target->bCopieDepuis(*source, error));
+    });
     EXPECT_NE(source->nGetEspacementBordure(ECoteBordure::Haut), 0u);
     EXPECT_EQ(target->nGetEspacementBordure(ECoteBordure::Haut), source->nGetEspacementBordure(ECoteBordure::Haut));
     EXPECT_EQ(target->nGetLongueur(EspaceApres), 10000);
@@ -504,7 +538,8 @@ TEST(ParagraphLayout, ACopyKeepsTheFillWhereTheRunsOfItsSourceDiffer) {
                R"(<p><pPr><shd val="clear" color="auto" fill="00FF00"/></pPr>{c}</p>)");
     const auto source = Cree<CMiseEnPageDocPlage>(doc.range(0, 2));
     const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
-    target->CopieDepuis(*source);
+    CXError error;
+    EXPECT_TRUE(target->bCopieDepuis(*source, error));
     EXPECT_EQ(target->vGetCouleurOmbrage(), 0x00FF00u);
     EXPECT_EQ(doc.nth<CElementW_p>(1).piGetOmbrage()->nGetMotif(), EMotifTrame::Transparent);
 }
@@ -562,7 +597,8 @@ TEST(ParagraphLayout, AMultipleOfLinesGoesToAnotherParagraphAsItIs) {
             const auto source = Cree<CMiseEnPageDoc>(doc.paragraph(0));
             const auto target = Cree<CMiseEnPageDoc>(doc.paragraph(1));
             if (bCopie) {
-                target->CopieDepuis(*source);
+                CXError error;
+                EXPECT_TRUE(target->bCopieDepuis(*source, error));
             } else {
                 target->SetLongueur(Interligne, source->nGetLongueur(Interligne));
             }

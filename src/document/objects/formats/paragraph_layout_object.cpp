@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "document/formats/range_formats.h"
+#include "document/locks.h"
 #include "document/objects/formats/tab_objects.h"
 #include "document/undo/undo_manager.h"
 #include "module/boundary.h"
@@ -93,6 +94,9 @@ void CBordureDocVM::SuitCadre(IVMHote* vm, ICadreVM& cadre) {
                 erreur.SetErreur(EErreur::BordureSurFragment);
                 return false;
             }
+            // Held from the check to the write, so that no other thread changes the width that a side holds
+            // between them.
+            const CVerrouEcritureDocument verrou(m_miseEnPage->piGetHistoire());
             if (!bTraitsEnregistrables(cadre, erreur) || !m_miseEnPage->bBorduresDuCadrePermises(cadre, erreur) ||
                 bSignaleRefus(m_miseEnPage->piGetHistoire(), erreur))
                 return false;
@@ -126,8 +130,18 @@ bool CBordureDocVM::Remplace(const ICadreVM& source, const STAppel& appel) {
         // A frame that refuses the copy has put its parts back, so the owner keeps its borders.
         bCopie = bCopieDepuis(source, appel);
     }
-    if (bCopie) m_miseEnPage->SetBorduresDuCadre(*this);
-    return bCopie;
+    if (!bCopie) return false;
+    {
+        // Checked again from the write's lock, not held across the copy, which tells the frame's listeners: the
+        // borders may have changed since, under the copy's listeners or another thread.
+        const CVerrouEcritureDocument verrou(m_miseEnPage->piGetHistoire());
+        if (m_miseEnPage->bBorduresDuCadrePermises(*this, appel.erreur)) {
+            m_miseEnPage->SetBorduresDuCadre(*this);
+            return true;
+        }
+    }
+    Relit();
+    return false;
 }
 
 double CDocMiseEnPageVM::dGetLongueur(EValeurParagraphe code) const {
@@ -148,6 +162,8 @@ double CDocMiseEnPageVM::dGetEspacementBordure(ECoteBordure cote) const {
 
 void CDocMiseEnPageVM::SetEspacementBordure(ECoteBordure cote, double espace, CXError& erreur) {
     const auto microns = static_cast<uint32_t>(std::max(nMicronsArrondis(espace), 0));
+    // Held from the check to the write, so that no other thread changes the distance that the side holds between them.
+    const CVerrouEcritureDocument verrou(pclMiseEnPage() ? pclMiseEnPage()->piGetHistoire() : nullptr);
     // A distance past what a border keeps is refused, except the one that the side holds already: a file may hold
     // more, and giving back what was read changes nothing.
     const bool bInchange = pclMiseEnPage() && pclMiseEnPage()->nGetEspacementBordure(cote) == microns;
@@ -226,10 +242,8 @@ Ref<ICollectionVM> CDocMiseEnPageVM::piGetTabulations() const {
 }
 
 void CDocMiseEnPageVM::vCopieDepuis(const CDocMiseEnPageVM& source, const STAppel& appel) {
-    // A width or a distance that a file gave the source past what a border keeps is given back to the source alone.
-    if (source.pclMiseEnPage() && bEcrivable(appel.erreur) &&
-        pclMiseEnPage()->bCopiePermise(*source.pclMiseEnPage(), appel.erreur))
-        pclMiseEnPage()->CopieDepuis(*source.pclMiseEnPage());
+    if (source.pclMiseEnPage() && bEcrivable(appel.erreur))
+        pclMiseEnPage()->bCopieDepuis(*source.pclMiseEnPage(), appel.erreur);
 }
 
 }  // namespace zo
