@@ -11,16 +11,11 @@
 #include "graphics/painting/painter_access.h"
 #include "graphics/painting/pass_through_painter.h"
 #include "runtime/values/value.h"
+#include "tests/support/svg_value.h"
 #include "tests/support/temporary_folder.h"
 
 namespace zo::test {
 namespace {
-
-CValeurVM picture(size_t width) {
-    const std::string svg =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" height="1" width=")" + std::to_string(width) + "\"/>";
-    return CValeurVM::Buffer({reinterpret_cast<const uint8_t*>(svg.data()), svg.size()});
-}
 
 TEST(MarkCache, KeepsGlyphsAndTheLatestPictures) {
     const auto painter = piCreePeintreMesure();
@@ -32,14 +27,14 @@ TEST(MarkCache, KeepsGlyphsAndTheLatestPictures) {
     EXPECT_FALSE(cache->pclGetImageCache(*painter, CValeurVM::Texte(u"missing.png")));
 
     // It holds 21 pictures: the 22nd evicts the oldest.
-    const auto first = cache->pclGetImageCache(*painter, picture(1));
+    const auto first = cache->pclGetImageCache(*painter, SvgValue(1));
     ASSERT_TRUE(first);
     for (size_t width = 2; width <= 21; ++width) {
-        EXPECT_EQ(cache->pclGetImageCache(*painter, picture(width))->vnGetLargeur(), int32_t(width));
+        EXPECT_EQ(cache->pclGetImageCache(*painter, SvgValue(width))->vnGetLargeur(), int32_t(width));
     }
-    EXPECT_EQ(cache->pclGetImageCache(*painter, picture(1)), first);
-    cache->pclGetImageCache(*painter, picture(99));
-    EXPECT_NE(cache->pclGetImageCache(*painter, picture(1)), first);
+    EXPECT_EQ(cache->pclGetImageCache(*painter, SvgValue(1)), first);
+    cache->pclGetImageCache(*painter, SvgValue(99));
+    EXPECT_NE(cache->pclGetImageCache(*painter, SvgValue(1)), first);
 }
 
 /// A file's picture is found again by the text of its path, in a value of its own; a buffer that holds the same bytes
@@ -47,7 +42,7 @@ TEST(MarkCache, KeepsGlyphsAndTheLatestPictures) {
 TEST(MarkCache, FindsAFileByItsPathAndNotByItsBytes) {
     const TemporaryFolder folder;
     const std::filesystem::path path = folder / "mark.svg";
-    const CValeurVM bytes = picture(7);
+    const CValeurVM bytes = SvgValue(7);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.Octets().data()),
                static_cast<std::streamsize>(bytes.Octets().size()));
@@ -59,7 +54,7 @@ TEST(MarkCache, FindsAFileByItsPathAndNotByItsBytes) {
     const auto held = cache->pclGetImageCache(*painter, bytes);
     ASSERT_TRUE(held);
     EXPECT_NE(held, named);
-    EXPECT_EQ(cache->pclGetImageCache(*painter, picture(7)), held);
+    EXPECT_EQ(cache->pclGetImageCache(*painter, SvgValue(7)), held);
 }
 
 /// A device that may stop accepting the pictures that were decoded for it, and a painter on it.
@@ -87,16 +82,16 @@ TEST(MarkCache, APictureThatItsDeviceRefusesIsDecodedAgainInItsPlace) {
     const auto device = Cree<FickleDevice>();
     PainterOn painter(device);
     const auto cache = Cree<CCacheGlyphesMarques>();
-    const auto first = cache->pclGetImageCache(painter, picture(1));
+    const auto first = cache->pclGetImageCache(painter, SvgValue(1));
     ASSERT_TRUE(first);
-    EXPECT_EQ(cache->pclGetImageCache(painter, picture(1)), first);
+    EXPECT_EQ(cache->pclGetImageCache(painter, SvgValue(1)), first);
 
     device->usable = false;
-    const auto second = cache->pclGetImageCache(painter, picture(1));
+    const auto second = cache->pclGetImageCache(painter, SvgValue(1));
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     device->usable = true;
-    EXPECT_EQ(cache->pclGetImageCache(painter, picture(1)), second) << "the refused picture is no longer found";
+    EXPECT_EQ(cache->pclGetImageCache(painter, SvgValue(1)), second) << "the refused picture is no longer found";
 }
 
 /// A font that memory runs out for once, while it is described.
