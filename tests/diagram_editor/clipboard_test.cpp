@@ -20,6 +20,14 @@ protected:
         clipboard.content[format].assign(bytes.begin(), bytes.end());
     }
     void offer(EFormatPressePapier format, std::u16string_view text) { offer(format, EnOctets(text)); }
+    /// Offers a blank picture of `size` as the host's painter saves one in PNG.
+    void offerPicture(CXSize size) {
+        const TemporaryFolder folder;
+        const BitmapCanvas canvas(size);
+        ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(),
+                                                                        EFormatImage::Png, nullptr));
+        offer(Image, EnOctets(readFile(folder / "a.png")));
+    }
 };
 
 TEST_F(Clipboard, PastedLinksAttachToThePastedShapes) {
@@ -103,11 +111,7 @@ TEST_F(Clipboard, APictureComesBeforeASelectionAndReadOnlyOnlyCopies) {
     CDiagForme& a = shape({40, 40, 100, 50});
     select({&a});
     ASSERT_TRUE(editor->vbCopie(clipboard));
-    const TemporaryFolder folder;
-    const BitmapCanvas canvas(CXSize{20, 10});
-    ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png,
-                                                                    nullptr));
-    offer(Image, EnOctets(readFile(folder / "a.png")));
+    offerPicture(CXSize{20, 10});
     editor->vColle(clipboard);
     ASSERT_EQ(count(), 2);
     EXPECT_TRUE(last().vpclCommeImage());
@@ -128,11 +132,7 @@ TEST_F(Clipboard, APictureComesBeforeASelectionAndReadOnlyOnlyCopies) {
 
 // A text comes before a picture; a clipboard that does not open gives nothing, whatever it holds.
 TEST_F(Clipboard, ATextComesBeforeAPictureAndAClosedClipboardGivesNothing) {
-    const TemporaryFolder folder;
-    const BitmapCanvas canvas(CXSize{20, 10});
-    ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png,
-                                                                    nullptr));
-    offer(Image, EnOctets(readFile(folder / "a.png")));
+    offerPicture(CXSize{20, 10});
     offer(Texte, u"Hello");
     editor->vColle(clipboard);
     ASSERT_EQ(count(), 1);
@@ -183,11 +183,7 @@ TEST_F(Clipboard, APastedTextEndsAtItsFirstNul) {
 }
 
 TEST_F(Clipboard, AWidePictureShrinksToTheViewAndABrokenOneIsReported) {
-    const TemporaryFolder folder;
-    const BitmapCanvas canvas(CXSize{2000, 100});
-    ASSERT_TRUE(canvas.device->vpiGetImage(nullptr)->vbSauveFichier((folder / "a.png").u16string(), EFormatImage::Png,
-                                                                    nullptr));
-    offer(Image, EnOctets(readFile(folder / "a.png")));
+    offerPicture(CXSize{2000, 100});
     clipboard.mouse = {30, 40};
     editor->vColle(clipboard);
     ASSERT_EQ(count(), 1);
