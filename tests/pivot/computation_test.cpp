@@ -1402,13 +1402,9 @@ TEST_F(PivotTest, ALanguageSourcesMeasureNamesItsMemberUnlessItCounts) {
             EXPECT_EQ(computed(pivot), groupBy("client", kYear, c.sql)) << sVersUTF8(c.name);
             continue;
         }
-        try {
-            pivot.compute();
-            ADD_FAILURE() << "computed without a member to read";
-        } catch (const host::Error& failure) {
-            EXPECT_EQ(failure.code(), 700066u);
-            EXPECT_THAT(failure.what(), HasSubstr("'takings'"));
-        }
+        const Failure failure = failureOf([&] { pivot.compute(); });
+        EXPECT_EQ(failure.code, 700066u);
+        EXPECT_THAT(failure.message, HasSubstr("'takings'"));
     }
 }
 
@@ -1844,13 +1840,9 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
     auto nowhere = control(u"nowhere");
     nowhere.addRow(*nowhere.field(u"sales.shop."));
     nowhere.addMeasure(u"amount", EAgregation::Somme);
-    try {
-        nowhere.compute();
-        ADD_FAILURE() << "computed from a file that the database does not hold";
-    } catch (const host::Error& failure) {
-        EXPECT_EQ(failure.code(), 700024u);
-        EXPECT_THAT(failure.what(), HasSubstr("'nowhere' is not"));
-    }
+    const Failure failure = failureOf([&] { nowhere.compute(); });
+    EXPECT_EQ(failure.code, 700024u);
+    EXPECT_THAT(failure.message, HasSubstr("'nowhere' is not"));
     EXPECT_EQ(codeOf([&] { control().field(u"sales.shop"); }), 700016u);
     auto unknown = control(u":none");
     unknown.addRow(*unknown.field(u":none;a;"));
@@ -1861,13 +1853,9 @@ TEST_F(PivotTest, AFailureNamesItsCauseAndKeepsTheLastComputation) {
 TEST_F(PivotTest, AMeasureThatTheFileLacksIsNamedWithItsPlace) {
     auto pivot = shopsByYear();
     pivot.addMeasure(u"none", EAgregation::Somme);
-    try {
-        pivot.compute();
-        ADD_FAILURE() << "computed without the measure's item";
-    } catch (const host::Error& failure) {
-        EXPECT_EQ(failure.code(), 700026u);
-        EXPECT_THAT(failure.what(), HasSubstr("'none' of value 2 does not exist in 'sales'"));
-    }
+    const Failure failure = failureOf([&] { pivot.compute(); });
+    EXPECT_EQ(failure.code, 700026u);
+    EXPECT_THAT(failure.message, HasSubstr("'none' of value 2 does not exist in 'sales'"));
 }
 
 // Of two levels of one hierarchy that either reader could browse on, the date is taken, though it comes after the
@@ -2082,13 +2070,9 @@ TEST_F(PivotTest, AQueryOverTablesOfTwoDatabasesOrByAKeyWithoutTextIsRefused) {
         pivot.addRow(*pivot.field(kBilled));
         pivot.addMeasure(u"amount", EAgregation::Somme);
         pivot.model().bInitContexte(c.database, nullptr);
-        try {
-            pivot.compute();
-            ADD_FAILURE() << "computed with " << c.code;
-        } catch (const host::Error& failure) {
-            EXPECT_EQ(failure.code(), c.code) << failure.what();
-            EXPECT_THAT(failure.what(), HasSubstr(c.message));
-        }
+        const Failure failure = failureOf([&] { pivot.compute(); });
+        EXPECT_EQ(failure.code, c.code) << failure.message;
+        EXPECT_THAT(failure.message, HasSubstr(c.message));
     }
 }
 

@@ -95,13 +95,17 @@ std::string headersOf(const IAxeTCD& axis) {
     return text;
 }
 
-uint32_t codeOf(const std::function<void()>& work) {
+Failure failureOf(const std::function<void()>& work) {
     try {
         work();
-        return 0;
+        return {};
     } catch (const host::Error& failure) {
-        return failure.code();
+        return {failure.code(), failure.what()};
     }
+}
+
+uint32_t codeOf(const std::function<void()>& work) {
+    return failureOf(work).code;
 }
 
 void defineProcedure(std::u16string_view name, std::function<CValeurVM(std::span<const CValeurVM>)> body) {

@@ -31,6 +31,12 @@ inline constexpr uint32_t kTotals = IParcoursTCD::kLigneTotal | IParcoursTCD::kC
 Cells cellsOf(IParcoursTCD& result);
 /// The members of each position, joined by "/", the positions by " ".
 std::string headersOf(const IAxeTCD& axis);
+/// What `work` threw: the error's code and message, or 0 and none.
+struct Failure {
+    uint32_t code = 0;
+    std::string message;
+};
+Failure failureOf(const std::function<void()>& work);
 /// The code of the error that `work` throws, or 0.
 uint32_t codeOf(const std::function<void()>& work);
 void defineProcedure(std::u16string_view name, std::function<CValeurVM(std::span<const CValeurVM>)> body);
